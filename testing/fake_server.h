@@ -1,0 +1,145 @@
+#pragma once
+
+// A real HTTP and WebSocket peer on 127.0.0.1 for client tests. It only
+// answers what a test scripted and records everything it was sent.
+//
+// The server lives on the thread that created it and does its work in that
+// thread's event loop: the test must keep that loop running while a client
+// talks to it (QSignalSpy::wait, QTRY_COMPARE, or the wait_for_* helpers
+// below). Call it only from that thread.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QWebSocketProtocol>
+
+#include <functional>
+#include <memory>
+
+class QWebSocket;
+
+namespace morvane_testing {
+
+using Header = QPair<QByteArray, QByteArray>;
+using Headers = QList<Header>;
+
+// First value of a header, names compared without case; null when absent.
+QByteArray find_header(const Headers& headers, QByteArrayView name);
+
+struct Reply {
+  int status = 200;
+  Headers headers;  // written in this order; Content-Length is added unless given
+  QByteArray body;
+  int delay_ms = 0;  // wait this long before answering
+};
+
+struct Request {
+  QByteArray method;  // upper case: "GET", "POST", …
+  QString path;       // decoded, without the query; url keeps the encoded form
+  QUrlQuery query;
+  QUrl url;           // as the server parsed the target, for wire-level checks
+  Headers headers;    // in arrival order, names as sent
+  QByteArray body;
+
+  QByteArray header(QByteArrayView name) const { return find_header(headers, name); }
+  bool has_header(QByteArrayView name) const;
+  // Fully decoded query value; empty when absent.
+  QString query_value(const QString& name) const;
+};
+
+// One accepted WebSocket upgrade.
+struct SocketSession {
+  QString path;
+  QUrlQuery query;
+  Headers headers;  // of the upgrade request
+
+  QByteArray header(QByteArrayView name) const { return find_header(headers, name); }
+};
+
+class FakeServer : public QObject {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<Reply(const Request&)>;
+
+  explicit FakeServer(QObject* parent = nullptr);
+  ~FakeServer() override;
+
+  // Listens on 127.0.0.1 with a port the system picks.
+  bool start();
+  quint16 port() const { return port_; }
+  QUrl url(const QString& path = QStringLiteral("/")) const;     // http://127.0.0.1:PORT/path
+  QUrl ws_url(const QString& path = QStringLiteral("/")) const;  // ws://127.0.0.1:PORT/path
+
+  // Standing answer for a method and path (query ignored); replaces an earlier one.
+  void answer(const QByteArray& method, const QString& path, Reply reply);
+  // Computed answer, for replies that depend on the request.
+  void answer_with(const QByteArray& method, const QString& path, Handler handler);
+  // One-shot answers, used up in order before the standing answer applies.
+  void answer_once(const QByteArray& method, const QString& path, Reply reply);
+
+  // HTTP requests in arrival order, answered or not (unanswered ones got 404).
+  const QList<Request>& requests() const { return requests_; }
+  Request last_request() const;
+  bool wait_for_requests(int n, int timeout_ms = 5000);
+  // Forgets captured requests, sessions and frames and every scripted answer.
+  void clear();
+
+  // WebSocket upgrades arrive on the same port and are accepted on any path,
+  // unless a refusal is queued for it: then the upgrade gets that HTTP reply
+  // (delay_ms ignored), the connection closes and the request shows up in
+  // requests() like any other.
+  void refuse_upgrade_once(const QString& path, Reply reply);
+
+  // Sent to every connected socket.
+  void push_text(const QString& text);
+  void push_binary(const QByteArray& data);
+  // Closes every connection with a close frame.
+  void disconnect_sockets(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal,
+                          const QString& reason = {});
+  // Cuts every connection without a close frame, as a lost network would.
+  void drop_sockets();
+  int socket_count() const { return int(sockets_.size()); }
+  // Every upgrade accepted so far, in order, including closed ones.
+  const QList<SocketSession>& socket_sessions() const { return sessions_; }
+  const QStringList& received_frames() const { return text_frames_; }
+  const QList<QByteArray>& received_binary_frames() const { return binary_frames_; }
+
+  // True once at least one socket is connected.
+  bool wait_for_socket(int timeout_ms = 5000);
+  // True once n upgrades have been accepted in total.
+  bool wait_for_connections(int n, int timeout_ms = 5000);
+  // True once n frames, text and binary together, have arrived in total.
+  bool wait_for_frames(int n, int timeout_ms = 5000);
+
+ signals:
+  void request_received();
+  void socket_connected();
+  void frame_received();
+
+ private:
+  class Http;
+  friend class Http;
+
+  Reply reply_for(const Request& request);
+  void take_sockets();
+
+  std::unique_ptr<Http> http_;
+  quint16 port_ = 0;
+  QHash<QPair<QByteArray, QString>, Handler> standing_;
+  QHash<QPair<QByteArray, QString>, QList<Reply>> queued_;
+  QHash<QString, QList<Reply>> refusals_;
+  QList<Request> requests_;
+  QList<QWebSocket*> sockets_;
+  QList<SocketSession> sessions_;
+  QStringList text_frames_;
+  QList<QByteArray> binary_frames_;
+};
+
+}  // namespace morvane_testing
