@@ -1,0 +1,62 @@
+#pragma once
+
+// Former friends, the friend a waiting game belongs to, the operators' invite
+// requests, and the one-id bodies of the friend and block requests.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "morvane-api/json/record.h"
+#include "morvane-api/json/writer.h"
+
+namespace morvane_api::types {
+
+struct FormerFriend {
+    std::string id;  // empty for a player whose account has been deleted
+    std::string name;
+    std::string chat_id;
+    std::uint32_t chat_unread = 0;
+    json::Timestamp closed_at;
+    bool operator==(const FormerFriend&) const = default;
+};
+
+constexpr auto describe(std::type_identity<FormerFriend>) {
+    using F = FormerFriend;
+    return json::record<F>("FormerFriend", json::required("id", &F::id), json::required("name", &F::name),
+                           json::required("chat_id", &F::chat_id), json::defaulted("chat_unread", &F::chat_unread),
+                           json::required("closed_at", &F::closed_at));
+}
+
+struct OpenFriend {
+    std::string id;
+    std::string name;
+    bool operator==(const OpenFriend&) const = default;
+};
+
+constexpr auto describe(std::type_identity<OpenFriend>) {
+    return json::record<OpenFriend>("OpenFriend", json::required("id", &OpenFriend::id),
+                                    json::required("name", &OpenFriend::name));
+}
+
+// The body of asking a player to be a friend, ending a friendship, reporting a
+// player's picture and adding a player to a group. Borrows the id.
+struct AskFriendRequest {
+    std::string_view player_id;
+};
+
+// The body of blocking a player and lifting the block; the same bytes as above.
+struct BlockRequest {
+    std::string_view player_id;
+};
+
+inline void write_json(json::Writer& w, const AskFriendRequest& r) {
+    w.begin_object();
+    json::write_field(w, "player_id", r.player_id);
+    w.end_object();
+}
+
+inline void write_json(json::Writer& w, const BlockRequest& r) { write_json(w, AskFriendRequest{r.player_id}); }
+
+}  // namespace morvane_api::types
