@@ -4,12 +4,14 @@
 // requests, and the one-id bodies of the friend and block requests.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "morvane-api/json/record.h"
 #include "morvane-api/json/writer.h"
+#include "morvane-api/types/invitations.h"
 
 namespace morvane_api::types {
 
@@ -38,6 +40,23 @@ struct OpenFriend {
 constexpr auto describe(std::type_identity<OpenFriend>) {
     return json::record<OpenFriend>("OpenFriend", json::required("id", &OpenFriend::id),
                                     json::required("name", &OpenFriend::name));
+}
+
+// One person's request to be invited to the service, as the operators list them.
+struct InviteRequest {
+    std::uint64_t number = 0;  // the answer names the request by it
+    std::string email;
+    std::string note;
+    json::Timestamp asked_at;
+    std::optional<Already> already;  // none: neither an account nor a beta invite yet
+    bool operator==(const InviteRequest&) const = default;
+};
+
+constexpr auto describe(std::type_identity<InviteRequest>) {
+    using I = InviteRequest;
+    return json::record<I>("InviteRequest", json::required("number", &I::number), json::required("email", &I::email),
+                           json::defaulted("note", &I::note), json::required("asked_at", &I::asked_at),
+                           json::optional_or_absent("already", &I::already));
 }
 
 // The body of asking a player to be a friend, ending a friendship, reporting a

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "morvane-api/json/record.h"
+#include "morvane-api/types/service_statistics_records.h"
 
 namespace morvane_api::stats {
 
@@ -66,5 +68,39 @@ constexpr auto describe(std::type_identity<OriginStats>) {
                            json::optional_or_absent("still_playing_after_30_days", &O::still_playing_after_30_days),
                            json::optional_or_absent("retention_after_30_days", &O::retention_after_30_days));
 }
+
+// The service-wide figures of the period. A missing part is empty; null is refused.
+struct GameStats {
+    types::GamesNow now;
+    types::GamesStarted started;
+    types::ComputerUse with_computer;
+    bool operator==(const GameStats&) const = default;
+};
+
+constexpr auto describe(std::type_identity<GameStats>) {
+    return json::record<GameStats>("GameStats", json::defaulted("now", &GameStats::now),
+                                   json::defaulted("started", &GameStats::started),
+                                   json::defaulted("with_computer", &GameStats::with_computer));
+}
+
+struct GameTypeStats {
+    types::GamesNow now;
+    types::GamesStarted started;
+    std::vector<HouseRuleUse> house_rules;
+    types::ComputerUse with_computer;
+    std::vector<types::GameTypeWeek> weekly;
+    bool operator==(const GameTypeStats&) const = default;
+};
+
+constexpr auto describe(std::type_identity<GameTypeStats>) {
+    using T = GameTypeStats;
+    return json::record<T>("GameTypeStats", json::defaulted("now", &T::now), json::defaulted("started", &T::started),
+                           json::null_as_empty("house_rules", &T::house_rules),
+                           json::defaulted("with_computer", &T::with_computer),
+                           json::null_as_empty("weekly", &T::weekly));
+}
+
+// By game type identifier; a repeated name keeps the later figures.
+using GameTypeStatsMap = json::TextMap<GameTypeStats>;
 
 }  // namespace morvane_api::stats
