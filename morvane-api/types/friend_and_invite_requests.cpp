@@ -12,4 +12,13 @@ void apply_asked(AskedFriend answer, std::vector<FriendRequest>& received, std::
     else sent.insert(sent.begin(), std::move(answer.request));
 }
 
+void apply_answered(std::vector<InviteRequest>& listed, const AnsweredInviteRequest& answer) {
+    if (answer.closed) {
+        std::erase_if(listed, [&](const InviteRequest& r) { return r.number == answer.number; });
+        return;
+    }
+    for (auto& r : listed)
+        if (r.number == answer.number) r.already = answer.already.value_or(Already::BetaInvite);
+}
+
 }  // namespace morvane_api::types

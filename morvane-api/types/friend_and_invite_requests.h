@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "morvane-api/json/record.h"
+#include "morvane-api/types/friend_records.h"
 #include "morvane-api/types/friends.h"
 #include "morvane-api/types/invitations.h"
 
@@ -41,6 +42,11 @@ constexpr auto describe(std::type_identity<AnsweredInviteRequest>) {
                            json::defaulted("email", &R::email), json::defaulted("given", &R::given),
                            json::optional_or_absent("already", &R::already), json::defaulted("closed", &R::closed));
 }
+
+// Takes the answer into the operators' list of invite requests: a closed request
+// leaves it; otherwise the request stays and now has what the answer says the address
+// already has, a beta invite when the answer says nothing.
+void apply_answered(std::vector<InviteRequest>& listed, const AnsweredInviteRequest& answer);
 
 }  // namespace morvane_api::types
 
