@@ -69,3 +69,6 @@ struct morvane_api::json::Codec<morvane_api::types::GivenBetaInviteOf<Invite>> {
         return read_object_form(r, out, morvane_api::types::given_beta_invite_desc<Invite>());
     }
 };
+
+// The invite itself; its header includes this one for the state.
+#include "morvane-api/types/beta_invite_records.h"

@@ -3,12 +3,29 @@
 // The answer to the requests that put the player into a game, and one change of the
 // release notes.
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "morvane-api/json/record.h"
+#include "morvane-api/types/game.h"
+#include "morvane-api/types/waiting_game.h"
 
 namespace morvane_api::types {
+
+// With neither game, the pages reload their game lists.
+struct OpenAnswer {
+    std::string id;                      // sent with every such answer; nothing acts on it
+    std::optional<WaitingGame> waiting;  // the game still waits for players
+    std::optional<Game> game;            // the game has started
+    bool operator==(const OpenAnswer&) const = default;
+};
+
+constexpr auto describe(std::type_identity<OpenAnswer>) {
+    return json::record<OpenAnswer>("OpenAnswer", json::required("id", &OpenAnswer::id),
+                                    json::optional_or_absent("waiting", &OpenAnswer::waiting),
+                                    json::optional_or_absent("game", &OpenAnswer::game));
+}
 
 struct Change {
     std::string kind;  // "new", "fix", "look", "rules", "house-rule", or any other text
