@@ -11,6 +11,10 @@
 
 #include "morvane-api/json/record.h"
 #include "morvane-api/json/writer.h"
+// A message holds reactions and a page holds messages: that header defines its
+// message first and includes this one after it, so either may be included first.
+#include "morvane-api/types/chat_game.h"
+#include "morvane-api/types/chat_messages.h"
 
 namespace morvane_api::types {
 
@@ -52,6 +56,24 @@ struct ChatReaction {
 constexpr auto describe(std::type_identity<ChatReaction>) {
     return json::record<ChatReaction>("ChatReaction", json::required("emoji", &ChatReaction::emoji),
                                       json::null_as_empty("players", &ChatReaction::players));
+}
+
+// One page of a chat: the newest, or the one before a given sequence number.
+struct ChatPage {
+    std::vector<ChatMessage> messages;
+    std::vector<ChatLine> lines;
+    std::uint64_t read_position = 0;  // the sequence number read up to
+    std::uint32_t unread = 0;
+    std::vector<ChatGame> games;  // games started from the chat
+    bool operator==(const ChatPage&) const = default;
+};
+
+constexpr auto describe(std::type_identity<ChatPage>) {
+    return json::record<ChatPage>("ChatPage", json::null_as_empty("messages", &ChatPage::messages),
+                                  json::null_as_empty("lines", &ChatPage::lines),
+                                  json::defaulted("read_position", &ChatPage::read_position),
+                                  json::defaulted("unread", &ChatPage::unread),
+                                  json::null_as_empty("games", &ChatPage::games));
 }
 
 struct ChatRead {

@@ -10,10 +10,26 @@
 #include <vector>
 
 #include "morvane-api/json/record.h"
+#include "morvane-api/types/clients_in_use.h"
 #include "morvane-api/types/health_figures.h"
 #include "morvane-api/types/settings_and_client_use.h"
 
 namespace morvane_api::types {
+
+// Players counted by the client they use, once per kind of client.
+struct ClientsInUse {
+    std::optional<std::string> recorded_since;  // begins with the day; none while nothing is counted
+    std::uint64_t players = 0;
+    std::vector<activity::KindInUse> kinds;
+    bool operator==(const ClientsInUse&) const = default;
+};
+
+constexpr auto describe(std::type_identity<ClientsInUse>) {
+    return json::record<ClientsInUse>("ClientsInUse",
+                                      json::optional_or_absent("recorded_since", &ClientsInUse::recorded_since),
+                                      json::defaulted("players", &ClientsInUse::players),
+                                      json::defaulted("kinds", &ClientsInUse::kinds));
+}
 
 struct SettingsInUse {
     std::uint64_t people = 0;  // the base of every share the page shows
