@@ -48,7 +48,7 @@ struct GivenBetaInviteOf {
 using GivenBetaInvite = GivenBetaInviteOf<>;
 
 template <class Invite>
-constexpr auto given_beta_invite_desc() {
+constexpr auto describe(std::type_identity<GivenBetaInviteOf<Invite>>) {
     using G = GivenBetaInviteOf<Invite>;
     return json::record<G>("GivenBetaInvite", json::flatten(&G::invite),
                            json::defaulted("email_daily_limit", &G::email_daily_limit));
@@ -61,12 +61,12 @@ struct morvane_api::json::Codec<morvane_api::types::BetaInviteState> {
     static bool read(Reader& r, morvane_api::types::BetaInviteState& out);
 };
 
+// As any record with a flattened member, with the invite's states read the buffered way.
 template <class Invite>
 struct morvane_api::json::Codec<morvane_api::types::GivenBetaInviteOf<Invite>> {
     static bool read(Reader& r, morvane_api::types::GivenBetaInviteOf<Invite>& out) {
-        if (r.peek() != '{') return r.fail_invalid_type("struct GivenBetaInvite");
         morvane_api::types::BufferedBetaInviteStates buffered;
-        return read_object_form(r, out, morvane_api::types::given_beta_invite_desc<Invite>());
+        return read_record(r, out);
     }
 };
 
