@@ -47,7 +47,6 @@ void check(const char* prefix) {
     QCOMPARE(readers.value(type)(input.toStdString()), prefix + expected);
 }
 
-
 }  // namespace
 
 class SocialRecordsTest : public QObject {
