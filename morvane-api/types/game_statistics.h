@@ -69,7 +69,7 @@ constexpr auto describe(std::type_identity<OriginStats>) {
                            json::optional_or_absent("retention_after_30_days", &O::retention_after_30_days));
 }
 
-// The service-wide figures of the period. A missing part is empty; null is refused.
+// The service-wide figures of the period. A missing member is empty; null is refused.
 struct GameStats {
     types::GamesNow now;
     types::GamesStarted started;
