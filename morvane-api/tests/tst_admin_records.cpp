@@ -72,7 +72,7 @@ void check(const char* prefix) {
     QCOMPARE(readers.value(type)(input.toStdString()), prefix + expected);
 }
 
-const char minimal_decision[] = R"({"game_id":"g","sequence":3,"chosen":"e4","created_at":"2026-01-01T00:00:00Z")";
+const char minimal_decision[] = "{\"game_id\":\"g\",\"sequence\":3,\"chosen\":\"e4\",\"created_at\":\"2026-01-01T00:00:00Z\"";
 
 QByteArray decision(const char* more) { return QByteArray(minimal_decision) + more + "}"; }
 
@@ -97,9 +97,9 @@ private slots:
             << R"({game_id="g" game_type="chess" sequence=18446744073709551615 character=sorrel )"
                R"(shortlist=[{move={"from":"e2","to":"e4"} score=0.5},{move=3}] chosen={"to":"e4","from":"e2"} )"
                R"(reason="centre" model="m-1" tokens_in=10 tokens_out=18446744073709551615 created_at=2026-01-01T00:00:00.500Z})";
-        QTest::newRow("unknown character is Wren") << "AIOpponentDecision" << decision(R"(,"character":"Bramble")")
+        QTest::newRow("unknown character is Wren") << "AIOpponentDecision" << decision(",\"character\":\"Bramble\"")
                                                    << R"({game_id="g" sequence=3 chosen="e4" created_at=2026-01-01T00:00:00Z})";
-        QTest::newRow("bramble") << "AIOpponentDecision" << decision(R"(,"character":"bramble")")
+        QTest::newRow("bramble") << "AIOpponentDecision" << decision(",\"character\":\"bramble\"")
                                  << R"({game_id="g" sequence=3 character=bramble chosen="e4" created_at=2026-01-01T00:00:00Z})";
         QTest::newRow("all eleven as an array")
             << "AIOpponentDecision" << QByteArray(R"(["g","go",7,"wren",[],[3,3],"","",1,2,"2026-01-01T00:00:00Z"])")
@@ -132,7 +132,7 @@ private slots:
                                         << "invalid type: null, expected a sequence";
         QTest::newRow("option without move") << "AIOpponentDecision" << decision(R"(,"shortlist":[{"score":1}])")
                                              << "missing field `move`";
-        QTest::newRow("game id twice") << "AIOpponentDecision" << decision(R"(,"game_id":"g")") << "duplicate field `game_id`";
+        QTest::newRow("game id twice") << "AIOpponentDecision" << decision(",\"game_id\":\"g\"") << "duplicate field `game_id`";
         QTest::newRow("created at not a date") << "AIOpponentDecision"
                                                << QByteArray(R"({"game_id":"g","sequence":3,"chosen":1,"created_at":"soon"})")
                                                << "input contains invalid characters";
@@ -147,7 +147,7 @@ private slots:
         QTest::newRow("array of twelve") << "AIOpponentDecision"
                                          << QByteArray(R"(["g","go",1,"wren",[],null,"","",0,0,"2026-01-01T00:00:00Z",0])")
                                          << "trailing characters";
-        QTest::newRow("a string") << "AIOpponentDecision" << QByteArray(R"("d")")
+        QTest::newRow("a string") << "AIOpponentDecision" << QByteArray("\"d\"")
                                   << "invalid type: string \"d\", expected struct AIOpponentDecision";
         QTest::newRow("one decision without created at fails the list")
             << "Envelope<AIOpponentDecisions>"
@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("arrays in other orders") << QByteArray("[1,2]") << QByteArray("[2,1]") << false;
         QTest::newRow("null and null") << QByteArray("null") << QByteArray("null") << true;
         QTest::newRow("null and false") << QByteArray("null") << QByteArray("false") << false;
-        QTest::newRow("texts by bytes") << QByteArray(R"("e4")") << QByteArray(R"("E4")") << false;
+        QTest::newRow("texts by bytes") << QByteArray("\"e4\"") << QByteArray("\"E4\"") << false;
         QTest::newRow("nested numbers") << QByteArray(R"([{"x":1}])") << QByteArray(R"([{"x":1.0}])") << false;
     }
     void chose() {
@@ -259,7 +259,7 @@ private slots:
         QTest::newRow("second kind malformed") << "ClientsInUse" << QByteArray(R"({"kinds":[{"kind":"web"},{"players":-1}]})")
                                                << "invalid value: integer `-1`, expected u64";
         QTest::newRow("clients array of four") << "ClientsInUse" << QByteArray("[null,0,[],1]") << "trailing characters";
-        QTest::newRow("clients a string") << "ClientsInUse" << QByteArray(R"("c")") << "invalid type: string \"c\", expected struct ClientsInUse";
+        QTest::newRow("clients a string") << "ClientsInUse" << QByteArray("\"c\"") << "invalid type: string \"c\", expected struct ClientsInUse";
         QTest::newRow("people null") << "SettingsInUse" << QByteArray(R"({"people":null})") << "invalid type: null, expected u64";
         QTest::newRow("people fraction") << "SettingsInUse" << QByteArray(R"({"people":1.5})") << "invalid type: floating point `1.5`, expected u64";
         QTest::newRow("settings null") << "SettingsInUse" << QByteArray(R"({"settings":null})") << "invalid type: null, expected a sequence";
@@ -325,7 +325,7 @@ private slots:
         QTest::newRow("house rule element null") << "GameTypeStats" << QByteArray(R"({"house_rules":[null]})")
                                                  << "invalid type: null, expected struct HouseRuleUse";
         QTest::newRow("game type array of six") << "GameTypeStats" << QByteArray("[{},{},[],{},[],1]") << "trailing characters";
-        QTest::newRow("game type a string") << "GameTypeStats" << QByteArray(R"("t")") << "invalid type: string \"t\", expected struct GameTypeStats";
+        QTest::newRow("game type a string") << "GameTypeStats" << QByteArray("\"t\"") << "invalid type: string \"t\", expected struct GameTypeStats";
         QTest::newRow("map member null") << "GameTypeStatsMap" << QByteArray(R"({"chess":null})") << "invalid type: null, expected struct GameTypeStats";
         QTest::newRow("map an array") << "GameTypeStatsMap" << QByteArray("[]") << "invalid type: sequence, expected a map";
         QTest::newRow("house rule empty object") << "HouseRuleUse" << QByteArray("{}") << "missing field `option`";
@@ -418,7 +418,7 @@ private slots:
         QTest::newRow("waits twice") << "StrangersActivity" << QByteArray(R"({"waits":{},"waits":{}})") << "duplicate field `waits`";
         QTest::newRow("bad day") << "StrangersActivity" << QByteArray(R"({"days":[{"opened":-1}]})") << "invalid value: integer `-1`, expected u64";
         QTest::newRow("array of four") << "StrangersActivity" << QByteArray("[{},[],{},1]") << "trailing characters";
-        QTest::newRow("a string") << "StrangersActivity" << QByteArray(R"("s")") << "invalid type: string \"s\", expected struct StrangersActivity";
+        QTest::newRow("a string") << "StrangersActivity" << QByteArray("\"s\"") << "invalid type: string \"s\", expected struct StrangersActivity";
         QTest::newRow("optional, a broken null") << "optional StrangersActivity" << QByteArray("nul") << "EOF while parsing a value";
         QTest::newRow("optional, not null") << "optional StrangersActivity" << QByteArray("nil") << "expected ident";
         QTest::newRow("seat taken null") << "StrangerWaits" << QByteArray(R"({"seat_taken":null})") << "invalid type: null, expected u64";
@@ -503,7 +503,7 @@ private slots:
                                              << "invalid value: integer `18446744073709551616`, expected u64";
         QTest::newRow("cohort array of six") << "ActivityCohort" << QByteArray(R"(["w",0,null,null,null,0])") << "trailing characters";
         QTest::newRow("cohort a boolean") << "ActivityCohort" << QByteArray("false") << "invalid type: boolean `false`, expected struct ActivityCohort";
-        QTest::newRow("origin a string") << "ActivityOrigin" << QByteArray(R"("o")") << "invalid type: string \"o\", expected struct ActivityOrigin";
+        QTest::newRow("origin a string") << "ActivityOrigin" << QByteArray("\"o\"") << "invalid type: string \"o\", expected struct ActivityOrigin";
         QTest::newRow("game type row a number") << "GameTypeActivity" << QByteArray("1") << "invalid type: integer `1`, expected struct GameTypeActivity";
         QTest::newRow("game type row array of eight") << "GameTypeActivity" << QByteArray(R"(["g",0,0,0,0,0,null,0])") << "trailing characters";
         QTest::newRow("game type rows null") << "GameTypeActivities" << QByteArray("null") << "invalid type: null, expected a sequence";
@@ -534,7 +534,7 @@ private slots:
         QTest::newRow("null day") << "SocialActivity" << QByteArray(R"({"days":[null]})") << "invalid type: null, expected struct SocialDay";
         QTest::newRow("bad now") << "SocialActivity" << QByteArray(R"({"now":{"groups":-1}})") << "invalid value: integer `-1`, expected u64";
         QTest::newRow("array of three") << "SocialActivity" << QByteArray("[{},[],1]") << "trailing characters";
-        QTest::newRow("a string") << "SocialActivity" << QByteArray(R"("s")") << "invalid type: string \"s\", expected struct SocialActivity";
+        QTest::newRow("a string") << "SocialActivity" << QByteArray("\"s\"") << "invalid type: string \"s\", expected struct SocialActivity";
     }
     void social_refused() { check("error: "); }
 
@@ -579,7 +579,7 @@ private slots:
         QTest::newRow("sent null") << "EmailDay" << QByteArray(R"({"sent":null})") << "invalid type: null, expected a map";
         QTest::newRow("bounced a fraction") << "EmailDay" << QByteArray(R"({"bounced":0.5})") << "invalid type: floating point `0.5`, expected u64";
         QTest::newRow("day array of six") << "EmailDay" << QByteArray(R"(["d",{},0,0,0,0])") << "trailing characters";
-        QTest::newRow("day a string") << "EmailDay" << QByteArray(R"("d")") << "invalid type: string \"d\", expected struct EmailDay";
+        QTest::newRow("day a string") << "EmailDay" << QByteArray("\"d\"") << "invalid type: string \"d\", expected struct EmailDay";
     }
     void email_refused() { check("error: "); }
 };

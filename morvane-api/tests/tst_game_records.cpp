@@ -122,7 +122,7 @@ private slots:
             << "Game"
             << QByteArray(R"(["g","t",[],"",null,0,0,0,[],{},{},0,null,false,false,false,null,null,null,null,{},null,1])")
             << "trailing characters";
-        QTest::newRow("string") << "Game" << QByteArray(R"("g")") << "invalid type: string \"g\", expected struct Game";
+        QTest::newRow("string") << "Game" << QByteArray("\"g\"") << "invalid type: string \"g\", expected struct Game";
         QTest::newRow("null") << "Game" << QByteArray("null") << "invalid type: null, expected struct Game";
         QTest::newRow("id twice") << "Game" << QByteArray(R"({"id":"g","id":"g","game_type":"t"})") << "duplicate field `id`";
         QTest::newRow("turn twice, both null") << "Game" << QByteArray(R"({"id":"g","game_type":"t","turn":null,"turn":null})")
@@ -177,7 +177,7 @@ private slots:
         QTest::newRow("deleted, bad game") << "Deleted" << QByteArray(R"({"game":{"id":"g"}})") << "missing field `game_type`";
         QTest::newRow("deleted too long") << "Deleted" << QByteArray("[false,null,1]") << "trailing characters";
         QTest::newRow("deleted twice") << "Deleted" << QByteArray(R"({"deleted":true,"deleted":true})") << "duplicate field `deleted`";
-        QTest::newRow("deleted a string") << "Deleted" << QByteArray(R"("x")") << "invalid type: string \"x\", expected struct Deleted";
+        QTest::newRow("deleted a string") << "Deleted" << QByteArray("\"x\"") << "invalid type: string \"x\", expected struct Deleted";
     }
     void refuses() {
         QFETCH(QString, type);

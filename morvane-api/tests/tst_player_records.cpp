@@ -94,15 +94,15 @@ private slots:
         QTest::newRow("players keep order and repeats")
             << "Players" << QByteArray(R"([["b","B"],{"id":"a","name":"A"},["b","B"]])")
             << R"([{id="b" name="B"},{id="a" name="A"},{id="b" name="B"}])";
-        QTest::newRow("kind card") << "Kind" << QByteArray(R"("card")") << "card";
-        QTest::newRow("kind board") << "Kind" << QByteArray(R"("board")") << "board";
-        QTest::newRow("kind tiles") << "Kind" << QByteArray(R"("tiles")") << "tiles";
-        QTest::newRow("kind puzzle") << "Kind" << QByteArray(R"("puzzle")") << "puzzle";
-        QTest::newRow("kind dice") << "Kind" << QByteArray(R"("dice")") << "dice";
-        QTest::newRow("kind capitalised") << "Kind" << QByteArray(R"("Card")") << "<other>";
-        QTest::newRow("kind plural") << "Kind" << QByteArray(R"("cards")") << "<other>";
-        QTest::newRow("kind trailing space") << "Kind" << QByteArray(R"("dice ")") << "<other>";
-        QTest::newRow("kind empty") << "Kind" << QByteArray(R"("")") << "<other>";
+        QTest::newRow("kind card") << "Kind" << QByteArray("\"card\"") << "card";
+        QTest::newRow("kind board") << "Kind" << QByteArray("\"board\"") << "board";
+        QTest::newRow("kind tiles") << "Kind" << QByteArray("\"tiles\"") << "tiles";
+        QTest::newRow("kind puzzle") << "Kind" << QByteArray("\"puzzle\"") << "puzzle";
+        QTest::newRow("kind dice") << "Kind" << QByteArray("\"dice\"") << "dice";
+        QTest::newRow("kind capitalised") << "Kind" << QByteArray("\"Card\"") << "<other>";
+        QTest::newRow("kind plural") << "Kind" << QByteArray("\"cards\"") << "<other>";
+        QTest::newRow("kind trailing space") << "Kind" << QByteArray("\"dice \"") << "<other>";
+        QTest::newRow("kind empty") << "Kind" << QByteArray("\"\"") << "<other>";
         QTest::newRow("kind tagged") << "Kind" << QByteArray(R"({ "dice" : null })") << "dice";
         QTest::newRow("kind tagged unknown") << "Kind" << QByteArray(R"({"word":null})") << "<other>";
         QTest::newRow("kinds in order with repeats") << "Kinds" << QByteArray(R"(["card","x","card",{"board":null}])")
@@ -241,7 +241,7 @@ private slots:
         QTest::newRow("keep-out until twice") << "KeptOut" << QByteArray(R"({"until":null,"until":null})") << "duplicate field `until`";
         QTest::newRow("keep-out array of four") << "KeptOut" << QByteArray(R"(["2026-01-01T00:00:00Z",null,"",1])")
                                                 << "trailing characters";
-        QTest::newRow("keep-out a string") << "KeptOut" << QByteArray(R"("x")") << "invalid type: string \"x\", expected struct KeptOut";
+        QTest::newRow("keep-out a string") << "KeptOut" << QByteArray("\"x\"") << "invalid type: string \"x\", expected struct KeptOut";
     }
     void own_player_refused() { check_refuses(); }
 
@@ -294,7 +294,7 @@ private slots:
         QTest::newRow("change from empty") << "PlayerName" << QByteArray(R"({"change_from":""})") << "premature end of input";
         QTest::newRow("name a number") << "PlayerName" << QByteArray(R"({"name":5})") << "invalid type: integer `5`, expected a string";
         QTest::newRow("name null") << "PlayerName" << QByteArray(R"({"name":null})") << "invalid type: null, expected a string";
-        QTest::newRow("name record a string") << "PlayerName" << QByteArray(R"("Ann")")
+        QTest::newRow("name record a string") << "PlayerName" << QByteArray("\"Ann\"")
                                               << "invalid type: string \"Ann\", expected struct PlayerName";
         QTest::newRow("picture null") << "PlayerPicture" << QByteArray(R"({"picture":null})") << "invalid type: null, expected a string";
         QTest::newRow("path null") << "PlayerPicture" << QByteArray(R"({"path":null})") << "invalid type: null, expected a string";
@@ -352,7 +352,7 @@ private slots:
                                             << "invalid type: integer `1`, expected a string";
         QTest::newRow("array of 12") << "Profile" << QByteArray(R"(["a","","",false,false,false,false,[],false,[],[],0])")
                                      << "trailing characters";
-        QTest::newRow("a string") << "Profile" << QByteArray(R"("a")") << "invalid type: string \"a\", expected struct Profile";
+        QTest::newRow("a string") << "Profile" << QByteArray("\"a\"") << "invalid type: string \"a\", expected struct Profile";
         QTest::newRow("own stats twice") << "OwnStats" << QByteArray(R"({"stats":[],"stats":[]})") << "duplicate field `stats`";
         QTest::newRow("own stats array of two") << "OwnStats" << QByteArray("[[],1]") << "trailing characters";
         QTest::newRow("own stats an object list") << "OwnStats" << QByteArray(R"({"stats":{}})") << "invalid type: map, expected a sequence";
@@ -403,7 +403,7 @@ private slots:
         QTest::newRow("row array of four") << "BoardRow" << QByteArray(R"([1,["p","P"],0,0])")
                                            << "invalid length 4, expected struct BoardRow with 5 elements";
         QTest::newRow("row array of six") << "BoardRow" << QByteArray(R"([1,["p","P"],0,0,0,0])") << "trailing characters";
-        QTest::newRow("row a string") << "BoardRow" << QByteArray(R"("x")") << "invalid type: string \"x\", expected struct BoardRow";
+        QTest::newRow("row a string") << "BoardRow" << QByteArray("\"x\"") << "invalid type: string \"x\", expected struct BoardRow";
         QTest::newRow("one bad row fails the rows") << "BoardRows" << QByteArray(R"([[1,["p","P"],0,0,0],[1]])")
                                                     << "invalid length 1, expected struct BoardRow with 5 elements";
         QTest::newRow("standing empty array") << "BoardStanding" << QByteArray("[]")
@@ -451,7 +451,7 @@ private slots:
         QTest::newRow("array of one") << "SignInMethod" << QByteArray(R"(["password"])")
                                       << "invalid length 1, expected struct SignInMethod with 2 elements";
         QTest::newRow("array of three") << "SignInMethod" << QByteArray(R"(["password","2026-01-01T10:00:00Z",1])") << "trailing characters";
-        QTest::newRow("a string") << "SignInMethod" << QByteArray(R"("password")")
+        QTest::newRow("a string") << "SignInMethod" << QByteArray("\"password\"")
                                   << "invalid type: string \"password\", expected struct SignInMethod";
         QTest::newRow("one bad method fails the answer")
             << "Envelope<SignInMethods>" << QByteArray(R"({"success":true,"data":[["a","2026-01-01T10:00:00Z"],["b"]]})")

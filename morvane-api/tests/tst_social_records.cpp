@@ -110,7 +110,7 @@ private slots:
         QTest::newRow("closed at not a date") << "FormerFriend" << QByteArray(R"({"closed_at":"2026-02-30T00:00:00Z"})")
                                               << "no possible date and time matching input";
         QTest::newRow("former friend, id twice") << "FormerFriend" << QByteArray(R"({"id":"","id":""})") << "duplicate field `id`";
-        QTest::newRow("former friend, a string") << "FormerFriend" << QByteArray(R"("p")")
+        QTest::newRow("former friend, a string") << "FormerFriend" << QByteArray("\"p\"")
                                                  << "invalid type: string \"p\", expected struct FormerFriend";
         QTest::newRow("one bad former friend fails the answer")
             << "Envelope<FormerFriends>" << QByteArray(R"({"success":true,"data":[["p","n","c",0,"2026-02-01T09:00:00Z"],null]})")
@@ -163,10 +163,10 @@ private slots:
                                                     << R"({kind=renamed by="p1" name="Tea" after=9 at=2026-02-01T09:00:00Z})";
         QTest::newRow("line of a kind not known") << "ChatLine" << QByteArray(R"({"kind":"pinned","by":"p","at":"2026-02-01T09:00:00Z"})")
                                                   << R"({by="p" at=2026-02-01T09:00:00Z})";
-        QTest::newRow("kind added") << "ChatLineKind" << QByteArray(R"("added")") << "added";
+        QTest::newRow("kind added") << "ChatLineKind" << QByteArray("\"added\"") << "added";
         QTest::newRow("kind tagged") << "ChatLineKind" << QByteArray(R"({"renamed":null})") << "renamed";
-        QTest::newRow("kind empty text") << "ChatLineKind" << QByteArray(R"("")") << "<other>";
-        QTest::newRow("kind other letter case") << "ChatLineKind" << QByteArray(R"("Left")") << "<other>";
+        QTest::newRow("kind empty text") << "ChatLineKind" << QByteArray("\"\"") << "<other>";
+        QTest::newRow("kind other letter case") << "ChatLineKind" << QByteArray("\"Left\"") << "<other>";
         QTest::newRow("reaction without players") << "ChatReaction" << QByteArray(R"({"emoji":"x"})") << R"({emoji="x"})";
         QTest::newRow("reaction players null") << "ChatReaction" << QByteArray(R"({"emoji":"x","players":null})") << R"({emoji="x"})";
         QTest::newRow("reaction array of one") << "ChatReaction" << QByteArray(R"(["x"])") << R"({emoji="x"})";
@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("messages an object") << "ChatPage" << QByteArray(R"({"messages":{}})") << "invalid type: map, expected a sequence";
         QTest::newRow("page array of six") << "ChatPage" << QByteArray("[[],[],0,0,[],1]") << "trailing characters";
         QTest::newRow("page twice the lines") << "ChatPage" << QByteArray(R"({"lines":[],"lines":[]})") << "duplicate field `lines`";
-        QTest::newRow("page a string") << "ChatPage" << QByteArray(R"("p")") << "invalid type: string \"p\", expected struct ChatPage";
+        QTest::newRow("page a string") << "ChatPage" << QByteArray("\"p\"") << "invalid type: string \"p\", expected struct ChatPage";
         QTest::newRow("line without at") << "ChatLine" << QByteArray(R"({"kind":"added","by":"p"})") << "missing field `at`";
         QTest::newRow("line without kind or at") << "ChatLine" << QByteArray(R"({"by":"p"})") << "missing field `kind`";
         QTest::newRow("line without by") << "ChatLine" << QByteArray(R"({"kind":"left","at":"2026-02-01T09:00:00Z"})") << "missing field `by`";
@@ -280,7 +280,7 @@ private slots:
         QTest::newRow("bad node") << "InviteSummary" << QByteArray(R"({"top_by_total":[{"name":1}]})")
                                   << "invalid type: integer `1`, expected a string";
         QTest::newRow("array of seven") << "InviteSummary" << QByteArray("[0,0,[],[],[],[],0]") << "trailing characters";
-        QTest::newRow("a string") << "InviteSummary" << QByteArray(R"("s")") << "invalid type: string \"s\", expected struct InviteSummary";
+        QTest::newRow("a string") << "InviteSummary" << QByteArray("\"s\"") << "invalid type: string \"s\", expected struct InviteSummary";
     }
     void invite_summary_refused() { check("error: "); }
 
