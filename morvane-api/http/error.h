@@ -16,6 +16,7 @@ struct Error {
         timeout,
         body,       // the response body could not be gathered
         decode,     // the body was gathered but did not read
+        status,     // the server answered with an error status where success was required
     };
     Kind kind = Kind::transport;
     std::string message;
@@ -28,8 +29,14 @@ struct Error {
     static Error decode(json::Error source, std::string url) {
         return {Kind::decode, "error decoding response body", std::move(source), std::move(url)};
     }
-    // For logs and messages: the kind's text, the source and the address.
+    // A status of 400 to 599 where the caller needs a success.
+    static Error status_error(int status, std::string url);
+
+    // For people and logs: the kind's text, the message and the address without its
+    // query or fragment (queries may carry search texts or codes). The reading error
+    // behind a decode failure stays out of it; debug() shows it.
     std::string text() const;
+    std::string debug() const;
 };
 
 }  // namespace morvane_api::http

@@ -1,23 +1,61 @@
 #include <algorithm>
 
+#include <QUrl>
+
 #include "morvane-api/http/error.h"
 #include "morvane-api/http/request.h"
 #include "morvane-api/http/response.h"
 
 namespace morvane_api::http {
 
-std::string Error::text() const {
-    std::string s;
+namespace {
+
+std::string_view kind_text(Error::Kind kind) {
     switch (kind) {
-    case Kind::builder: s = "builder error"; break;
-    case Kind::transport: s = "error sending request"; break;
-    case Kind::timeout: s = "operation timed out"; break;
-    case Kind::body: s = "error reading response body"; break;
-    case Kind::decode: s = "error decoding response body"; break;
+    case Error::Kind::builder: return "builder error";
+    case Error::Kind::transport: return "error sending request";
+    case Error::Kind::timeout: return "operation timed out";
+    case Error::Kind::body: return "error reading response body";
+    case Error::Kind::decode: return "error decoding response body";
+    case Error::Kind::status: return "HTTP status error";
     }
-    if (!message.empty() && message != s) s += ": " + message;
-    if (source) s += ": " + source->text();
-    if (!url.empty()) s += " for url (" + url + ")";
+    return "error";
+}
+
+// scheme://host/path, without query and fragment.
+std::string_view without_query(std::string_view url) {
+    const auto cut = url.find_first_of("?#");
+    return cut == std::string_view::npos ? url : url.substr(0, cut);
+}
+
+}  // namespace
+
+Error Error::status_error(int status, std::string url) {
+    std::string message = status >= 500 ? "HTTP status server error (" : "HTTP status client error (";
+    message += std::to_string(status) + ")";
+    return {Kind::status, std::move(message), std::nullopt, std::move(url)};
+}
+
+std::string Error::text() const {
+    std::string s(kind_text(kind));
+    if (kind == Kind::status && !message.empty()) s = message;
+    else if (!message.empty() && message != s) s += ": " + message;
+    if (kind != Kind::decode && source) s += ": " + source->text();
+    if (!url.empty()) {
+        s += " for url (";
+        s += without_query(url);
+        s += ")";
+    }
+    return s;
+}
+
+std::string Error::debug() const {
+    std::string s = "http::Error { kind: ";
+    s += kind_text(kind);
+    s += ", message: \"" + message + "\"";
+    if (source) s += ", source: \"" + source->text() + "\"";
+    if (!url.empty()) s += ", url: \"" + std::string(without_query(url)) + "\"";
+    s += " }";
     return s;
 }
 
@@ -56,11 +94,40 @@ std::optional<std::string_view> Request::header(std::string_view name) const { r
 
 std::optional<std::string_view> Response::header(std::string_view name) const { return find_header(headers, name); }
 
-RequestBuilder::RequestBuilder(std::string method, std::string url)
-    : state_(Request{std::move(method), std::move(url), {}, {}}) {}
+namespace {
+
+// Absolute http(s) addresses only, already percent-encoded where needed.
+std::optional<std::string> url_problem(const std::string& url) {
+    const QUrl parsed = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
+    if (url.empty() || parsed.isRelative()) return "relative URL without a base";
+    if (!parsed.isValid()) return "invalid URL: " + parsed.errorString().toStdString();
+    if (parsed.scheme() != "http" && parsed.scheme() != "https") return "URL scheme is not allowed";
+    if (parsed.host().isEmpty()) return "empty host";
+    return std::nullopt;
+}
+
+}  // namespace
+
+RequestBuilder::RequestBuilder(std::string method, std::string url) {
+    if (auto problem = url_problem(url)) {
+        state_ = std::unexpected(Error::builder(std::move(*problem)));
+        return;
+    }
+    state_ = Request{std::move(method), std::move(url), {}, {}, std::nullopt};
+}
+
+RequestBuilder& RequestBuilder::timeout(std::chrono::milliseconds span) {
+    if (state_) state_->limit = Limit{Limit::Kind::total, span};
+    return *this;
+}
+
+RequestBuilder& RequestBuilder::idle_timeout(std::chrono::milliseconds span) {
+    if (state_) state_->limit = Limit{Limit::Kind::idle, span};
+    return *this;
+}
 
 RequestBuilder RequestBuilder::failed(Error error) {
-    RequestBuilder b("GET", {});
+    RequestBuilder b("GET", "http://failed.invalid");
     b.state_ = std::unexpected(std::move(error));
     return b;
 }

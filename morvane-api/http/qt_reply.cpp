@@ -4,16 +4,11 @@
 
 namespace morvane_api::http {
 
-namespace {
-
-// Errors of the connection itself, as opposed to an HTTP status the server sent.
-bool below_http(QNetworkReply::NetworkError e) {
+bool failed_below_http(QNetworkReply::NetworkError e) {
     const bool http_status = (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
                              (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
     return e != QNetworkReply::NoError && !http_status;
 }
-
-}  // namespace
 
 Response gather_reply(QNetworkReply& reply) {
     Response r;
@@ -23,9 +18,9 @@ Response gather_reply(QNetworkReply& reply) {
     const auto error = reply.error();
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         r.body = std::unexpected(Error{Error::Kind::timeout, reply.errorString().toStdString(), std::nullopt, r.url});
-    } else if (below_http(error) && r.status == 0) {
+    } else if (failed_below_http(error) && r.status == 0) {
         r.body = std::unexpected(Error{Error::Kind::transport, reply.errorString().toStdString(), std::nullopt, r.url});
-    } else if (below_http(error)) {
+    } else if (failed_below_http(error)) {
         r.body = std::unexpected(Error{Error::Kind::body, reply.errorString().toStdString(), std::nullopt, r.url});
     } else {
         r.body = reply.readAll().toStdString();

@@ -3,6 +3,7 @@
 // A request under construction: it holds either the request or the error that
 // building it met, so that a failure surfaces once, when the request is sent.
 
+#include <chrono>
 #include <expected>
 #include <optional>
 #include <string>
@@ -23,17 +24,31 @@ struct Header {
 
 bool same_header_name(std::string_view a, std::string_view b);
 
+// A request's own time limit, in place of the client's default.
+struct Limit {
+    enum class Kind {
+        total,  // from connecting until the whole body has arrived
+        idle,   // no data sent or received for this long: for big downloads and uploads
+    };
+    Kind kind = Kind::total;
+    std::chrono::milliseconds span{10'000};
+    bool operator==(const Limit&) const = default;
+};
+
 struct Request {
     std::string method;
     std::string url;
     std::vector<Header> headers;
     std::string body;
+    std::optional<Limit> limit;
 
     std::optional<std::string_view> header(std::string_view name) const;
 };
 
 class RequestBuilder {
 public:
+    // An address that does not parse as an absolute http or https URL makes the
+    // builder fail.
     RequestBuilder(std::string method, std::string url);
     static RequestBuilder get(std::string url) { return {"GET", std::move(url)}; }
     static RequestBuilder post(std::string url) { return {"POST", std::move(url)}; }
@@ -43,6 +58,10 @@ public:
     // builder into an error.
     RequestBuilder& header(std::string name, std::string value, bool sensitive = false);
     RequestBuilder& body(std::string bytes);
+    // A total time limit for this request instead of the client's.
+    RequestBuilder& timeout(std::chrono::milliseconds span);
+    // Fails the request only when no data moves for `span`, however long it takes.
+    RequestBuilder& idle_timeout(std::chrono::milliseconds span);
 
     // Writes `record` as the JSON body, adding "content-type: application/json"
     // unless a content type is set already. A builder that holds an error stays as it is.

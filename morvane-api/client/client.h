@@ -1,0 +1,218 @@
+#pragma once
+
+// The handle through which the application talks to the server API. Copies are cheap
+// and share the HTTP client, the language, the update counter and the outdated flag;
+// the declaration and the sign-in token belong to each copy and are replaced whole.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "morvane-api/client/call.h"
+#include "morvane-api/client/error.h"
+#include "morvane-api/client/exchange.h"
+#include "morvane-api/client/paths.h"
+#include "morvane-api/client/runtime.h"
+#include "morvane-api/http/client.h"
+#include "morvane-api/http/request.h"
+#include "morvane-api/json/value.h"
+#include "morvane-api/types/client_declaration.h"
+#include "morvane-api/types/envelope.h"
+#include "morvane-api/types/game_requests.h"
+
+namespace morvane_api::types {
+struct AIOpponentDecision;
+struct ChatPage;
+struct Daily;
+struct Game;
+struct GameState;
+struct GameType;
+struct OpenPage;
+struct OpenSearch;
+struct OwnPlayer;
+struct Player;
+struct Release;
+struct Replay;
+struct SignedIn;
+}  // namespace morvane_api::types
+
+namespace morvane_api::client {
+
+// The HTTP client every handle shares: 10 seconds per request, bodies up to 64 MiB,
+// the compiled-in TLS roots.
+std::expected<std::shared_ptr<http::Client>, http::Error> http();
+
+// The envelope step of the JSON front-ends: a plain 404 is "not_found", the body is
+// read as the server's envelope, and its verdict gives the payload or a refusal.
+template <class T>
+Decoder<std::optional<T>> envelope_decoder() {
+    return {
+        [](int status, const std::vector<http::Header>& headers) { return status != 404 || answers_json(headers); },
+        [](http::Response&& response) -> Result<std::optional<T>> {
+            if (response.status == 404 && !answers_json(response.headers))
+                return std::unexpected(Error::Server{"not_found", "Not found."});
+            auto envelope = types::read_response_envelope<T>(std::move(response));
+            if (!envelope) return std::unexpected(Error(std::move(envelope.error())));
+            if (envelope->success) return std::move(envelope->data);
+            return std::unexpected(refused(std::move(envelope->code), std::move(envelope->error)));
+        },
+    };
+}
+
+// A sign-in as the program keeps it: the CSRF token of the answer is not kept.
+struct KeptSignIn {
+    std::string player_id;
+    std::string token;  // secret: never log it
+    bool operator==(const KeptSignIn&) const = default;
+};
+
+class Client {
+public:
+    // The handle for the server at `base` (trailing "/" removed, nothing else checked:
+    // an unusable address fails each request later). Fails only when the HTTP client
+    // cannot be built.
+    static Result<Client> create(std::string base);
+    // The same over an HTTP client of the caller's (other limits, other TLS anchors).
+    static Client over(std::shared_ptr<http::Client> http, std::string base);
+
+    const std::string& base() const { return base_; }
+    const std::shared_ptr<http::Client>& http_client() const { return http_; }
+    bool has_token() const { return token_ != nullptr; }
+
+    // ---- session
+
+    // Adds the declaration headers, "authorization" (marked sensitive) when signed
+    // in, and "accept-language" when a language is set, in that order.
+    http::RequestBuilder with_headers(http::RequestBuilder builder) const;
+    std::string language() const;
+    void set_language(std::string_view language) const;  // seen by every copy
+    Client declaring(declaration::Declaration declaration) &&;
+    Client signed_in(std::string token) &&;
+    Client without_sign_in() &&;
+    bool app_outdated() const;
+    void mark_app_outdated() const;
+    // A receiver that has seen the current count and wakes on each later advance.
+    runtime::WatchReceiver update_refusals() const;
+    // Where a browser sign-in with `provider` starts.
+    std::string sign_in_start(std::string_view provider, std::string_view code_challenge, std::uint16_t port) const;
+    static KeptSignIn kept(types::SignedIn answer);
+
+    // ---- generic requests
+
+    // Adds the headers, builds the request and runs it as one exchange on the network
+    // thread with `decoder`. A request that cannot be built fails with Transport and
+    // starts nothing.
+    template <class R>
+    Call<Result<R>> exchange(http::RequestBuilder builder, Decoder<R> decoder) const;
+
+    // The answer's payload; none when the envelope carries no data.
+    template <class T>
+    Call<Result<std::optional<T>>> send(http::RequestBuilder builder) const {
+        return exchange<std::optional<T>>(std::move(builder), envelope_decoder<T>());
+    }
+    // GET `base` + path; no data gives T's default value.
+    template <class T>
+    Call<Result<T>> get(std::string_view path) const {
+        return send<T>(http::RequestBuilder::get(base_ + std::string(path))).map([](Result<std::optional<T>> r) -> Result<T> {
+            if (!r) return std::unexpected(std::move(r.error()));
+            return r->has_value() ? std::move(**r) : T{};
+        });
+    }
+    // POST `body` as JSON to `base` + path; no data is the error Empty. The body is
+    // written now, so it need not outlive this call.
+    template <class Resp, class Req>
+    Call<Result<Resp>> post(std::string_view path, const Req& body) const {
+        return required(send<Resp>(http::RequestBuilder::post(base_ + std::string(path)).json(body)));
+    }
+    // POST "{}" to "/games/" + encoded id + "/" + action.
+    template <class T>
+    Call<Result<T>> act(std::string_view game_id, std::string_view action) const {
+        return post<T>("/games/" + encode(game_id) + "/" + std::string(action), types::NoBody{});
+    }
+    // An absent payload becomes Empty.
+    template <class T>
+    static Call<Result<T>> required(Call<Result<std::optional<T>>> call) {
+        return std::move(call).map([](Result<std::optional<T>> r) -> Result<T> {
+            if (!r) return std::unexpected(std::move(r.error()));
+            if (!r->has_value()) return std::unexpected(Error::Empty{});
+            return std::move(**r);
+        });
+    }
+
+    // ---- games, replays, dailies, players
+
+    Call<Result<types::GameState>> game_state(std::string_view game_id) const;
+    Call<Result<types::Replay>> replay(std::string_view game_id) const;
+    Call<Result<std::vector<types::AIOpponentDecision>>> admin_game_ai_opponent_decisions(std::string_view game_id) const;
+    Call<Result<types::ChatPage>> chat_before(std::string_view game_id, std::uint64_t before) const;
+    Call<Result<json::TextMap<types::GameType>>> game_types() const;
+    Call<Result<types::OpenPage>> search_open_games(const types::OpenSearch& search) const;
+    Call<Result<types::Daily>> daily(std::string_view game_type) const;
+    Call<Result<types::Game>> start_daily(std::string_view game_type) const;
+    Call<Result<std::vector<types::Player>>> players() const;
+
+    // ---- own account and push subscriptions
+
+    Call<Result<types::OwnPlayer>> me() const;
+    Call<Result<void>> subscribe_push(json::Json subscription) const;
+    Call<Result<void>> unsubscribe_push(std::string_view endpoint) const;
+
+    // ---- answers outside the envelope
+
+    // Release notes at a server-given reference: a bare JSON array.
+    Call<Result<std::vector<types::Release>>> changes(std::string_view path) const;
+    // A PNG file at a server-given reference.
+    Call<Result<Bytes>> logo(std::string_view path) const;
+    // As logo, with any failure dropped.
+    Call<std::optional<Bytes>> picture(std::string_view path) const;
+    // The player's data export, as sent. Limited by progress, not total time.
+    Call<Result<Bytes>> my_data() const;
+    // The update feed at an absolute address: no client headers, no log record, a
+    // 20-second limit.
+    Call<Result<std::string>> appcast(std::string_view url) const;
+
+private:
+    struct Language {
+        mutable std::shared_mutex m;
+        std::string text;
+    };
+
+    Client() = default;
+    ExchangeParts parts(http::Request request) const;
+
+    std::shared_ptr<http::Client> http_;
+    std::string base_;
+    std::shared_ptr<Language> language_;
+    std::shared_ptr<const declaration::Declaration> declaration_;
+    std::shared_ptr<runtime::WatchSender> update_refusals_;
+    std::shared_ptr<std::atomic<bool>> app_outdated_;
+    std::shared_ptr<const std::string> token_;
+};
+
+template <class R>
+Call<Result<R>> Client::exchange(http::RequestBuilder builder, Decoder<R> decoder) const {
+    using Out = Result<R>;
+    return Call<Out>([client = *this, builder = std::move(builder), decoder = std::move(decoder)](
+                         QObject* context, typename Call<Out>::Continuation done) mutable {
+        auto built = client.with_headers(std::move(builder)).build();
+        if (!built) {
+            Call<Out>::deliver_later(context, std::move(done), std::unexpected(Error(std::move(built.error()))));
+            return;
+        }
+        auto join = runtime::spawned<Out>(
+            [parts = client.parts(std::move(*built)), decoder = std::move(decoder)](runtime::Completer<Out> c) mutable {
+                run_exchange<R>(std::move(parts), std::move(decoder), std::move(c));
+            });
+        std::move(join).then(context, [done = std::move(done)](std::optional<Out> out) mutable {
+            done(out ? std::move(*out) : Out(std::unexpected(Error::Cancelled{})));
+        });
+    });
+}
+
+}  // namespace morvane_api::client
