@@ -38,6 +38,9 @@ QStringList joined(const std::vector<std::string_view>& ids) {
     return out;
 }
 
+template <class G>
+constexpr bool views_of_temporary = requires(G g) { std::move(g).players_on_turn(); };
+
 }  // namespace
 
 class GameRecordsTest : public QObject {
@@ -220,6 +223,7 @@ private slots:
         const auto ids = game->players_on_turn();
         QCOMPARE(ids.size(), 1u);
         QCOMPARE(static_cast<const void*>(ids[0].data()), static_cast<const void*>((*game->on_turn)[0].data()));
+        static_assert(!views_of_temporary<types::Game>, "views into a temporary game would dangle");
     }
 
     void copies_are_deep() {

@@ -4,7 +4,7 @@
 
 namespace morvane_api::types {
 
-std::vector<std::string_view> Game::players_on_turn() const {
+std::vector<std::string_view> Game::players_on_turn() const& {
     if (on_turn) return std::vector<std::string_view>(on_turn->begin(), on_turn->end());
     if (!current_player.empty()) return {current_player};
     return {};

@@ -57,7 +57,9 @@ struct Game {
 
     // The ids of the players who must move now, as views into this record. A present
     // on_turn decides even when it is empty; otherwise current_player, when set.
-    std::vector<std::string_view> players_on_turn() const;
+    std::vector<std::string_view> players_on_turn() const&;
+    // Views into a record about to go away would dangle.
+    std::vector<std::string_view> players_on_turn() const&& = delete;
     // Exact comparison: no case folding or trimming.
     bool is_on_turn(std::string_view player_id) const;
 };
