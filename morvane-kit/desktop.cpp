@@ -1,0 +1,96 @@
+#include "morvane-kit/desktop.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace morvane_kit {
+
+namespace {
+
+const QString portal_service = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portal_path = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString portal_interface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString appearance_group = QStringLiteral("org.freedesktop.appearance");
+const QString gnome_group = QStringLiteral("org.gnome.desktop.interface");
+const QString kde_group = QStringLiteral("org.kde.kdeglobals.KDE");
+
+// Variants arrive nested once (ReadOne) or twice (the older Read).
+QVariant unwrapped(QVariant value) {
+    while (value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value;
+}
+
+// One setting of the portal, or nothing when there is no bus, no portal or no such
+// setting. Start-up waits at most one second for it.
+std::optional<QVariant> portal_read(const QString& group, const QString& key) {
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return std::nullopt;
+    for (const auto* method : {"ReadOne", "Read"}) {
+        auto call = QDBusMessage::createMethodCall(portal_service, portal_path, portal_interface,
+                                                   QString::fromLatin1(method));
+        call << group << key;
+        const auto reply = bus.call(call, QDBus::BlockWithGui, 1000);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            return unwrapped(reply.arguments().constFirst());
+    }
+    return std::nullopt;
+}
+
+template <class Receiver>
+void follow_portal(Receiver* receiver) {
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    bus.connect(portal_service, portal_path, portal_interface, QStringLiteral("SettingChanged"), receiver,
+                SLOT(setting_changed(QString, QString, QDBusVariant)));
+}
+
+std::optional<bool> reduced_from(const QString& group, const QVariant& value) {
+    if (group == gnome_group && value.canConvert<bool>()) return !value.toBool();
+    if (group == kde_group && value.canConvert<double>()) return value.toDouble() == 0.0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+PortalAppearance::PortalAppearance(QObject* parent) : AppearanceSource(parent) {
+    if (auto value = portal_read(appearance_group, QStringLiteral("color-scheme")); value && value->canConvert<uint>())
+        scheme_ = value->toUInt();
+    follow_portal(this);
+}
+
+bool PortalAppearance::dark() const {
+    if (scheme_ == 1u) return true;
+    if (scheme_ == 2u) return false;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QGuiApplication::palette().color(QPalette::Window).lightnessF() < 0.5;
+    return false;
+}
+
+void PortalAppearance::setting_changed(const QString& group, const QString& key, const QDBusVariant& value) {
+    if (group != appearance_group || key != QStringLiteral("color-scheme")) return;
+    scheme_ = unwrapped(value.variant()).toUInt();
+    emit changed();
+}
+
+PortalMotion::PortalMotion(QObject* parent) : MotionSource(parent) {
+    if (auto value = portal_read(gnome_group, QStringLiteral("enable-animations")))
+        reduced_ = reduced_from(gnome_group, *value).value_or(false);
+    else if (auto factor = portal_read(kde_group, QStringLiteral("AnimationDurationFactor")))
+        reduced_ = reduced_from(kde_group, *factor).value_or(false);
+    follow_portal(this);
+}
+
+void PortalMotion::setting_changed(const QString& group, const QString& key, const QDBusVariant& value) {
+    const bool ours = (group == gnome_group && key == QStringLiteral("enable-animations")) ||
+                      (group == kde_group && key == QStringLiteral("AnimationDurationFactor"));
+    if (!ours) return;
+    if (auto reduced = reduced_from(group, unwrapped(value.variant())); reduced && *reduced != reduced_) {
+        reduced_ = *reduced;
+        emit changed();
+    }
+}
+
+}  // namespace morvane_kit

@@ -1,0 +1,122 @@
+#include "morvane-kit/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+
+#include "morvane-kit/kit_texts.h"
+
+namespace morvane_kit::text {
+
+namespace {
+
+std::shared_mutex language_mutex;
+std::string current_language = std::string(FALLBACK);
+
+using Map = std::unordered_map<std::string_view, std::string_view>;
+
+// Built on first use; the static's initialisation is what makes concurrent first
+// lookups load the table exactly once.
+const std::unordered_map<std::string_view, Map>& tables() {
+    static const auto built = [] {
+        std::unordered_map<std::string_view, Map> maps;
+        for (const auto& row : kit_rows()) {
+            maps["en"].emplace(row.key, row.en);
+            maps["sv"].emplace(row.key, row.sv);
+            maps["fr"].emplace(row.key, row.fr);
+            maps["pt"].emplace(row.key, row.pt);
+            maps["it"].emplace(row.key, row.it);
+        }
+        return maps;
+    }();
+    return built;
+}
+
+std::optional<std::string_view> in(std::string_view tag, std::string_view key) {
+    const auto& maps = tables();
+    auto table = maps.find(tag);
+    if (table == maps.end()) return std::nullopt;
+    auto text = table->second.find(key);
+    if (text == table->second.end()) return std::nullopt;
+    return text->second;
+}
+
+}  // namespace
+
+std::string language() {
+    std::shared_lock lock(language_mutex);
+    return current_language;
+}
+
+void set_language(std::string tag) {
+    std::unique_lock lock(language_mutex);
+    current_language = std::move(tag);
+}
+
+std::optional<std::string_view> lookup(std::string_view key, std::string_view tag) {
+    if (auto found = in(tag, key)) return found;
+    while (true) {
+        const auto dash = tag.rfind('-');
+        if (dash == std::string_view::npos) break;
+        tag = tag.substr(0, dash);
+        if (tag.ends_with("-x")) tag.remove_suffix(2);
+        if (auto found = in(tag, key)) return found;
+    }
+    return in(FALLBACK, key);
+}
+
+std::string kit(std::string_view key) {
+    const auto tag = language();
+    return std::string(lookup(key, tag).value_or(key));
+}
+
+std::vector<std::string_view> keys() {
+    std::vector<std::string_view> all;
+    for (const auto& row : kit_rows()) all.push_back(row.key);
+    return all;
+}
+
+std::string fill(std::string_view text, std::initializer_list<Value> values) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto open = text.find("%{", at);
+        if (open == std::string_view::npos) break;
+        const auto close = text.find('}', open + 2);
+        if (close == std::string_view::npos) break;
+        const auto name = text.substr(open + 2, close - open - 2);
+        const auto given =
+            std::find_if(values.begin(), values.end(), [&](const Value& v) { return v.name == name; });
+        out.append(text.substr(at, open - at));
+        if (given != values.end())
+            out.append(given->value);
+        else
+            out.append(text.substr(open, close + 1 - open));
+        at = close + 1;
+    }
+    out.append(text.substr(at));
+    return out;
+}
+
+std::string counted_in(std::string_view key, std::int64_t count, std::string_view tag) {
+    std::string out(key);
+    if (count == 1 || (count == 0 && tag == "fr")) out += ".one";
+    return out;
+}
+
+std::string decimal_in(std::string_view tag, double value) {
+    std::array<char, 400> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.1f", value);
+    std::string out(buffer.data(), static_cast<std::size_t>(std::max(length, 0)));
+    if (out.size() >= 2 && out.ends_with(".0")) out.resize(out.size() - 2);
+    if (tag == "sv" || tag == "fr" || tag == "pt" || tag == "it") std::replace(out.begin(), out.end(), '.', ',');
+    return out;
+}
+
+std::string decimal(double value) { return decimal_in(language(), value); }
+
+}  // namespace morvane_kit::text

@@ -1,0 +1,18 @@
+#include "morvane-kit/view_model.h"
+
+#include <utility>
+
+namespace morvane_kit {
+
+void ViewModel::notify() {
+    if (std::exchange(pending_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pending_ = false;
+            emit changed();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace morvane_kit
