@@ -22,8 +22,9 @@ Json removal(const Json& value);
 // Applies the patch to the target.
 void merge_patch(Json& target, const Json& patch);
 
-// Folds a newer patch into an accumulated one, so that applying the result equals
-// applying both in turn.
+// Folds a newer patch into an accumulated one. An object member folds into whatever
+// the accumulated patch holds there, a deletion included, so applying the result keeps
+// the target's other members of that object.
 void add_patch(Json& accumulated, const Json& newer);
 
 // Removes one member of an object: its last member moves into the removed member's
