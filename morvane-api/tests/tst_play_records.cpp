@@ -12,6 +12,7 @@
 #include "morvane-api/types/invitations.h"
 #include "morvane-api/types/open_answer.h"
 #include "morvane-api/types/refusal.h"
+#include "morvane-api/types/release_notes.h"
 #include "morvane-api/types/replay.h"
 #include "morvane-api/types/start_options.h"
 #include "morvane-api/types/waiting_seats.h"
@@ -724,6 +725,39 @@ private slots:
         QTest::newRow("change: kind null") << "Change" << QByteArray(R"({"kind":null,"text":"a"})")
                                            << "invalid type: null, expected a string";
     }
+    void release_notes_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("expected");  // version|date|kind:text,... per release
+        QTest::newRow("two releases, newest first")
+            << QByteArray("## 0.40.0 (2026-12-21)\n- [new] Chess clocks\n- [fix] Dice roll twice\n\n"
+                          "## 0.39.0 (2026-11-02)\n- [house-rule] Stacking\n")
+            << "0.40.0|2026-12-21|new:Chess clocks,fix:Dice roll twice 0.39.0|2026-11-02|house-rule:Stacking";
+        QTest::newRow("trailing white space and carriage returns")
+            << QByteArray("## 1.0 (2026-01-01)  \r\n- [look] Darker board \t\r\n") << "1.0|2026-01-01|look:Darker board";
+        QTest::newRow("no date") << QByteArray("## 2.0 beta\n- [new] x") << "2.0 beta||new:x";
+        QTest::newRow("every closing bracket at the end goes")
+            << QByteArray("## 2.0 (soon))))\n") << "2.0|soon|";
+        QTest::newRow("the first \" (\" splits") << QByteArray("## 2.0 (a) (b)\n") << "2.0|a) (b|";
+        QTest::newRow("kind up to the first \"] \"") << QByteArray("## 1\n- [a] b] c\n") << "1||a:b] c";
+        QTest::newRow("skipped lines")
+            << QByteArray("- [new] before any release\n# Title\n## 1 (d)\n- [new]no space\n-  [fix] indented\n* [x] y\nplain\n")
+            << "1|d|";
+        QTest::newRow("trimmed to no \"] \", and an empty kind")
+            << QByteArray("## 1\n- [oddity] \n- [] empty kind\n") << "1||:empty kind";
+        QTest::newRow("nothing") << QByteArray("") << "";
+    }
+    void release_notes() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, expected);
+        QStringList got;
+        for (const auto& r : types::read_release_notes(text.toStdString())) {
+            QStringList changes;
+            for (const auto& c : r.changes) changes << QString::fromStdString(c.kind + ":" + c.text);
+            got << QString::fromStdString(r.version + "|" + r.date + "|") + changes.join(',');
+        }
+        QCOMPARE(got.join(' '), expected);
+    }
+
     void seats_and_answers_refuses() {
         QFETCH(QString, type);
         QFETCH(QByteArray, input);

@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "morvane-api/json/record.h"
 #include "morvane-api/types/game.h"
@@ -36,5 +38,15 @@ struct Change {
 constexpr auto describe(std::type_identity<Change>) {
     return json::record<Change>("Change", json::required("kind", &Change::kind), json::required("text", &Change::text));
 }
+
+// Its header includes this one for Change; include it to call the reader below.
+struct Release;
+
+// The releases of notes compiled into the app, in the order written. A line "## "
+// opens a release: its version runs to the first " (", its date follows, less every
+// ")" at its end. A line "- [" adds to the latest release a change whose kind runs to
+// the first "] " and whose text is the rest. Lines lose their trailing white space;
+// every other line, a change line without "] " and one before any release is skipped.
+std::vector<Release> read_release_notes(std::string_view text);
 
 }  // namespace morvane_api::types
