@@ -161,6 +161,9 @@ private slots:
         QTest::newRow("AI day: totals nested under a key are not totals")
             << "AIUsageDay" << QByteArray(R"({"day":"d","totals":{"calls":1,"tokens_in":2,"tokens_out":3,"cost_usd":4}})")
             << R"({day="d"})";
+        QTest::newRow("AI day: extra value at the nesting limit")
+            << "AIUsageDay" << QByteArray(R"({"day":"d","x":)" + QByteArray(126, '[') + QByteArray(126, ']') + "}")
+            << R"({day="d"})";
         QTest::newRow("AI days: in order") << "AIUsageDays" << QByteArray(R"([{"day":"b"},{"day":"a","calls":2}])")
                                            << R"([{day="b"},{day="a" calls=2}])";
 
@@ -300,6 +303,9 @@ private slots:
                                              << "duplicate field `calls`";
         QTest::newRow("AI day: malformed extra value") << "AIUsageDay" << QByteArray(R"({"day":"d","x":[1,]})")
                                                        << "trailing comma";
+        QTest::newRow("AI day: extra value nested too deep")
+            << "AIUsageDay" << QByteArray(R"({"day":"d","x":)" + QByteArray(127, '[') + QByteArray(127, ']') + "}")
+            << "recursion limit exceeded";
         QTest::newRow("AI days: one bad day") << "AIUsageDays" << QByteArray(R"([{"calls":1},{"calls":1.5}])")
                                               << "invalid type: floating point `1.5`, expected u64";
 
