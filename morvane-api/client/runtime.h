@@ -61,6 +61,8 @@ struct JoinState {
             std::lock_guard lock(s->m);
             w = std::move(s->waiter);
             v = std::move(s->value);
+            // The connection holds the state; going with the notifier, later, frees both.
+            if (s->notifier) s->notifier.release()->deleteLater();
         }
         if (w) w(std::move(v));
     }
@@ -123,11 +125,10 @@ public:
         s->waiter = std::move(fn);
         if (s->phase == detail::JoinState<R>::Phase::running) {
             s->notifier.reset(new detail::Notifier);
+            // Holds the state until delivery, or until `context` goes and takes the
+            // connection with it.
             QObject::connect(s->notifier.get(), &detail::Notifier::ready, context,
-                             [w = std::weak_ptr(s)] {
-                                 if (auto s = w.lock()) detail::JoinState<R>::deliver(s);
-                             },
-                             Qt::QueuedConnection);
+                             [s] { detail::JoinState<R>::deliver(s); }, Qt::QueuedConnection);
             return;
         }
         lock.unlock();

@@ -66,7 +66,7 @@ struct Flight {
 
     void take_bytes() {
         decide();
-        if (too_large) return;
+        if (too_large || !reply->isOpen()) return;
         const QByteArray chunk = reply->readAll();
         if (!wanted.value_or(true)) return;
         if (static_cast<std::size_t>(buffer.size()) + static_cast<std::size_t>(chunk.size()) > cap) {

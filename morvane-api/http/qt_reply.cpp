@@ -5,9 +5,11 @@
 namespace morvane_api::http {
 
 bool failed_below_http(QNetworkReply::NetworkError e) {
-    const bool http_status = (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
-                             (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
-    return e != QNetworkReply::NoError && !http_status;
+    // Network-layer codes (1 to 99), proxy codes (101 to 199) and a broken protocol;
+    // Qt gives the other codes for HTTP error statuses, whose body still arrives
+    // (400 comes as ProtocolInvalidOperationError).
+    const int code = static_cast<int>(e);
+    return (code >= 1 && code <= 199) || e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
 }
 
 Response gather_reply(QNetworkReply& reply) {
