@@ -153,6 +153,16 @@ private slots:
         QCOMPARE(want.members[0].name, std::string("A"));
     }
 
+    void titles() {
+        Group g;
+        g.members = {{"me", "Me", ""}, {"a", "Ann", ""}, {"b", "Bo", ""}};
+        QCOMPARE(types::group_title(g, "me"), std::string("Ann, Bo"));
+        QCOMPARE(types::group_title(g, "nobody"), std::string("Me, Ann, Bo"));
+        g.name = "Crew";
+        QCOMPARE(types::group_title(g, "me"), std::string("Crew"));
+        QCOMPARE(types::group_title(Group{}, "me"), std::string());
+    }
+
     void group_order() {
         std::vector<Group> groups{group("A", "2026-01-01T12:00:00Z"), group("B"), group("C", "2026-01-02T12:00:00Z"),
                                   group("D"), group("E", "2026-01-01T12:00:00Z")};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -32,6 +33,10 @@ constexpr auto describe(std::type_identity<Group>) {
                            json::defaulted("chat_unread", &R::chat_unread),
                            json::optional_or_absent("last_message_at", &R::last_message_at));
 }
+
+// The group's name, or for an unnamed group the names of its members other than the
+// signed-in player, joined by ", ".
+std::string group_title(const Group& group, std::string_view signed_in_id);
 
 // Latest message first; groups without messages after all others; ties keep their
 // order.
