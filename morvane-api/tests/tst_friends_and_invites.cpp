@@ -460,6 +460,30 @@ private slots:
     }
     void reports_refuses() { check_refused(); }
 
+    void report_form_data() {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("expected");  // the body, or "none" when the form may not send
+        QTest::newRow("note trimmed") << "other" << " \t Rude name \n" << R"({"player_id":"p","reason":"other","note":"Rude name"})";
+        QTest::newRow("no note needed") << "never_moves" << "  " << R"({"player_id":"p","reason":"never_moves"})";
+        QTest::newRow("other needs a note") << "other" << " \n " << "none";
+        QTest::newRow("no reason chosen") << "" << "note" << "none";
+        QTest::newRow("a reason the form does not offer") << "spam" << "" << "none";
+        QTest::newRow("280 characters") << "picture_or_name" << QString(280, QChar(0x00E9))
+                                        << "{\"player_id\":\"p\",\"reason\":\"picture_or_name\",\"note\":\"" + QString(280, QChar(0x00E9)) + "\"}";
+        QTest::newRow("281 characters") << "other" << QString(281, 'x') << "none";
+        QTest::newRow("the limit counts after trimming") << "other" << " " + QString(280, 'x') + " "
+                                                         << "{\"player_id\":\"p\",\"reason\":\"other\",\"note\":\"" + QString(280, 'x') + "\"}";
+    }
+    void report_form() {
+        QFETCH(QString, reason);
+        QFETCH(QString, note);
+        QFETCH(QString, expected);
+        const std::string r = reason.toStdString(), n = note.toStdString();
+        const auto request = types::report_request("p", r, n);
+        QCOMPARE(request ? body(*request) : QStringLiteral("none"), expected);
+    }
+
     void bodies_data() {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");

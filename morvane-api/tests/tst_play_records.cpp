@@ -325,6 +325,46 @@ private slots:
         QCOMPARE(read_as(type, input), "error: " + expected);
     }
 
+    void agreement_questions_data() {
+        QTest::addColumn<QByteArray>("invitation");
+        QTest::addColumn<QString>("me");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("play_again");  // of the finished game "g0"
+        QTest::newRow("invited, not yet accepted") << QByteArray(R"({"started_by":"a","accepted":["b"],"follows":"g0"})")
+                                                   << "c" << true << true;
+        QTest::newRow("already accepted") << QByteArray(R"({"started_by":"a","accepted":["c"],"follows":"g0"})")
+                                          << "c" << false << false;
+        QTest::newRow("made it") << QByteArray(R"({"started_by":"c","follows":"g0"})") << "c" << false << false;
+        QTest::newRow("follows another game") << QByteArray(R"({"started_by":"a","follows":"g9"})") << "c" << true << false;
+        QTest::newRow("follows no game") << QByteArray(R"({"started_by":"a"})") << "c" << true << false;
+        QTest::newRow("ids compare exactly") << QByteArray(R"({"started_by":"C","accepted":["c "]})") << "c" << true << false;
+    }
+    void agreement_questions() {
+        QFETCH(QByteArray, invitation);
+        QFETCH(QString, me);
+        QFETCH(bool, asked);
+        QFETCH(bool, play_again);
+        const auto i = json::read<types::Invitation>(invitation.toStdString());
+        QVERIFY(i);
+        QCOMPARE(types::awaits_answer_from(*i, me.toStdString()), asked);
+        QCOMPARE(types::is_play_again(*i, "g0", me.toStdString()), play_again);
+    }
+
+    void deletion_question() {
+        const auto d = *json::read<types::DeleteRequest>(R"({"started_by":"a","agreed":["a","b"],"needed":3})");
+        QVERIFY(!types::awaits_agreement_from(d, "b"));
+        QVERIFY(types::awaits_agreement_from(d, "c"));
+    }
+
+    void replay_deleted_names() {
+        const auto replay = *json::read<types::Replay>(
+            R"({"players":[{"id":"a","name":"Ann","deleted":true},{"id":"b","name":"Bo"}],"steps":[{"number":1}]})");
+        const auto players = types::with_deleted_name(replay.players, "Deleted Player");
+        QCOMPARE(QString::fromStdString(players[0].name), "Deleted Player");
+        QCOMPARE(QString::fromStdString(players[1].name), "Bo");
+        QCOMPARE(QString::fromStdString(replay.players[0].name), "Ann");  // the replay keeps its own
+    }
+
     void results_reads_data() {
         columns();
         QTest::newRow("replay: empty object") << "Replay" << QByteArray("{}") << "{}";

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -57,5 +58,14 @@ constexpr auto describe(std::type_identity<DeleteRequest>) {
                                        json::defaulted("needed", &DeleteRequest::needed),
                                        json::optional_or_absent("ends_at", &DeleteRequest::ends_at));
 }
+
+// The invitation is a question to this player: neither its maker nor among those who
+// accepted.
+bool awaits_answer_from(const Invitation& invitation, std::string_view player_id);
+// An offer to play the finished game again: it follows that game, another player made
+// it and this player has not accepted yet.
+bool is_play_again(const Invitation& invitation, std::string_view finished_game_id, std::string_view player_id);
+// The deletion is a question to this player until they agreed.
+bool awaits_agreement_from(const DeleteRequest& request, std::string_view player_id);
 
 }  // namespace morvane_api::types

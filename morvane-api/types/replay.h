@@ -2,6 +2,8 @@
 
 // How a game went, step by step.
 
+#include <span>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -21,5 +23,9 @@ constexpr auto describe(std::type_identity<Replay>) {
     return json::record<Replay>("Replay", json::null_as_empty("players", &Replay::players),
                                 json::null_as_empty("steps", &Replay::steps));
 }
+
+// A copy of the players in which every deleted one carries `deleted_name` (the
+// translated deleted-player name).
+std::vector<PlayerRef> with_deleted_name(std::span<const PlayerRef> players, std::string_view deleted_name);
 
 }  // namespace morvane_api::types

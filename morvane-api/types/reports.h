@@ -4,6 +4,7 @@
 // pictures that players reported.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,5 +49,11 @@ constexpr auto describe(std::type_identity<ReportedPicture>) {
                            json::defaulted("reports", &P::reports),
                            json::required("first_reported_at", &P::first_reported_at));
 }
+
+// What the report form may send: a known reason, the note trimmed of white space at
+// both ends, at most 280 characters, and not empty for "other". Borrows the texts.
+std::optional<ReportRequest> report_request(std::string_view player_id, std::string_view reason,
+                                            std::string_view note);
+inline constexpr std::size_t report_note_limit = 280;
 
 }  // namespace morvane_api::types
