@@ -219,6 +219,34 @@ private slots:
         QCOMPARE(read_as(type, input), "error: " + expected);
     }
 
+    // What the table gets and sends back is the server's JSON: member order and the
+    // integer or fraction form of every number survive a read and a write.
+    void raw_values_round_trip_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("written");  // empty: the value's own bytes
+        QTest::newRow("member order") << QByteArray(R"({"z":1,"a":{"y":[],"b":null},"m":"x"})") << "";
+        QTest::newRow("fraction forms") << QByteArray(R"([1,1.0,-0.0,0.1,-2.5])") << "";
+        QTest::newRow("an exponent stays a fraction, spelt the writer's way") << QByteArray(R"([1e-7,2E+3])")
+                                                                              << "[1e-07,2000.0]";
+        QTest::newRow("integer range") << QByteArray(R"([18446744073709551615,-9223372036854775808,0])") << "";
+        QTest::newRow("texts") << QByteArray("[\"\\u00e9\\n\\\"\",\"\xF0\x9F\x8E\xB2\"]")
+                               << QString::fromUtf8("[\"\xC3\xA9\\n\\\"\",\"\xF0\x9F\x8E\xB2\"]");
+        QTest::newRow("scalars") << QByteArray(R"([true,false,null,""])") << "";
+    }
+    void raw_values_round_trip() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, written);
+        if (written.isEmpty()) written = QString::fromUtf8(value);
+        const QByteArray text = R"({"game_id":"g","game_type":"t","state":)" + value + R"(,"options":)" +
+                                (value.startsWith('{') ? value : QByteArray("{}")) + R"(,"legal_moves":[)" + value + "]}";
+        const auto state = json::read<types::GameState>(text.toStdString());
+        QVERIFY(state);
+        QCOMPARE(QString::fromStdString(*json::to_json(state->state)), written);
+        QCOMPARE(QString::fromStdString(*json::to_json(state->legal_moves[0])), written);
+        if (value.startsWith('{')) QCOMPARE(QString::fromStdString(*json::to_json(state->options)), written);
+        QCOMPARE(body(types::CheckRequest::for_move(state->legal_moves[0])), "{\"move_type\":\"\",\"data\":" + written + "}");
+    }
+
     void on_turn_data() {
         QTest::addColumn<QByteArray>("turn");  // "on_turn" and "current_player" members
         QTest::addColumn<QString>("id");
