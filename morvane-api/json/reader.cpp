@@ -1,8 +1,11 @@
 #include "morvane-api/json/reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 #include <simdjson.h>
 
@@ -19,25 +22,6 @@ std::string Error::text() const {
 
 Reader::Reader(std::string_view input) noexcept
     : begin_(input.data()), p_(input.data()), end_(input.data() + input.size()) {}
-
-void Reader::skip_ws() noexcept {
-    while (p_ < end_) {
-        const char c = *p_;
-        if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return;
-        ++p_;
-    }
-}
-
-int Reader::peek() noexcept {
-    skip_ws();
-    return p_ < end_ ? static_cast<unsigned char>(*p_) : -1;
-}
-
-bool Reader::take(char c) noexcept {
-    if (peek() != static_cast<unsigned char>(c)) return false;
-    ++p_;
-    return true;
-}
 
 bool Reader::fail_at(const char* where, std::string_view message) {
     if (failed_) return false;
@@ -153,6 +137,11 @@ bool Reader::read_string(std::string& out) {
     return scan_string(&out, nullptr);
 }
 
+bool Reader::read_string_view(std::string_view& out) {
+    if (peek() != '"') return fail_invalid_type("a string");
+    return scan_string(nullptr, &out);
+}
+
 bool Reader::read_hex4(std::uint32_t& out) {
     out = 0;
     for (int k = 0; k < 4; ++k) {
@@ -217,6 +206,35 @@ inline const char* scan_plain(const char* q, const char* end, bool& high) {
         ++q;
     }
     return q;
+}
+
+// The power of ten of a number token's first significant digit: 0 for "1.5", -3 for
+// "0.0012", 2 for "1e2". Tells an underflow from an overflow.
+long order_of_magnitude(const char* p, const char* end) {
+    if (*p == '-') ++p;
+    long order = 0;
+    bool significant = false;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        if (significant) ++order;
+        else if (*p != '0') significant = true;
+    }
+    if (p < end && *p == '.') {
+        for (++p; p < end && *p >= '0' && *p <= '9'; ++p) {
+            if (significant) continue;
+            --order;
+            if (*p != '0') significant = true;
+        }
+    }
+    if (!significant) return 0;
+    long exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool minus = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        for (; p < end; ++p) exponent = std::min(exponent * 10 + (*p - '0'), 1'000'000'000L);
+        if (minus) exponent = -exponent;
+    }
+    return order + exponent;
 }
 
 }  // namespace
@@ -371,10 +389,8 @@ bool Reader::scan_number(Number& out, bool convert) {
     const auto [ptr, ec] = std::from_chars(start, p_, d);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow is an error.
-        const char* e = static_cast<const char*>(std::memchr(start, 'e', static_cast<std::size_t>(p_ - start)));
-        if (!e) e = static_cast<const char*>(std::memchr(start, 'E', static_cast<std::size_t>(p_ - start)));
-        if (e && e + 1 < p_ && e[1] == '-') d = negative ? -0.0 : 0.0;
+        // Underflow reads as zero, however the number is written; overflow is an error.
+        if (order_of_magnitude(start, p_) < 0) d = negative ? -0.0 : 0.0;
         else return fail_here("number out of range");
     } else if (ec != std::errc{}) {
         return fail_here("invalid number");
@@ -485,7 +501,7 @@ bool Reader::end_fixed_array() {
 
 // Iterative, so that deep input cannot exhaust the stack; skipped values do not count
 // against the nesting limit.
-bool Reader::skip_value() {
+bool Reader::skip_value(bool counted) {
     std::string open;  // the brackets we are inside
     for (;;) {
         // a value
@@ -493,9 +509,11 @@ bool Reader::skip_value() {
         switch (c) {
         case '{':
             ++p_;
+            if (counted && !enter()) return false;
             c = peek();
             if (c == '}') {
                 ++p_;
+                if (counted) leave();
                 break;
             }
             if (c == -1) return fail_at_peek("EOF while parsing an object");
@@ -505,9 +523,11 @@ bool Reader::skip_value() {
             continue;
         case '[':
             ++p_;
+            if (counted && !enter()) return false;
             c = peek();
             if (c == ']') {
                 ++p_;
+                if (counted) leave();
                 break;
             }
             if (c == -1) return fail_at_peek("EOF while parsing a list");
@@ -544,6 +564,7 @@ bool Reader::skip_value() {
                 if (c == ']') {
                     ++p_;
                     open.pop_back();
+                    if (counted) leave();
                     continue;
                 }
                 if (c == -1) return fail_at_peek("EOF while parsing a list");
@@ -555,6 +576,7 @@ bool Reader::skip_value() {
             if (c == '}') {
                 ++p_;
                 open.pop_back();
+                if (counted) leave();
                 continue;
             }
             if (c == -1) return fail_at_peek("EOF while parsing an object");
@@ -587,6 +609,7 @@ bool Reader::read_json_at(Json& out) {
         begin_object();
         if (failed_) return false;
         out = Json::object();
+        std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
         bool first = true;
         for (;;) {
             bool done = false;
@@ -597,8 +620,22 @@ bool Reader::read_json_at(Json& out) {
             if (!colon()) return false;
             Json value;
             if (!read_json_at(value)) return false;
-            // A repeated name keeps its first place and takes the later value.
-            out[name] = std::move(value);
+            // A repeated name keeps its first place and takes the later value. Large
+            // objects get an index so that reading them stays linear.
+            auto& members = out.get_ref<Json::object_t&>();
+            if (!index && members.size() < 32) {
+                auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == name; });
+                if (it != members.end()) it->second = std::move(value);
+                else members.emplace_back(std::move(name), std::move(value));
+                continue;
+            }
+            if (!index) {
+                index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+                for (std::size_t i = 0; i < members.size(); ++i) index->emplace(members.begin()[static_cast<std::ptrdiff_t>(i)].first, i);
+            }
+            const auto [it, added] = index->try_emplace(name, members.size());
+            if (added) members.emplace_back(std::move(name), std::move(value));
+            else members.begin()[static_cast<std::ptrdiff_t>(it->second)].second = std::move(value);
         }
     }
     case '[': {

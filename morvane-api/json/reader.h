@@ -42,7 +42,10 @@ public:
     explicit Reader(std::string_view input) noexcept;
 
     // The byte after whitespace, or -1 at the end of the input.
-    int peek() noexcept;
+    int peek() noexcept {
+        skip_ws();
+        return p_ < end_ ? static_cast<unsigned char>(*p_) : -1;
+    }
     bool failed() const noexcept { return failed_; }
     const Error& error() const noexcept { return error_; }
     Error take_error() noexcept { return std::move(error_); }
@@ -67,11 +70,14 @@ public:
     bool read_null();                       // the literal null
     bool read_bool(bool& out);
     bool read_string(std::string& out);     // escapes decoded, UTF-8 checked
+    // The same, as a view into the input (or, for a string with escapes, into a buffer
+    // of the reader's); valid until the next string is read.
+    bool read_string_view(std::string_view& out);
     bool read_number(Number& out);          // any number token, caller checks the kind
     template <class Int>
     bool read_integer(Int& out, std::string_view type_name);
     bool read_double(double& out);
-    bool skip_value();                      // any well-formed value, not counted against nesting
+    bool skip_value(bool counted = false);  // any well-formed value; counted: against the nesting limit too
     bool read_json(Json& out);              // any value as a tree, counted against nesting
     // Reads the value at hand, which must be a JSON object, as a tree.
     bool read_json_object(Json& out);
@@ -88,11 +94,17 @@ public:
     void leave() noexcept { ++depth_budget_; }
 
     // Skips whitespace and consumes `c` when it is the next byte.
-    bool take(char c) noexcept;
+    bool take(char c) noexcept {
+        if (peek() != static_cast<unsigned char>(c)) return false;
+        ++p_;
+        return true;
+    }
 
 private:
     bool fail_at(const char* where, std::string_view message);
-    void skip_ws() noexcept;
+    void skip_ws() noexcept {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\t' || *p_ == '\r')) ++p_;
+    }
     bool expect_ident(std::string_view rest);  // after the first letter of null/true/false
     bool scan_string(std::string* out, std::string_view* view);
     bool read_hex4(std::uint32_t& out);

@@ -1,5 +1,7 @@
 #include "morvane-api/json/record.h"
 
+#include <algorithm>
+
 #include "morvane-api/json/writer.h"
 
 namespace morvane_api::json {
@@ -32,6 +34,100 @@ std::string unknown_variant(std::string_view found, std::span<const std::string_
         s.append("`").append(names[i]).append("`");
     }
     return s;
+}
+
+}  // namespace morvane_api::json
+
+namespace morvane_api::json {
+
+namespace {
+
+bool read_object_form(Reader& r, void* record, const RecordEntry& e) {
+    if (!r.begin_object()) return false;
+    bool seen[256];
+    std::fill_n(seen, e.count, false);
+    std::string aside;  // members for a flattened record, as JSON text
+    bool first = true;
+    std::size_t next = 0;  // keys mostly come in declaration order: look there first
+    for (;;) {
+        bool done = false;
+        std::string_view key;
+        if (!r.next_key(first, done, key)) return false;
+        if (done) break;
+        std::size_t index = e.count;
+        for (std::size_t k = 0; k < e.count; ++k) {
+            const std::size_t i = next + k < e.count ? next + k : next + k - e.count;
+            if (e.fields[i].presence != Presence::flatten && e.fields[i].key == key) {
+                index = i;
+                break;
+            }
+        }
+        if (index == e.count) {
+            if (!e.flattens) {
+                if (!r.colon() || !r.skip_value()) return false;
+                continue;
+            }
+            // Set aside for the flattened record; it counts against nesting as read.
+            const std::string name = quoted_key(key);
+            if (!r.colon()) return false;
+            r.peek();
+            const std::size_t start = r.offset();
+            if (!r.skip_value(true)) return false;
+            if (!aside.empty()) aside.push_back(',');
+            aside.append(name).push_back(':');
+            aside.append(r.input().substr(start, r.offset() - start));
+            continue;
+        }
+        if (seen[index]) {
+            std::string m = "duplicate field `";
+            m.append(key).push_back('`');
+            return r.fail_in_struct('}', m);
+        }
+        if (!r.colon() || !e.fields[index].read(r, record)) return false;
+        seen[index] = true;
+        next = index + 1 < e.count ? index + 1 : 0;
+    }
+    // Settle what was not given, in declaration order.
+    for (std::size_t i = 0; i < e.count; ++i) {
+        const FieldEntry& f = e.fields[i];
+        if (f.presence == Presence::flatten) {
+            if (!f.read_flat(r, record, aside)) return false;
+        } else if (!seen[i] && f.presence == Presence::required) {
+            std::string m = "missing field `";
+            m.append(f.key).push_back('`');
+            return r.fail_here(m);
+        }
+    }
+    return true;
+}
+
+bool read_array_form(Reader& r, void* record, const RecordEntry& e) {
+    if (!r.begin_array()) return false;
+    bool first = true, ended = false;
+    for (std::size_t i = 0; i < e.count; ++i) {
+        const FieldEntry& f = e.fields[i];
+        if (!ended) {
+            bool done = false;
+            if (!r.next_element(first, done)) return false;
+            ended = done;
+        }
+        if (ended) {
+            if (f.presence == Presence::required || f.presence == Presence::optional)
+                return r.fail_here(invalid_length(i, e.name, e.count));
+            continue;
+        }
+        if (!f.read(r, record)) return false;
+    }
+    return ended || r.end_fixed_array();
+}
+
+}  // namespace
+
+bool read_described(Reader& r, void* record, const RecordEntry& e) {
+    const int c = r.peek();
+    if (c == '{') return read_object_form(r, record, e);
+    if (c == '[' && !e.flattens) return read_array_form(r, record, e);
+    return r.fail_invalid_type(struct_expected(e.name));
 }
 
 }  // namespace morvane_api::json

@@ -160,8 +160,8 @@ template <>
 struct Codec<Timestamp> {
     static bool read(Reader& r, Timestamp& out) {
         if (r.peek() != '"') return r.fail_invalid_type(timestamp_expected);
-        std::string text;
-        if (!r.read_string(text)) return false;
+        std::string_view text;
+        if (!r.read_string_view(text)) return false;
         auto t = parse_timestamp(text);
         if (!t) return r.fail_here(t.error());
         out = *t;
@@ -252,8 +252,8 @@ struct Codec<E> {
     static bool read(Reader& r, E& out) {
         const int c = r.peek();
         if (c == '"') {
-            std::string name;
-            return r.read_string(name) && match_choice(r, name, out);
+            std::string_view name;
+            return r.read_string_view(name) && match_choice(r, name, out);
         }
         if (c != '{') return r.fail_at_peek(c == -1 ? "EOF while parsing a value" : "expected value");
         if (!r.begin_object()) return false;
@@ -273,6 +273,10 @@ struct Codec<E> {
 };
 
 // ---- records
+//
+// Each record's field list becomes one constant table of plain entries (key, presence,
+// a reader for the member); one shared routine walks any record's table. Only the
+// small per-field readers are generated per record, which keeps builds light.
 
 template <class R, class... F>
 constexpr bool has_flatten(const RecordDesc<R, F...>& d) {
@@ -304,106 +308,53 @@ std::string quoted_key(std::string_view key);  // the key as a JSON string
 template <class T>
 bool read_flattened(Reader& r, T& out, const std::string& members);
 
-template <class R, class... F>
-bool read_object_form(Reader& r, R& out, const RecordDesc<R, F...>& d) {
-    constexpr std::size_t n = sizeof...(F);
-    if (!r.begin_object()) return false;
-    std::array<bool, n> seen{};
-    std::string aside;  // members for a flattened record, as JSON text
-    const bool flattening = has_flatten(d);
-    bool first = true;
-    for (;;) {
-        bool done = false;
-        std::string_view key;
-        if (!r.next_key(first, done, key)) return false;
-        if (done) break;
-        std::size_t index = n;
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (void)((std::get<I>(d.fields).presence != Presence::flatten && std::get<I>(d.fields).key == key
-                        ? (index = I, true)
-                        : false) ||
-                   ...);
-        }(std::index_sequence_for<F...>{});
-        if (index == n) {
-            if (!flattening) {
-                if (!r.colon() || !r.skip_value()) return false;
-                continue;
-            }
-            const std::string name = quoted_key(key);
-            if (!r.colon()) return false;
-            r.peek();
-            const std::size_t start = r.offset();
-            if (!r.skip_value()) return false;
-            if (!aside.empty()) aside.push_back(',');
-            aside.append(name).push_back(':');
-            aside.append(r.input().substr(start, r.offset() - start));
-            continue;
-        }
-        if (seen[index]) {
-            std::string m = "duplicate field `";
-            m.append(key).push_back('`');
-            return r.fail_in_struct('}', m);
-        }
-        if (!r.colon()) return false;
-        bool ok = false;
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (void)((index == I ? (ok = read_field(r, out, std::get<I>(d.fields)), true) : false) || ...);
-        }(std::index_sequence_for<F...>{});
-        if (!ok) return false;
-        seen[index] = true;
-    }
-    // Settle what was not given, in declaration order.
-    bool ok = true;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (void)(([&] {
-             const auto& f = std::get<I>(d.fields);
-             if (f.presence == Presence::flatten) {
-                 ok = read_flattened(r, out.*(f.member), aside);
-             } else if (!seen[I] && f.presence == Presence::required) {
-                 std::string m = "missing field `";
-                 m.append(f.key).push_back('`');
-                 ok = r.fail_here(m);
-             }
-             return ok;
-         }()) &&
-               ...);
-    }(std::index_sequence_for<F...>{});
-    return ok;
-}
+struct FieldEntry {
+    std::string_view key;
+    Presence presence;
+    bool (*read)(Reader&, void* record);                             // all but flattened fields
+    bool (*read_flat)(Reader&, void* record, const std::string&);    // flattened fields
+};
 
-template <class R, class... F>
-bool read_array_form(Reader& r, R& out, const RecordDesc<R, F...>& d) {
-    constexpr std::size_t n = sizeof...(F);
-    if (!r.begin_array()) return false;
-    bool first = true, ended = false, ok = true;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (void)(([&] {
-             const auto& f = std::get<I>(d.fields);
-             if (!ended) {
-                 bool done = false;
-                 if (!r.next_element(first, done)) return ok = false;
-                 ended = done;
-             }
-             if (ended) {
-                 if (f.presence == Presence::required || f.presence == Presence::optional)
-                     return ok = r.fail_here(invalid_length(I, d.name, n));
-                 return true;
-             }
-             return ok = read_field(r, out, f);
-         }()) &&
-               ...);
-    }(std::index_sequence_for<F...>{});
-    if (!ok) return false;
-    return ended || r.end_fixed_array();
-}
+struct RecordEntry {
+    std::string_view name;
+    const FieldEntry* fields;
+    std::size_t count;
+    bool flattens;
+};
+
+// Reads the value at hand into `record` by its table: object form, or array form
+// when the record has no flattened member.
+bool read_described(Reader& r, void* record, const RecordEntry& entry);
+
+template <class R>
+struct RecordTable {
+    static constexpr auto desc = describe(std::type_identity<R>{});
+    static constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(desc.fields)>>;
+    static_assert(count <= 256, "a record of more than 256 fields");
+
+    template <std::size_t I>
+    static bool read(Reader& r, void* record) {
+        return read_field(r, *static_cast<R*>(record), std::get<I>(desc.fields));
+    }
+    template <std::size_t I>
+    static bool read_flat(Reader& r, void* record, const std::string& members) {
+        return read_flattened(r, static_cast<R*>(record)->*(std::get<I>(desc.fields).member), members);
+    }
+    template <std::size_t I>
+    static constexpr FieldEntry entry() {
+        constexpr auto& f = std::get<I>(desc.fields);
+        if constexpr (f.presence == Presence::flatten) return {f.key, f.presence, nullptr, &read_flat<I>};
+        else return {f.key, f.presence, &read<I>, nullptr};
+    }
+    static constexpr auto fields = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<FieldEntry, count>{entry<I>()...};
+    }(std::make_index_sequence<count>{});
+    static constexpr RecordEntry table{desc.name, fields.data(), count, has_flatten(desc)};
+};
 
 template <Described R>
 bool read_record(Reader& r, R& out) {
-    constexpr auto d = describe(std::type_identity<R>{});
-    const int c = r.peek();
-    if (c == '{') return read_object_form(r, out, d);
-    if (c == '[' && !has_flatten(d)) return read_array_form(r, out, d);
-    return r.fail_invalid_type(struct_expected(d.name));
+    return read_described(r, &out, RecordTable<R>::table);
 }
 
 template <Described R>

@@ -211,6 +211,10 @@ private slots:
         QTest::newRow("i64 over") << QByteArray(R"({"i64":9223372036854775808})") << "invalid value: integer `9223372036854775808`, expected i64";
         QTest::newRow("f64 integer") << QByteArray(R"({"f64":3})") << "ok";
         QTest::newRow("f64 null") << QByteArray(R"({"f64":null})") << "invalid type: null, expected f64";
+        QTest::newRow("f64 overflow") << QByteArray(R"({"f64":1e400})") << "number out of range";
+        QTest::newRow("f64 underflow") << QByteArray(R"({"f64":-1e-400})") << "ok";
+        QTest::newRow("f64 underflow without exponent") << ("{\"f64\":0." + QByteArray(400, '0') + "1}") << "ok";
+        QTest::newRow("f64 long integer part") << ("{\"f64\":1" + QByteArray(400, '0') + "}") << "number out of range";
         QTest::newRow("bool string") << QByteArray(R"({"flag":"true"})") << "invalid type: string \"true\", expected a boolean";
         QTest::newRow("bool number") << QByteArray(R"({"flag":1})") << "invalid type: integer `1`, expected a boolean";
         QTest::newRow("optional null") << QByteArray(R"({"maybe":null})") << "ok";
@@ -285,6 +289,19 @@ private slots:
         QCOMPARE(outcome<Kinds>(raw127), QString("recursion limit exceeded"));
     }
 
+    void large_objects() {
+        // Many members, a repeated one among them: linear, first place, later value.
+        std::string text = "{";
+        for (int i = 0; i < 5000; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"k7\":\"again\"}";
+        auto j = json::read<Json>(text);
+        QVERIFY(j);
+        QCOMPARE(j->size(), 5000u);
+        QCOMPARE(j->begin().key(), std::string("k0"));
+        QCOMPARE((*j)["k7"].get<std::string>(), std::string("again"));
+        QCOMPARE(std::next(j->begin(), 7).key(), std::string("k7"));
+    }
+
     void flattened() {
         auto o = json::read<Outer>(R"({"x":"inner","id":"o","q":[1],"y":4})");
         QVERIFY2(o, o ? "" : o.error().text().c_str());
@@ -294,6 +311,11 @@ private slots:
         QCOMPARE(outcome<Outer>(R"({"id":"o"})"), QString("missing field `x`"));
         QCOMPARE(outcome<Outer>(R"({"id":"o","x":1})"), QString("invalid type: integer `1`, expected a string"));
         QCOMPARE(outcome<Outer>(R"(["o","x"])"), QString("invalid type: sequence, expected struct Outer"));
+        // What is set aside for the flattened record counts against nesting.
+        const std::string deep = "{\"id\":\"o\",\"x\":\"i\",\"z\":" + std::string(126, '[') + std::string(126, ']') + "}";
+        QCOMPARE(outcome<Outer>(deep), QString("ok"));
+        const std::string deeper = "{\"id\":\"o\",\"x\":\"i\",\"z\":" + std::string(127, '[') + std::string(127, ']') + "}";
+        QCOMPARE(outcome<Outer>(deeper), QString("recursion limit exceeded"));
     }
 
     void json_equality_data() {
