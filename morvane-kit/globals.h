@@ -71,6 +71,13 @@ public:
         missing(T::global_name);
     }
 
+    // Read access to a global that is made, as T{}, on first use.
+    template <Global T>
+    const T& get_or_default() {
+        if (!find<T>()) install(T{});
+        return get<T>();
+    }
+
     // Write access: the notice is queued when the guard goes, whatever was done with it.
     template <Global T>
     Write<T> write() {

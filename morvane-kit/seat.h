@@ -17,10 +17,10 @@
 namespace morvane_kit::seat {
 
 // By seat index modulo 6; the same in both appearances.
-inline constexpr std::array<std::uint32_t, 6> COLOURS = {0xF0A13A, 0x4FB3D9, 0xE2573F, 0x6FCF97, 0xB98BE0, 0xE8D44D};
+inline constexpr std::array<std::uint32_t, 6> SEAT_COLOURS = {0xF0A13A, 0x4FB3D9, 0xE2573F, 0x6FCF97, 0xB98BE0, 0xE8D44D};
 inline constexpr std::array<std::string_view, 6> SHAPES = {"", "■", "▲", "◆", "★", "✚"};
 
-inline std::uint32_t colour(std::size_t seat) { return COLOURS[seat % COLOURS.size()]; }
+inline std::uint32_t colour(std::size_t seat) { return SEAT_COLOURS[seat % SEAT_COLOURS.size()]; }
 
 // The seat's shape, to centre in an element whose background is rgb: near-black on a
 // bright colour, warm white on a dark one, at 0.75 opacity, 0.55 × size high.

@@ -3,10 +3,13 @@
 
 #include <QtTest>
 
+#include <filesystem>
+
 #include "kit_fixture.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/change.h"
 #include "morvane-kit/settings/definitions.h"
+#include "morvane-kit/settings/patch.h"
 #include "morvane-kit/text.h"
 
 using namespace morvane_kit;
@@ -325,6 +328,44 @@ private slots:
         QVERIFY(redraws.wait(1000));
         settings::sent("p", Json::object(), Json::parse(R"({"app":{"language":"it"}})"), 4, desk.context);
         QCOMPARE(text::language(), std::string("it"));
+    }
+
+    void settings_survive_a_restart_and_reach_the_server() {
+        QTemporaryDir dir;
+        const auto file = std::filesystem::path(dir.path().toStdString()) / "morvane" / "settings.json";
+        Json patch;
+        {
+            kit_fixture::Desk desk(settings::Store::load(file));
+            settings::set_player("ann", desk.context);
+            settings::set_choice(settings::APPEARANCE, 2, desk.context);
+            settings::set_choice(settings::LANGUAGE, 2, desk.context);
+            settings::set_toggle(settings::BOARDS_GROW, true, desk.context);
+            settings::set_toggle(CHESS_LEGAL, true, desk.context);  // the default: nothing stored
+            patch = *desk.store().pending("ann");
+        }
+        {
+            kit_fixture::Desk desk(settings::Store::load(file));
+            QVERIFY(!desk.store().player);  // nobody is signed in after a start
+            settings::set_player(settings::last_player(desk.context), desk.context);
+            QCOMPARE(settings::chosen(settings::APPEARANCE, desk.context), std::string_view("dark"));
+            QCOMPARE(text::language(), std::string("sv"));
+            QVERIFY(settings::toggle(settings::BOARDS_GROW, desk.context));
+            QCOMPARE(dumped(*desk.store().pending("ann")), dumped(patch));
+            QCOMPARE(dumped(patch), QString(R"({"app":{"appearance":"dark","language":"sv","boards_grow":true}})"));
+
+            // The server takes the patch and answers its document, which holds a value
+            // from another computer.
+            Json document = Json::parse(R"({"app":{"times":"relative"}})");
+            settings::merge_patch(document, patch);
+            settings::sent("ann", patch, document, 12, desk.context);
+            QVERIFY(!desk.store().pending("ann"));
+            QCOMPARE(settings::chosen(settings::TIMES, desk.context), std::string_view("relative"));
+        }
+        kit_fixture::Desk desk(settings::Store::load(file));
+        QCOMPARE(desk.store().revision("ann"), std::optional<std::uint64_t>(12));
+        QVERIFY(!desk.store().pending("ann"));
+        QCOMPARE(dumped(*settings::at(desk.store().root, {"players", "ann"})),
+                 QString(R"({"app":{"times":"relative","appearance":"dark","language":"sv","boards_grow":true}})"));
     }
 
     void the_quick_panel_orders_its_rows() {

@@ -18,7 +18,7 @@ namespace {
 Json j(const char* text) { return Json::parse(text); }
 
 // Overrides only what every table must give.
-class MinimalTable : public Table {
+class FakeTable : public Table {
 public:
     Shown show(Position position) override {
         shown = std::move(position);
@@ -83,7 +83,7 @@ private:
 };
 
 // A table that drafts, as the one game that has the server check moves does.
-class DraftingTable : public MinimalTable {
+class DraftingTable : public FakeTable {
 public:
     Subscription on_draft(QObject* receiver, DraftCallback callback) override {
         return subscribe_drafts(receiver, std::move(callback));
@@ -94,7 +94,7 @@ public:
 };
 
 // Uses its own handle while being updated.
-class NestingTable : public MinimalTable {
+class NestingTable : public FakeTable {
 public:
     Shown show(Position) override {
         (void)handle->headline();
@@ -126,7 +126,7 @@ class TableHandleTest : public QObject {
     Q_OBJECT
 private slots:
     void a_table_that_overrides_only_what_it_must_answers_every_default() {
-        auto owned = std::make_unique<MinimalTable>();
+        auto owned = std::make_unique<FakeTable>();
         TableHandle handle(std::move(owned));
         QVERIFY(handle.show(Position{}));
         QCOMPARE(handle.headline(), QString("Your move"));
@@ -172,7 +172,7 @@ private slots:
     }
 
     void a_table_that_never_drafts_answers_a_subscription_that_never_fires() {
-        TableHandle handle(std::make_unique<MinimalTable>());
+        TableHandle handle(std::make_unique<FakeTable>());
         int drafts = 0;
         auto subscription = handle.on_draft(nullptr, [&](const Draft&) { ++drafts; });
         QVERIFY(!subscription.connected());
@@ -182,7 +182,7 @@ private slots:
     }
 
     void the_default_play_choice_plays_the_choice_after_the_update() {
-        TableHandle handle(std::make_unique<MinimalTable>());
+        TableHandle handle(std::make_unique<FakeTable>());
         handle.show(pile_position(5, {Json(1), Json(2)}));
         std::vector<Json> played;
         auto subscription = handle.on_played(nullptr, [&](const Played& move) { played.push_back(move.value); });
@@ -253,7 +253,7 @@ private slots:
     void only_a_legal_choice_is_played() {
         QFETCH(QString, move);
         QFETCH(bool, sent);
-        TableHandle handle(std::make_unique<MinimalTable>());
+        TableHandle handle(std::make_unique<FakeTable>());
         handle.show(pile_position(5, {j(R"({"from":"e2","to":"e4"})"), Json(1)}));
         int played = 0;
         int changes = 0;
