@@ -1,6 +1,7 @@
 #include "morvane-kit/desktop.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QPalette>
@@ -24,7 +25,9 @@ QVariant unwrapped(QVariant value) {
 }
 
 // One setting of the portal, or nothing when there is no bus, no portal or no such
-// setting. Start-up waits at most one second for it.
+// setting. Start-up waits at most one second for an answer; a portal that does not
+// answer, or is not there, is not asked again for the same setting. Only a portal
+// without ReadOne is asked with the older Read.
 std::optional<QVariant> portal_read(const QString& group, const QString& key) {
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return std::nullopt;
@@ -35,8 +38,14 @@ std::optional<QVariant> portal_read(const QString& group, const QString& key) {
         const auto reply = bus.call(call, QDBus::BlockWithGui, 1000);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             return unwrapped(reply.arguments().constFirst());
+        if (reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")) break;
     }
     return std::nullopt;
+}
+
+bool portal_present() {
+    auto bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(portal_service).value();
 }
 
 template <class Receiver>
@@ -76,10 +85,12 @@ void PortalAppearance::setting_changed(const QString& group, const QString& key,
 }
 
 PortalMotion::PortalMotion(QObject* parent) : MotionSource(parent) {
+    // Without a portal at all, the second desktop's setting is not waited for.
     if (auto value = portal_read(gnome_group, QStringLiteral("enable-animations")))
         reduced_ = reduced_from(gnome_group, *value).value_or(false);
-    else if (auto factor = portal_read(kde_group, QStringLiteral("AnimationDurationFactor")))
-        reduced_ = reduced_from(kde_group, *factor).value_or(false);
+    else if (portal_present())
+        if (auto factor = portal_read(kde_group, QStringLiteral("AnimationDurationFactor")))
+            reduced_ = reduced_from(kde_group, *factor).value_or(false);
     follow_portal(this);
 }
 
