@@ -145,6 +145,7 @@ void Client::execute(Request request, BodyWanted wanted, std::move_only_function
     if (limit.kind == Limit::Kind::total) {
         auto* timer = new QTimer(reply);
         timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
         QObject::connect(timer, &QTimer::timeout, reply, [f = flight.get()] {
             f->timed_out = true;
             f->reply->abort();
