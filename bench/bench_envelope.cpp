@@ -19,89 +19,13 @@
 
 #include "morvane-api/json/record.h"
 #include "morvane-api/types/envelope.h"
+#include "morvane-api/types/game.h"
 #include "morvane-api/types/players.h"
 
 using namespace morvane_api;
 using json::Json;
 
 namespace {
-
-// ---- a record shaped like the server's game
-
-enum class Outcome { Won, Lost, Drawn, Resigned };
-constexpr auto describe_choice(std::type_identity<Outcome>) {
-    return json::choice<Outcome>(
-        {{Outcome::Won, "won"}, {Outcome::Lost, "lost"}, {Outcome::Drawn, "drawn"}, {Outcome::Resigned, "resigned"}});
-}
-
-struct Turn {
-    std::uint32_t number = 0;
-    json::Timestamp started_at;
-    std::optional<json::Timestamp> deadline;
-};
-constexpr auto describe(std::type_identity<Turn>) {
-    return json::record<Turn>("Turn", json::required("number", &Turn::number),
-                              json::defaulted("started_at", &Turn::started_at),
-                              json::optional_or_absent("deadline", &Turn::deadline));
-}
-
-struct Unavailable {
-    std::string code;
-    std::string message;
-};
-constexpr auto describe(std::type_identity<Unavailable>) {
-    return json::record<Unavailable>("Unavailable", json::defaulted("code", &Unavailable::code),
-                                     json::defaulted("message", &Unavailable::message));
-}
-
-struct Invitation {
-    std::string from;
-    json::Timestamp sent_at;
-};
-constexpr auto describe(std::type_identity<Invitation>) {
-    return json::record<Invitation>("Invitation", json::required("from", &Invitation::from),
-                                    json::defaulted("sent_at", &Invitation::sent_at));
-}
-
-struct BenchGame {
-    std::string id;
-    std::string game_type;
-    std::vector<types::PlayerRef> players;
-    std::string current_player;
-    std::optional<std::vector<std::string>> on_turn;
-    json::Timestamp created_at;
-    json::Timestamp updated_at;
-    std::uint64_t sequence = 0;
-    std::vector<std::string> winners;
-    json::TextMap<Outcome> outcomes;
-    json::TextMap<std::int64_t> scores;
-    std::uint32_t chat_unread = 0;
-    std::optional<Turn> turn;
-    bool ended_by_claim = false;
-    bool ended_abandoned = false;
-    bool began_open = false;
-    std::optional<Unavailable> unavailable;
-    std::optional<std::string> detail;
-    std::optional<Invitation> invitation;
-    Json options = Json::object();
-    std::optional<std::string> daily_day;
-};
-constexpr auto describe(std::type_identity<BenchGame>) {
-    using G = BenchGame;
-    return json::record<G>(
-        "BenchGame", json::required("id", &G::id), json::required("game_type", &G::game_type),
-        json::null_as_empty("players", &G::players), json::defaulted("current_player", &G::current_player),
-        json::optional_or_absent("on_turn", &G::on_turn), json::defaulted("created_at", &G::created_at),
-        json::defaulted("updated_at", &G::updated_at), json::defaulted("sequence", &G::sequence),
-        json::null_as_empty("winners", &G::winners), json::null_as_empty("outcomes", &G::outcomes),
-        json::null_as_empty("scores", &G::scores), json::defaulted("chat_unread", &G::chat_unread),
-        json::optional_or_absent("turn", &G::turn), json::defaulted("ended_by_claim", &G::ended_by_claim),
-        json::defaulted("ended_abandoned", &G::ended_abandoned), json::defaulted("began_open", &G::began_open),
-        json::optional_or_absent("unavailable", &G::unavailable), json::optional_or_absent("detail", &G::detail),
-        json::optional_or_absent("invitation", &G::invitation),
-        json::with_reader(json::null_as_empty("options", &G::options), &json::read_object),
-        json::optional_or_absent("daily_day", &G::daily_day));
-}
 
 // ---- the body, built the same way on every run
 
@@ -130,7 +54,7 @@ Json make_game(Sequence& s, int index) {
                                         "María", "Nils \"N\"", "Oksana", "Priya Raman"};
     static const char* const strengths[] = {"easy", "medium", "hard"};
     static const char* const characters[] = {"wren", "bramble", "sorrel"};
-    static const char* const outcomes[] = {"won", "lost", "drawn", "resigned"};
+    static const char* const outcomes[] = {"won", "lost", "drawn"};
 
     char id[32];
     std::snprintf(id, sizeof id, "g-%06d-%08x", index, s.next());
@@ -171,15 +95,15 @@ Json make_game(Sequence& s, int index) {
 
     const std::int64_t created = 1'735'689'600 + s.below(30'000'000);
     const std::int64_t updated = created + s.below(3'000'000);
-    g["created_at"] = rfc3339(created, s.below(1000));
-    g["updated_at"] = rfc3339(updated, s.below(1000));
+    g["created_at"] = created;  // whole seconds, as the game lists send them
+    g["updated_at"] = updated;
     g["sequence"] = s.below(2000);
 
     Json winners = Json::array();
     Json outcome = Json::object();
     if (ended) {
         winners.push_back(ids[0]);
-        for (const auto& pid : ids) outcome[pid] = outcomes[s.below(4)];
+        for (const auto& pid : ids) outcome[pid] = outcomes[s.below(3)];
     }
     g["winners"] = winners;
     g["outcomes"] = outcome;
@@ -190,9 +114,11 @@ Json make_game(Sequence& s, int index) {
 
     if (!ended) {
         Json turn = Json::object();
-        turn["number"] = 1 + s.below(300);
-        turn["started_at"] = rfc3339(updated, 0);
-        turn["deadline"] = s.chance(50) ? Json(rfc3339(updated + 86'400 * 3, 0)) : Json(nullptr);
+        turn["started_at"] = rfc3339(updated, s.below(1000));
+        turn["stalls_at"] = rfc3339(updated + 86'400 * 14, 0);
+        turn["extended"] = s.chance(10);
+        turn["stalled"] = false;
+        turn["days"] = 14;
         g["turn"] = turn;
     } else {
         g["turn"] = nullptr;
@@ -202,7 +128,8 @@ Json make_game(Sequence& s, int index) {
     g["began_open"] = s.chance(25);
     if (s.chance(5)) g["unavailable"] = Json{{"code", "maintenance"}, {"message", "The game server is busy.\nTry again."}};
     g["detail"] = s.chance(30) ? Json("Round " + std::to_string(1 + s.below(9)) + " of 9") : Json(nullptr);
-    if (s.chance(10)) g["invitation"] = Json{{"from", ids[0]}, {"sent_at", rfc3339(created, 0)}};
+    if (s.chance(10))
+        g["invitation"] = Json{{"started_by", ids[0]}, {"started_at", rfc3339(created, 0)}, {"accepted", Json::array({ids[0]})}};
 
     Json options = Json::object();
     options["hand_size"] = 7 + s.below(7);
@@ -240,7 +167,7 @@ const std::string& pretty_body() {
 // ---- benchmarks
 
 void typed_read(benchmark::State& state, const std::string& body) {
-    const auto check = types::read_envelope<std::vector<BenchGame>>(body);
+    const auto check = types::read_envelope<std::vector<types::Game>>(body);
     if (!check) {
         state.SkipWithError(("typed read failed: " + check.error().text()).c_str());
         return;
@@ -250,7 +177,7 @@ void typed_read(benchmark::State& state, const std::string& body) {
         return;
     }
     for (auto _ : state) {
-        auto envelope = types::read_envelope<std::vector<BenchGame>>(body);
+        auto envelope = types::read_envelope<std::vector<types::Game>>(body);
         benchmark::DoNotOptimize(envelope);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));

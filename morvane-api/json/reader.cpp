@@ -623,6 +623,8 @@ bool Reader::read_json_at(Json& out) {
             // A repeated name keeps its first place and takes the later value. Large
             // objects get an index so that reading them stays linear.
             auto& members = out.get_ref<Json::object_t&>();
+            // Its keys are const, so a growing member list copies them: start with room.
+            if (members.empty()) members.reserve(8);
             if (!index && members.size() < 32) {
                 auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == name; });
                 if (it != members.end()) it->second = std::move(value);
