@@ -2,9 +2,6 @@
 
 // One day of the language model's use behind the computer characters. The day's
 // totals stand in the same object as "day", so the record has no array form.
-//
-// Its own reader (below) holds every key but "day" as a JSON value, counted against
-// the nesting limit like any value read, and then reads the totals from those keys.
 
 #include <string>
 #include <type_traits>
@@ -26,8 +23,3 @@ constexpr auto describe(std::type_identity<AIUsageDay>) {
 }
 
 }  // namespace morvane_api::types
-
-template <>
-struct morvane_api::json::Codec<morvane_api::types::AIUsageDay> {
-    static bool read(Reader& r, morvane_api::types::AIUsageDay& out);
-};
