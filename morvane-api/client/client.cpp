@@ -92,6 +92,11 @@ std::string Client::sign_in_start(std::string_view provider, std::string_view co
 
 KeptSignIn Client::kept(types::SignedIn answer) { return {std::move(answer.player_id), std::move(answer.token)}; }
 
+http::RequestBuilder Client::slow_transfer(http::RequestBuilder builder) const {
+    builder.idle_timeout(http_->options().timeout);
+    return builder;
+}
+
 ExchangeParts Client::parts(http::Request request) const {
     return {std::move(request), base_, http_, app_outdated_, update_refusals_, token_ != nullptr};
 }
@@ -219,9 +224,7 @@ Call<std::optional<Bytes>> Client::picture(std::string_view path) const {
 
 Call<Result<Bytes>> Client::my_data() const {
     // An export can be large and slow: fail it only when it stops moving.
-    auto builder = http::RequestBuilder::get(base_ + "/players/me/data");
-    builder.idle_timeout(http_->options().timeout);
-    return exchange<Bytes>(std::move(builder), {&any_status, [](http::Response&& r) -> Result<Bytes> {
+    return exchange<Bytes>(slow_transfer(http::RequestBuilder::get(base_ + "/players/me/data")), {&any_status, [](http::Response&& r) -> Result<Bytes> {
                                const bool ok = r.status >= 200 && r.status <= 299;
                                std::string url = r.url;
                                auto body = std::move(r).take_body();

@@ -105,6 +105,10 @@ public:
 
     // ---- generic requests
 
+    // For big downloads and uploads: the request fails only when no data moves for the
+    // client's usual time limit, however long the whole transfer takes.
+    http::RequestBuilder slow_transfer(http::RequestBuilder builder) const;
+
     // Adds the headers, builds the request and runs it as one exchange on the network
     // thread with `decoder`. A request that cannot be built fails with Transport and
     // starts nothing.

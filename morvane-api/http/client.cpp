@@ -129,7 +129,6 @@ void Client::execute(Request request, BodyWanted wanted, std::move_only_function
     set_headers(qr, request.headers);
     if (options_.tls) qr.setSslConfiguration(*options_.tls);
     const Limit limit = request.limit.value_or(Limit{Limit::Kind::total, options_.timeout});
-    if (limit.kind == Limit::Kind::idle) qr.setTransferTimeout(static_cast<int>(limit.span.count()));
 
     QNetworkReply* reply = nullptr;
     if (request.method == "GET" && request.body.empty()) reply = manager()->get(qr);
@@ -142,15 +141,20 @@ void Client::execute(Request request, BodyWanted wanted, std::move_only_function
     flight->cap = options_.max_body;
     flight->done = std::move(done);
 
-    if (limit.kind == Limit::Kind::total) {
-        auto* timer = new QTimer(reply);
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
-        QObject::connect(timer, &QTimer::timeout, reply, [f = flight.get()] {
-            f->timed_out = true;
-            f->reply->abort();
-        });
-        timer->start(limit.span);
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
+    QObject::connect(timer, &QTimer::timeout, reply, [f = flight.get()] {
+        f->timed_out = true;
+        f->reply->abort();
+    });
+    timer->start(limit.span);
+    if (limit.kind == Limit::Kind::idle) {
+        // Every sign of progress either way starts the wait again.
+        auto restart = [timer] { timer->start(); };
+        QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, restart);
     }
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [f = flight.get()] { f->decide(); });
     QObject::connect(reply, &QIODevice::readyRead, reply, [f = flight.get()] { f->take_bytes(); });

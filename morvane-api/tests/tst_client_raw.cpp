@@ -63,6 +63,48 @@ private:
     int total_, every_ms_, stall_after_;
 };
 
+// Reads request bodies slowly, `chunk` bytes every 100 ms, then answers an envelope:
+// a slow upload that keeps moving.
+class SlowReader : public QObject {
+public:
+    explicit SlowReader(qint64 chunk) : chunk_(chunk) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (auto* socket = server_.nextPendingConnection()) serve(socket);
+        });
+    }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+
+private:
+    void serve(QTcpSocket* socket) {
+        socket->setReadBufferSize(chunk_);
+        auto head = std::make_shared<QByteArray>();
+        auto left = std::make_shared<qint64>(-1);
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [=] {
+            QByteArray data = socket->read(chunk_);
+            if (*left < 0) {
+                *head += data;
+                const auto end = head->indexOf("\r\n\r\n");
+                if (end < 0) return;
+                const auto at = head->toLower().indexOf("content-length:");
+                *left = head->mid(at + 15, head->indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+                data = head->mid(end + 4);
+            }
+            *left -= data.size();
+            if (*left > 0) return;
+            timer->stop();
+            const QByteArray body = R"({"success":true,"data":"stored"})";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        });
+        timer->start(100);
+    }
+
+    QTcpServer server_;
+    qint64 chunk_;
+};
+
 }  // namespace
 
 class ClientRawTest : public QObject {
@@ -259,6 +301,22 @@ private slots:
         auto exported = await(c.my_data());
         QVERIFY(exported);
         QCOMPARE(bytes_or_error(*exported), "12 bytes");
+    }
+
+    void slow_uploads_run_while_they_move() {
+        // About 24 MiB read at 2 MiB per 100 ms: well over the 600 ms limit in all, never
+        // 600 ms without progress (the socket buffers hold a few more hundred ms).
+        SlowReader server(2 << 20);
+        auto http = http::Client::build({.timeout = std::chrono::milliseconds(600)});
+        const Client c = Client::over(*http, server.base());
+        const std::string big(24 << 20, 'x');
+        auto plain = await(c.send<std::string>(http::RequestBuilder::post(c.base() + "/pictures").body(big)));
+        QVERIFY(plain && !*plain);
+        QVERIFY2(plain->error().text().find("operation timed out") != std::string::npos, plain->error().text().c_str());
+        auto slow = await(c.send<std::string>(c.slow_transfer(http::RequestBuilder::post(c.base() + "/pictures").body(big))));
+        QVERIFY(slow);
+        QVERIFY2(*slow, slow->has_value() ? "" : slow->error().text().c_str());
+        QCOMPARE(**slow, std::optional<std::string>("stored"));
     }
 
     void a_stalled_export_fails() {
