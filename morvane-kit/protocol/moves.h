@@ -77,6 +77,9 @@ struct Checked {
 // A move the player has made: the game screen sends it to the server.
 struct Played {
     Json value;
+    // Sent by the table on its own rather than on the player's command; the game screen
+    // then keeps quiet about an "invalid_move" refusal.
+    bool automatic = false;
     bool operator==(const Played&) const = default;
 };
 

@@ -7,7 +7,7 @@ Table::Table(QObject* parent) : ViewModel(parent) {
     qRegisterMetaType<Draft>();
 }
 
-void Table::emit_played(Json move) { emit played(Played{std::move(move)}); }
+void Table::emit_played(Json move, bool automatic) { emit played(Played{std::move(move), automatic}); }
 
 void Table::emit_draft(Json move) { emit drafted(Draft{std::move(move)}); }
 

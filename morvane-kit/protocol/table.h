@@ -151,7 +151,8 @@ signals:
 
 protected:
     // Subscribers get the move after the current update: their connections are queued.
-    void emit_played(Json move);
+    // automatic: the table plays the move on its own, not on the player's command.
+    void emit_played(Json move, bool automatic = false);
     void emit_draft(Json move);
     Subscription subscribe_drafts(QObject* receiver, DraftCallback callback);
 };
