@@ -162,10 +162,14 @@ void Client::execute(Request request, BodyWanted wanted, std::move_only_function
         if (flight->finished) return;
         flight->finished = true;
         if (!flight->too_large) flight->take_bytes();
-        auto outcome = flight->outcome();
         flight->reply->deleteLater();
         auto done = std::move(flight->done);
-        done(std::move(outcome));
+        try {
+            done(flight->outcome());
+        } catch (...) {
+            // Nothing may escape into the event loop; whoever waits on `done` learns of
+            // the loss when it is released.
+        }
     });
 }
 

@@ -1,4 +1,4 @@
-// The client's small pure pieces: percent-encoding and paths, the checks made on
+// The client's small pure helpers: percent-encoding and paths, the checks made on
 // answers, the error value and its texts, the CSRF refusal test, log lines.
 
 #include <QtTest>
