@@ -11,7 +11,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include <QMap>
 #include <QString>
+#include <QTest>
 
 #include "morvane-api/json/record.h"
 #include "morvane-api/json/writer.h"
@@ -141,5 +143,18 @@ QString body(const T& record) {
 }
 
 using ReadText = QString (*)(std::string_view);
+
+// The columns of a table of record rows: the reader's name, the input, the expected text.
+inline void columns() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("expected");
+}
+
+// Reads `input` with the reader that a test's table names `type`.
+inline QString read_with(const QMap<QString, ReadText>& readers, const QString& type, const QByteArray& input) {
+    Q_ASSERT(readers.contains(type));
+    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
+}
 
 }  // namespace record_text

@@ -58,11 +58,7 @@ const QMap<QString, record_text::ReadText> readers{
     {"EmailDay", &read_text<activity::EmailDay>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
 void check(const char* prefix) {
     QFETCH(QString, type);

@@ -32,15 +32,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"changes document", &read_changes_text},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 constexpr const char* row = R"({"rank":1,"player":{"id":"p","name":"P"},"total":-5,"games":3,"average":-1.5})";
 

@@ -23,15 +23,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"ChatGames", &read_text<std::vector<types::ChatGame>>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 constexpr std::string_view four = "\"sequence\":5,\"player_id\":\"p\",\"text\":\"hi\",\"sent_at\":\"2026-03-01T18:30:00Z\"";
 

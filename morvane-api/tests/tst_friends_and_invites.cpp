@@ -41,16 +41,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"ReportedPicture", &read_text<types::ReportedPicture>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    Q_ASSERT(readers.contains(type));
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 const QByteArray friend_a = R"({"id":"a","name":"Ann"})";
 

@@ -27,15 +27,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"Answer", &read_text<types::Answer>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 constexpr std::string_view minimal = R"("key":"chess","name":"Chess","description":"Kings","min_players":2,"max_players":2)";
 

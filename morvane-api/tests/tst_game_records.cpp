@@ -22,15 +22,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"Envelope<Deleted>", &read_text<types::Envelope<types::Deleted>>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 QStringList joined(const std::vector<std::string_view>& ids) {
     QStringList out;

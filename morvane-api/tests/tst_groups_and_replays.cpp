@@ -25,15 +25,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"optional ReplayMove", &read_text<std::optional<types::ReplayMove>>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 Group group(std::string id, const char* last = nullptr) {
     Group g;

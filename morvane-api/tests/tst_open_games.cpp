@@ -26,15 +26,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"FoundPlayer", &read_text<types::FoundPlayer>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 constexpr std::string_view required_keys =
     "\"id\":\"o1\",\"game_type\":\"chess\",\"waiting_since\":\"2026-03-01T18:30:00Z\",\"runs_out_at\":\"2026-03-04T00:00:00Z\"";

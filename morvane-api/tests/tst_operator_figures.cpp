@@ -48,15 +48,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"InviteGeneration", &read_text<invites::InviteGeneration>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 constexpr const char* account =
     R"({"id":"s1","name":"Ann","player_code":"PA","provider":"gift","plan":"monthly","paid_until":"2027-01-01T00:00:00Z"})";

@@ -29,15 +29,9 @@ const QMap<QString, record_text::ReadText> readers{
     {"ReportParty", &read_text<types::ReportParty>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
-QString read_as(const QString& type, const QByteArray& input) {
-    return readers.value(type)(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-}
+QString read_as(const QString& type, const QByteArray& input) { return record_text::read_with(readers, type, input); }
 
 constexpr std::string_view report_keys =
     R"("id":"r","game_id":"g","game_type":"chess","reason":"other","at":"2026-03-01T10:00:00+02:00",)"

@@ -47,11 +47,7 @@ const QMap<QString, record_text::ReadText> readers{
     {"GameEmails", &read_text<types::GameEmails>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
 void check_reads() {
     QFETCH(QString, type);

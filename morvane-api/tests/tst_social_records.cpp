@@ -33,11 +33,7 @@ const QMap<QString, record_text::ReadText> readers{
     {"Envelope<InviteSummary>", &read_text<types::Envelope<invites::InviteSummary>>},
 };
 
-void columns() {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("expected");
-}
+using record_text::columns;
 
 void check(const char* prefix) {
     QFETCH(QString, type);
