@@ -2,6 +2,9 @@
 // and the update feed.
 
 #include <QTcpServer>
+
+#include <sys/socket.h>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
@@ -69,6 +72,9 @@ class SlowReader : public QObject {
 public:
     explicit SlowReader(qint64 chunk) : chunk_(chunk) {
         server_.listen(QHostAddress::LocalHost, 0);
+        // A small window keeps little in flight, so the client's progress follows our reads.
+        const int window = 128 << 10;
+        ::setsockopt(static_cast<int>(server_.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (auto* socket = server_.nextPendingConnection()) serve(socket);
         });
@@ -313,10 +319,13 @@ private slots:
         auto plain = await(c.send<std::string>(http::RequestBuilder::post(c.base() + "/pictures").body(big)));
         QVERIFY(plain && !*plain);
         QVERIFY2(plain->error().text().find("operation timed out") != std::string::npos, plain->error().text().c_str());
+        QElapsedTimer clock;
+        clock.start();
         auto slow = await(c.send<std::string>(c.slow_transfer(http::RequestBuilder::post(c.base() + "/pictures").body(big))));
         QVERIFY(slow);
         QVERIFY2(*slow, slow->has_value() ? "" : slow->error().text().c_str());
         QCOMPARE(**slow, std::optional<std::string>("stored"));
+        QVERIFY2(clock.elapsed() > 1200, "the upload did not outlast the limit");
     }
 
     void a_stalled_export_fails() {
