@@ -10,8 +10,12 @@ http::Request Csrf::stamped(http::Request request) && {
 }
 
 bool csrf_refused(const std::vector<http::Header>& headers) {
-    for (const auto& h : headers)
-        if (http::same_header_name(h.name, "X-CSRF-Refused")) return h.value == "true";
+    for (const auto& h : headers) {
+        if (!http::same_header_name(h.name, "X-CSRF-Refused")) continue;
+        // Qt joins repeated header lines into one value with ", "; the first line counts.
+        const std::string_view value = h.value;
+        return value.substr(0, value.find(',')) == "true";
+    }
     return false;
 }
 

@@ -23,7 +23,7 @@ struct Csrf {
 };
 
 // True when the answer carries "X-CSRF-Refused" (any letter case in the name) whose
-// first value is exactly "true".
+// first value is exactly "true"; values of repeated lines may come joined by ",".
 bool csrf_refused(const std::vector<http::Header>& headers);
 
 }  // namespace morvane_api::session

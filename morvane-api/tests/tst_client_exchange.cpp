@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("yes") << QByteArray("X-CSRF-Refused") << QByteArray("yes") << 403 << 1;
         QTest::newRow("false") << QByteArray("X-CSRF-Refused") << QByteArray("false") << 403 << 1;
         QTest::newRow("other header") << QByteArray("X-CSRF") << QByteArray("true") << 403 << 1;
+        QTest::newRow("true, then false") << QByteArray("X-CSRF-Refused") << QByteArray("true|false") << 403 << 2;
+        QTest::newRow("false, then true") << QByteArray("X-CSRF-Refused") << QByteArray("false|true") << 403 << 1;
     }
     void csrf_repeat() {
         QFETCH(QByteArray, name);
@@ -96,7 +98,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, sent);
         Reply first = refusal("csrf", "first answer", status);
-        first = with_header(first, name, value);
+        for (const auto& v : value.split('|')) first = with_header(first, name, v);
         server_->answer_once("POST", "/move", first);
         server_->answer("POST", "/move", ok(R"({"n":2})"));
         LogCapture log;

@@ -200,6 +200,9 @@ private slots:
         QTest::newRow("1") << QByteArray("X-CSRF-Refused") << QByteArray("1") << false;
         QTest::newRow("empty") << QByteArray("X-CSRF-Refused") << QByteArray("") << false;
         QTest::newRow("absent") << QByteArray("X-Other") << QByteArray("true") << false;
+        QTest::newRow("joined, true first") << QByteArray("X-CSRF-Refused") << QByteArray("true, false") << true;
+        QTest::newRow("joined, false first") << QByteArray("X-CSRF-Refused") << QByteArray("false, true") << false;
+        QTest::newRow("joined, True first") << QByteArray("X-CSRF-Refused") << QByteArray("True, true") << false;
     }
     void csrf_refused() {
         QFETCH(QByteArray, name);
