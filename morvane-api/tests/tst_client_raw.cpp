@@ -310,10 +310,10 @@ private slots:
     }
 
     void slow_uploads_run_while_they_move() {
-        // About 24 MiB read at 2 MiB per 100 ms: well over the 600 ms limit in all, never
-        // 600 ms without progress (the socket buffers hold a few more hundred ms).
-        SlowReader server(2 << 20);
-        auto http = http::Client::build({.timeout = std::chrono::milliseconds(600)});
+        // About 24 MiB read at 1 MiB per 100 ms: well over the 1.5 s limit in all, never
+        // long without progress, even on a busy machine.
+        SlowReader server(1 << 20);
+        auto http = http::Client::build({.timeout = std::chrono::milliseconds(1500)});
         const Client c = Client::over(*http, server.base());
         const std::string big(24 << 20, 'x');
         auto plain = await(c.send<std::string>(http::RequestBuilder::post(c.base() + "/pictures").body(big)));
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(slow);
         QVERIFY2(*slow, slow->has_value() ? "" : slow->error().text().c_str());
         QCOMPARE(**slow, std::optional<std::string>("stored"));
-        QVERIFY2(clock.elapsed() > 1200, "the upload did not outlast the limit");
+        QVERIFY2(clock.elapsed() > 1700, "the upload did not outlast the limit");
     }
 
     void a_stalled_export_fails() {

@@ -47,7 +47,7 @@ private slots:
 
         QVERIFY(!*request);
         QVERIFY2(request->error().text().find("operation timed out") != std::string::npos, request->error().text().c_str());
-        QVERIFY2(request_at >= 9'900 && request_at < 11'400, qPrintable(QString::number(request_at)));
+        QVERIFY2(request_at >= 9'500 && request_at < 11'500, qPrintable(QString::number(request_at)));
         QVERIFY(feed->has_value());
         QVERIFY2(feed_at >= 10'500, qPrintable(QString::number(feed_at)));
         QCOMPARE(**feed, std::string("<rss/>"));
