@@ -11,7 +11,7 @@
 
 #include "morvane-api/json/value.h"
 #include "morvane-kit/context.h"
-#include "morvane-kit/log.h"
+#include "morvane-api/log/log.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/patch.h"
 
@@ -197,9 +197,9 @@ Store Store::load(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::rename(file, kept, ec);
     const bool moved = !ec;
-    log::record(log::Level::Error, target, "settings unreadable",
-                {log::text("path", file.string()), log::text("kept", kept.string()), log::flag("moved", moved),
-                 log::text("error", error)});
+    namespace log = morvane_api::log;
+    log::write({log::Level::error, target, "settings unreadable",
+                {{"path", file.string()}, {"kept", kept.string()}, {"moved", moved}, {"error", error}}});
     // Without the move the unreadable file would be overwritten by the next save.
     if (moved) store.path = file;
     return store;
@@ -208,8 +208,8 @@ Store Store::load(const std::filesystem::path& file) {
 void Store::save() const {
     if (!path) return;
     auto fail = [&](const std::string& error) {
-        log::record(log::Level::Error, target, "settings not saved",
-                    {log::text("path", path->string()), log::text("error", error)});
+        namespace log = morvane_api::log;
+        log::write({log::Level::error, target, "settings not saved", {{"path", path->string()}, {"error", error}}});
     };
     std::error_code ec;
     const auto folder = path->parent_path();

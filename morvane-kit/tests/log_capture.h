@@ -5,51 +5,39 @@
 #include <string>
 #include <vector>
 
-#include <QtGlobal>
-#include <QString>
+#include "morvane-api/log/log.h"
 
 namespace log_capture {
 
 struct Record {
-    QtMsgType type;
-    std::string category;
-    std::string text;
+    morvane_api::log::Level level;
+    std::string category;  // the target
+    std::string text;      // the message and its fields, as written
 };
 
 class Capture {
 public:
     Capture() {
-        current() = this;
-        previous_ = qInstallMessageHandler(&Capture::handle);
+        morvane_api::log::set_sink([this](const morvane_api::log::Record& r) {
+            // The written line is "LEVEL target: text".
+            const std::string line = morvane_api::log::format(r);
+            const auto colon = line.find(": ");
+            records.push_back({r.level, std::string(r.target), colon == std::string::npos ? line : line.substr(colon + 2)});
+        });
     }
-    ~Capture() {
-        qInstallMessageHandler(previous_);
-        current() = nullptr;
-    }
+    ~Capture() { morvane_api::log::set_sink({}); }
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
 
     std::vector<Record> records;
 
-    // The records of one category.
+    // The records of one target.
     std::vector<Record> of(const std::string& category) const {
         std::vector<Record> found;
         for (const auto& r : records)
             if (r.category == category) found.push_back(r);
         return found;
     }
-
-private:
-    static Capture*& current() {
-        static Capture* capture = nullptr;
-        return capture;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (auto* capture = current())
-            capture->records.push_back({type, context.category ? context.category : "", message.toStdString()});
-    }
-
-    QtMessageHandler previous_ = nullptr;
 };
 
 }  // namespace log_capture

@@ -127,10 +127,11 @@ private slots:
         auto store = Store::load(file);
         const auto records = log.of("morvane_kit::settings");
         QCOMPARE(records.size(), std::size_t{1});
-        QCOMPARE(records[0].type, QtCriticalMsg);
+        QVERIFY(records[0].level == morvane_api::log::Level::error);
         const auto& line = records[0].text;
-        QVERIFY2(line.starts_with("settings unreadable path=\"" + file.string() + "\" kept=\"" +
-                                  (folder / "settings.unreadable.json").string() + "\" moved=true error=\""),
+        // Paths of the test folder hold no spaces, so they stand unquoted.
+        QVERIFY2(line.starts_with("settings unreadable path=" + file.string() + " kept=" +
+                                  (folder / "settings.unreadable.json").string() + " moved=true error=\""),
                  line.c_str());
         QVERIFY2(line.find(error.toStdString()) != std::string::npos, line.c_str());
 
@@ -218,8 +219,8 @@ private slots:
         store.save();
         const auto records = log.of("morvane_kit::settings");
         QCOMPARE(records.size(), std::size_t{1});
-        QCOMPARE(records[0].type, QtCriticalMsg);
-        QVERIFY2(records[0].text.starts_with("settings not saved path=\"" + target.string() + "\" error=\""),
+        QVERIFY(records[0].level == morvane_api::log::Level::error);
+        QVERIFY2(records[0].text.starts_with("settings not saved path=" + target.string() + " error=\""),
                  records[0].text.c_str());
         if (!blocker.isEmpty()) QCOMPARE(read(file), std::string("{\"old\": true}"));
         QCOMPARE(store.root, Json::parse(R"({"new": true})"));
