@@ -3,32 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "morvane-api/client/paths.h"
 #include "morvane-api/json/value.h"
 #include "morvane-api/json/writer.h"
 
 namespace morvane_api::types {
 
 namespace {
-
-// Percent-encodes every byte but ASCII letters, digits and "-._~".
-std::string encode(std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
-        if (plain) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 0xF]);
-        }
-    }
-    return out;
-}
 
 // Decodes one UTF-8 sequence at `i`; a malformed byte counts as one non-space unit.
 char32_t next_code_point(std::string_view s, std::size_t& i) {
@@ -97,7 +78,7 @@ std::string OpenSearch::query() const {
         if (!text) continue;
         if (!out.empty()) out.push_back('&');
         out.append(key).push_back('=');
-        out.append(encode(*text));
+        out.append(client::encode(*text));
     }
     return out;
 }
