@@ -1,0 +1,70 @@
+#include <QTest>
+
+#include "kit_fixture.h"
+#include "morvane-kit/context.h"
+#include "morvane-kit/settings/apply.h"
+#include "morvane-kit/ui/colours.h"
+
+using namespace morvane_kit;
+using namespace morvane_kit::ui;
+
+class TestUiColours : public QObject {
+    Q_OBJECT
+private slots:
+    void hsla_data() {
+        QTest::addColumn<uint>("rgb");
+        QTest::addColumn<float>("h");
+        QTest::addColumn<float>("s");
+        QTest::addColumn<float>("l");
+        QTest::newRow("black") << 0x000000u << 0.0f << 0.0f << 0.0f;
+        QTest::newRow("white") << 0xffffffu << 0.0f << 0.0f << 1.0f;
+        QTest::newRow("red") << 0xff0000u << 0.0f << 1.0f << 0.5f;
+        QTest::newRow("green") << 0x00ff00u << 1.0f / 3 << 1.0f << 0.5f;
+        QTest::newRow("blue") << 0x0000ffu << 2.0f / 3 << 1.0f << 0.5f;
+        QTest::newRow("grey") << 0x808080u << 0.0f << 0.0f << 128.0f / 255;
+        QTest::newRow("yellow takes the red branch") << 0xffff00u << 1.0f / 6 << 1.0f << 0.5f;
+        QTest::newRow("magenta wraps below zero") << 0xff00ffu << 5.0f / 6 << 1.0f << 0.5f;
+        QTest::newRow("top byte ignored") << 0xab0000ffu << 2.0f / 3 << 1.0f << 0.5f;
+        QTest::newRow("dark light side") << 0x10222eu << 0.5666667f << 0.4838710f << 0.1215686f;
+    }
+    void hsla() {
+        QFETCH(uint, rgb);
+        const Hsla c = color(rgb);
+        QVERIFY(qAbs(c.h - [&] { QFETCH(float, h); return h; }()) < 1e-5f);
+        QFETCH(float, s);
+        QFETCH(float, l);
+        QVERIFY2(qAbs(c.s - s) < 1e-5f, qPrintable(QString::number(c.s)));
+        QVERIFY2(qAbs(c.l - l) < 1e-5f, qPrintable(QString::number(c.l)));
+        QCOMPARE(c.a, 1.0f);
+        // The drawable colour round-trips to the same RGB.
+        QCOMPARE(c.qcolor().rgb() & 0xffffff, rgb & 0xffffff);
+    }
+
+    void palette_follows_the_theme() {
+        kit_fixture::Desk desk;
+        auto& context = desk.context;
+        QCOMPARE(palette(context).page, 0xf4f1eau);
+        QCOMPARE(palette(context).ink, 0x10222eu);
+        context.globals().install(settings::Theme{.dark = true});
+        QCOMPARE(palette(context).page, 0x02131du);
+        QCOMPARE(palette(context).ink, 0xf4f1eau);
+        QCOMPARE(palette(context).surface, 0x0a1e2bu);
+        QCOMPARE(palette(context).line, 0x1b3446u);
+        // Fields keep their order: the twelfth is the deep tint.
+        QCOMPARE(palette(true).as_array()[11], 0x0b2231u);
+        QCOMPARE(palette(false).as_array()[10], 0xe2ecf2u);
+    }
+
+    void gradient_has_two_stops_even_for_one_colour() {
+        const Background b = gradient(0x123456, 0x123456);
+        QCOMPARE(b.angle, 160.0f);
+        QCOMPARE(b.solid, Hsla{});
+        QCOMPARE(b.stops[0].position, 0.0f);
+        QCOMPARE(b.stops[1].position, 1.0f);
+        QCOMPARE(b.stops[0].colour, color(0x123456));
+        QCOMPARE(b.stops[1].colour, color(0x123456));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUiColours)
+#include "tst_ui_colours.moc"

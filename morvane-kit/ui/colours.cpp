@@ -1,0 +1,50 @@
+#include "morvane-kit/ui/colours.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "morvane-kit/context.h"
+#include "morvane-kit/settings/apply.h"
+
+namespace morvane_kit::ui {
+
+Hsla color(std::uint32_t rgb) {
+    const float r = static_cast<float>((rgb >> 16) & 0xff) / 255.0f;
+    const float g = static_cast<float>((rgb >> 8) & 0xff) / 255.0f;
+    const float b = static_cast<float>(rgb & 0xff) / 255.0f;
+    const float max = std::max({r, g, b});
+    const float min = std::min({r, g, b});
+    const float delta = max - min;
+    const float l = (max + min) * 0.5f;
+    float s = 0;
+    if (l != 0.0f && l != 1.0f) s = l < 0.5f ? delta / (2 * l) : delta / (2 - 2 * l);
+    float h = 0;
+    if (delta != 0) {
+        if (max == r) {
+            float m = std::fmod((g - b) / delta, 6.0f);
+            if (m < 0) m += 6;
+            h = m / 6;
+        } else if (max == g) {
+            h = ((b - r) / delta + 2) / 6;
+        } else {
+            h = ((r - g) / delta + 4) / 6;
+        }
+    }
+    return {h, s, l, 1.0f};
+}
+
+Palette palette(bool dark) { return dark ? DARK : LIGHT; }
+
+Palette palette(const Context& context) {
+    const auto* theme = context.globals().find<settings::Theme>();
+    return palette(theme && theme->dark);
+}
+
+Background gradient(std::uint32_t start, std::uint32_t end) {
+    Background b;
+    b.angle = 160;
+    b.stops = {GradientStop{color(start), 0}, GradientStop{color(end), 1}};
+    return b;
+}
+
+}  // namespace morvane_kit::ui
