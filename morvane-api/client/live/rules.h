@@ -1,0 +1,47 @@
+#pragma once
+
+// The live channel's pure rules: where it connects, which header texts may go out,
+// how long to wait before the next attempt, and how a close is worded in the log.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane_api::live {
+
+// "https://" becomes "wss://", "http://" becomes "ws://" (exact, case-sensitive),
+// anything else stays; then "/live" is appended as is.
+std::string live_url(std::string_view base);
+
+}  // namespace morvane_api::live
+
+namespace morvane_api::live::native {
+
+inline constexpr std::chrono::seconds read_window{20};
+inline constexpr std::chrono::seconds wait_after_connected{1};
+inline constexpr std::chrono::seconds longest_wait{30};
+inline constexpr int signed_out_status = 401;
+inline constexpr std::uint16_t signed_out_close_code = 4401;
+
+// A header value goes out only when every byte is a tab or printable ASCII.
+bool header_text_ok(std::string_view value);
+
+// The wait after the n-th consecutive failed attempt: 2^n s, at most 30 s.
+std::chrono::seconds wait_after_failures(std::uint32_t failures);
+
+// The run loop's back-off: the failure count and the wait an attempt's outcome gives.
+enum class Outcome : std::uint8_t { not_connected, ended_after_connecting, signed_out };
+struct Backoff {
+    std::uint32_t failures = 0;
+    // None after signed out: the task ends.
+    std::optional<std::chrono::seconds> after(Outcome outcome);
+};
+
+// "closed 1000 bye"; an empty reason leaves the trailing space.
+std::string close_reason(std::uint16_t code, std::string_view reason);
+// "nothing heard for 20 s"
+std::string silence_reason();
+
+}  // namespace morvane_api::live::native
