@@ -1,0 +1,23 @@
+#pragma once
+
+// A key press in the names kit views match on: "enter" for Return and Enter, "tab"
+// for Tab and Backtab, "escape", "up", "down", "left", "right", "space", "f10",
+// "menu", and letters lower-cased.
+
+#include <QString>
+
+namespace morvane_kit::ui {
+
+struct KeyStroke {
+    QString name;
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+    bool platform = false;
+    QString text;  // what the key types, empty for keys that type nothing
+    bool operator==(const KeyStroke&) const = default;
+};
+
+KeyStroke from_qt(int key, int modifiers, const QString& text);
+
+}  // namespace morvane_kit::ui
