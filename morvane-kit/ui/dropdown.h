@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include "morvane-kit/ui/dropdown_menu.h"
 #include "morvane-kit/ui/keyed_list_model.h"
@@ -18,6 +19,8 @@ namespace morvane_kit::dropdown {
 
 class Dropdown : public ViewModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("An open menu is made by its owner")
     Q_PROPERTY(bool hasSearch READ has_search CONSTANT)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(QString searchText READ search_text NOTIFY changed)

@@ -10,11 +10,14 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace morvane_kit::ui {
 
 class KeyedListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Filled from C++")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     struct Item {

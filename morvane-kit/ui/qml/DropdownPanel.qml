@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Morvane.Kit
+
+// The open menu's panel: an optional search bar over the scrolling list. Every
+// behaviour is the view model's; this lays it out and forwards input.
+FocusScope {
+    id: panel
+    required property Dropdown vm
+    property real viewportHeight: Window.height > 0 ? Window.height : 600
+    readonly property real limit: vm ? vm.heightLimit(viewportHeight) : 0
+    readonly property alias searchField: field
+
+    implicitWidth: Math.max(vm.minWidth, Math.min(vm.maxWidth, list.contentItem.childrenRect.width + 8))
+    implicitHeight: Math.min(limit, (vm.hasSearch ? 41 : 0) + list.contentHeight + 8)
+    width: implicitWidth
+    height: implicitHeight
+
+    Component.onCompleted: {
+        if (vm.hasSearch) field.forceActiveFocus()
+        else panel.forceActiveFocus()
+    }
+
+    // Capture phase: the menu sees keys before the search field does.
+    Keys.priority: Keys.BeforeItem
+    Keys.onPressed: (e) => { if (vm.keyPressed(e.key, e.modifiers, e.text)) e.accepted = true }
+
+    Connections {
+        target: panel.vm
+        function onSearchCleared() { field.text = "" }
+        function onScrollTo(index) { list.positionViewAtIndex(index, ListView.Contain) }
+    }
+
+    Box {
+        anchors.fill: parent
+        anchors.margins: -margin
+        margin: 16
+        color: Theme.surface
+        borderColor: Theme.line
+        borderWidth: 1
+        radius: 12
+        shadows: "medium"
+    }
+    // Pointer events over the panel stay with it.
+    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+
+    Item {
+        id: bar
+        visible: panel.vm.hasSearch
+        width: parent.width
+        height: visible ? 41 : 0
+        Icon {
+            id: glass
+            name: "search"
+            color: Theme.muted
+            width: 16; height: 16
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        TextField {
+            id: field
+            objectName: "searchField"
+            anchors.left: glass.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            placeholderText: panel.vm.placeholder
+            placeholderTextColor: Theme.muted
+            color: Theme.ink
+            font.pixelSize: Theme.rem * 0.875
+            background: null
+            Keys.priority: Keys.BeforeItem
+            Keys.onPressed: (e) => { if (panel.vm.keyPressed(e.key, e.modifiers, e.text)) e.accepted = true }
+            onTextEdited: panel.vm.searchEdited(text)
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+    }
+
+    ListView {
+        id: list
+        objectName: "dropdownRows"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 4
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: panel.vm.rows
+        header: Item {
+            width: list.width
+            height: panel.vm.noMatch ? 44 : 0
+            visible: panel.vm.noMatch
+            Text {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: panel.vm.noMatchText
+                color: Theme.muted
+                font.pixelSize: Theme.rem * 0.875
+            }
+        }
+        delegate: DropdownEntry {
+            width: list.width
+            vm: panel.vm
+        }
+    }
+}
