@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "morvane-api/client/answer_readers.h"
 #include "morvane-api/client/call.h"
 #include "morvane-api/client/error.h"
 #include "morvane-api/client/exchange.h"
@@ -26,9 +27,19 @@
 #include "morvane-api/types/envelope.h"
 #include "morvane-api/types/game_requests.h"
 
+namespace morvane_api::invites {
+struct InviteFound;
+struct InvitePlace;
+struct InviteSummary;
+}  // namespace morvane_api::invites
+
 namespace morvane_api::types {
 struct AIOpponentDecision;
+struct BetaInvite;
 struct ChatPage;
+struct ChatReactions;
+struct ChatRead;
+struct ChatSent;
 struct Daily;
 struct Game;
 struct GameState;
@@ -36,6 +47,7 @@ struct GameType;
 struct OpenPage;
 struct OpenSearch;
 struct OwnPlayer;
+struct PasskeyStart;
 struct Player;
 struct Release;
 struct Replay;
@@ -180,6 +192,47 @@ public:
     // The update feed at an absolute address: no client headers, no log record, a
     // 20-second limit.
     Call<Result<std::string>> appcast(std::string_view url) const;
+
+    // ---- answers read their own way
+
+    // Asks whether the server would take `move`: none when it would, the refusal when
+    // it would not.
+    Call<Result<std::optional<types::Refusal>>> check_move(std::string_view game_id, std::string_view move_type,
+                                                           const json::Json& move) const;
+    // The texts are written into the body before this returns and never logged.
+    Call<Result<SignUp>> sign_up_with_password(std::string_view email, std::string_view password) const;
+    // A rules document at a server-given path, as text; a blank path sends nothing
+    // and gives Empty.
+    Call<Result<std::string>> rules(std::string_view path) const;
+
+    // ---- chat rooms (group and friend chats alike)
+
+    Call<Result<types::ChatPage>> chat_room(std::string_view room) const;
+    Call<Result<types::ChatPage>> chat_room_before(std::string_view room, std::uint64_t before) const;
+    Call<Result<types::ChatRead>> read_chat_room(std::string_view room, std::uint64_t sequence) const;
+    Call<Result<types::ChatSent>> send_to_chat_room(std::string_view room, std::string_view text) const;
+    // PUT adds the reaction, DELETE takes it back.
+    Call<Result<types::ChatReactions>> react_in_chat_room(std::string_view room, std::uint64_t sequence,
+                                                          std::string_view emoji, bool add) const;
+    // The bodiless PUT or DELETE of a reaction at `path`; no data is Empty.
+    Call<Result<types::ChatReactions>> reacted(std::string_view path, bool add) const;
+
+    // ---- beta invites and the invitation tree
+
+    Call<Result<std::vector<types::BetaInvite>>> beta_invites() const;
+    // Without a code, the place of the operator asking; an empty code is still sent.
+    Call<Result<invites::InvitePlace>> admin_invite_place(std::optional<std::string_view> player_code) const;
+    Call<Result<invites::InviteSummary>> admin_invite_summary(std::uint32_t top) const;
+    // The query is sent as given; trimming is the page's business.
+    Call<Result<std::vector<invites::InviteFound>>> admin_invite_search(std::string_view query) const;
+
+    // ---- sign-in
+
+    // Does not sign this client in: make one with signed_in() from the result. The
+    // password goes only into the request body.
+    Call<Result<KeptSignIn>> sign_in_with_password(std::string_view email, std::string_view password) const;
+    // Needs a signed-in client; the request carries no body.
+    Call<Result<types::PasskeyStart>> start_passkey() const;
 
 private:
     struct Language {
