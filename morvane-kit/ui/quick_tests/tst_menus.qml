@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Morvane.Kit
+
+Item {
+    id: root
+    width: 640
+    height: 520
+
+    Rectangle {
+        id: before
+        objectName: "before"
+        width: 60; height: 30
+        activeFocusOnTab: true
+        focus: true
+    }
+
+    Rectangle {
+        id: trigger
+        x: 20; y: 40; width: 120; height: 32
+        color: "grey"
+        TapHandler { onTapped: pop.opened ? pop.close() : pop.open() }
+    }
+    DropdownPopup {
+        id: pop
+        trigger: trigger
+        build: (w) => menus.open("long", w)
+    }
+
+    ContextDropdown {
+        id: outer
+        x: 300; y: 60; width: 260; height: 220
+        build: (w) => menus.open("outer", w)
+        ContextDropdown {
+            id: inner
+            x: 60; y: 60; width: 100; height: 100
+            build: (w) => menus.open("inner", w)
+        }
+    }
+
+    Row {
+        y: 440
+        spacing: 10
+        Reach { id: r1; key: "reach-a"; width: 50; height: 30; property int hits: 0; onActivated: hits++ }
+        Reach { id: r2; key: "reach-b"; width: 50; height: 30; property int hits: 0; onActivated: hits++ }
+        Reach { id: r3; width: 50; height: 30 }
+        Reach { id: r4; key: "reach-c"; width: 50; height: 30 }
+    }
+
+    function field() {
+        const panel = pop.contentItem.item
+        return panel ? panel.searchField : null
+    }
+
+    TestCase {
+        name: "Menus"
+        when: windowShown
+
+        function init() {
+            pop.close()
+            tryVerify(() => !pop.visible)
+            before.forceActiveFocus()
+            menus.chosen = ""
+        }
+
+        function test_trigger_menu_opens_focuses_search_and_closes_outside() {
+            mouseClick(trigger)
+            tryVerify(() => pop.opened)
+            tryVerify(() => root.field() !== null && root.field().activeFocus)
+            // The menu's capture handler sees Down before the field does.
+            keyClick(Qt.Key_Down)
+            compare(pop.vm.highlighted, 0)
+            keyClick(Qt.Key_Down)
+            compare(pop.vm.highlighted, 1)
+            // Letters go into the field and filter.
+            keyClick(Qt.Key_1)
+            tryCompare(root.field(), "text", "1")
+            tryCompare(pop.vm, "searchText", "1")
+            mouseClick(root, 600, 500)
+            tryVerify(() => !pop.visible)
+        }
+
+        function test_press_on_trigger_does_not_reopen() {
+            mouseClick(trigger)
+            tryVerify(() => pop.opened)
+            mouseClick(trigger)
+            tryVerify(() => !pop.visible)
+        }
+
+        function test_choosing_runs_action_then_closes() {
+            mouseClick(trigger)
+            tryVerify(() => pop.opened)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !pop.visible)
+            compare(menus.chosen, "Item 1")
+        }
+
+        function test_context_menu_restores_focus() {
+            before.forceActiveFocus()
+            mouseClick(outer, 10, 10, Qt.RightButton)
+            tryVerify(() => outer.open)
+            verify(!before.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !outer.open)
+            tryVerify(() => before.activeFocus)
+        }
+
+        function test_right_press_opens_innermost_only() {
+            mouseClick(inner, 20, 20, Qt.RightButton)
+            tryVerify(() => inner.open)
+            verify(!outer.open)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !inner.open)
+        }
+
+        function test_long_press_opens_innermost_only() {
+            mousePress(inner, 20, 20)
+            wait(1100)
+            mouseRelease(inner, 20, 20)
+            tryVerify(() => inner.open)
+            verify(!outer.open)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !inner.open)
+        }
+
+        function test_tab_order_skips_keyless_reach() {
+            r1.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(r2.activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(r4.activeFocus)
+            keyClick(Qt.Key_Backtab)
+            verify(r2.activeFocus)
+        }
+
+        function test_left_click_keeps_focus_and_activates() {
+            r1.forceActiveFocus()
+            const hits = r2.hits
+            mouseClick(r2)
+            compare(r2.hits, hits + 1)
+            verify(r1.activeFocus)
+            mouseClick(r2, 10, 10, Qt.RightButton)
+            verify(r2.activeFocus)
+        }
+
+        function test_enter_activates_on_release_without_modifiers() {
+            r1.forceActiveFocus()
+            const hits = r1.hits
+            keyPress(Qt.Key_Return)
+            compare(r1.hits, hits)
+            keyRelease(Qt.Key_Return)
+            compare(r1.hits, hits + 1)
+            keyClick(Qt.Key_Return, Qt.ShiftModifier)
+            keyClick(Qt.Key_Space, Qt.ControlModifier)
+            compare(r1.hits, hits + 1)
+            keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            compare(r1.hits, hits + 2)
+        }
+    }
+}
