@@ -8,6 +8,7 @@
 
 #include "kit_fixture.h"
 #include "morvane-kit/ui/dropdown.h"
+#include "morvane-kit/ui/picked.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
@@ -44,10 +45,13 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath("qrc:/qt/qml");
         engine->rootContext()->setContextProperty("menus", &menus_);
+        engine->rootContext()->setContextProperty("choice", &choice_);
     }
 
 private:
     Menus menus_;
+    Picked choice_{{"Rapid", "A very long option text that cannot fit in the button at all"}, std::nullopt,
+                   menus_.desk.context};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(ui_quick, Setup)

@@ -34,9 +34,13 @@ Item {
         gesturePolicy: TapHandler.WithinBounds
         onLongPressed: wrap.openAt(point.scenePosition)
     }
+    // Shift+F10, or Menu without Shift; never with Control, Alt or Super. The menu
+    // then hangs 4 px below the element's bottom-left corner.
     Keys.onPressed: (e) => {
-        if (e.key === Qt.Key_Menu || (e.key === Qt.Key_F10 && (e.modifiers & Qt.ShiftModifier))) {
-            wrap.openAt(wrap.mapToItem(null, wrap.width / 2, wrap.height / 2))
+        if (e.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) return
+        const shift = (e.modifiers & Qt.ShiftModifier) !== 0
+        if ((e.key === Qt.Key_F10 && shift) || (e.key === Qt.Key_Menu && !shift)) {
+            wrap.openAt(wrap.mapToItem(null, 0, wrap.height + 4))
             e.accepted = true
         }
     }

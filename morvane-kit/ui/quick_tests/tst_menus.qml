@@ -39,6 +39,13 @@ Item {
         }
     }
 
+    Select {
+        id: select
+        x: 20; y: 300; width: 160
+        picked: choice
+        placeholder: "Pick one"
+    }
+
     Row {
         y: 440
         spacing: 10
@@ -123,6 +130,37 @@ Item {
             verify(!outer.open)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !inner.open)
+        }
+
+        function test_select_shows_choice_and_chevron() {
+            const label = findChild(select, "selectText")
+            compare(label.text, "Pick one")
+            mouseClick(select)
+            tryVerify(() => select.menuOpen)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !select.menuOpen)
+            compare(choice.picked, 1)
+            tryCompare(label, "text", choice.chosenText)
+            // A long text is cut inside the button instead of widening it.
+            compare(select.width, 160)
+            verify(label.truncated)
+        }
+
+        function test_menu_keys_open_below_the_element() {
+            inner.forceActiveFocus()
+            keyClick(Qt.Key_F10)
+            verify(!inner.open)
+            keyClick(Qt.Key_Menu, Qt.ShiftModifier)
+            verify(!inner.open)
+            keyClick(Qt.Key_F10, Qt.ShiftModifier | Qt.ControlModifier)
+            verify(!inner.open)
+            keyClick(Qt.Key_F10, Qt.ShiftModifier)
+            tryVerify(() => inner.open)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !inner.open)
+            tryVerify(() => inner.activeFocus)
         }
 
         function test_tab_order_skips_keyless_reach() {
