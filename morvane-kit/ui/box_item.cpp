@@ -88,7 +88,8 @@ void blur_image(QImage& image, double sigma) {
                 if (i >= 0 && i < n) for (int c = 0; c < 4; ++c) sum[c] += line[i * 4 + c];
             const int span = 2 * r + 1;
             for (int i = 0; i < n; ++i) {
-                *px(i) = qRgba(sum[0] / span, sum[1] / span, sum[2] / span, sum[3] / span);
+                const int half = span / 2;  // rounded, so six passes do not darken
+                *px(i) = qRgba((sum[0] + half) / span, (sum[1] + half) / span, (sum[2] + half) / span, (sum[3] + half) / span);
                 const int out = i - r, in = i + r + 1;
                 for (int c = 0; c < 4; ++c) {
                     if (out >= 0) sum[c] -= line[out * 4 + c];

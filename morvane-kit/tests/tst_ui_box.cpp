@@ -1,0 +1,129 @@
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "morvane-kit/ui/box_item.h"
+#include "morvane-kit/ui/icon_item.h"
+
+Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
+
+using namespace morvane_kit::ui;
+
+namespace {
+
+const char* BOXES = R"(
+import QtQuick
+import Morvane.Kit
+Window {
+    width: 200; height: 200; visible: true; color: "white"
+    Box { objectName: "outer"; x: 20; y: 20; width: 160; height: 80; margin: 20
+          color: "#ff0000"; radius: 20; borderColor: "#0000ff"; borderWidth: 2
+          shadows: [{ colour: "#000000", dx: 0, dy: 0, blur: 0, spread: 6 }] }
+    Box { x: 40; y: 120; width: 120; height: 60
+          color: "#ffffff"
+          shadows: [{ colour: "#00ff00", dx: 0, dy: 0, blur: 0, spread: 8, inset: true }] }
+    Icon { objectName: "icon"; x: 0; y: 0; width: 16; height: 16; name: "check"; color: "#ff00ff" }
+}
+)";
+
+}  // namespace
+
+class TestUiBox : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine_.addImportPath("qrc:/qt/qml");
+    }
+
+    void gradient_line_data() {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QLineF>("expected");
+        // A 100 by 50 box.
+        QTest::newRow("0: bottom to top") << 0.0 << QLineF(50, 50, 50, 0);
+        QTest::newRow("90: left to right") << 90.0 << QLineF(0, 25, 100, 25);
+        QTest::newRow("180: top to bottom") << 180.0 << QLineF(50, 0, 50, 50);
+        QTest::newRow("270: right to left") << 270.0 << QLineF(100, 25, 0, 25);
+    }
+    void gradient_line() {
+        QFETCH(double, angle);
+        QFETCH(QLineF, expected);
+        const QLineF l = css_gradient_line(angle, 100, 50);
+        QVERIFY2(QLineF(l.p1(), expected.p1()).length() < 1e-6, qPrintable(QString("%1,%2").arg(l.x1()).arg(l.y1())));
+        QVERIFY(QLineF(l.p2(), expected.p2()).length() < 1e-6);
+    }
+
+    void gradient_line_at_160_reaches_the_corners() {
+        // The start and end lines pass through the top-left and bottom-right corners.
+        const double w = 120, h = 80;
+        const QLineF l = css_gradient_line(160, w, h);
+        const QPointF d = (l.p2() - l.p1()) / l.length();
+        const auto along = [&](QPointF p) { return QPointF::dotProduct(p - l.p1(), d); };
+        QVERIFY(qAbs(along({0, 0})) < 1e-6);
+        QVERIFY(qAbs(along({w, h}) - l.length()) < 1e-6);
+        QVERIFY(l.p1().y() < l.p2().y() && l.p1().x() < l.p2().x());  // from the top, slightly left
+    }
+
+    void paints_shadows_border_and_corners() {
+        QQmlComponent component(&engine_);
+        component.setData(BOXES, QUrl("qrc:/box.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(30);
+        const QImage shot = window->grabWindow();
+        QDir().mkpath(MORVANE_SHOTS_DIR);
+        shot.save(QDir(MORVANE_SHOTS_DIR).filePath("box.png"));
+        const qreal s = shot.width() / window->width();
+        const auto at = [&](double x, double y) { return shot.pixelColor(int(x * s), int(y * s)).rgb() & 0xffffff; };
+        // The box is (40,40)-(140,80) inside the item's 20 px margin.
+        QCOMPARE(at(90, 60), 0xff0000u);       // fill
+        QCOMPARE(at(90, 41), 0x0000ffu);       // border, inside the box
+        QCOMPARE(at(90, 36), 0x000000u);       // outer shadow, spread 6
+        QCOMPARE(at(90, 30), 0xffffffu);       // beyond the spread
+        QCOMPARE(at(37, 60), 0x000000u);       // the shadow on the left
+        QVERIFY(at(41, 41) != 0xff0000u);      // the rounded corner is not filled
+        QCOMPARE(at(90, 123), 0x00ff00u);      // inset shadow inside the edge
+        QCOMPARE(at(90, 150), 0xffffffu);      // inside the inset
+        QCOMPARE(at(30, 150), 0xffffffu);      // nothing outside an inset box
+        // Tinted icon: some pixel carries the colour.
+        bool tinted = false;
+        for (int y = 0; y < int(16 * s) && !tinted; ++y)
+            for (int x = 0; x < int(16 * s) && !tinted; ++x)
+                tinted = (shot.pixel(x, y) & 0xffffff) == 0xff00ff;
+        QVERIFY(tinted);
+    }
+
+    void blur_spreads_but_keeps_mass() {
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (int y = 17; y < 23; ++y)
+            for (int x = 17; x < 23; ++x) image.setPixel(x, y, qRgba(255, 255, 255, 255));
+        blur_image(image, 3);
+        QVERIFY(qAlpha(image.pixel(17, 17)) < 255);
+        QVERIFY2(qAlpha(image.pixel(20, 20)) > 80, qPrintable(QString::number(qAlpha(image.pixel(20, 20)))));  // about 0.46 of full for a Gaussian
+        QVERIFY(qAlpha(image.pixel(20, 27)) > 0);  // five pixels beyond the block
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+
+    void presets() {
+        const auto small = small_shadow();
+        QCOMPARE(small.size(), 2u);
+        QCOMPARE(small[0].blur, 3.0f);
+        QCOMPARE(small[1].spread, -1.0f);
+        QVERIFY(qAbs(small[0].colour.alphaF() - 0.1f) < 0.001f);
+        QVERIFY(!IconItem::svg("search", Qt::red).isEmpty());
+        QVERIFY(IconItem::svg("search", Qt::red).contains("#ff0000"));
+        QVERIFY(IconItem::svg("no-such-icon", Qt::red).isEmpty());
+    }
+
+private:
+    QQmlEngine engine_;
+};
+
+QTEST_MAIN(TestUiBox)
+#include "tst_ui_box.moc"
