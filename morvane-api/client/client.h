@@ -18,6 +18,7 @@
 #include "morvane-api/client/call.h"
 #include "morvane-api/client/error.h"
 #include "morvane-api/client/exchange.h"
+#include "morvane-api/client/live/live.h"
 #include "morvane-api/client/paths.h"
 #include "morvane-api/client/runtime.h"
 #include "morvane-api/http/client.h"
@@ -109,6 +110,8 @@ public:
     Client without_sign_in() &&;
     bool app_outdated() const;
     void mark_app_outdated() const;
+    // A live channel of its own with this copy's token and declaration; returns at once.
+    ::morvane_api::live::Live live() const;
     // A receiver that has seen the current count and wakes on each later advance.
     runtime::WatchReceiver update_refusals() const;
     // Where a browser sign-in with `provider` starts.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "morvane-api/client/client.h"
 #include "morvane-api/client/live/live.h"
 #include "morvane-api/client/live/native.h"
 #include "morvane-api/log/log.h"
@@ -96,7 +97,12 @@ auto declaration() {
 class LiveSessionTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { mlog::set_max_level(mlog::Level::info); }
+    // Tasks of the previous test end on their own, shortly; their records must not
+    // land in this test's log.
+    void init() {
+        QTest::qWait(150);
+        mlog::set_max_level(mlog::Level::info);
+    }
 
     // Hints arrive in order; bad frames are logged and skipped while the connection stays.
     void reads_hints_and_skips_bad_frames() {
@@ -273,6 +279,26 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(server.socket_sessions().size(), 1);
         typist->typing("x");  // goes nowhere, and returns
+    }
+
+    // The API client's entry: its base, its token, its declaration.
+    void client_opens_the_channel() {
+        FakeServer server;
+        QVERIFY(server.start());
+        auto made = morvane_api::client::Client::create(base_of(server) + "/");
+        QVERIFY(made.has_value());
+        auto client = std::move(*made)
+                          .declaring(morvane_api::declaration::Declaration::from("2.0", {}))
+                          .signed_in("secret");
+        Events events;
+        auto live = client.live();
+        events.listen(live);
+        QVERIFY(server.wait_for_socket());
+        QTRY_COMPARE(events.seen, QStringList{"connected"});
+        const auto s = server.socket_sessions().front();
+        QCOMPARE(s.path, QString("/api/live"));
+        QCOMPARE(s.header("authorization"), QByteArray("Bearer secret"));
+        QCOMPARE(s.header("mrv-app-version"), QByteArray("2.0"));
     }
 
     void request_headers() {
