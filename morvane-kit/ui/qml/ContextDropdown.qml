@@ -54,14 +54,17 @@ Item {
         focus: true
         closePolicy: Popup.CloseOnPressOutside
         background: null
+        property bool dismissing: false
+        onAboutToHide: if (vm && !dismissing) vm.pressedOutside()
         onClosed: {
+            dismissing = false
             vm = null
             if (wrap.restoreTo) wrap.restoreTo.forceActiveFocus()
             wrap.restoreTo = null
         }
         Connections {
             target: pop.vm
-            function onDismissed() { pop.close() }
+            function onDismissed() { pop.dismissing = true; pop.close() }
         }
         contentItem: Loader {
             active: pop.vm !== null

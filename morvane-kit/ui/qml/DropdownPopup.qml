@@ -24,11 +24,15 @@ Popup {
     background: null
 
     onAboutToShow: { vm = build ? build(trigger.width) : null; openChanged(true) }
-    onClosed: { vm = null; openChanged(false) }
+    // Closed from outside (a press elsewhere): the menu hears it as its own outside
+    // press, so the lit row is told it is no longer lit.
+    property bool dismissing: false
+    onAboutToHide: if (vm && !dismissing) vm.pressedOutside()
+    onClosed: { dismissing = false; vm = null; openChanged(false) }
 
     Connections {
         target: pop.vm
-        function onDismissed() { pop.close() }
+        function onDismissed() { pop.dismissing = true; pop.close() }
     }
 
     contentItem: Loader {
