@@ -4,6 +4,7 @@
 #include "morvane-kit/context.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/ui/colours.h"
+#include "morvane-kit/ui/theme.h"
 
 using namespace morvane_kit;
 using namespace morvane_kit::ui;
@@ -53,6 +54,20 @@ private slots:
         // Fields keep their order: the twelfth is the deep tint.
         QCOMPARE(palette(true).as_array()[11], 0x0b2231u);
         QCOMPARE(palette(false).as_array()[10], 0xe2ecf2u);
+    }
+
+    void theme_follows_the_settings() {
+        kit_fixture::Desk desk;
+        desk.context.globals().install(settings::Theme{});
+        Theme* theme = Theme::instance();
+        theme->set_dark(true);
+        const auto sub = theme->follow(desk.context);
+        QVERIFY(!theme->dark());
+        QCOMPARE(theme->page().rgb() & 0xffffff, 0xf4f1eau);
+        desk.context.globals().write<settings::Theme>()->dark = true;
+        QTRY_VERIFY(theme->dark());
+        QCOMPARE(theme->page().rgb() & 0xffffff, 0x02131du);
+        QCOMPARE(theme->backdrop().alphaF(), 0.6f);
     }
 
     void gradient_has_two_stops_even_for_one_colour() {

@@ -2,6 +2,9 @@
 
 #include <QJSEngine>
 
+#include "morvane-kit/context.h"
+#include "morvane-kit/settings/apply.h"
+
 namespace morvane_kit::ui {
 
 Theme* Theme::instance() {
@@ -13,6 +16,15 @@ Theme* Theme::create(QQmlEngine*, QJSEngine*) {
     Theme* t = instance();
     QJSEngine::setObjectOwnership(t, QJSEngine::CppOwnership);
     return t;
+}
+
+Subscription Theme::follow(Context& context) {
+    const auto take = [this, &context] {
+        const auto* theme = context.globals().find<settings::Theme>();
+        set_dark(theme && theme->dark);
+    };
+    take();
+    return context.globals().observe<settings::Theme>(this, take);
 }
 
 void Theme::set_dark(bool on) {

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "morvane-kit/ui/colours.h"
+#include "morvane-kit/view_model.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -41,6 +42,9 @@ public:
     double rem() const { return 16; }
     bool dark() const { return dark_; }
     void set_dark(bool on);
+    // Takes the mode of the settings' theme now and after every write of it, while
+    // the subscription is held.
+    Subscription follow(Context& context);
     Palette palette() const { return ui::palette(dark_); }
     QColor backdrop() const { return QColor::fromRgbF(0, 0, 0, dark_ ? 0.6f : 0.35f); }
     QColor accent() const { return color(ACCENT).qcolor(); }
