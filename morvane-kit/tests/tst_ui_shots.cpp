@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(at(corner.x(), corner.y()), p.well);
     }
 
+    void checked_row_in_a_long_menu_is_scrolled_into_view() {
+        Theme::instance()->set_dark(false);
+        kit_fixture::Desk desk;
+        Menu m;
+        for (int i = 1; i <= 30; ++i) m = std::move(m).row(Row(QString("Row %1").arg(i)).checked(i == 25));
+        Dropdown vm(std::move(m), desk.context, 0);
+        QQmlComponent component(&engine_);
+        component.setData(SCENE, QUrl("qrc:/shots.qml"));
+        std::unique_ptr<QObject> root(component.createWithInitialProperties({{"vm", QVariant::fromValue(&vm)}}));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* panel = window->findChild<QQuickItem*>("panel");
+        auto* list = item_named(panel, "dropdownRows");
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("contentY").toDouble() > 0);
+        QCOMPARE(panel->height(), vm.heightLimit(window->height()));
+        QTest::qWait(30);
+        QVERIFY(window->grabWindow().save(QDir(MORVANE_SHOTS_DIR).filePath("menu-long-light.png")));
+    }
+
 private:
     QQmlEngine engine_;
 };

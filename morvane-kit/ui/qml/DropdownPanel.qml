@@ -20,6 +20,8 @@ FocusScope {
     Component.onCompleted: {
         if (vm.hasSearch) field.forceActiveFocus()
         else panel.forceActiveFocus()
+        // The first highlight was set before this view existed.
+        if (vm.highlighted >= 0) Qt.callLater(() => list.positionViewAtIndex(vm.highlighted, ListView.Contain))
     }
 
     // Capture phase: the menu sees keys before the search field does.
