@@ -88,6 +88,21 @@ Item {
             tryVerify(() => !pop.visible)
         }
 
+        function test_tab_closes_the_menu_data() {
+            return [
+                { tag: "tab", key: Qt.Key_Tab, modifiers: Qt.NoModifier },
+                { tag: "shift+tab as tests send it", key: Qt.Key_Tab, modifiers: Qt.ShiftModifier },
+                { tag: "backtab as desktops send it", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier },
+            ]
+        }
+        function test_tab_closes_the_menu(data) {
+            mouseClick(trigger)
+            tryVerify(() => pop.opened)
+            tryVerify(() => root.field() !== null && root.field().activeFocus)
+            keyClick(data.key, data.modifiers)
+            tryVerify(() => !pop.visible)
+        }
+
         function test_press_on_trigger_does_not_reopen() {
             mouseClick(trigger)
             tryVerify(() => pop.opened)
