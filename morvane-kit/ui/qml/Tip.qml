@@ -9,12 +9,13 @@ ToolTip {
     text: look.text
     delay: 400
     padding: 8
+    // The popup sizes its content, so the limit goes on the tip itself.
+    width: look.maxWidth > 0 ? Math.min(implicitWidth, look.maxWidth) : implicitWidth
     contentItem: Text {
         text: tip.text
         wrapMode: Text.Wrap
         font.pixelSize: Theme.rem * 0.8125
         color: Theme.ink
-        width: tip.look.maxWidth > 0 ? Math.min(implicitWidth, tip.look.maxWidth) : implicitWidth
     }
     background: Box {
         color: Theme.surface

@@ -55,6 +55,13 @@ Item {
         Reach { id: r4; key: "reach-c"; width: 50; height: 30 }
     }
 
+    Item {
+        id: tipped
+        x: 200; y: 320; width: 40; height: 20
+        Tip { id: tip; look: ({ text: "A rather long explanation that must wrap well before it reaches the far side of the window", maxWidth: 360 }) }
+        Tip { id: shortTip; look: ({ text: "Press U", maxWidth: 0 }) }
+    }
+
     function field() {
         const panel = pop.contentItem.item
         return panel ? panel.searchField : null
@@ -176,6 +183,18 @@ Item {
             keyClick(Qt.Key_Escape)
             tryVerify(() => !inner.open)
             tryVerify(() => inner.activeFocus)
+        }
+
+        function test_tooltip_keeps_its_maximum_width() {
+            tip.open()
+            tryVerify(() => tip.opened)
+            verify(tip.contentItem.width <= 360)
+            verify(tip.contentItem.lineCount > 1)
+            tip.close()
+            shortTip.open()
+            tryVerify(() => shortTip.opened)
+            compare(shortTip.contentItem.lineCount, 1)
+            shortTip.close()
         }
 
         function test_tab_order_skips_keyless_reach() {
