@@ -301,6 +301,23 @@ private slots:
         QCOMPARE(s.header("mrv-app-version"), QByteArray("2.0"));
     }
 
+    // Qt 6.4 names a refused upgrade's status only in its error text.
+    void refused_status_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("status");  // -1: none
+        QTest::newRow("401") << "QWebSocketPrivate::processHandshake: Unhandled http status code: 401 (Unauthorized)."
+                             << 401;
+        QTest::newRow("403") << "QWebSocketPrivate::processHandshake: Unhandled http status code: 403 (Forbidden)."
+                             << 403;
+        QTest::newRow("refused") << "Connection refused" << -1;
+        QTest::newRow("no number") << "status code: (none)" << -1;
+    }
+    void refused_status() {
+        QFETCH(QString, text);
+        QFETCH(int, status);
+        QCOMPARE(live::native::refused_status(text.toStdString()).value_or(-1), status);
+    }
+
     void request_headers() {
         morvane_api::declaration::Declaration d = morvane_api::declaration::Declaration::from("1.0\nX", {});
         const std::string token = "bad\ntoken";
