@@ -50,6 +50,7 @@ struct OpenSearch;
 struct OwnPlayer;
 struct PasskeyStart;
 struct Player;
+struct ReportedInGame;
 struct Release;
 struct Replay;
 struct SignedIn;
@@ -217,6 +218,13 @@ public:
     // PUT adds the reaction, DELETE takes it back.
     Call<Result<types::ChatReactions>> react_in_chat_room(std::string_view room, std::uint64_t sequence,
                                                           std::string_view emoji, bool add) const;
+    // A game's own chat, with the same forms under "/games/" + id + "/chat".
+    Call<Result<types::ChatRead>> read_chat(std::string_view game_id, std::uint64_t sequence) const;
+    Call<Result<types::ChatSent>> send_chat(std::string_view game_id, std::string_view text) const;
+    Call<Result<types::ChatReactions>> react(std::string_view game_id, std::uint64_t sequence, std::string_view emoji,
+                                             bool add) const;
+    // Whom the player has reported in a game.
+    Call<Result<types::ReportedInGame>> reported_in(std::string_view game_id) const;
     // The bodiless PUT or DELETE of a reaction at `path`; no data is Empty.
     Call<Result<types::ChatReactions>> reacted(std::string_view path, bool add) const;
 

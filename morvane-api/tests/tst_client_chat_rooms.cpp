@@ -8,6 +8,7 @@
 #include "client_support.h"
 #include "morvane-api/types/chat.h"
 #include "morvane-api/types/chat_messages.h"
+#include "morvane-api/types/reports.h"
 
 using namespace morvane_api;
 using namespace client_support;
@@ -130,6 +131,35 @@ std::vector<Row> rows() {
          "ok 0"},
         {"react without data", "DELETE", "/chats/g/3/reactions/x", "/chats/g/3/reactions/x", "-", ok(),
          react("g", 3, "x", false), empty},
+        // A game's own chat takes the same forms under the game's path.
+        {"read_chat", "POST", "/games/g 1/chat/read", "/games/g%201/chat/read", R"({"sequence":5})",
+         ok(R"({"unread":1,"read_position":5})"),
+         [](const Client& c) {
+             return show(c.read_chat("g 1", 5), [](const types::ChatRead& r) {
+                 return QString::number(r.unread) + "/" + QString::number(r.read_position);
+             });
+         },
+         "ok 1/5"},
+        {"read_chat without data", "POST", "/games/g/chat/read", "/games/g/chat/read", R"({"sequence":0})", ok(),
+         [](const Client& c) { return show(c.read_chat("g", 0), [](const types::ChatRead&) { return QString(); }); },
+         empty},
+        {"send_chat", "POST", "/games/g/chat", "/games/g/chat", R"({"text":"gg"})", ok(R"({"message":)" + message_json + "}"),
+         [](const Client& c) {
+             return show(c.send_chat("g", "gg"), [](const types::ChatSent& s) { return QString::number(s.message.sequence); });
+         },
+         "ok 8"},
+        {"react in a game", "DELETE", "/games/g/chat/2/reactions/\xE2\x9D\xA4", "/games/g/chat/2/reactions/%E2%9D%A4", "-",
+         ok("{}"), [](const Client& c) { return show(c.react("g", 2, "\xE2\x9D\xA4", false), reactions); }, "ok 0"},
+        {"reported_in", "GET", "/games/g/h/reports", "/games/g%2Fh/reports", "-", ok(R"({"reported":["p2","p3"]})"),
+         [](const Client& c) {
+             return show(c.reported_in("g/h"), [](const types::ReportedInGame& r) { return QString::number(r.reported.size()); });
+         },
+         "ok 2"},
+        {"reported_in without data", "GET", "/games/g/reports", "/games/g/reports", "-", ok(),
+         [](const Client& c) {
+             return show(c.reported_in("g"), [](const types::ReportedInGame& r) { return QString::number(r.reported.size()); });
+         },
+         "ok 0"},
         {"react, app update", "PUT", "/chats/g/3/reactions/x", "/chats/g/3/reactions/x", "-",
          refusal("app_update_required", "Update"), react("g", 3, "x", true), "Server(app_update_required): Update"},
     };
