@@ -12,9 +12,9 @@ namespace {
 // Entries written as in the menu tests: "-" separator, "#T" heading, a trailing "!"
 // disabled, "*" checked, ">" a submenu of Red, Green and Blue. Every row logs its
 // choice and its highlight changes into the log.
-Menu parse(const QStringList& spec, QStringList& log) {
+Menu parse(const QStringList& lines, QStringList& log) {
     Menu m;
-    for (QString s : spec) {
+    for (QString s : lines) {
         if (s == "-") { m.entries.push_back(Entry{Separator{}}); continue; }
         if (s.startsWith('#')) { m = std::move(m).heading(s.mid(1)); continue; }
         bool disabled = false, checked = false, sub = false;

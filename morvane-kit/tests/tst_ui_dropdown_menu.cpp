@@ -9,9 +9,9 @@ namespace {
 
 // A compact way to write entry lists: "-" separator, "#Title" heading, "Label" row,
 // "Label|detail" a row with a detail, a trailing "!" disabled, a trailing "*" checked.
-std::vector<Entry> parse(const QStringList& spec) {
+std::vector<Entry> parse(const QStringList& lines) {
     Menu m;
-    for (QString s : spec) {
+    for (QString s : lines) {
         if (s == "-") { m.entries.push_back(Entry{Separator{}}); continue; }
         if (s.startsWith('#')) { m = std::move(m).heading(s.mid(1)); continue; }
         bool disabled = false, checked = false;

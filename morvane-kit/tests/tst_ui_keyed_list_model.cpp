@@ -8,10 +8,10 @@ using Item = KeyedListModel::Item;
 
 namespace {
 
-std::vector<Item> items(const QStringList& spec) {
+std::vector<Item> items(const QStringList& lines) {
     // "a" or "a=1": key and an optional value.
     std::vector<Item> out;
-    for (const auto& s : spec) {
+    for (const auto& s : lines) {
         const auto parts = s.split('=');
         out.push_back({parts[0], {{"v", parts.value(1)}}});
     }
