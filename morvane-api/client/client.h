@@ -26,6 +26,7 @@
 #include "morvane-api/json/value.h"
 #include "morvane-api/types/client_declaration.h"
 #include "morvane-api/types/envelope.h"
+#include "morvane-api/types/beta_invites.h"
 #include "morvane-api/types/game_requests.h"
 
 namespace morvane_api::invites {
@@ -36,6 +37,10 @@ struct InviteSummary;
 
 namespace morvane_api::types {
 struct AIOpponentDecision;
+struct AnsweredInviteRequest;
+struct Group;
+struct LinkStart;
+struct PlayerPicture;
 struct BetaInvite;
 struct ChatPage;
 struct ChatReactions;
@@ -236,6 +241,24 @@ public:
     Call<Result<invites::InviteSummary>> admin_invite_summary(std::uint32_t top) const;
     // The query is sent as given; trimming is the page's business.
     Call<Result<std::vector<invites::InviteFound>>> admin_invite_search(std::string_view query) const;
+
+    // ---- named operations of the account, friends and operator pages
+
+    // E-mails a beta invite; no data is Empty.
+    Call<Result<types::GivenBetaInvite>> give_beta_invite(std::string_view email) const;
+    // A new group of these players; an empty name is left out of the body. No data is
+    // none.
+    Call<Result<std::optional<types::Group>>> start_group(std::vector<std::string> player_ids, std::string name) const;
+    // The group as it stands after the player joined; no data is Empty.
+    Call<Result<types::Group>> add_to_group(std::string_view group_id, std::string_view player_id) const;
+    // Starts linking a sign-in method at `provider`; the browser comes back to `port`.
+    Call<Result<std::optional<types::LinkStart>>> link_start(std::string_view provider, std::string_view code_challenge,
+                                                             std::uint16_t port) const;
+    // Answers invite request `number` with an invite.
+    Call<Result<std::optional<types::AnsweredInviteRequest>>> admin_invite(std::uint64_t number) const;
+    // The picture file's bytes, sent unchanged as PNG when they start like one and as
+    // JPEG otherwise; two minutes before it gives up.
+    Call<Result<std::optional<types::PlayerPicture>>> upload_player_picture(Bytes bytes) const;
 
     // ---- sign-in
 

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -127,6 +128,66 @@ inline morvane_api::client::Client client_for(const morvane_testing::FakeServer&
                                               morvane_api::http::Options options = {}) {
     auto http = morvane_api::http::Client::build(std::move(options));
     return morvane_api::client::Client::over(*http, server.url("/").toString().toStdString());
+}
+
+// "ok " and a short rendering of the value, or the error as `outcome` shows it.
+template <class T, class F>
+Call<QString> show(Call<morvane_api::client::Result<T>> call, F render) {
+    return std::move(call).map([render](morvane_api::client::Result<T> r) -> QString {
+        if (!r) return outcome(r);
+        if constexpr (std::is_void_v<T>) return QStringLiteral("ok");
+        else return "ok " + render(*r);
+    });
+}
+
+inline Call<QString> show_void(Call<morvane_api::client::Result<void>> call) {
+    return std::move(call).map(
+        [](morvane_api::client::Result<void> r) -> QString { return r ? QStringLiteral("ok") : outcome(r); });
+}
+
+// One row of a call table: the call made, the request the server must see, the
+// canned answer, and what the call gives back.
+struct CallRow {
+    const char* name;
+    QByteArray method;
+    QString route;    // the decoded path the server routes on
+    QString target;   // path and query as sent, still encoded
+    QByteArray body;  // what the server must receive; "-" for no body at all
+    morvane_testing::Reply reply;
+    std::function<Call<QString>(const morvane_api::client::Client&)> call;
+    QString expected;  // "URL" stands for the address asked, "HOST" for host:port
+    QByteArray content_type = "application/json";  // of a body that is sent
+};
+
+// The _data() side of a row table: one row per entry, by index.
+inline void add_rows(const std::vector<CallRow>& rows) {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < rows.size(); ++i) QTest::newRow(rows[i].name) << static_cast<int>(i);
+}
+
+// Runs one row against a fresh server as a signed-in client.
+inline void run_row(morvane_testing::FakeServer& server, const CallRow& r) {
+    server.answer(r.method, r.route, r.reply);
+    const auto c = client_for(server).signed_in("tok");
+    auto got = await(r.call(c));
+    QVERIFY(got);
+    QString expected = r.expected;
+    expected.replace("URL", server.url(r.target).toString());
+    expected.replace("HOST", QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    QCOMPARE(*got, expected);
+
+    QCOMPARE(server.requests().size(), 1);
+    const auto& sent = server.requests()[0];
+    QCOMPARE(sent.method, r.method);
+    QCOMPARE(sent.url.toString(QUrl::FullyEncoded | QUrl::RemoveScheme | QUrl::RemoveAuthority), r.target);
+    QCOMPARE(sent.header("authorization"), "Bearer tok");
+    if (r.body == "-") {
+        QVERIFY(sent.body.isEmpty());
+        QVERIFY(!sent.has_header("content-type"));
+    } else {
+        QCOMPARE(sent.body, r.body);
+        QCOMPARE(sent.header("content-type"), r.content_type);
+    }
 }
 
 }  // namespace client_support

@@ -20,11 +20,6 @@ using morvane_testing::Reply;
 
 namespace {
 
-template <class T, class F>
-Call<QString> show(Call<Result<T>> call, F render) {
-    return std::move(call).map([render](Result<T> r) -> QString { return r ? "ok " + render(*r) : outcome(r); });
-}
-
 QString page(const types::ChatPage& p) {
     QString s = QString::number(p.messages.size()) + " messages";
     for (const auto& m : p.messages) s += " " + QString::number(m.sequence) + ":" + QString::fromStdString(m.text);
@@ -41,18 +36,7 @@ QString reactions(const types::ChatReactions& r) {
 const QByteArray message_json = R"({"sequence":8,"player_id":"p1","text":"hi","sent_at":"2026-12-30T10:00:00Z"})";
 const QByteArray page_json = R"({"messages":[)" + message_json + R"(],"lines":null,"unread":2,"read_position":7})";
 
-struct Row {
-    const char* name;
-    QByteArray method;
-    QString route;   // decoded path the server routes on
-    QString target;  // as sent, still encoded
-    QByteArray body;  // "-" for none at all
-    Reply reply;
-    std::function<Call<QString>(const Client&)> call;
-    QString expected;
-};
-
-std::vector<Row> rows() {
+std::vector<CallRow> rows() {
     const auto latest = [](std::string room) {
         return [room](const Client& c) { return show(c.chat_room(room), page); };
     };
@@ -178,34 +162,10 @@ private slots:
         QVERIFY(server_->start());
     }
 
-    void calls_data() {
-        QTest::addColumn<int>("row");
-        const auto all = rows();
-        for (std::size_t i = 0; i < all.size(); ++i) QTest::newRow(all[i].name) << static_cast<int>(i);
-    }
+    void calls_data() { add_rows(rows()); }
     void calls() {
         QFETCH(int, row);
-        const Row r = rows()[static_cast<std::size_t>(row)];
-        server_->answer(r.method, r.route, r.reply);
-        const Client c = client_for(*server_).signed_in("tok");
-        auto got = await(r.call(c));
-        QVERIFY(got);
-        QString expected = r.expected;
-        expected.replace("URL", server_->url(r.target).toString());
-        QCOMPARE(*got, expected);
-
-        QCOMPARE(server_->requests().size(), 1);
-        const auto& sent = server_->requests()[0];
-        QCOMPARE(sent.method, r.method);
-        QCOMPARE(sent.url.toString(QUrl::FullyEncoded | QUrl::RemoveScheme | QUrl::RemoveAuthority), r.target);
-        QCOMPARE(sent.header("authorization"), "Bearer tok");
-        if (r.body == "-") {
-            QVERIFY(sent.body.isEmpty());
-            QVERIFY(!sent.has_header("content-type"));
-        } else {
-            QCOMPARE(sent.body, r.body);
-            QCOMPARE(sent.header("content-type"), "application/json");
-        }
+        run_row(*server_, rows()[static_cast<std::size_t>(row)]);
     }
 
     void a_dropped_send_still_reaches_the_server() {

@@ -39,20 +39,6 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// "ok " and a short rendering of the value, or the error as `outcome` shows it.
-template <class T, class F>
-Call<QString> show(Call<Result<T>> call, F render) {
-    return std::move(call).map([render](Result<T> r) -> QString {
-        if (!r) return outcome(r);
-        if constexpr (std::is_void_v<T>) return QStringLiteral("ok");
-        else return "ok " + render(*r);
-    });
-}
-
-Call<QString> show_void(Call<Result<void>> call) {
-    return std::move(call).map([](Result<void> r) -> QString { return r ? QStringLiteral("ok") : outcome(r); });
-}
-
 template <class T>
 QString size_of(const T& list) { return QString::number(list.size()); }
 
@@ -64,18 +50,7 @@ const QByteArray decision_json =
 const QByteArray game_type_json = R"({"key":"chess","name":"Chess","description":"d","min_players":2,"max_players":2})";
 const QByteArray own_json = R"({"id":"me","name":"Ann","paid":true})";
 
-struct Row {
-    const char* name;
-    QByteArray method;
-    QString route;   // the decoded path the server routes on
-    QString target;  // path and query as sent, still encoded
-    QByteArray body;  // what the server must receive; "-" for no body at all
-    Reply reply;
-    std::function<Call<QString>(const Client&)> call;
-    QString expected;
-};
-
-std::vector<Row> rows() {
+std::vector<CallRow> rows() {
     types::OpenSearch none;
     types::OpenSearch some;
     some.game_type = "four in a row";
@@ -303,34 +278,10 @@ private slots:
         QVERIFY(server_->start());
     }
 
-    void endpoints_data() {
-        QTest::addColumn<int>("row");
-        const auto all = rows();
-        for (std::size_t i = 0; i < all.size(); ++i) QTest::newRow(all[i].name) << static_cast<int>(i);
-    }
+    void endpoints_data() { add_rows(rows()); }
     void endpoints() {
         QFETCH(int, row);
-        const Row r = rows()[static_cast<std::size_t>(row)];
-        server_->answer(r.method, r.route, r.reply);
-        const Client c = client_for(*server_).signed_in("tok");
-        auto got = await(r.call(c));
-        QVERIFY(got);
-        QString expected = r.expected;
-        expected.replace("HOST", QStringLiteral("127.0.0.1:%1").arg(server_->port()));
-        QCOMPARE(*got, expected);
-
-        QCOMPARE(server_->requests().size(), 1);
-        const auto& sent = server_->requests()[0];
-        QCOMPARE(sent.method, r.method);
-        QCOMPARE(sent.url.toString(QUrl::FullyEncoded | QUrl::RemoveScheme | QUrl::RemoveAuthority), r.target);
-        QCOMPARE(sent.header("authorization"), "Bearer tok");
-        if (r.body == "-") {
-            QVERIFY(sent.body.isEmpty());
-            QVERIFY(!sent.has_header("content-type"));
-        } else {
-            QCOMPARE(sent.body, r.body);
-            QCOMPARE(sent.header("content-type"), "application/json");
-        }
+        run_row(*server_, rows()[static_cast<std::size_t>(row)]);
     }
 
     void game_types_refusals_do_not_count_but_players_do() {

@@ -20,11 +20,6 @@ using morvane_testing::Reply;
 
 namespace {
 
-template <class T, class F>
-Call<QString> show(Call<Result<T>> call, F render) {
-    return std::move(call).map([render](Result<T> r) -> QString { return r ? "ok " + render(*r) : outcome(r); });
-}
-
 QString node(const invites::InviteNode& n) {
     return QString::fromStdString(n.name) + "/" + QString::fromStdString(n.player_code) + "/" +
            QString::number(n.games) + "/" + (n.admin ? "admin" : "-") + "/" + QString::number(n.total);
@@ -54,18 +49,9 @@ QString summary(const invites::InviteSummary& s) {
            QString::number(s.top_by_total.size()) + " tops";
 }
 
-struct Row {
-    const char* name;
-    QString route;   // decoded path
-    QString target;  // path and query as sent
-    Reply reply;
-    std::function<Call<QString>(const Client&)> call;
-    QString expected;
-};
-
 const QByteArray node_json = R"({"name":"Ann","player_code":"ANN1","games":12,"admin":true,"total":3,"extra":[1]})";
 
-std::vector<Row> rows() {
+std::vector<CallRow> rows() {
     const auto betas = [](const Client& c) { return show(c.beta_invites(), invite_list); };
     const auto place_of = [](std::optional<std::string> code) {
         return [code](const Client& c) {
@@ -79,41 +65,41 @@ std::vector<Row> rows() {
     const QString decode = "Transport: could not reach the server: error decoding response body for url (URL)";
     const QString no_place = "ok //0/-/0 path 0 invited 0";
     return {
-        {"beta_invites", "/beta-invites", "/beta-invites",
+        {"beta_invites", "GET", "/beta-invites", "/beta-invites", "-",
          ok(R"([{"id":"b1","email":"a@x","state":"waiting","emailed":true},{"id":"b2","email":"b@x","state":"joined"}])"),
          betas, "ok 2 b1:a@x:waiting:emailed b2:b@x:joined"},
-        {"beta_invites without data", "/beta-invites", "/beta-invites", ok(), betas, "ok 0"},
-        {"beta_invites, unknown state", "/beta-invites", "/beta-invites",
+        {"beta_invites without data", "GET", "/beta-invites", "/beta-invites", "-", ok(), betas, "ok 0"},
+        {"beta_invites, unknown state", "GET", "/beta-invites", "/beta-invites", "-",
          ok(R"([{"id":"b1","email":"a@x","state":"sent"}])"), betas, decode},
-        {"beta_invites refused", "/beta-invites", "/beta-invites", refusal("not_beta", "Not a beta tester", 403), betas,
+        {"beta_invites refused", "GET", "/beta-invites", "/beta-invites", "-", refusal("not_beta", "Not a beta tester", 403), betas,
          "Server(not_beta): Not a beta tester"},
-        {"beta_invites, plain 404", "/beta-invites", "/beta-invites", Reply{404, {}, {}}, betas,
+        {"beta_invites, plain 404", "GET", "/beta-invites", "/beta-invites", "-", Reply{404, {}, {}}, betas,
          "Server(not_found): Not found."},
-        {"place, no code", "/admin/invites", "/admin/invites",
+        {"place, no code", "GET", "/admin/invites", "/admin/invites", "-",
          ok(R"({"player":)" + node_json + R"(,"path":[{}],"invited":[{},{}]})"), place_of(std::nullopt),
          "ok Ann/ANN1/12/admin/3 path 1 invited 2"},
-        {"place, empty code", "/admin/invites", "/admin/invites?player_code=", ok("{}"), place_of(""), no_place},
-        {"place, code kept", "/admin/invites", "/admin/invites?player_code=Az09-._~", ok("{}"), place_of("Az09-._~"), no_place},
-        {"place, code encoded", "/admin/invites", "/admin/invites?player_code=a%20%2B%2F%26%C3%A9", ok("{}"),
+        {"place, empty code", "GET", "/admin/invites", "/admin/invites?player_code=", "-", ok("{}"), place_of(""), no_place},
+        {"place, code kept", "GET", "/admin/invites", "/admin/invites?player_code=Az09-._~", "-", ok("{}"), place_of("Az09-._~"), no_place},
+        {"place, code encoded", "GET", "/admin/invites", "/admin/invites?player_code=a%20%2B%2F%26%C3%A9", "-", ok("{}"),
          place_of("a +/&\xC3\xA9"), no_place},
-        {"place without data", "/admin/invites", "/admin/invites", ok(), place_of(std::nullopt), no_place},
-        {"place, bad node", "/admin/invites", "/admin/invites", ok(R"({"player":{"games":-1}})"), place_of(std::nullopt),
+        {"place without data", "GET", "/admin/invites", "/admin/invites", "-", ok(), place_of(std::nullopt), no_place},
+        {"place, bad node", "GET", "/admin/invites", "/admin/invites", "-", ok(R"({"player":{"games":-1}})"), place_of(std::nullopt),
          decode},
-        {"summary top 10", "/admin/invites/summary", "/admin/invites/summary?top=10",
+        {"summary top 10", "GET", "/admin/invites/summary", "/admin/invites/summary?top=10", "-",
          ok(R"({"players":40,"admins":2,"generations":[{"generation":0,"players":3}],"top_by_direct":[{}],"top_by_total":[]})"),
          summary_top(10), "ok 40 players 2 admins 1 generations 1+0 tops"},
-        {"summary top 0", "/admin/invites/summary", "/admin/invites/summary?top=0", ok(), summary_top(0),
+        {"summary top 0", "GET", "/admin/invites/summary", "/admin/invites/summary?top=0", "-", ok(), summary_top(0),
          "ok 0 players 0 admins 0 generations 0+0 tops"},
-        {"summary top largest", "/admin/invites/summary", "/admin/invites/summary?top=4294967295", ok("{}"),
+        {"summary top largest", "GET", "/admin/invites/summary", "/admin/invites/summary?top=4294967295", "-", ok("{}"),
          summary_top(std::numeric_limits<std::uint32_t>::max()), "ok 0 players 0 admins 0 generations 0+0 tops"},
-        {"search", "/admin/invites/search", "/admin/invites/search?q=ann",
+        {"search", "GET", "/admin/invites/search", "/admin/invites/search?q=ann", "-",
          ok(R"([{"player":)" + node_json + R"(,"path":[{},{}]}])"), search("ann"), "ok 1 Ann/ANN1/12/admin/3 above 2"},
-        {"search, untrimmed", "/admin/invites/search", "/admin/invites/search?q=%20ann%20b%20", ok("[]"), search(" ann b "),
+        {"search, untrimmed", "GET", "/admin/invites/search", "/admin/invites/search?q=%20ann%20b%20", "-", ok("[]"), search(" ann b "),
          "ok 0"},
-        {"search, second key stays in the value", "/admin/invites/search", "/admin/invites/search?q=a%26top%3D1", ok(),
+        {"search, second key stays in the value", "GET", "/admin/invites/search", "/admin/invites/search?q=a%26top%3D1", "-", ok(),
          search("a&top=1"), "ok 0"},
-        {"search without data", "/admin/invites/search", "/admin/invites/search?q=", ok(), search(""), "ok 0"},
-        {"search signed out", "/admin/invites/search", "/admin/invites/search?q=x", refusal("signed_out", "Sign in", 401),
+        {"search without data", "GET", "/admin/invites/search", "/admin/invites/search?q=", "-", ok(), search(""), "ok 0"},
+        {"search signed out", "GET", "/admin/invites/search", "/admin/invites/search?q=x", "-", refusal("signed_out", "Sign in", 401),
          search("x"), "SignedOut: Sign in"},
     };
 }
@@ -131,25 +117,10 @@ private slots:
         QVERIFY(server_->start());
     }
 
-    void calls_data() {
-        QTest::addColumn<int>("row");
-        const auto all = rows();
-        for (std::size_t i = 0; i < all.size(); ++i) QTest::newRow(all[i].name) << static_cast<int>(i);
-    }
+    void calls_data() { add_rows(rows()); }
     void calls() {
         QFETCH(int, row);
-        const Row r = rows()[static_cast<std::size_t>(row)];
-        server_->answer("GET", r.route, r.reply);
-        const Client c = client_for(*server_).signed_in("tok");
-        auto got = await(r.call(c));
-        QVERIFY(got);
-        QCOMPARE(*got, QString(r.expected).replace("URL", server_->url(r.target).toString()));
-        QCOMPARE(server_->requests().size(), 1);
-        const auto& sent = server_->requests()[0];
-        QCOMPARE(sent.method, "GET");
-        QCOMPARE(sent.url.toString(QUrl::FullyEncoded | QUrl::RemoveScheme | QUrl::RemoveAuthority), r.target);
-        QVERIFY(sent.body.isEmpty());
-        QCOMPARE(sent.header("authorization"), "Bearer tok");
+        run_row(*server_, rows()[static_cast<std::size_t>(row)]);
     }
 
     void a_base_with_trailing_slashes_gets_one() {
