@@ -1,0 +1,59 @@
+#pragma once
+
+// The monotonic clock that animations are read against. Tables hold a Clock they are
+// given, read it once per frame and hand that instant to every poll of the frame; tests
+// give them a FakeClock and step it.
+
+#include <chrono>
+
+namespace morvane_kit {
+
+using Instant = std::chrono::steady_clock::time_point;
+using Duration = std::chrono::steady_clock::duration;
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Instant now() const = 0;
+};
+
+// The process's monotonic clock.
+class SteadyClock final : public Clock {
+public:
+    Instant now() const override { return std::chrono::steady_clock::now(); }
+};
+
+// The one steady clock tables use when nobody gives them another.
+const Clock& steady_clock();
+
+// A clock that stands still until told to move. It starts an hour after the steady
+// clock's epoch, so an instant "before" it is still a valid time point.
+class FakeClock final : public Clock {
+public:
+    FakeClock() = default;
+    explicit FakeClock(Instant start) : now_(start) {}
+
+    Instant now() const override { return now_; }
+    void advance(Duration by) { now_ += by; }
+    void set(Instant at) { now_ = at; }
+
+private:
+    Instant now_ = Instant{} + std::chrono::hours(1);
+};
+
+// The instant a table draws at. Read once per frame (and when a position arrives), so
+// the frame request and every position and opacity of that frame agree.
+class FrameTime {
+public:
+    explicit FrameTime(const Clock& clock = steady_clock()) : clock_(&clock), now_(clock.now()) {}
+
+    Instant tick() { return now_ = clock_->now(); }
+    Instant now() const { return now_; }
+    const Clock& clock() const { return *clock_; }
+
+private:
+    const Clock* clock_;
+    Instant now_;
+};
+
+}  // namespace morvane_kit
