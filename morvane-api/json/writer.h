@@ -17,6 +17,10 @@ namespace morvane_api::json {
 
 class Writer {
 public:
+    Writer() = default;
+    // Room for `bytes` up front, for writers that know their usual size.
+    explicit Writer(std::size_t bytes) { out_.reserve(bytes); }
+
     Writer& begin_object();
     Writer& end_object();
     Writer& begin_array();

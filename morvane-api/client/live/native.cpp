@@ -154,7 +154,13 @@ private:
 
     void send_text(const std::string& text) {
         if (!socket_) return;
-        socket_->sendTextMessage(QString::fromStdString(text));
+        // Qt hands the frame to the socket at once; a socket that takes fewer bytes
+        // than the message has failed the send.
+        const QString message = QString::fromStdString(text);
+        if (socket_->sendTextMessage(message) < message.toUtf8().size()) {
+            const std::string why = text_of(socket_->errorString());
+            return end_with(why.empty() || why == "Unknown error" ? std::string("the message could not be sent") : why);
+        }
         heard();
     }
 

@@ -52,7 +52,7 @@ std::string lenient_text(const Signal& signal) {
 }  // namespace
 
 std::string signal_text(const Signal& signal) {
-    json::Writer w;
+    json::Writer w(128);  // a signal is short; one allocation covers it
     w.begin_object();
     write_signal(w, signal);
     w.end_object();
