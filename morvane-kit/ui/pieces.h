@@ -1,0 +1,29 @@
+#pragma once
+
+// The looks of the small shared pieces, for the QML side: cards, pills and game
+// terms. Cards follow the theme's mode.
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace morvane_kit::ui {
+
+class Pieces : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static Pieces* create(QQmlEngine*, QJSEngine*);
+
+    // radius, borderWidth, borderColor, color
+    Q_INVOKABLE QVariantMap card() const;
+    // label, textColor, borderColor, color, radius, paddingX, paddingY, textSize, weight
+    Q_INVOKABLE QVariantMap pill(const QString& label, uint rgb) const;
+    Q_INVOKABLE QString term(const QString& key) const;
+};
+
+}  // namespace morvane_kit::ui
