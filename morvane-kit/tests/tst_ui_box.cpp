@@ -29,6 +29,16 @@ Window {
 }
 )";
 
+const char* GLOWS = R"(
+import QtQuick
+import Morvane.Kit
+Window {
+    width: 200; height: 100; visible: true; color: "#10222e"
+    Box { x: 9; y: 9; width: 82; height: 82; margin: 11; color: "#10222e"; shadows: "glow" }
+    Box { x: 120; y: 20; width: 60; height: 60; color: "#10222e"; shadows: "glow_inside" }
+}
+)";
+
 }  // namespace
 
 class TestUiBox : public QObject {
@@ -108,6 +118,31 @@ private slots:
         QVERIFY2(qAlpha(image.pixel(20, 20)) > 80, qPrintable(QString::number(qAlpha(image.pixel(20, 20)))));  // about 0.46 of full for a Gaussian
         QVERIFY(qAlpha(image.pixel(20, 27)) > 0);  // five pixels beyond the block
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+
+    void glow_presets() {
+        QQmlComponent component(&engine_);
+        component.setData(GLOWS, QUrl("qrc:/glow.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QImage shot = window->grabWindow();
+        QDir().mkpath(MORVANE_SHOTS_DIR);
+        shot.save(QDir(MORVANE_SHOTS_DIR).filePath("box-glows.png"));
+        // The outer box spans 20..80: a white rim right outside, amber beyond it.
+        const QColor rim = shot.pixelColor(50, 18);
+        QVERIFY2(rim.red() > 200 && rim.green() > 200 && rim.blue() > 200, qPrintable(rim.name()));
+        const QColor halo = shot.pixelColor(50, 15);
+        QVERIFY2(halo.red() > halo.blue() + 40 && halo.green() > halo.blue(), qPrintable(halo.name()));
+        // The inner glow: the amber, which lies on top, lights the white rim just
+        // inside the edge at 20; amber alone a little further in.
+        const QColor inner_rim = shot.pixelColor(150, 20);
+        QVERIFY2(inner_rim.red() > 220 && inner_rim.green() > 170 && inner_rim.blue() > 90, qPrintable(inner_rim.name()));
+        const QColor inner = shot.pixelColor(150, 23);
+        QVERIFY2(inner.red() > inner.blue() + 40, qPrintable(inner.name()));
+        const QColor middle = shot.pixelColor(150, 50);
+        QCOMPARE(middle.name(), QString("#10222e"));
     }
 
     void presets() {

@@ -1,7 +1,10 @@
 #include "morvane-kit/ui/box_item.h"
 
+#include "morvane-kit/since.h"
+
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -43,8 +46,12 @@ void BoxItem::set_shadows(const QVariant& value) {
     shadows_.clear();
     if (value.typeId() == QMetaType::QString) {
         const QString name = value.toString();
-        shadows_ = name == "small" ? small_shadow() : name == "medium" ? medium_shadow()
-                 : name == "large" ? large_shadow() : std::vector<Shadow>{};
+        shadows_ = name == "small"         ? small_shadow()
+                 : name == "medium"      ? medium_shadow()
+                 : name == "large"       ? large_shadow()
+                 : name == "glow"        ? since::halo(since::AMBER)
+                 : name == "glow_inside" ? since::halo_inside(since::AMBER)
+                                         : std::vector<Shadow>{};
     } else {
         for (const QVariant& v : value.toList()) {
             if (v.canConvert<Shadow>() && v.metaType() == QMetaType::fromType<Shadow>()) {
@@ -143,7 +150,8 @@ void BoxItem::paint(QPainter* painter) {
     const QPainterPath shape = rounded(box, radius_);
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
 
-    for (const Shadow& s : shadows_) {
+    // As in CSS, the first shadow of the list lies on top: paint from the last.
+    for (const Shadow& s : shadows_ | std::views::reverse) {
         if (s.inset) continue;
         const QRectF r = box.adjusted(-s.spread, -s.spread, s.spread, s.spread).translated(s.dx, s.dy);
         QPointF origin;
@@ -166,7 +174,7 @@ void BoxItem::paint(QPainter* painter) {
         painter->fillPath(shape, fill_);
     }
 
-    for (const Shadow& s : shadows_) {
+    for (const Shadow& s : shadows_ | std::views::reverse) {
         if (!s.inset) continue;
         // The inset shadow is the area outside a shrunken, shifted hole, blurred and
         // clipped to the box.

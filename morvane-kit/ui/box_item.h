@@ -42,7 +42,8 @@ class BoxItem : public QQuickPaintedItem {
     Q_PROPERTY(QColor gradientEnd MEMBER gradient_end_ NOTIFY changed)
     Q_PROPERTY(double margin MEMBER margin_ NOTIFY changed)
     // Shadow gadgets or maps with colour, dx, dy, blur, spread, inset; or a preset
-    // name: "small", "medium", "large".
+    // name: "small", "medium", "large", or the since-your-turn glows in the accent,
+    // "glow" (outside; give the box a margin of 11) and "glow_inside".
     Q_PROPERTY(QVariant shadows READ shadows WRITE set_shadows NOTIFY changed)
 public:
     explicit BoxItem(QQuickItem* parent = nullptr);
