@@ -46,6 +46,21 @@ Item {
         placeholder: "Pick one"
     }
 
+    Dropdowned {
+        id: plain
+        x: 200; y: 260
+        text: "Filters"
+        build: (w) => menus.open("long", w)
+    }
+    Dropdowned {
+        id: chevroned
+        x: 320; y: 260
+        text: "Seats"
+        chevron: true
+        anchor: 1
+        build: (w) => menus.open("long", w)
+    }
+
     Row {
         y: 440
         spacing: 10
@@ -168,6 +183,23 @@ Item {
             // A long text is cut inside the button instead of widening it.
             compare(select.width, 160)
             verify(label.truncated)
+        }
+
+        function test_general_triggers_and_their_chevron() {
+            verify(!findChild(plain, "dropdownChevron").visible)
+            const chevron = findChild(chevroned, "dropdownChevron")
+            verify(chevron.visible)
+            compare(chevron.name, "chevron-down")
+            mouseClick(chevroned)
+            tryVerify(() => chevroned.menuOpen)
+            compare(chevron.name, "chevron-up")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !chevroned.menuOpen)
+            compare(chevron.name, "chevron-down")
+            mouseClick(plain)
+            tryVerify(() => plain.menuOpen)
+            mouseClick(plain)
+            tryVerify(() => !plain.menuOpen)
         }
 
         function test_menu_keys_open_below_the_element() {
