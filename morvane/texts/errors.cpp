@@ -1,0 +1,38 @@
+#include "morvane/texts/errors.h"
+
+#include <type_traits>
+#include <variant>
+
+#include "morvane/texts/app_texts.h"
+
+namespace morvane::errors {
+
+namespace client = morvane_api::client;
+
+std::optional<std::string> own(std::string_view name) {
+    const std::string key = "error." + std::string(name);
+    std::string found = texts::translate(key);
+    if (found == key) return std::nullopt;
+    return found;
+}
+
+std::string text(const client::Error& error) {
+    const std::optional<std::string> name = std::visit(
+        [](const auto& kind) -> std::optional<std::string> {
+            using K = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<K, client::Error::Transport>) return "unreachable";
+            if constexpr (std::is_same_v<K, client::Error::Server>)
+                return kind.code.empty() ? std::nullopt : std::optional<std::string>(kind.code);
+            if constexpr (std::is_same_v<K, client::Error::Cancelled>) return "cancelled";
+            if constexpr (std::is_same_v<K, client::Error::SignedOut>) return "signed_out";
+            if constexpr (std::is_same_v<K, client::Error::Empty> || std::is_same_v<K, client::Error::NotPng>)
+                return "bad_answer";
+            return std::nullopt;
+        },
+        error.kind);
+    if (name)
+        if (auto sentence = own(*name)) return std::move(*sentence);
+    return error.text();
+}
+
+}  // namespace morvane::errors
