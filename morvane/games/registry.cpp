@@ -1,0 +1,29 @@
+#include "morvane/games/registry.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "protocols/fourinarow/src/lib/protocol.h"
+
+// Each game's QML module is linked statically; its board views load from here on.
+Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
+
+namespace morvane::games {
+
+namespace {
+
+// A game joins by its header above, its plugin import and one line here.
+constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
+    &fourinarow::PROTOCOL,
+};
+
+}  // namespace
+
+std::span<const morvane_kit::protocol::Protocol* const> all() { return GAMES; }
+
+const morvane_kit::protocol::Protocol* find(std::string_view name) {
+    for (const auto* game : GAMES)
+        if (game->name == name) return game;
+    return nullptr;
+}
+
+}  // namespace morvane::games

@@ -1,0 +1,65 @@
+#pragma once
+
+// The game's two settings, read through the kit at every frame, and the small
+// picture of each board design that the settings view shows.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "morvane-kit/settings/definitions.h"
+#include "protocols/fourinarow/src/settings/design.h"
+
+class QPainter;
+class QRectF;
+
+namespace morvane_kit {
+class Context;
+}
+
+namespace fourinarow::settings {
+
+namespace ks = morvane_kit::settings;
+
+inline constexpr std::string_view GAME = "four-in-a-row";
+
+namespace detail {
+inline constexpr ks::ChoiceValue boards[] = {{"felt", "in_a_row.board.felt"},
+                                            {"classic", "in_a_row.board.classic"},
+                                            {"wood", "in_a_row.board.wood"}};
+}  // namespace detail
+
+inline constexpr ks::Choices BOARD{"board", "settings.board_design", detail::boards, GAME};
+inline constexpr ks::Toggle HIGHLIGHT_LEGAL_MOVES{"highlight_legal_moves", "settings.highlight_legal_moves",
+                                                  std::nullopt, GAME, true};
+
+// Draws the preview of the board choice with this index into the tile.
+void preview(QPainter& painter, const QRectF& tile, std::size_t index);
+
+inline constexpr ks::Setting SETTINGS[] = {ks::Setting::board_pictures(BOARD, &preview),
+                                           ks::Setting::switch_(HIGHLIGHT_LEGAL_MOVES)};
+
+// The look of the chosen board, the felt one in the table theme's colours.
+design::Look look(const morvane_kit::Context& context);
+bool highlight(const morvane_kit::Context& context);
+
+// What a preview shows: a small position with gravity on a tile of the design.
+struct PreviewDisc {
+    double left = 0;
+    double top = 0;
+    double size = 0;
+    std::uint32_t fill = 0;
+    std::uint32_t edge = 0;
+    bool operator==(const PreviewDisc&) const = default;
+};
+struct Preview {
+    std::uint32_t fill = 0;  // the tile
+    std::uint32_t edge = 0;
+    std::array<PreviewDisc, 12> discs{};  // column by column, top to bottom
+    bool operator==(const Preview&) const = default;
+};
+// The felt preview always shows the classic table row, whatever the theme.
+Preview preview_of(std::size_t index);
+
+}  // namespace fourinarow::settings
