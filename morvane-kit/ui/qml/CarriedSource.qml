@@ -1,0 +1,45 @@
+import QtQuick
+import Morvane.Kit
+
+// Makes the item it fills a drag source: an open hand on hover, and a drag that carries
+// `item` through the table's `carrier`. It draws `view` with `look` itself, and the
+// proxy in `dragLayer` draws the same view with the same look, so both match every frame.
+// A view declares `property var look`.
+Item {
+    id: source
+    property Carrier carrier: null
+    property var item
+    property var look
+    property Component view: null
+    property DragLayer dragLayer: null
+    readonly property bool carrying: handler.active
+    readonly property alias handler: handler
+    readonly property alias hover: hover
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: source.view
+        onLoaded: item.look = Qt.binding(() => source.look)
+    }
+    HoverHandler {
+        id: hover
+        enabled: source.carrier !== null
+        cursorShape: Qt.OpenHandCursor
+    }
+    DragHandler {
+        id: handler
+        enabled: source.carrier !== null && source.dragLayer !== null
+        target: null
+        cursorShape: Qt.ClosedHandCursor
+        onActiveChanged: {
+            if (active) {
+                const carried = source.carrier.lift(source.item, source.look, centroid.pressPosition)
+                if (carried) source.dragLayer.begin(carried, source.view, source, centroid.scenePosition)
+            } else if (source.dragLayer) {
+                source.dragLayer.end()
+            }
+        }
+        onCanceled: if (source.dragLayer) source.dragLayer.cancel()
+        onCentroidChanged: if (active && source.dragLayer) source.dragLayer.move(centroid.scenePosition)
+    }
+}

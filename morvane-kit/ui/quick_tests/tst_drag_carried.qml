@@ -1,0 +1,120 @@
+import QtQuick
+import QtTest
+import Morvane.Kit
+
+// Needs the table that the drag runner provides; other runners skip it.
+Item {
+    id: root
+    width: 400
+    height: 220
+    readonly property bool ready: typeof dragTable !== "undefined"
+
+    Component {
+        id: tokenView
+        Rectangle {
+            property var look
+            objectName: "tokenView"
+            radius: 8
+            color: look ? look.fill : "transparent"
+        }
+    }
+
+    CarriedSource {
+        id: source
+        x: 10; y: 10; width: 60; height: 60
+        carrier: root.ready ? dragTable.carrier : null
+        item: root.ready ? dragTable.token(7) : undefined
+        look: ({ fill: "#4fb3d9" })
+        view: tokenView
+        dragLayer: layer
+    }
+    Item {
+        x: 150; y: 10; width: 60; height: 60
+        DragLanding { id: even; anchors.fill: parent; landing: root.ready ? dragTable.tokens : null; place: 2 }
+    }
+    Item {
+        x: 150; y: 120; width: 60; height: 60
+        DragLanding { id: odd; anchors.fill: parent; landing: root.ready ? dragTable.tokens : null; place: 3 }
+    }
+    Item {
+        x: 300; y: 10; width: 60; height: 60
+        DragLanding { id: coins; anchors.fill: parent; landing: root.ready ? dragTable.coins : null; place: 9 }
+    }
+    DragLayer { id: layer; anchors.fill: parent }
+
+    TestCase {
+        name: "CarriedDrag"
+        when: windowShown
+
+        function initTestCase() {
+            if (root.ready) dragTable.layer = layer
+        }
+        function init() {
+            if (!root.ready) skip("needs the drag runner's table")
+            dragTable.reset()
+        }
+
+        // Presses on the source, 10 px right and down of its corner, and carries it to
+        // (x, y) of the window in small steps; leaves the button down.
+        function carryTo(x, y) {
+            mousePress(root, 20, 20)
+            const steps = 12
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(root, 20 + (x - 20) * i / steps, 20 + (y - 20) * i / steps, 10, Qt.LeftButton)
+        }
+        function fill(landing) { return findChild(landing, "dropFill") }
+
+        function test_drop_on_a_target_that_lights() {
+            carryTo(180, 40)
+            verify(layer.carrying)
+            compare(dragTable.told, ["held 7 at 10,10"])
+            verify(dragTable.redraws >= 1)
+            verify(even.lit)
+            verify(fill(even).visible)
+            // The proxy draws the source's view with the source's look, grabbed where pressed.
+            const proxyView = layer.view
+            verify(proxyView !== null)
+            compare(proxyView.color, Qt.color("#4fb3d9"))
+            compare(proxyView.width, 60)
+            const at = proxyView.mapToItem(root, 0, 0)
+            compare(at.x, 170)
+            compare(at.y, 30)
+            mouseRelease(root, 180, 40)
+            compare(dragTable.told, ["held 7 at 10,10", "dropped 7 on 2"])
+            verify(!layer.carrying)
+            verify(!even.lit)
+            tryVerify(() => dragTable.payloads() === 0)
+        }
+
+        function test_a_target_that_does_not_light_still_takes_the_drop() {
+            carryTo(180, 150)
+            verify(odd.containsDrag)
+            verify(!odd.lit)
+            verify(!fill(odd).visible)
+            mouseRelease(root, 180, 150)
+            compare(dragTable.told, ["held 7 at 10,10", "dropped 7 on 3"])
+        }
+
+        function test_another_kind_neither_lights_nor_takes() {
+            carryTo(330, 40)
+            verify(!coins.containsDrag)
+            verify(!coins.lit)
+            mouseRelease(root, 330, 40)
+            compare(dragTable.told, ["held 7 at 10,10"])
+            verify(!layer.carrying)
+        }
+
+        function test_let_go_over_nothing() {
+            carryTo(100, 200)
+            mouseRelease(root, 100, 200)
+            compare(dragTable.told, ["held 7 at 10,10"])
+            verify(!layer.carrying)
+            tryVerify(() => dragTable.payloads() === 0)
+        }
+
+        function test_cursor_shapes() {
+            compare(source.handler.cursorShape, Qt.ClosedHandCursor)
+            compare(source.hover.cursorShape, Qt.OpenHandCursor)
+        }
+    }
+}
