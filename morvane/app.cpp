@@ -1,24 +1,282 @@
 #include "morvane/app.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <QEvent>
+#include <QFileOpenEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
 #include <QQmlApplicationEngine>
+#include <QQmlError>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
 #include <QUrl>
+
+#include "morvane-api/log/logging.h"
+#include "morvane-kit/settings/apply.h"
+#include "morvane-kit/settings/store.h"
+#include "morvane-kit/ui/theme.h"
+#include "morvane/start/assets.h"
+#include "morvane/start/service.h"
+#include "morvane/start/shot.h"
+#include "morvane/start/smoke.h"
+#include "morvane/start/start_guard.h"
+#include "morvane/start/window_layout.h"
 
 namespace morvane {
 
-bool open_main_window(QQmlApplicationEngine& engine) {
+namespace {
+
+namespace log = morvane_api::log;
+namespace wl = window_layout;
+
+constexpr std::string_view target = "morvane";
+constexpr auto settle_after = std::chrono::seconds(30);
+
+wl::Rect rect_of(const QRect& r) { return {double(r.x()), double(r.y()), double(r.width()), double(r.height())}; }
+
+// Links the desktop asks the program to open while it runs.
+class OpenUrls : public QObject {
+public:
+    OpenUrls(links::Sender sender, QObject* parent) : QObject(parent), sender_(std::move(sender)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FileOpen) {
+            const QUrl url = static_cast<QFileOpenEvent*>(event)->url();
+            (void)sender_.send(url.toString().toStdString());  // a failed send drops it
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    links::Sender sender_;
+};
+
+}  // namespace
+
+bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& options, QString* error) {
+    QStringList problems;
+    const auto collect = QObject::connect(&engine, &QQmlApplicationEngine::warnings, [&](const QList<QQmlError>& list) {
+        for (const auto& e : list) problems << e.toString();
+    });
+    engine.setInitialProperties({
+        {"title", options.title},
+        {"x", options.bounds.x()},
+        {"y", options.bounds.y()},
+        {"width", options.bounds.width()},
+        {"height", options.bounds.height()},
+        {"minimumWidth", options.minimum.width()},
+        {"minimumHeight", options.minimum.height()},
+        {"visible", options.show},
+    });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Morvane/shell/Main.qml")));
-    return !engine.rootObjects().isEmpty();
+    QObject::disconnect(collect);
+    const bool opened = !engine.rootObjects().isEmpty() && qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!opened && error) *error = problems.isEmpty() ? QString("the main window did not load") : problems.join("; ");
+    return opened;
 }
 
-int run(int argc, char** argv) {
+std::span<const morvane_kit::protocol::Protocol> protocols() {
+    // The game registry takes this place when the games are listed in the program.
+    return {};
+}
+
+morvane_api::declaration::Declaration declaration() {
+    std::vector<morvane_api::declaration::ProtocolVersion> versions;
+    for (const auto& p : protocols()) versions.push_back({p.name, p.version});
+    return morvane_api::declaration::Declaration::from(service::app_version, versions);
+}
+
+WindowOptions window_options(const morvane_kit::settings::Store& store, const scene::Stage& stage) {
+    std::vector<wl::Table> tables;
+    for (const auto& p : protocols()) tables.push_back({p.min_width, p.min_height, p.seats});
+    const wl::Size minimum = wl::minimum_size(tables);
+
+    std::vector<wl::Rect> displays;
+    for (const QScreen* screen : QGuiApplication::screens()) displays.push_back(rect_of(screen->geometry()));
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const wl::Rect primary_rect = primary ? rect_of(primary->geometry()) : wl::Rect{0, 0, 1120, 860};
+
+    std::optional<wl::Rect> saved;
+    if (auto b = store.window_bounds()) saved = wl::Rect{b->x, b->y, b->width, b->height};
+    wl::Rect bounds = wl::bounds(saved, displays, primary_rect, minimum);
+    if (stage.window_size) {
+        bounds.width = std::max<double>(stage.window_size->width, minimum.width);
+        bounds.height = std::max<double>(stage.window_size->height, minimum.height);
+    }
+
+    WindowOptions options;
+    options.bounds = QRect(int(bounds.x), int(bounds.y), int(std::ceil(bounds.width)), int(std::ceil(bounds.height)));
+    options.minimum = QSize(int(minimum.width), int(minimum.height));
+    options.show = options.focus = !smoke();
+    return options;
+}
+
+App::App(morvane_api::client::Client client, morvane_kit::settings::Store store, scene::Stage stage,
+         std::optional<std::string> link, links::Sender sender, links::Receiver receiver, QObject* parent)
+    : QObject(parent),
+      client_(std::move(client)),
+      store_(std::move(store)),
+      stage_(std::move(stage)),
+      link_(std::move(link)),
+      sender_(std::move(sender)),
+      receiver_(std::move(receiver)) {}
+
+App::~App() {
+    door_.reset();
+    engine_.reset();
+}
+
+void App::run_step() {
+    appearance_ = std::make_unique<morvane_kit::PortalAppearance>();
+    motion_ = std::make_unique<morvane_kit::PortalMotion>();
+    context_ = std::make_unique<morvane_kit::Context>(*appearance_, *motion_);
+
+    const WindowOptions options = window_options(*store_, stage_);
+    auto& globals = context_->globals();
+    globals.install(std::move(*store_));
+    store_.reset();
+    if (stage_.language) globals.install(morvane_kit::settings::ForcedLanguage{*stage_.language});
+    if (stage_.appearance) globals.install(morvane_kit::settings::ForcedAppearance{*stage_.appearance});
+    morvane_kit::settings::apply(*context_);
+    theme_ = morvane_kit::ui::Theme::instance()->follow(*context_);
+
+    root_ = new RootView(this);
+    root_->set_scene(stage_.scene);
+
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImageProvider("assets", new assets::ImageProvider);
+    QString error;
+    if (!open_main_window(*engine_, options, &error)) {
+        log::write({log::Level::error, target, "the GPU could not draw the window", {{"error", error.toStdString()}},
+                    __FILE__});
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    connect(window_, &QQuickWindow::frameSwapped, this, [this] { drawn_ = true; });
+    connect(window_, &QQuickWindow::sceneGraphError, this, [](QQuickWindow::SceneGraphError, const QString& message) {
+        log::write({log::Level::error, target, "the GPU could not draw the window", {{"error", message.toStdString()}},
+                    __FILE__});
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
+    opened_first();
+    emit window_opened();
+}
+
+bool App::scene_ready() {
+    if (!window_) return false;
+    // A window that is not shown (smoke mode) draws only when asked to.
+    if (!drawn_ && !window_->isExposed()) drawn_ = !window_->grabWindow().isNull();
+    return drawn_ && root_ && root_->scene_ready();
+}
+
+void App::opened_first() {
+    const QPointer<RootView> root = root_;
+    auto* waiting = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), window_);
+    waiting->setContext(Qt::ApplicationShortcut);
+    connect(waiting, &QShortcut::activated, this, [root] {
+        if (root) root->toggle_waiting();
+    });
+    auto* longest = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), window_);
+    longest->setContext(Qt::ApplicationShortcut);
+    connect(longest, &QShortcut::activated, this, [root] {
+        if (root) root->jump_to_longest();
+    });
+
+    if (log::enabled(log::Level::info))
+        log::write({log::Level::info, target, "first window open", {{"smoke", smoke()}}, __FILE__});
+
+    QTimer::singleShot(settle_after, this, [] { start_guard::settled(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { start_guard::settled(); });
+
+    if (!smoke()) {
+        qApp->installEventFilter(new OpenUrls(*sender_, this));
+        door_ = app_link::listen(*sender_);
+        if (link_) (void)sender_->send(*link_);
+        const QPointer<App> self = this;
+        receiver_->on_send([self] {
+            QMetaObject::invokeMethod(
+                qApp,
+                [self] {
+                    if (self) self->drain_links();
+                },
+                Qt::QueuedConnection);
+        });
+        sender_.reset();  // the door and the desktop hook hold the channel open now
+        drain_links();
+        // Desktop notifications and the updater start here once they are part of the program.
+        activate();
+    } else {
+        link_.reset();
+        sender_.reset();
+        receiver_.reset();
+    }
+
+    if (stage_.shot) {
+        const QPointer<App> self = this;
+        shot::take(window_, *stage_.shot, [self] { return self && self->scene_ready(); });
+    }
+}
+
+void App::drain_links() {
+    if (!receiver_) return;
+    while (auto text = receiver_->take()) {
+        log::write({log::Level::info, target, "link opened", {{"url", *text}}, __FILE__});
+        auto route = app_link::route(*text);
+        if (!route) continue;
+        activate();
+        if (root_) root_->follow_link(*route);
+    }
+}
+
+void App::activate() {
+    if (!window_ || smoke()) return;
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+int run_desktop(int argc, char** argv) {
+    const std::vector<std::string> args(argv, argv + argc);
+    if (args.size() > 1 && args[1] == "--declaration") {
+        for (const auto& [name, value] : declaration().headers()) std::printf("%s: %s\n", name.c_str(), value.c_str());
+        return 0;
+    }
+
+    auto link = app_link::from_args(args);
+    if (link && app_link::hand_over(*link)) return 0;
+
+    if (start_guard::begin()) {
+        start_guard::open_download();
+        return 1;  // a refused start is a failed start to whoever started it
+    }
+
+    log::init(service::app_version);
+
+    auto store = smoke() ? morvane_kit::settings::Store{} : morvane_kit::settings::Store::load();
+    const scene::Stage stage = scene::stage_from_environment();
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("morvane");
-    QGuiApplication::setApplicationDisplayName("Morvane");
+    QGuiApplication::setApplicationDisplayName("morvane");
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(service::desktop_id.data(), service::desktop_id.size()));
+    QGuiApplication::setWindowIcon(QIcon(QString::fromUtf8(assets::app_icon.data(), assets::app_icon.size())));
     QQuickStyle::setStyle("Basic");
-    QQmlApplicationEngine engine;
-    if (!open_main_window(engine)) return 1;
+
+    auto client = morvane_api::client::Client::create(service::server());
+    if (!client) log::fatal("failed to create the api client: " + client.error().text());
+    auto declared = std::move(*client).declaring(declaration());
+
+    auto [sender, receiver] = links::Channel::make();
+    App running(std::move(declared), std::move(store), stage, std::move(link), std::move(sender), std::move(receiver));
+    QTimer::singleShot(0, &running, [&running] { running.run_step(); });
     return QGuiApplication::exec();
 }
 

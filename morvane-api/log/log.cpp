@@ -3,9 +3,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
+#include <optional>
 
 #include <date/date.h>
+#include <nlohmann/json.hpp>
 
 namespace morvane_api::log {
 
@@ -21,6 +24,74 @@ std::mutex& sink_mutex() {
 Sink& sink() {
     static Sink s;
     return s;
+}
+std::atomic<bool> has_sink_{false};
+void set_sink_flag(bool on) { has_sink_.store(on, std::memory_order_release); }
+
+// Set once and never freed: records may be written while the process ends.
+std::atomic<Sink*> writer_{nullptr};
+
+// The code point at `i` (advancing it), or nothing for a byte that starts no valid
+// UTF-8 sequence (then `i` moves one byte).
+std::optional<char32_t> next_code_point(std::string_view s, std::size_t& i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    std::size_t n = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if ((c & 0xE0) == 0xC0) n = 1, cp = c & 0x1F, min = 0x80;
+    else if ((c & 0xF0) == 0xE0) n = 2, cp = c & 0x0F, min = 0x800;
+    else if ((c & 0xF8) == 0xF0) n = 3, cp = c & 0x07, min = 0x10000;
+    else {
+        ++i;
+        return std::nullopt;
+    }
+    if (i + n >= s.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    for (std::size_t k = 1; k <= n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return std::nullopt;
+    }
+    i += n + 1;
+    return cp;
+}
+
+bool unicode_space(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 bool needs_quotes(std::string_view s) {
@@ -85,14 +156,33 @@ Level max_level() { return max_level_.load(std::memory_order_relaxed); }
 
 void set_sink(Sink s) {
     std::lock_guard lock(sink_mutex());
+    set_sink_flag(static_cast<bool>(s));
     sink() = std::move(s);
+}
+
+bool install_writer(Sink writer) {
+    auto* installed = new Sink(std::move(writer));
+    Sink* expected = nullptr;
+    if (writer_.compare_exchange_strong(expected, installed, std::memory_order_acq_rel)) return true;
+    delete installed;
+    return false;
 }
 
 void write(const Record& record) {
     if (!enabled(record.level)) return;
+    if (has_sink_.load(std::memory_order_acquire)) {
+        std::lock_guard lock(sink_mutex());
+        if (sink()) {
+            sink()(record);
+            return;
+        }
+    }
+    if (Sink* writer = writer_.load(std::memory_order_acquire)) {
+        (*writer)(record);
+        return;
+    }
     std::lock_guard lock(sink_mutex());
-    if (sink()) sink()(record);
-    else write_to_stderr(record);
+    write_to_stderr(record);
 }
 
 std::string format(const Record& record) {
@@ -113,6 +203,95 @@ std::string format(const Record& record) {
                 else out += std::to_string(v);
             },
             f.value);
+    }
+    return out;
+}
+
+std::string text_of(const Value& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>) return v;
+            else if constexpr (std::is_same_v<V, bool>) return v ? "true" : "false";
+            else return std::to_string(v);
+        },
+        value);
+}
+
+std::string quoted(std::string_view text) {
+    bool plain = !text.empty();
+    for (std::size_t i = 0; plain && i < text.size();) {
+        const auto c = next_code_point(text, i);
+        if (!c || unicode_space(*c) || control(*c) || *c == '"' || *c == '=') plain = false;
+    }
+    if (plain) return std::string(text);
+
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = next_code_point(text, i);
+        if (!c) {
+            append_utf8(out, 0xFFFD);
+            continue;
+        }
+        switch (*c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (control(*c)) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(*c));
+                out += buf;
+            } else {
+                append_utf8(out, *c);
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string timestamp(std::chrono::system_clock::time_point at) {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(at.time_since_epoch()).count() % 1000;
+    const std::time_t seconds = system_clock::to_time_t(at);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
+    const long offset = local.tm_gmtoff;
+    const long minutes = (offset < 0 ? -offset : offset) / 60;
+    char out[64];
+    std::snprintf(out, sizeof out, "%s.%03d%c%02ld:%02ld", date, static_cast<int>(ms < 0 ? ms + 1000 : ms),
+                  offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return out;
+}
+
+std::string line(const Record& record, std::string_view time, bool json) {
+    const std::string_view level = level_name(record.level);
+    if (json) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        object["time"] = std::string(time);
+        object["level"] = std::string(level);
+        object["msg"] = std::string(record.message);
+        for (const auto& f : record.fields) object[f.key] = text_of(f.value);
+        return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+    std::string out = "time=";
+    out += log::quoted(time);
+    out += " level=";
+    out += level;
+    out += " msg=";
+    out += log::quoted(record.message);
+    for (const auto& f : record.fields) {
+        out += ' ';
+        out += f.key;
+        out += '=';
+        out += log::quoted(text_of(f.value));
     }
     return out;
 }

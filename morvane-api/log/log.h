@@ -7,6 +7,7 @@
 // Nothing secret goes into a record: no tokens, passwords, codes or authorization
 // headers. Callers pass only what they mean to show.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,9 +44,15 @@ Level max_level();
 inline bool enabled(Level level) { return level != Level::off && level <= max_level(); }
 
 // Every record goes to the sink, one at a time: the sink need not be thread-safe.
-// An empty sink restores the standard-error writer.
+// An empty sink restores the writer: the program's logger once one is installed
+// (see logging.h), else a plain standard-error line.
 using Sink = std::function<void(const Record&)>;
 void set_sink(Sink sink);
+
+// Installs the process's logger in place of the plain standard-error writer. Only the
+// first call takes effect (false afterwards). The writer is called from any thread at
+// once and keeps its own locks.
+bool install_writer(Sink writer);
 
 // Writes the record when its level is enabled.
 void write(const Record& record);
@@ -53,5 +60,21 @@ void write(const Record& record);
 // One line without time stamp: `WARN morvane_api::client: request method=GET path=/x status=500`.
 // Texts that hold spaces, quotes, '=' or control bytes, and empty texts, are quoted.
 std::string format(const Record& record);
+
+// A value as the program's log lines write it: unchanged, unless it is empty or holds
+// white space, a control character, '"' or '='; then it is a JSON string literal.
+std::string quoted(std::string_view text);
+
+// Local time with milliseconds and the UTC offset: 2026-12-25T14:40:31.123+01:00.
+std::string timestamp(std::chrono::system_clock::time_point at);
+
+// The program's log line for a record: time, level, msg, then the record's fields in
+// order. As text, `key=value` pairs joined by blanks (a repeated key is written
+// again); as JSON, one compact object of strings (a repeated key replaces the earlier
+// value in its place). The target is not written.
+std::string line(const Record& record, std::string_view time, bool json);
+
+// The text of a field value: strings as they are, numbers in decimal, true/false.
+std::string text_of(const Value& value);
 
 }  // namespace morvane_api::log

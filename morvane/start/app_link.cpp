@@ -1,0 +1,391 @@
+#include "morvane/start/app_link.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "morvane-api/log/log.h"
+#include "morvane/start/folders.h"
+
+namespace morvane::app_link {
+
+namespace {
+
+namespace log = morvane_api::log;
+
+constexpr std::string_view blanks = " \t\n\v\f\r";
+
+std::string_view trim(std::string_view s) {
+    const auto first = s.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+std::string_view without_trailing_slashes(std::string_view s) {
+    while (!s.empty() && s.back() == '/') s.remove_suffix(1);
+    return s;
+}
+
+bool hex_or_hyphen(char c) {
+    return c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool valid_utf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+        if (n == 0 || i + n >= s.size()) return false;
+        std::uint32_t cp = c & (0x3F >> n);
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        static constexpr std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+// Decimal digits with one optional leading '+', at most `max`.
+std::optional<std::uint64_t> unsigned_number(std::string_view s, std::uint64_t max) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > max) return std::nullopt;
+    }
+    return value;
+}
+
+// Reads lines from a socket whose receive limit is already set.
+class Lines {
+public:
+    explicit Lines(int fd) : fd_(fd) {}
+    // The next line with its "\n", or what came before the end of the stream; nothing
+    // on an error, a time-out or a line longer than longest_line.
+    std::optional<std::string> next() {
+        for (;;) {
+            if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
+                std::string line = buffer_.substr(0, nl + 1);
+                buffer_.erase(0, nl + 1);
+                if (line.size() > longest_line) return std::nullopt;
+                return line;
+            }
+            if (buffer_.size() > longest_line) return std::nullopt;
+            if (ended_) return std::exchange(buffer_, {});
+            std::array<char, 8192> chunk;
+            const auto n = ::recv(fd_, chunk.data(), chunk.size(), 0);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return std::nullopt;
+            }
+            if (n == 0) ended_ = true;
+            buffer_.append(chunk.data(), static_cast<std::size_t>(n));
+        }
+    }
+
+private:
+    int fd_;
+    std::string buffer_;
+    bool ended_ = false;
+};
+
+void set_read_limit(int fd) {
+    timeval tv{};
+    tv.tv_sec = 0;
+    tv.tv_usec = static_cast<suseconds_t>(std::chrono::microseconds(limit).count());
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);  // a failure is ignored
+}
+
+bool send_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const auto n = ::send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+sockaddr_in loopback(std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// A connection to 127.0.0.1:port within the limit, or -1.
+int connect_to(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    const auto address = loopback(port);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (errno != EINPROGRESS) {
+            ::close(fd);
+            return -1;
+        }
+        pollfd p{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::poll(&p, 1, static_cast<int>(limit.count())) != 1 ||
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::uint64_t rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+
+// SipHash with one compression and three finalisation rounds.
+std::uint64_t siphash13(std::uint64_t k0, std::uint64_t k1, std::string_view data) {
+    std::uint64_t v0 = 0x736f6d6570736575ULL ^ k0, v1 = 0x646f72616e646f6dULL ^ k1;
+    std::uint64_t v2 = 0x6c7967656e657261ULL ^ k0, v3 = 0x7465646279746573ULL ^ k1;
+    const auto round = [&] {
+        v0 += v1, v1 = rotl(v1, 13), v1 ^= v0, v0 = rotl(v0, 32);
+        v2 += v3, v3 = rotl(v3, 16), v3 ^= v2;
+        v0 += v3, v3 = rotl(v3, 21), v3 ^= v0;
+        v2 += v1, v1 = rotl(v1, 17), v1 ^= v2, v2 = rotl(v2, 32);
+    };
+    const std::size_t whole = data.size() / 8 * 8;
+    for (std::size_t i = 0; i < whole; i += 8) {
+        std::uint64_t m = 0;
+        for (int k = 7; k >= 0; --k) m = (m << 8) | static_cast<unsigned char>(data[i + static_cast<std::size_t>(k)]);
+        v3 ^= m;
+        round();
+        v0 ^= m;
+    }
+    std::uint64_t last = static_cast<std::uint64_t>(data.size() & 0xff) << 56;
+    for (std::size_t k = 0; k < data.size() - whole; ++k)
+        last |= static_cast<std::uint64_t>(static_cast<unsigned char>(data[whole + k])) << (8 * k);
+    v3 ^= last;
+    round();
+    v0 ^= last;
+    v2 ^= 0xff;
+    round();
+    round();
+    round();
+    return v0 ^ v1 ^ v2 ^ v3;
+}
+
+void put_le(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(i < 8 ? static_cast<unsigned char>(value >> (8 * i)) : 0);
+}
+
+// Writes the door file owner-only from its first byte, through a new file and a
+// rename, so that neither a reader nor another user ever sees a wider or half file.
+std::optional<std::string> write_door(const std::filesystem::path& file, std::string_view content) {
+    if (auto made = folders::make_private(file.parent_path()); !made) return made.error();
+    const auto fresh = file.string() + ".new";
+    ::unlink(fresh.c_str());
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    const bool written = ::fchmod(fd, 0600) == 0 && [&] {
+        std::string_view rest = content;
+        while (!rest.empty()) {
+            const auto n = ::write(fd, rest.data(), rest.size());
+            if (n <= 0) return false;
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    }();
+    const int error = errno;
+    ::close(fd);
+    if (!written || ::rename(fresh.c_str(), file.c_str()) != 0) {
+        const std::string text = std::strerror(written ? errno : error);
+        ::unlink(fresh.c_str());
+        return text;
+    }
+    return std::nullopt;
+}
+
+void refuse_links(std::string_view error) {
+    log::write({log::Level::warn, log_target, "links from a second start are not taken", {{"error", std::string(error)}},
+                __FILE__});
+}
+
+}  // namespace
+
+std::optional<std::string> from_args(std::span<const std::string> args) {
+    for (std::size_t i = 1; i < args.size(); ++i)
+        if (args[i].starts_with(scheme)) return args[i];
+    return std::nullopt;
+}
+
+std::optional<std::string> id_in(std::string_view text) {
+    text = without_trailing_slashes(text);
+    if (text.size() != 36) return std::nullopt;
+    std::string id;
+    for (char c : text) {
+        if (!hex_or_hyphen(c)) return std::nullopt;
+        id += (c >= 'A' && c <= 'F') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return id;
+}
+
+std::optional<Route> route(std::string_view link) {
+    link = trim(link);
+    if (!link.starts_with(scheme)) return std::nullopt;
+    const std::string_view rest = without_trailing_slashes(link.substr(scheme.size()));
+    if (rest == "friends") return Route{Route::Friends{}};
+    if (rest == "profile") return Route{Route::Profile{}};
+    if (rest == "settings") return Route{Route::Settings{}};
+    const auto slash = rest.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    const std::string_view head = rest.substr(0, slash);
+    auto id = id_in(rest.substr(slash + 1));
+    if (!id) return std::nullopt;
+    if (head == "game") return Route{Route::Game{std::move(*id)}};
+    if (head == "friends") return Route{Route::Friend{std::move(*id)}};
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> door() {
+    auto folder = folders::data();
+    if (!folder) return std::nullopt;
+    return *folder / "link-door";
+}
+
+std::string token() {
+    std::random_device random;
+    const auto key = [&] { return (static_cast<std::uint64_t>(random()) << 32) ^ random(); };
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::string out;
+    for (int index = 0; index < 2; ++index) {
+        std::string message;
+        put_le(message, static_cast<std::uint64_t>(now.count()), 16);  // as a 128-bit number
+        put_le(message, static_cast<std::uint32_t>(::getpid()), 4);
+        put_le(message, static_cast<unsigned>(index), 1);
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(siphash13(key(), key(), message)));
+        out += hex;
+    }
+    return out;
+}
+
+bool hand_over(std::string_view link) {
+    const auto file = door();
+    return file && hand_over(link, *file);
+}
+
+bool hand_over(std::string_view link, const std::filesystem::path& door_file) {
+    // The door file is a port and a token; anything longer is not one of ours.
+    const int in = ::open(door_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0) return false;
+    std::array<char, 256> bytes;
+    const auto n = ::read(in, bytes.data(), bytes.size());
+    ::close(in);
+    if (n <= 0 || static_cast<std::size_t>(n) == bytes.size()) return false;
+    const std::string_view content = trim(std::string_view(bytes.data(), static_cast<std::size_t>(n)));
+    const auto space = content.find(' ');
+    if (space == std::string_view::npos) return false;
+    const auto port = unsigned_number(content.substr(0, space), 65535);
+    if (!port) return false;
+    const std::string_view secret = content.substr(space + 1);
+
+    const int fd = connect_to(static_cast<std::uint16_t>(*port));
+    if (fd < 0) return false;
+    set_read_limit(fd);
+    std::string message(secret);
+    message += '\n';
+    message += link;
+    message += '\n';
+    bool taken = false;
+    if (send_all(fd, message)) {
+        Lines lines(fd);
+        if (auto reply = lines.next(); reply && valid_utf8(*reply)) taken = trim(*reply) == "ok";
+    }
+    ::close(fd);
+    return taken;
+}
+
+std::optional<std::string> answer(int connection, std::string_view secret) {
+    set_read_limit(connection);
+    Lines lines(connection);
+    auto first = lines.next();
+    if (!first || !valid_utf8(*first)) return std::nullopt;
+    auto second = lines.next();
+    if (!second || !valid_utf8(*second)) return std::nullopt;
+    if (trim(*first) != secret) return std::nullopt;
+    send_all(connection, "ok\n");  // a write error is ignored
+    return std::string(trim(*second));
+}
+
+Door::~Door() {
+    thread_.request_stop();
+    if (listener_ >= 0) ::shutdown(listener_, SHUT_RDWR);  // wakes the thread's accept
+    if (thread_.joinable()) thread_.join();
+    if (listener_ >= 0) ::close(listener_);
+}
+
+std::unique_ptr<Door> listen(links::Sender sender) { return listen(std::move(sender), door()); }
+
+std::unique_ptr<Door> listen(links::Sender sender, std::optional<std::filesystem::path> file) {
+    if (!file) return nullptr;
+    std::unique_ptr<Door> open(new Door);
+    const auto fail = [&](std::string error) {
+        refuse_links(error);
+        return nullptr;
+    };
+    open->listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (open->listener_ < 0) return fail(std::strerror(errno));
+    auto address = loopback(0);
+    socklen_t size = sizeof address;
+    if (::bind(open->listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(open->listener_, 16) != 0 ||
+        ::getsockname(open->listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return fail(std::strerror(errno));
+    open->port_ = ntohs(address.sin_port);
+    std::string secret = token();
+    if (auto error = write_door(*file, std::to_string(open->port_) + " " + secret)) return fail(*error);
+
+    const int listener = open->listener_;
+    open->thread_ = std::jthread([listener, secret = std::move(secret), sender = std::move(sender)](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0) {
+                if (errno == EINTR || errno == ECONNABORTED || errno == EAGAIN) continue;
+                if (errno == EINVAL || errno == EBADF) return;  // the door was closed
+                ::usleep(10000);                                // out of descriptors: try again soon
+                continue;
+            }
+            auto link = answer(connection, secret);
+            ::close(connection);
+            if (link && !sender.send(std::move(*link))) {
+                ::shutdown(listener, SHUT_RDWR);  // nobody takes links any more: later starts go on alone
+                return;
+            }
+        }
+    });
+    return open;
+}
+
+std::optional<std::string> handed_type(std::span<const std::pair<std::string, std::string>> games, std::string_view id) {
+    for (const auto& [game_id, type] : games)
+        if (game_id == id) return type;
+    return std::nullopt;
+}
+
+}  // namespace morvane::app_link

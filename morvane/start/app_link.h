@@ -1,0 +1,100 @@
+#pragma once
+
+// Links of the program's own scheme, "morvane://": found among the arguments, read
+// into a Route for the shell, and handed from a second start to the instance that
+// already runs. The first instance opens a door: a loopback listener whose port and a
+// fresh secret token it writes to the owner-only file "link-door"; a second start
+// that reads the file sends the token and its link, and exits once told "ok".
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "morvane/start/link_channel.h"
+
+namespace morvane::app_link {
+
+inline constexpr std::string_view scheme = "morvane://";
+inline constexpr std::string_view log_target = "morvane::app_link";
+// Each side waits this long to connect and for each line.
+inline constexpr std::chrono::milliseconds limit{800};
+// A line longer than this ends the exchange: a link is short, and the door is open to
+// every local process.
+inline constexpr std::size_t longest_line = 8192;
+
+struct Route {
+    struct Game {
+        std::string id;
+        bool operator==(const Game&) const = default;
+    };
+    struct Friends {
+        bool operator==(const Friends&) const = default;
+    };
+    struct Friend {
+        std::string id;
+        bool operator==(const Friend&) const = default;
+    };
+    struct Profile {
+        bool operator==(const Profile&) const = default;
+    };
+    struct Settings {
+        bool operator==(const Settings&) const = default;
+    };
+    std::variant<Game, Friends, Friend, Profile, Settings> kind;
+    bool operator==(const Route&) const = default;
+};
+
+// The first argument after the program's own that starts with the scheme.
+std::optional<std::string> from_args(std::span<const std::string> args);
+std::optional<Route> route(std::string_view link);
+// 36 hyphens and hexadecimal digits (trailing slashes dropped), lower-cased.
+std::optional<std::string> id_in(std::string_view text);
+
+// "link-door" in "morvane" in the per-user data folder.
+std::optional<std::filesystem::path> door();
+// 32 lowercase hexadecimal digits, new at every call.
+std::string token();
+
+// True when a running instance took the link. Gives up quietly on any failure.
+bool hand_over(std::string_view link);
+bool hand_over(std::string_view link, const std::filesystem::path& door_file);
+
+// The running instance's side of one accepted connection: the link when the peer
+// showed the token (it is then told "ok"), else nothing. Closes nothing.
+std::optional<std::string> answer(int connection, std::string_view token);
+
+// The open door: the listener thread takes one connection at a time and sends each
+// handed link on the channel, until a send fails or the door is closed.
+class Door {
+public:
+    ~Door();
+    Door(const Door&) = delete;
+    Door& operator=(const Door&) = delete;
+    std::uint16_t port() const { return port_; }
+
+private:
+    friend std::unique_ptr<Door> listen(links::Sender sender, std::optional<std::filesystem::path> file);
+    Door() = default;
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::jthread thread_;
+};
+
+// Opens the door at `file` (by default door()); logs why when it cannot. Without a
+// path, or on failure, the sender is released and nothing is returned.
+std::unique_ptr<Door> listen(links::Sender sender, std::optional<std::filesystem::path> file);
+std::unique_ptr<Door> listen(links::Sender sender);
+
+// The type of the first of the player's games with this id.
+std::optional<std::string> handed_type(std::span<const std::pair<std::string, std::string>> games, std::string_view id);
+
+}  // namespace morvane::app_link

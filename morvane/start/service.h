@@ -1,0 +1,34 @@
+#pragma once
+
+// Where the service lives, and the one way the program opens a web address in the
+// desktop's browser.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane::service {
+
+inline constexpr std::string_view app_version = "0.39.0";
+inline constexpr std::string_view api_base = "https://api.morvane.app";
+inline constexpr std::string_view download_page = "https://morvane.app/download/linux";
+inline constexpr std::string_view desktop_id = "app.morvane.Morvane";
+
+// The API base address: "MORVANE_SERVER" when set (a development server), else
+// api_base.
+std::string server();
+
+// Whether an address that came from the server may be opened: https on the service's
+// own hosts ("morvane.app" and its subdomains), or on the host of the configured
+// server, with no user part in it.
+bool trusted(std::string_view address, std::string_view configured_server);
+
+// Runs "xdg-open" with the address and waits for it; its exit status is not looked at.
+// The error text when it cannot be started at all.
+std::optional<std::string> open_in_browser(std::string_view address);
+
+// open_in_browser, for addresses from the server: only a trusted one is opened.
+// False when it was refused or could not be handed on.
+bool open_server_address(std::string_view address);
+
+}  // namespace morvane::service

@@ -1,0 +1,529 @@
+#include "morvane/start/shot.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QTouchEvent>
+#include <QtTest/qtesttouch.h>
+#include <QWheelEvent>
+
+#include "morvane-api/log/log.h"
+
+namespace morvane::shot {
+
+namespace {
+
+namespace log = morvane_api::log;
+
+constexpr std::string_view blanks = " \t\n\v\f\r";
+
+std::string_view trim(std::string_view s) {
+    const auto first = s.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+std::vector<std::string_view> split(std::string_view text, char at) {
+    std::vector<std::string_view> out;
+    for (;;) {
+        const auto i = text.find(at);
+        out.push_back(text.substr(0, i));
+        if (i == std::string_view::npos) return out;
+        text.remove_prefix(i + 1);
+    }
+}
+
+std::optional<float> number(std::string_view text) {
+    text = trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    float value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+Point lerp(Point a, Point b, int k) {
+    const float t = static_cast<float>(k) * 0.125f;
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+void send(QQuickWindow& window, QEvent& event) { QCoreApplication::sendEvent(&window, &event); }
+
+void mouse(QQuickWindow& window, QEvent::Type type, Point p, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF at(p.x, p.y);
+    QMouseEvent event(type, at, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
+    send(window, event);
+}
+
+void pointer_out(QQuickWindow& window) { mouse(window, QEvent::MouseMove, {-1, -1}, Qt::NoButton, Qt::NoButton); }
+void hover(QQuickWindow& window, Point p) { mouse(window, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+void press(QQuickWindow& window, Point p) { mouse(window, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
+void move_pressed(QQuickWindow& window, Point p) { mouse(window, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+void release(QQuickWindow& window, Point p) { mouse(window, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+
+void click(QQuickWindow& window, Point p, Qt::MouseButton button, int count) {
+    mouse(window, QEvent::MouseButtonPress, p, button, button);
+    if (count == 2) mouse(window, QEvent::MouseButtonDblClick, p, button, button);
+    mouse(window, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
+}
+
+// Touches go in through the platform's own path, so that the window keeps track of
+// the touch point as it does for a real screen.
+QPointingDevice* touch_screen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+void touch(QQuickWindow& window, Point p, QEventPoint::State state) {
+    const QPoint at(qRound(p.x), qRound(p.y));
+    auto sequence = QTest::touchEvent(&window, touch_screen());
+    if (state == QEventPoint::Pressed) sequence.press(1, at, &window);
+    else if (state == QEventPoint::Released) sequence.release(1, at, &window);
+    else sequence.move(1, at, &window);
+}
+
+void scroll(QQuickWindow& window, Point p, float lines) {
+    const QPointF at(p.x, p.y);
+    QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, static_cast<int>(lines * 120)), Qt::NoButton,
+                      Qt::NoModifier, Qt::ScrollUpdate, false);
+    send(window, event);
+}
+
+struct Stroke {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+std::optional<Stroke> stroke(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    Stroke s;
+    // Modifiers joined to the key with "-": "ctrl-k", "ctrl-shift-tab", "ctrl--".
+    std::string_view key = text;
+    std::string_view modifiers;
+    if (text.size() > 2 && text.ends_with("--")) {
+        key = "-";
+        modifiers = text.substr(0, text.size() - 2);
+    } else if (const auto dash = text.rfind('-'); dash != std::string_view::npos && text.size() > 1) {
+        if (dash + 1 == text.size()) return std::nullopt;
+        key = text.substr(dash + 1);
+        modifiers = text.substr(0, dash);
+    }
+    if (!modifiers.empty())
+        for (auto m : split(modifiers, '-')) {
+            if (m == "ctrl") s.modifiers |= Qt::ControlModifier;
+            else if (m == "alt") s.modifiers |= Qt::AltModifier;
+            else if (m == "shift") s.modifiers |= Qt::ShiftModifier;
+            else if (m == "cmd" || m == "super" || m == "platform") s.modifiers |= Qt::MetaModifier;
+            else if (m != "fn") return std::nullopt;
+        }
+    static const std::pair<std::string_view, int> named[] = {
+        {"space", Qt::Key_Space},       {"enter", Qt::Key_Return},     {"tab", Qt::Key_Tab},
+        {"escape", Qt::Key_Escape},     {"backspace", Qt::Key_Backspace}, {"delete", Qt::Key_Delete},
+        {"up", Qt::Key_Up},             {"down", Qt::Key_Down},        {"left", Qt::Key_Left},
+        {"right", Qt::Key_Right},       {"home", Qt::Key_Home},        {"end", Qt::Key_End},
+        {"pageup", Qt::Key_PageUp},     {"pagedown", Qt::Key_PageDown}, {"insert", Qt::Key_Insert},
+    };
+    for (auto [name, code] : named) {
+        if (key != name) continue;
+        s.key = code;
+        if (code == Qt::Key_Space) s.text = " ";
+        else if (code == Qt::Key_Return) s.text = "\r";
+        else if (code == Qt::Key_Tab) s.text = "\t";
+        else if (code == Qt::Key_Escape) s.text = QString(QChar(0x1b));
+        else if (code == Qt::Key_Backspace) s.text = "\b";
+        if (s.key == Qt::Key_Tab && (s.modifiers & Qt::ShiftModifier)) s.key = Qt::Key_Backtab;
+        return s;
+    }
+    if (key.size() > 1 && key.front() == 'f') {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(key.data() + 1, key.data() + key.size(), n);
+        if (ec == std::errc() && end == key.data() + key.size() && n >= 1 && n <= 24) {
+            s.key = Qt::Key_F1 + n - 1;
+            return s;
+        }
+    }
+    const QString chars = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    if (chars.size() != 1 && !(chars.size() == 2 && chars[0].isHighSurrogate())) return std::nullopt;
+    const char32_t code = chars.size() == 2 ? QChar::surrogateToUcs4(chars[0], chars[1]) : chars[0].unicode();
+    s.key = static_cast<int>(QChar::toUpper(code));
+    s.text = (s.modifiers & Qt::ShiftModifier) ? chars.toUpper() : chars;
+    if (s.modifiers & (Qt::ControlModifier | Qt::MetaModifier)) s.text.clear();
+    return s;
+}
+
+std::optional<std::string> env(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+std::optional<Point> clicked(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto x = number(text.substr(0, comma));
+    auto y = number(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return Point{*x, *y};
+}
+
+std::optional<std::pair<Point, Point>> dragged(std::string_view text) {
+    const auto arrow = text.find('>');
+    if (arrow == std::string_view::npos) return std::nullopt;
+    auto a = clicked(text.substr(0, arrow));
+    auto b = clicked(text.substr(arrow + 1));
+    if (!a || !b) return std::nullopt;
+    return std::pair{*a, *b};
+}
+
+std::optional<std::vector<Point>> points(std::string_view text) {
+    std::vector<Point> out;
+    for (auto piece : split(text, ';')) {
+        auto p = clicked(piece);
+        if (!p) return std::nullopt;
+        out.push_back(*p);
+    }
+    return out;
+}
+
+std::optional<std::chrono::milliseconds> millis(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        if (value > (UINT64_MAX - 9) / 10) return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(
+        std::min<std::uint64_t>(value, static_cast<std::uint64_t>(INT64_MAX))));
+}
+
+std::optional<Step> step(std::string_view text) {
+    using K = Step::Kind;
+    text = trim(text);
+    const auto space = text.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string_view verb = text.substr(0, space);
+    const std::string_view arg = trim(text.substr(space + 1));
+    static const std::pair<std::string_view, K> verbs[] = {
+        {"click", K::click}, {"right", K::right}, {"double", K::double_click}, {"drop", K::drop},
+        {"hold", K::hold},   {"swipe", K::swipe}, {"pan", K::pan},            {"hover", K::hover},
+        {"scroll", K::scroll}, {"key", K::key},   {"type", K::type},          {"wait", K::wait},
+        {"shot", K::shot},
+    };
+    Step s;
+    bool found = false;
+    for (auto [name, kind] : verbs)
+        if (name == verb) s.kind = kind, found = true;
+    if (!found) return std::nullopt;
+    switch (s.kind) {
+    case K::click:
+    case K::right:
+    case K::double_click:
+    case K::hover: {
+        auto p = clicked(arg);
+        if (!p) return std::nullopt;
+        s.at = *p;
+        return s;
+    }
+    case K::drop:
+    case K::hold:
+    case K::swipe:
+    case K::pan: {
+        auto d = dragged(arg);
+        if (!d) return std::nullopt;
+        s.at = d->first;
+        s.to = d->second;
+        return s;
+    }
+    case K::scroll: {
+        const auto last = arg.rfind(' ');
+        if (last == std::string_view::npos) return std::nullopt;
+        auto p = clicked(arg.substr(0, last));
+        auto amount = number(arg.substr(last + 1));
+        if (!p || !amount) return std::nullopt;
+        s.at = *p;
+        s.amount = *amount;
+        return s;
+    }
+    case K::key:
+    case K::type:
+    case K::shot: s.text = std::string(arg); return s;
+    case K::wait: {
+        auto d = millis(arg);
+        if (!d) return std::nullopt;
+        s.duration = *d;
+        return s;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Step>> steps(std::string_view text) {
+    std::vector<Step> out;
+    for (auto piece : split(text, ';')) {
+        if (trim(piece).empty()) continue;
+        auto s = step(piece);
+        if (!s) return std::nullopt;
+        out.push_back(std::move(*s));
+    }
+    return out;
+}
+
+bool keyed(QQuickWindow& window, std::string_view text) {
+    auto s = stroke(text);
+    if (!s) return false;
+    QKeyEvent down(QEvent::KeyPress, s->key, s->modifiers, s->text);
+    send(window, down);
+    QKeyEvent up(QEvent::KeyRelease, s->key, s->modifiers, s->text);
+    send(window, up);
+    return true;
+}
+
+void typed(QQuickWindow& window, std::string_view text) {
+    const QString chars = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        qsizetype n = chars[i].isHighSurrogate() && i + 1 < chars.size() ? 2 : 1;
+        const QString one = chars.mid(i, n);
+        i += n - 1;
+        keyed(window, one == " " ? std::string("space") : one.toStdString());
+    }
+}
+
+std::expected<void, std::string> capture(QQuickWindow* window, const std::filesystem::path& path) {
+    if (!window) return std::unexpected(std::string("the window is gone"));
+    const QImage image = window->grabWindow();
+    if (image.isNull()) return std::unexpected(std::string("the window could not be drawn"));
+    if (!image.save(QString::fromStdString(path.string()), "PNG"))
+        return std::unexpected("could not write " + path.string());
+    return {};
+}
+
+std::filesystem::path beside(const std::filesystem::path& final_shot, std::string_view name) {
+    auto out = final_shot;
+    out.replace_filename(std::string(name) + ".png");
+    return out;
+}
+
+Env Env::from_process() {
+    return {env("MORVANE_CLICK"), env("MORVANE_DRAG"),      env("MORVANE_HOVER"),
+            env("MORVANE_STEPS"), env("MORVANE_SHOT_WAIT"), env("MORVANE_SHOT_SETTLE")};
+}
+
+Run::Run(QQuickWindow* window, std::filesystem::path shot, std::function<bool()> scene_ready, Env env, Pace pace,
+         std::function<void(int)> end, QObject* parent)
+    : QObject(parent),
+      window_(window),
+      shot_(std::move(shot)),
+      scene_ready_(std::move(scene_ready)),
+      env_(std::move(env)),
+      pace_(pace),
+      end_(std::move(end)) {}
+
+void Run::start() {
+    started_ = std::chrono::steady_clock::now();
+    wait_ready();
+}
+
+std::expected<bool, std::string> Run::ready() {
+    if (!window_) return std::unexpected(std::string("the window is gone"));
+    if (QCoreApplication::closingDown()) return std::unexpected(std::string("the application is quitting"));
+    window_->update();
+    return scene_ready_ ? scene_ready_() : true;
+}
+
+void Run::wait_ready() {
+    auto r = ready();
+    if (r && *r) {
+        plan();
+        next();
+        return;
+    }
+    if (!r || std::chrono::steady_clock::now() - started_ >= pace_.give_up) {
+        log::write({log::Level::error, log_target, "shot_not_ready", {{"file", shot_.string()}}, __FILE__});
+        done(1);
+        return;
+    }
+    QTimer::singleShot(pace_.poll, this, [this] { wait_ready(); });
+}
+
+void Run::add(std::chrono::milliseconds wait, std::function<void()> act) { ops_.push_back({wait, std::move(act)}); }
+
+void Run::add_gesture(const Step& s, bool touching, bool let_go) {
+    const Point a = s.at, b = s.to;
+    add(pace_.before, [this, a, touching] {
+        (void)ready();
+        if (!window_) return;
+        if (touching) touch(*window_, a, QEventPoint::Pressed);
+        else press(*window_, a);
+    });
+    for (int k = 1; k <= 8; ++k)
+        add(pace_.move, [this, a, b, k, touching] {
+            if (!window_) return;
+            if (touching) touch(*window_, lerp(a, b, k), QEventPoint::Updated);
+            else move_pressed(*window_, lerp(a, b, k));
+            (void)ready();
+        });
+    if (let_go)
+        add({}, [this, b, touching] {
+            if (!window_) return;
+            if (touching) touch(*window_, b, QEventPoint::Released);
+            else release(*window_, b);
+        });
+}
+
+void Run::plan() {
+    using K = Step::Kind;
+    const auto on_window = [this](auto f) {
+        return [this, f] {
+            if (window_) f(*window_);
+        };
+    };
+    const auto check = [this] { (void)ready(); };
+    add({}, on_window([](QQuickWindow& w) { pointer_out(w); }));
+
+    if (env_.click)
+        if (auto list = points(*env_.click))
+            for (Point p : *list) {
+                add(pace_.before, [this, p] {
+                    (void)ready();
+                    if (window_) click(*window_, p, Qt::LeftButton, 1);
+                });
+                add(pace_.after, check);
+            }
+
+    if (env_.drag)
+        if (auto d = dragged(*env_.drag)) {
+            const Point a = d->first, b = d->second;
+            add(pace_.before, on_window([a, b](QQuickWindow& w) {
+                press(w, a);
+                move_pressed(w, {(a.x + b.x) / 2, (a.y + b.y) / 2});
+                move_pressed(w, b);
+            }));
+        }
+
+    if (env_.hover)
+        if (auto list = points(*env_.hover); list && !list->empty()) {
+            const Point p = list->front();
+            add(pace_.before, [this, p] {
+                (void)ready();
+                if (window_) hover(*window_, p);
+            });
+        }
+
+    if (env_.steps)
+        if (auto list = steps(*env_.steps))
+            for (const Step& s : *list) {
+                switch (s.kind) {
+                case K::drop: add_gesture(s, false, true); break;
+                case K::hold: add_gesture(s, false, false); break;
+                case K::swipe: add_gesture(s, true, true); break;
+                case K::pan: add_gesture(s, true, false); break;
+                case K::double_click:
+                    add(pace_.before, [this, p = s.at] {
+                        (void)ready();
+                        if (window_) click(*window_, p, Qt::LeftButton, 1);
+                    });
+                    add(pace_.after, [this, p = s.at] {
+                        (void)ready();
+                        if (window_) click(*window_, p, Qt::LeftButton, 2);
+                    });
+                    break;
+                case K::wait:
+                    add(pace_.before, check);
+                    add(s.duration, [] {});
+                    break;
+                default:
+                    add(pace_.before, [this, s] {
+                        (void)ready();
+                        if (!window_) return;
+                        QQuickWindow& w = *window_;
+                        switch (s.kind) {
+                        case K::click: click(w, s.at, Qt::LeftButton, 1); break;
+                        case K::right: click(w, s.at, Qt::RightButton, 1); break;
+                        case K::hover: hover(w, s.at); break;
+                        case K::scroll: scroll(w, s.at, s.amount); break;
+                        case K::key: keyed(w, s.text); break;
+                        case K::type: typed(w, s.text); break;
+                        case K::shot: {
+                            const auto file = beside(shot_, s.text);
+                            if (auto written = capture(window_, file))
+                                log::write({log::Level::info, log_target, "step_shot_written", {{"file", file.string()}},
+                                            __FILE__});
+                            else
+                                log::write({log::Level::error,
+                                            log_target,
+                                            "step_shot_failed",
+                                            {{"file", file.string()}, {"error", written.error()}},
+                                            __FILE__});
+                            break;
+                        }
+                        default: break;
+                        }
+                    });
+                    break;
+                }
+                add(pace_.after, check);
+            }
+
+    auto extra = env_.wait ? millis(*env_.wait) : std::nullopt;
+    auto settle = env_.settle ? millis(*env_.settle) : std::nullopt;
+    add(extra.value_or(std::chrono::milliseconds(0)) + settle.value_or(pace_.settle), [this] { finish(); });
+}
+
+void Run::next() {
+    if (ended_ || at_ >= ops_.size()) return;
+    const Op& op = ops_[at_];
+    const auto act = [this] {
+        if (ended_) return;
+        const std::size_t i = at_++;
+        ops_[i].act();
+        next();
+    };
+    if (op.wait.count() == 0) act();
+    else QTimer::singleShot(op.wait, this, act);
+}
+
+void Run::finish() {
+    auto r = ready();
+    std::expected<void, std::string> written = r ? capture(window_, shot_) : std::unexpected(r.error());
+    if (written) {
+        log::write({log::Level::info, log_target, "shot_written", {{"file", shot_.string()}}, __FILE__});
+        done(0);
+    } else {
+        log::write({log::Level::error,
+                    log_target,
+                    "shot_failed",
+                    {{"file", shot_.string()}, {"error", written.error()}},
+                    __FILE__});
+        done(1);
+    }
+}
+
+void Run::done(int status) {
+    if (std::exchange(ended_, true)) return;
+    if (end_) end_(status);
+}
+
+Run* take(QQuickWindow* window, std::filesystem::path shot, std::function<bool()> scene_ready) {
+    auto* run = new Run(window, std::move(shot), std::move(scene_ready), Env::from_process(), Pace{},
+                        [](int status) { QCoreApplication::exit(status); }, QCoreApplication::instance());
+    run->start();
+    return run;
+}
+
+}  // namespace morvane::shot

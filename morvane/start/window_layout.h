@@ -1,0 +1,44 @@
+#pragma once
+
+// The main window's size: large enough for the widest and tallest game table with
+// its row of seats, placed where it was last time when that is still on a display.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+namespace morvane::window_layout {
+
+struct Size {
+    double width = 0;
+    double height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const Rect&) const = default;
+    bool intersects(const Rect& other) const;
+};
+
+// One game's table: its least width and height and its most seats.
+struct Table {
+    float min_width = 0;
+    float min_height = 0;
+    std::size_t seats = 0;
+};
+
+inline constexpr Size default_size{1120, 860};
+inline constexpr Size floor_size{672, 480};
+
+// The larger of the floor and what each table needs, rounded up to whole pixels.
+Size minimum_size(std::span<const Table> tables);
+
+// The saved bounds if they meet a display, else the default size centred on the
+// primary display; each dimension raised to the minimum.
+Rect bounds(std::optional<Rect> saved, std::span<const Rect> displays, const Rect& primary, Size minimum);
+
+}  // namespace morvane::window_layout

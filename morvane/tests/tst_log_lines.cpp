@@ -1,0 +1,156 @@
+// The program's log lines: value quoting, text and JSON forms, the level and format
+// variables, the time stamp, and Qt's own messages passing through the same writer.
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "morvane-api/log/log.h"
+#include "morvane-api/log/logging.h"
+
+namespace mlog = morvane_api::log;
+
+Q_LOGGING_CATEGORY(probe, "morvane.probe")
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+mlog::Record record(std::string_view message, std::vector<mlog::Field> fields, mlog::Level level = mlog::Level::info) {
+    return {level, "morvane", message, std::move(fields), {}};
+}
+
+}  // namespace
+
+class LogLinesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void quoting_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain path") << "https://h/a-b/c.d:80" << "https://h/a-b/c.d:80";
+        QTest::newRow("empty") << "" << "\"\"";
+        QTest::newRow("blank") << "a b" << "\"a b\"";
+        QTest::newRow("equals") << "a=b" << "\"a=b\"";
+        QTest::newRow("double quote") << "say \"hi\"" << "\"say \\\"hi\\\"\"";
+        QTest::newRow("backslash alone stays") << "a\\b" << "a\\b";
+        QTest::newRow("backslash in quoted") << "a\\ b" << "\"a\\\\ b\"";
+        QTest::newRow("line end") << "a\nb" << "\"a\\nb\"";
+        QTest::newRow("tab") << "a\tb" << "\"a\\tb\"";
+        QTest::newRow("escape control") << QString("a") + QChar(0x1b) << "\"a\\u001b\"";
+        QTest::newRow("delete") << QString("a") + QChar(0x7f) << "\"a\\u007f\"";
+        QTest::newRow("no-break space") << QString("a") + QChar(0xa0) + "b" << QString("\"a") + QChar(0xa0) + "b\"";
+        QTest::newRow("ideographic space") << QString("a") + QChar(0x3000) << QString("\"a") + QChar(0x3000) + "\"";
+        QTest::newRow("next line") << QString("a") + QChar(0x85) << "\"a\\u0085\"";
+        QTest::newRow("letters beyond ASCII") << QString::fromUtf8("Åsa→ö") << QString::fromUtf8("Åsa→ö");
+    }
+    void quoting() {
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        QCOMPARE(q(mlog::quoted(value.toStdString())), written);
+    }
+
+    void invalid_utf8_is_quoted_and_replaced() {
+        QCOMPARE(q(mlog::quoted("a\xff")), QString::fromUtf8("\"a\xEF\xBF\xBD\""));
+    }
+
+    void text_line_has_time_level_msg_then_fields() {
+        const auto r = record("first window open", {{"smoke", false}});
+        QCOMPARE(q(mlog::line(r, "2026-12-25T14:40:31.123+01:00", false)),
+                 "time=2026-12-25T14:40:31.123+01:00 level=INFO msg=\"first window open\" smoke=false");
+    }
+
+    void text_line_writes_every_field_in_order() {
+        const auto r = record("request", {{"path", std::string("/a")},
+                                          {"status", std::uint64_t{200}},
+                                          {"n", std::int64_t{-2}},
+                                          {"code", std::string()},
+                                          {"path", std::string("/b")}},
+                              mlog::Level::warn);
+        QCOMPARE(q(mlog::line(r, "T", false)), "time=T level=WARN msg=request path=/a status=200 n=-2 code=\"\" path=/b");
+    }
+
+    void json_line_is_one_object_of_strings() {
+        const auto r = record("first window open", {{"smoke", true}, {"n", std::uint64_t{3}}});
+        QCOMPARE(q(mlog::line(r, "T", true)),
+                 "{\"time\":\"T\",\"level\":\"INFO\",\"msg\":\"first window open\",\"smoke\":\"true\",\"n\":\"3\"}");
+    }
+
+    void json_line_repeated_key_replaces_in_place() {
+        const auto r = record("m", {{"a", std::string("1")}, {"b", std::string("2")}, {"a", std::string("3")}});
+        QCOMPARE(q(mlog::line(r, "T", true)), "{\"time\":\"T\",\"level\":\"INFO\",\"msg\":\"m\",\"a\":\"3\",\"b\":\"2\"}");
+    }
+
+    void stack_trace_stays_on_one_line() {
+        const auto r = record("panic", {{"stack", std::string("frame 1\nframe 2\n")}}, mlog::Level::error);
+        const QString text = q(mlog::line(r, "T", false));
+        QVERIFY(!text.contains('\n'));
+        QVERIFY(text.endsWith("stack=\"frame 1\\nframe 2\\n\""));
+        QVERIFY(!QString::fromStdString(mlog::stack_trace()).isEmpty());
+    }
+
+    void level_variable_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<int>("level");
+        QTest::newRow("unset") << "" << false << int(mlog::Level::info);
+        QTest::newRow("blanks and case") << " Debug " << true << int(mlog::Level::debug);
+        QTest::newRow("error") << "ERROR" << true << int(mlog::Level::error);
+        QTest::newRow("warn") << "warn" << true << int(mlog::Level::warn);
+        QTest::newRow("warning is not a name") << "warning" << true << int(mlog::Level::info);
+        QTest::newRow("trace is never enabled") << "trace" << true << int(mlog::Level::info);
+        QTest::newRow("off") << "off" << true << int(mlog::Level::info);
+    }
+    void level_variable() {
+        QFETCH(QString, value);
+        QFETCH(bool, set);
+        QFETCH(int, level);
+        const std::string text = value.toStdString();
+        QCOMPARE(int(mlog::level_from(set ? std::optional<std::string_view>(text) : std::nullopt)), level);
+    }
+
+    void format_variable() {
+        QVERIFY(mlog::json_from("JSON"));
+        QVERIFY(mlog::json_from(" json\n"));
+        QVERIFY(!mlog::json_from("text"));
+        QVERIFY(!mlog::json_from("jsonl"));
+        QVERIFY(!mlog::json_from(std::nullopt));
+    }
+
+    void time_stamp_has_milliseconds_and_offset() {
+        const QString stamp = q(mlog::timestamp(std::chrono::system_clock::now()));
+        static const QRegularExpression shape("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}[+-]\\d\\d:\\d\\d$");
+        QVERIFY2(shape.match(stamp).hasMatch(), qPrintable(stamp));
+    }
+
+    void qt_messages_become_records() {
+        std::vector<std::pair<std::string, mlog::Level>> seen;
+        std::vector<std::string> messages;
+        mlog::set_sink([&](const mlog::Record& r) {
+            seen.emplace_back(std::string(r.target), r.level);
+            messages.emplace_back(r.message);
+        });
+        mlog::install_qt_handler();
+        qCWarning(probe) << "disk full";
+        qCCritical(probe) << "gone";
+        qInstallMessageHandler(nullptr);
+        mlog::set_sink({});
+        QCOMPARE(seen.size(), 2u);
+        QCOMPARE(q(seen[0].first), "morvane.probe");
+        QCOMPARE(seen[0].second, mlog::Level::warn);
+        QCOMPARE(q(messages[0]), "disk full");
+        QCOMPARE(seen[1].second, mlog::Level::error);
+    }
+
+    void qt_rules_follow_the_level() {
+        QCOMPARE(q(mlog::qt_filter_rules(mlog::Level::info)), "*.debug=false");
+        QVERIFY(q(mlog::qt_filter_rules(mlog::Level::error)).contains("*.warning=false"));
+        QCOMPARE(q(mlog::qt_filter_rules(mlog::Level::debug)), "");
+    }
+};
+
+QTEST_GUILESS_MAIN(LogLinesTest)
+#include "tst_log_lines.moc"

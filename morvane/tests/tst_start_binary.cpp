@@ -1,0 +1,148 @@
+// The program itself, started as a user would: the declaration listing, a smoke run
+// that takes a screenshot, a refused start, and a second start handing its link to
+// the first.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "morvane/app.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A home of the program's own: every per-user folder inside one temporary folder.
+struct Home {
+    QTemporaryDir dir;
+    QString path(const QString& rest) const { return dir.path() + "/" + rest; }
+    QProcessEnvironment env(bool smoke) const {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_STATE_HOME", path("state"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        env.remove("MORVANE_LOG_FORMAT");
+        env.remove("MORVANE_SHOT");
+        env.remove("MORVANE_SCENE");
+        if (smoke) env.insert("MORVANE_SMOKE", "1");
+        else env.remove("MORVANE_SMOKE");
+        return env;
+    }
+};
+
+// Collects the program's standard error as it comes.
+struct Program {
+    QProcess process;
+    QString err;
+    Program(const QProcessEnvironment& env, const QStringList& args) {
+        process.setProcessEnvironment(env);
+        QObject::connect(&process, &QProcess::readyReadStandardError,
+                         [this] { err += QString::fromUtf8(process.readAllStandardError()); });
+        process.start(MORVANE_BINARY, args);
+    }
+    ~Program() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    bool wait_for(const QString& text, int ms = 15000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!err.contains(text)) {
+            if (clock.elapsed() > ms || process.state() == QProcess::NotRunning) return err.contains(text);
+            QTest::qWait(20);
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+class StartBinaryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lists_the_declaration_and_starts_nothing() {
+        Home home;
+        QProcess p;
+        p.setProcessEnvironment(home.env(false));
+        p.start(MORVANE_BINARY, {"--declaration"});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        QString expected;
+        for (const auto& [name, value] : morvane::declaration().headers())
+            expected += QString::fromStdString(name + ": " + value + "\n");
+        QVERIFY(expected.startsWith("Mrv-App-Version: 0.39.0\n"));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), expected);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+        QVERIFY(!fs::exists(home.path("state").toStdString()));  // no logging was set up
+    }
+
+    void smoke_run_takes_a_screenshot() {
+        Home home;
+        auto env = home.env(true);
+        const QString final = home.path("final.png");
+        env.insert("MORVANE_SHOT", final);
+        env.insert("MORVANE_SHOT_SETTLE", "0");
+        Program program(env, {});
+        QVERIFY2(program.wait_for("msg=\"first window open\" smoke=true"), qPrintable(program.err));
+        QVERIFY(program.process.waitForFinished(20000));
+        QCOMPARE(program.process.exitCode(), 0);
+        QVERIFY2(program.err.contains("msg=shot_written file="), qPrintable(program.err));
+        const QImage picture(final);
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() >= 672 && picture.height() >= 480);
+        QVERIFY(picture.save(QString(MORVANE_SHOTS_DIR) + "/start_smoke.png"));
+        // Smoke mode counts no start and reads or writes no settings.
+        QVERIFY(!fs::exists(home.path("data/morvane/unsettled-starts").toStdString()));
+        QVERIFY(!fs::exists(home.path("config/morvane").toStdString()));
+        QVERIFY(!fs::exists(home.path("data/morvane/link-door").toStdString()));
+    }
+
+    void refused_start_fails() {
+        Home home;
+        fs::create_directories(home.path("data/morvane").toStdString());
+        std::ofstream(home.path("data/morvane/unsettled-starts").toStdString()) << "2";
+        auto env = home.env(false);
+        env.insert("PATH", home.path("no-programs"));  // no opener to start
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(MORVANE_BINARY, {});
+        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.exitCode() != 0);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError())
+                    .startsWith("morvane did not start twice in a row; download the newest version at https://"));
+        std::ifstream in(home.path("data/morvane/unsettled-starts").toStdString());
+        std::string count;
+        in >> count;
+        QCOMPARE(QString::fromStdString(count), "0");
+    }
+
+    void second_start_hands_its_link_to_the_first() {
+        Home home;
+        Program first(home.env(false), {});
+        QVERIFY2(first.wait_for("msg=\"first window open\" smoke=false"), qPrintable(first.err));
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(home.path("data/morvane/link-door").toStdString()), 5000);
+        QCOMPARE(fs::status(home.path("data/morvane/link-door").toStdString()).permissions() & fs::perms::all,
+                 fs::perms::owner_read | fs::perms::owner_write);
+
+        QProcess second;
+        second.setProcessEnvironment(home.env(false));
+        second.start(MORVANE_BINARY, {"--x", "morvane://friends"});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(second.readAllStandardError()), QString());  // it exited before logging
+
+        QVERIFY2(first.wait_for("msg=\"link opened\" url=morvane://friends"), qPrintable(first.err));
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+};
+
+QTEST_MAIN(StartBinaryTest)
+#include "tst_start_binary.moc"

@@ -1,0 +1,273 @@
+// Links of the program's own scheme, the channel they travel on, and the door through
+// which a second start hands its link to the running instance.
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "morvane/start/app_link.h"
+#include "morvane/start/link_channel.h"
+
+namespace fs = std::filesystem;
+using morvane::app_link::Route;
+namespace app_link = morvane::app_link;
+namespace links = morvane::links;
+
+Q_DECLARE_METATYPE(std::optional<Route>)
+
+namespace {
+
+const std::string id = "0123abcd-4567-89ef-0123-456789abcdef";
+
+std::optional<Route> game(std::string i) { return Route{Route::Game{std::move(i)}}; }
+
+// A raw loopback client for speaking to the door by hand.
+int dial(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string read_to_end(int fd) {
+    timeval tv{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::string out;
+    char buf[256];
+    for (;;) {
+        const auto n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return out;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+std::string door_token(const fs::path& door) {
+    std::ifstream in(door);
+    std::string port, token;
+    in >> port >> token;
+    return token;
+}
+
+// An open door over a temporary folder, with the channel's receiving end.
+struct OpenDoor {
+    QTemporaryDir dir;
+    fs::path file = fs::path(dir.path().toStdString()) / "morvane" / "link-door";
+    std::optional<links::Receiver> receiver;
+    std::unique_ptr<app_link::Door> door;
+    OpenDoor() {
+        auto [sender, r] = links::Channel::make();
+        receiver.emplace(std::move(r));
+        door = app_link::listen(std::move(sender), file);
+    }
+    std::vector<std::string> taken(std::size_t expected) {
+        std::vector<std::string> out;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (out.size() < expected && std::chrono::steady_clock::now() < until) {
+            if (auto t = receiver->take()) out.push_back(*t);
+            else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+class StartLinksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void routes_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<std::optional<Route>>("route");
+        const QString i = QString::fromStdString(id);
+        QTest::newRow("friends") << "morvane://friends" << std::optional{Route{Route::Friends{}}};
+        QTest::newRow("friends, blanks and slash") << "  morvane://friends/ \n" << std::optional{Route{Route::Friends{}}};
+        QTest::newRow("friends, capital") << "morvane://Friends" << std::optional<Route>();
+        QTest::newRow("profile") << "morvane://profile" << std::optional{Route{Route::Profile{}}};
+        QTest::newRow("profile with more") << "morvane://profile/x" << std::optional<Route>();
+        QTest::newRow("settings") << "morvane://settings//" << std::optional{Route{Route::Settings{}}};
+        QTest::newRow("game") << "morvane://game/" + i << game(id);
+        QTest::newRow("game, upper case, slash") << "morvane://game/" + i.toUpper() + "/" << game(id);
+        QTest::newRow("game, hyphen anywhere") << "morvane://game/" + QString(35, 'a') + "-"
+                                               << game(std::string(35, 'a') + "-");
+        QTest::newRow("game, letter beyond f") << "morvane://game/" + QString(35, 'a') + "g" << std::optional<Route>();
+        QTest::newRow("game, 37 characters") << "morvane://game/" + QString(37, 'a') << std::optional<Route>();
+        QTest::newRow("game, two slashes") << "morvane://game//" + i << std::optional<Route>();
+        QTest::newRow("game, query") << "morvane://game/" + i + "?x=1" << std::optional<Route>();
+        QTest::newRow("game, second segment") << "morvane://game/" + i + "/chat" << std::optional<Route>();
+        QTest::newRow("friend") << "morvane://friends/" + i << std::optional{Route{Route::Friend{id}}};
+        QTest::newRow("unknown head") << "morvane://player/" + i << std::optional<Route>();
+        QTest::newRow("other scheme") << "https://friends" << std::optional<Route>();
+        QTest::newRow("empty link") << "" << std::optional<Route>();
+    }
+    void routes() {
+        QFETCH(QString, link);
+        QFETCH(std::optional<Route>, route);
+        QCOMPARE(app_link::route(link.toStdString()), route);
+    }
+
+    void link_among_arguments() {
+        using V = std::vector<std::string>;
+        QCOMPARE(app_link::from_args(V{"morvane://friends"}), std::nullopt);  // the program itself
+        QCOMPARE(app_link::from_args(V{"p", "--x", "morvane://a", "morvane://b"}), std::optional<std::string>("morvane://a"));
+        QCOMPARE(app_link::from_args(V{"p", "morvane:/x"}), std::nullopt);
+    }
+
+    void game_type_of_a_handed_id() {
+        const std::vector<std::pair<std::string, std::string>> games{{"a", "chess"}, {"b", "go"}, {"a", "ludo"}};
+        QCOMPARE(app_link::handed_type(games, "a"), std::optional<std::string>("chess"));
+        QCOMPARE(app_link::handed_type(games, "c"), std::nullopt);
+    }
+
+    void tokens_are_fresh_hex() {
+        const std::string a = app_link::token(), b = app_link::token();
+        QCOMPARE(a.size(), 32u);
+        QVERIFY(a.find_first_not_of("0123456789abcdef") == std::string::npos);
+        QVERIFY(a != b);
+    }
+
+    void channel_closes_with_its_receiver() {
+        auto [sender, receiver] = links::Channel::make();
+        auto copy = sender;
+        QVERIFY(copy.send("a"));
+        QCOMPARE(receiver.take(), std::optional<std::string>("a"));
+        { auto gone = std::move(receiver); }
+        QVERIFY(!sender.send("b"));
+    }
+
+    void channel_finishes_when_senders_are_gone() {
+        auto [sender, receiver] = links::Channel::make();
+        int woken = 0;
+        receiver.on_send([&] { ++woken; });
+        {
+            auto s = std::move(sender);
+            QVERIFY(s.send("x"));
+        }
+        QVERIFY(!receiver.finished());  // one still waits
+        QVERIFY(receiver.take());
+        QVERIFY(receiver.finished());
+        QCOMPARE(woken, 2);  // the send and the end
+    }
+
+    void door_file_is_owner_only() {
+        OpenDoor open;
+        QVERIFY(open.door);
+        struct stat file{}, folder{};
+        QCOMPARE(::stat(open.file.c_str(), &file), 0);
+        QCOMPARE(file.st_mode & 0777, 0600u);
+        QCOMPARE(::stat(open.file.parent_path().c_str(), &folder), 0);
+        QCOMPARE(folder.st_mode & 0777, 0700u);
+        std::ifstream in(open.file);
+        std::string content((std::istreambuf_iterator<char>(in)), {});
+        QCOMPARE(QString::fromStdString(content), QString("%1 %2").arg(open.door->port()).arg(QString::fromStdString(door_token(open.file))));
+    }
+
+    void second_starts_hand_over_in_turn() {
+        OpenDoor open;
+        QVERIFY(app_link::hand_over("morvane://friends", open.file));
+        QVERIFY(app_link::hand_over("morvane://settings", open.file));
+        const auto got = open.taken(2);
+        QCOMPARE(got.size(), 2u);
+        QCOMPARE(QString::fromStdString(got[0]), "morvane://friends");
+        QCOMPARE(QString::fromStdString(got[1]), "morvane://settings");
+    }
+
+    void wrong_token_gets_no_answer() {
+        OpenDoor open;
+        const int fd = dial(open.door->port());
+        QVERIFY(fd >= 0);
+        const std::string message = "not-the-token\nmorvane://friends\n";
+        QVERIFY(::send(fd, message.data(), message.size(), 0) > 0);
+        QCOMPARE(QString::fromStdString(read_to_end(fd)), "");
+        ::close(fd);
+        QVERIFY(open.taken(1).empty());
+    }
+
+    void right_token_then_close_gives_an_empty_link() {
+        OpenDoor open;
+        const int fd = dial(open.door->port());
+        const std::string message = door_token(open.file) + "\n";
+        QVERIFY(::send(fd, message.data(), message.size(), 0) > 0);
+        ::shutdown(fd, SHUT_WR);
+        QCOMPARE(QString::fromStdString(read_to_end(fd)), "ok\n");
+        ::close(fd);
+        const auto got = open.taken(1);
+        QCOMPARE(got.size(), 1u);
+        QVERIFY(got[0].empty());
+    }
+
+    void overlong_line_is_refused() {
+        OpenDoor open;
+        const int fd = dial(open.door->port());
+        const std::string flood(app_link::longest_line + 10, 'a');
+        (void)::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL);
+        QCOMPARE(QString::fromStdString(read_to_end(fd)), "");
+        ::close(fd);
+        // The door still takes the next well-formed link.
+        QVERIFY(app_link::hand_over("morvane://profile", open.file));
+    }
+
+    void hand_over_fails_quietly_data() {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("no space") << "12345";
+        QTest::newRow("port above 65535") << "65536 abc";
+        QTest::newRow("port not a number") << "x1 abc";
+        QTest::newRow("nobody listens") << "1 abc";
+        QTest::newRow("too long to be a door") << "1 " + QString(300, 'a');
+    }
+    void hand_over_fails_quietly() {
+        QFETCH(QString, content);
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / "link-door";
+        { std::ofstream out(file); out << content.toStdString(); }
+        QVERIFY(!app_link::hand_over("morvane://friends", file));
+        QVERIFY(!app_link::hand_over("morvane://friends", file.parent_path() / "missing"));
+    }
+
+    void stale_door_fails_quickly() {
+        fs::path file;
+        QTemporaryDir dir;
+        {
+            auto [sender, receiver] = links::Channel::make();
+            file = fs::path(dir.path().toStdString()) / "morvane" / "link-door";
+            auto door = app_link::listen(std::move(sender), file);
+            QVERIFY(door);
+        }  // the instance ended; its file stays behind
+        QVERIFY(fs::exists(file));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!app_link::hand_over("morvane://friends", file));
+        QVERIFY(clock.elapsed() < 1500);
+    }
+
+    void door_stops_when_the_channel_closes() {
+        OpenDoor open;
+        open.receiver.reset();
+        // The link is still answered "ok", but the send fails and the thread ends.
+        QVERIFY(app_link::hand_over("morvane://friends", open.file));
+        const auto refused = [&] {
+            const int fd = dial(open.door->port());
+            if (fd >= 0) ::close(fd);
+            return fd < 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(refused(), 2000);
+        QVERIFY(!app_link::hand_over("morvane://x", open.file));
+    }
+};
+
+QTEST_GUILESS_MAIN(StartLinksTest)
+#include "tst_start_links.moc"
