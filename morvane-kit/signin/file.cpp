@@ -1,0 +1,170 @@
+#include "morvane-kit/signin/file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+#include "morvane-api/log/log.h"
+
+namespace morvane_kit::sign_in::file {
+
+namespace {
+
+using morvane_api::json::Json;
+
+// A few records; anything far larger is not ours.
+constexpr off_t largest = 1 << 20;
+
+std::string errno_text(int error) { return std::system_category().message(error); }
+
+struct Descriptor {
+    int fd = -1;
+    Descriptor(int fd) : fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::optional<std::string> contents(const std::filesystem::path& path) {
+    Descriptor d{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (d.fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(d.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > largest) return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    while (true) {
+        const ssize_t n = ::read(d.fd, buffer, sizeof buffer);
+        if (n == 0) return text;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > static_cast<std::size_t>(largest)) return std::nullopt;
+    }
+}
+
+// Each missing folder on the way is made owner-only.
+std::expected<void, std::string> make_folders(const std::filesystem::path& folder) {
+    std::filesystem::path at;
+    for (const auto& part : folder) {
+        at /= part;
+        // Exactly 0700, whatever the umask takes away.
+        if (::mkdir(at.c_str(), 0700) == 0) {
+            if (::chmod(at.c_str(), 0700) != 0) return std::unexpected(errno_text(errno));
+            continue;
+        }
+        const int error = errno;
+        if (error != EEXIST) return std::unexpected(errno_text(error));
+        struct stat info {};
+        if (::stat(at.c_str(), &info) != 0) return std::unexpected(errno_text(errno));
+        if (!S_ISDIR(info.st_mode)) return std::unexpected(errno_text(ENOTDIR));
+    }
+    return {};
+}
+
+std::expected<void, std::string> write_whole(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::unexpected(errno_text(errno));
+        }
+        if (n == 0) return std::unexpected("failed to write whole buffer");
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+}  // namespace
+
+Kept kept(const std::filesystem::path& path) {
+    Kept out;
+    const auto text = contents(path);
+    if (!text) return out;
+    Json root = Json::parse(*text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return out;
+    for (auto it = root.begin(); it != root.end(); ++it) out.insert_or_assign(it.key(), std::move(it.value()));
+    return out;
+}
+
+std::optional<std::string> read(const std::filesystem::path& path, std::string_view server) {
+    const Kept members = kept(path);
+    const auto it = members.find(std::string(server));
+    if (it == members.end()) return std::nullopt;
+    try {
+        std::string out;
+        out.reserve(128);
+        out = it->second.dump();
+        return out;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::expected<void, std::string> write(const std::filesystem::path& path, std::string_view server,
+                                       std::string_view secret) {
+    Json value = Json::parse(secret, nullptr, false);
+    // The parser's own message quotes the input, which is secret.
+    if (value.is_discarded()) return std::unexpected("the sign-in is not JSON");
+    Kept members = kept(path);
+    members.insert_or_assign(std::string(server), std::move(value));
+    return save(path, members);
+}
+
+void remove(const std::filesystem::path& path, std::string_view server) {
+    Kept members = kept(path);
+    if (members.erase(std::string(server)) == 0) return;
+    if (auto saved = save(path, members); !saved) {
+        namespace log = morvane_api::log;
+        log::write({log::Level::warn, "morvane_kit::sign_in::file", "sign-in file not changed", {{"error", saved.error()}}});
+    }
+}
+
+std::expected<void, std::string> save(const std::filesystem::path& path, const Kept& members) {
+    if (members.empty()) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return std::unexpected(errno_text(errno));
+        return {};
+    }
+
+    std::string text;
+    text.reserve(128);
+    try {
+        Json root = Json::object();
+        for (const auto& [key, value] : members) root[key] = value;
+        text = root.dump(2);
+    } catch (const Json::exception&) {
+        return std::unexpected("a server key is not valid UTF-8 text");
+    }
+
+    const auto folder = path.parent_path();
+    if (!folder.empty())
+        if (auto made = make_folders(folder); !made) return made;
+
+    // A new file beside the old one, owner-only before anything is in it, renamed over
+    // the old one once complete.
+    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    Descriptor d{::mkostemp(temporary.data(), O_CLOEXEC)};
+    if (d.fd < 0) return std::unexpected(errno_text(errno));
+    auto fail = [&](std::string error) -> std::expected<void, std::string> {
+        ::unlink(temporary.c_str());
+        return std::unexpected(std::move(error));
+    };
+    if (::fchmod(d.fd, 0600) != 0) return fail(errno_text(errno));
+    if (auto written = write_whole(d.fd, text); !written) return fail(written.error());
+    if (::fsync(d.fd) != 0) return fail(errno_text(errno));
+    if (::close(std::exchange(d.fd, -1)) != 0) return fail(errno_text(errno));
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno_text(errno));
+    // The rename reaches the disk with the folder.
+    Descriptor dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
+    return {};
+}
+
+}  // namespace morvane_kit::sign_in::file
