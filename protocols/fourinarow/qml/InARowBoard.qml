@@ -2,19 +2,29 @@ import QtQuick
 import Morvane.Kit
 import Morvane.Games.FourInARow
 
-// The board of a Four in a row table: the frame, the cells the table describes, and
-// the areas where a press plays. Everything shown comes from the table.
+// The board of a Four in a row table: the frame, the cells as the table describes
+// them, and the areas where a press plays (whole columns when discs drop, squares
+// otherwise). Everything shown comes from the table; this file only lays it out and
+// forwards the pointer.
 Item {
     id: board
     property InARowTable table: null
     readonly property real cell: table ? table.cellSize : 0
-    implicitWidth: table && table.shown ? table.columns * cell + 22 : 0
-    implicitHeight: table && table.shown ? table.rows * cell + 22 : 0
+    readonly property int columns: table ? table.columns : 0
+    readonly property int rows: table ? table.rows : 0
+    implicitWidth: table && table.shown ? columns * cell + 22 : 0
+    implicitHeight: table && table.shown ? rows * cell + 22 : 0
+    width: implicitWidth
+    height: implicitHeight
     visible: table !== null && table.shown
 
+    // The frame: 10 px of gradient and a 1 px edge round the board.
     Box {
-        id: frame
-        anchors.fill: parent
+        readonly property real shade: 30
+        x: -shade; y: -shade
+        width: parent.width + 2 * shade
+        height: parent.height + 2 * shade
+        margin: shade
         radius: Theme.rem * 0.75
         gradient: true
         gradientAngle: 160
@@ -22,54 +32,78 @@ Item {
         gradientEnd: board.table ? board.table.frameDark : "transparent"
         borderColor: board.table ? board.table.frameEdge : "transparent"
         borderWidth: 1
+        shadows: "large"
     }
     Rectangle {
         id: grid
         x: 10; y: 10
-        width: board.table ? board.table.columns * board.cell : 0
-        height: board.table ? board.table.rows * board.cell : 0
+        width: board.columns * board.cell
+        height: board.rows * board.cell
         radius: Theme.rem * 0.5
         color: board.table ? board.table.grid : "transparent"
 
         Repeater {
             model: board.table ? board.table.cells : null
             delegate: Item {
+                id: place
                 required property var row
-                x: row.column * board.cell
-                y: row.row * board.cell
-                width: board.cell
-                height: board.cell
-                Rectangle {
-                    x: parent.width * 0.09; y: x
-                    width: parent.width * 0.82; height: width
-                    radius: width / 2
-                    color: row.hasPreview ? row.preview : row.fill
-                    border.width: 2
-                    border.color: row.edge
-                    opacity: row.disc ? row.opacity : 1
+                readonly property real size: board.cell
+                objectName: "cell-" + row.column + "-" + row.row
+                x: row.column * size
+                y: row.row * size
+                width: size
+                height: size
+
+                // The hole or the disc, 0.82 of the cell; the box grows by its
+                // shadow's room.
+                Box {
+                    readonly property real room: 12
+                    x: place.size * 0.09 - room
+                    y: x
+                    width: place.size * 0.82 + 2 * room
+                    height: width
+                    margin: room
+                    radius: 9999
+                    color: place.row.hasPreview ? place.row.preview : place.row.fill
+                    borderColor: place.row.edge
+                    borderWidth: 2
+                    shadows: !place.row.disc ? [] : place.row.glow ? "glow" : "small"
+                    opacity: place.row.disc ? place.row.opacity : 1
+                }
+                HighlightMark {
+                    anchors.fill: parent
+                    lit: place.row.mark
+                    occupied: place.row.disc
                 }
                 Rectangle {
-                    visible: row.ring
-                    x: parent.width * 0.05; y: x
-                    width: parent.width * 0.9; height: width
+                    visible: place.row.ring
+                    x: place.size * 0.05; y: x
+                    width: place.size * 0.9; height: width
                     radius: width / 2
                     color: "transparent"
-                    border.width: Math.max(2, parent.width * 0.06)
-                    border.color: Theme.accent
+                    border.width: Math.max(2, place.size * 0.06)
+                    border.color: Highlight.accent
                 }
                 Rectangle {
-                    visible: row.hasDot
-                    x: parent.width * 0.41; y: x
-                    width: parent.width * 0.18; height: width
+                    visible: place.row.hasDot
+                    x: place.size * 0.41; y: x
+                    width: place.size * 0.18; height: width
                     radius: width / 2
-                    color: row.dot
+                    color: place.row.dot
+                }
+                HoverHandler { id: pointer }
+                Tip {
+                    visible: pointer.hovered && place.row.tooltip !== undefined
+                    look: place.row.tooltip !== undefined ? place.row.tooltip : ({ text: "", maxWidth: 0 })
                 }
             }
         }
+        // Pressing anywhere in a legal area plays at once; there is no second step.
         Repeater {
             model: board.table ? board.table.targets : null
             delegate: Item {
                 required property var row
+                objectName: row.group
                 x: row.column * board.cell
                 y: row.whole ? 0 : row.row * board.cell
                 width: board.cell
@@ -82,6 +116,7 @@ Item {
             }
         }
     }
+    // Frames only while discs fade in.
     FrameAnimation {
         running: board.table !== null && board.table.animating
         onTriggered: board.table.frame()

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(board.cell, 96.f);
         QCOMPARE(board.cells.size(), std::size_t(42));
         QCOMPARE(groups(board), QString("column-0 column-1 column-2 column-4 column-5 column-6"));
-        QCOMPARE(cells_where(board, [](const CellLook& c) { return c.mark == Mark::Target; }),
+        QCOMPARE(cells_where(board, [](const CellLook& c) { return c.mark == Lit::Target; }),
                  QString("2,2 1,4 4,4 5,4 0,5 6,5"));
         QCOMPARE(cells_where(board, [](const CellLook& c) { return !c.group.empty(); }),
                  QString("2,2 1,4 4,4 5,4 0,5 6,5"));
@@ -81,7 +81,7 @@ private slots:
         t.set("highlight_legal_moves", false);
         const Board& board = t.shown("middle");
         QVERIFY(!t->highlight());
-        QCOMPARE(cells_where(board, [](const CellLook& c) { return c.mark != Mark::None; }), QString());
+        QCOMPARE(cells_where(board, [](const CellLook& c) { return c.mark != Lit::Plain; }), QString());
         QCOMPARE(board.targets.size(), std::size_t(6));
         t->hover(0, 0);
         t->render();
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(played.at(0).at(0).value<Played>().value, j(R"({"type":"drop","column":4})"));
         t->render();
         QVERIFY(t->board().targets.empty());
-        QCOMPARE(cells_where(t->board(), [](const CellLook& c) { return c.mark != Mark::None || c.preview; }),
+        QCOMPARE(cells_where(t->board(), [](const CellLook& c) { return c.mark != Lit::Plain || c.preview; }),
                  QString());
         t->press(5, 0);
         QCOMPARE(played.count(), 1);
@@ -156,10 +156,10 @@ private slots:
         const morvane_kit::protocol::Choice four{"", std::nullopt, j(R"({"type":"drop","column":4})")};
         t->light(&four);
         t->render();
-        QCOMPARE(cells_where(t->board(), [](const CellLook& c) { return c.mark == Mark::Lit; }), QString("4,4"));
+        QCOMPARE(cells_where(t->board(), [](const CellLook& c) { return c.mark == Lit::Held; }), QString("4,4"));
         t.set("highlight_legal_moves", false);
         t->render();
-        QCOMPARE(cells_where(t->board(), [](const CellLook& c) { return c.mark != Mark::None; }), QString("4,4"));
+        QCOMPARE(cells_where(t->board(), [](const CellLook& c) { return c.mark != Lit::Plain; }), QString("4,4"));
         QCOMPARE(lit_cell(*t->view(), Move{Drop{3}}), std::nullopt);  // full
         QCOMPARE(lit_cell(*t->view(), Move{Resign{}}), std::nullopt);
     }
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(cells_where(board, [](const CellLook& c) { return c.glow || c.preview || !c.group.empty(); }),
                  QString());
         // The lit mark and the dot follow the replayed board.
-        QCOMPARE(cells_where(board, [](const CellLook& c) { return c.mark != Mark::None; }), QString("4,5"));
+        QCOMPARE(cells_where(board, [](const CellLook& c) { return c.mark != Lit::Plain; }), QString("4,5"));
         QCOMPARE(cells_where(board, [](const CellLook& c) { return c.dot.has_value(); }), QString("3,4"));
         t->press(0, 0);
         QCOMPARE(played.count(), 0);

@@ -89,11 +89,13 @@ private slots:
     }
 
     void previews_show_a_small_position_with_gravity() {
+        using morvane_kit::design::Disc;
         const auto felt = settings::preview_of(0);
-        QCOMPARE(felt.fill, 0x1f5540u);  // the classic row, whatever the theme
+        QCOMPARE(felt.fill, 0x1f5540u);  // the classic row, whatever the table design
         QCOMPARE(felt.edge, 0x3b2616u);
-        QCOMPARE(felt.discs[0], (settings::PreviewDisc{5, 4, 10, 0x163d2e, 0x1f130a}));
-        QCOMPARE(felt.discs[11], (settings::PreviewDisc{44, 28, 10, 0x1f1b18, 0x1f130a}));
+        QCOMPARE(felt.discs.size(), std::size_t(12));
+        QCOMPARE(felt.discs[0], (Disc{0x163d2e, 0x1f130a, 5, 4, 10}));
+        QCOMPARE(felt.discs[11], (Disc{0x1f1b18, 0x1f130a, 44, 28, 10}));
         QString fills;
         const auto classic = settings::preview_of(1);
         for (const auto& d : classic.discs)
@@ -101,11 +103,11 @@ private slots:
         QCOMPARE(fills, QString(".....x.xo..o"));  // column by column, top first
         QCOMPARE(settings::preview_of(2).fill, 0xc49358u);
 
-        // The painter fills the tile with the board colour and the discs on it.
+        // Painted through the settings' picture function.
         QImage tile(64, 44, QImage::Format_ARGB32);
         tile.fill(Qt::transparent);
         QPainter painter(&tile);
-        settings::preview(painter, QRectF(0, 0, 64, 44), 1);
+        PROTOCOL.settings[0].painter(painter, QRectF(0, 0, 64, 44), 1);
         painter.end();
         QCOMPARE(tile.pixelColor(32, 41).rgb() & 0xffffff, 0x1f56b8u);
         QCOMPARE(tile.pixelColor(23, 33).rgb() & 0xffffff, design::CLASSIC.x_fill);  // column 1, row 2

@@ -229,7 +229,7 @@ private slots:
         QFETCH(QString, expected);
         View v = *read_view(fixture::position("start").state);
         if (!result.isEmpty()) v.result = *morvane_api::json::read<Ended>(result.toStdString());
-        const auto line = ended(v, design::of(board.toStdString(), 0));
+        const auto line = ended(v, design::of(board.toStdString(), morvane_kit::ui::TABLE_ROWS[0]));
         QCOMPARE(line.value_or("none"), expected);
     }
 

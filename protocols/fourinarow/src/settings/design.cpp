@@ -9,10 +9,10 @@ std::string Look::key(char32_t side, std::string_view suffix) const {
     return key;
 }
 
-Look of(std::string_view board, std::size_t theme) {
+Look of(std::string_view board, const morvane_kit::ui::TableRow& row) {
     if (board == "wood") return WOOD;
     if (board == "classic") return CLASSIC;
-    return felt(theme);
+    return felt(row);
 }
 
 }  // namespace fourinarow::design

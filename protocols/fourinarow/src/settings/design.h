@@ -3,11 +3,12 @@
 // Board designs: the names of the two sides, which the game's texts use, and the
 // twelve colours of the board, each a 24-bit RGB value.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "morvane-kit/ui/board_theme.h"
 
 namespace fourinarow::design {
 
@@ -34,21 +35,15 @@ struct Look {
     std::string key(char32_t side, std::string_view suffix = {}) const;
 };
 
-// The table theme's colours, one row of eight per theme choice, in the order of the
-// app-wide "board_theme" choices; shared by every game drawn on the table felt.
-inline constexpr std::array<std::array<std::uint32_t, 8>, 4> TABLE_PALETTE = {{
-    {0x1f5540, 0xf4f1ea, 0x163d2e, 0x4a301c, 0x3b2616, 0x1f130a, 0xdcbf91, 0xa4502f},  // classic
-    {0x1c2740, 0xf4f1ea, 0x131b2e, 0x2b3145, 0x1d2233, 0x0d101a, 0xb9c4dd, 0x5b6fb0},  // midnight
-    {0x6b4a2f, 0xf4f1ea, 0x523622, 0x2e1c10, 0x22140b, 0x120a05, 0xe8d3a8, 0x2f1d12},  // walnut
-    {0x7a1f2b, 0xf4f1ea, 0x5a1520, 0x26262b, 0x18181c, 0x0a0a0c, 0xe9dcc0, 0x1b1b20},  // casino
-}};
-
-// The felt board takes five colours of the table theme's row, so that it matches the
-// table around it; the row is the theme's choice index, taken modulo 4.
-constexpr Look felt(std::size_t theme) {
-    const auto& row = TABLE_PALETTE[theme % TABLE_PALETTE.size()];
+// The felt board takes five colours of the table design's row, so that it matches the
+// table around it.
+constexpr Look felt(const morvane_kit::ui::TableRow& row) {
     return Look{"white", "black", row[3], row[4], row[0], row[2], row[5], row[5],
                 0xfffaf0, 0xa99d86, 0x2a2622, 0x1f1b18, 0x9a9083, 0xf4efe6};
+}
+// The felt on the row of a table design choice, taken modulo the number of rows.
+constexpr Look felt(std::size_t theme) {
+    return felt(morvane_kit::ui::TABLE_ROWS[theme % morvane_kit::ui::TABLE_ROWS.size()]);
 }
 
 inline constexpr Look CLASSIC{"red",    "yellow",   0x2a64c9, 0x163f8c, 0x1f56b8, 0xe8eef8, 0x12397a,
@@ -57,7 +52,7 @@ inline constexpr Look WOOD{"white",  "black",    0x6b4a2a, 0x3a2a1e, 0xc49358, 0
                            0x2a1a0e, 0xf6ead2, 0xa88c62, 0x2a2622, 0x4a2e1b, 0x24150b, 0xf4efe6};
 
 // The look of a board design's value: "wood", "classic", anything else the felt of
-// the theme row.
-Look of(std::string_view board, std::size_t theme);
+// the table design row.
+Look of(std::string_view board, const morvane_kit::ui::TableRow& row);
 
 }  // namespace fourinarow::design

@@ -3,12 +3,12 @@
 // The game's two settings, read through the kit at every frame, and the small
 // picture of each board design that the settings view shows.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "morvane-kit/settings/definitions.h"
+#include "morvane-kit/ui/swatch.h"
 #include "protocols/fourinarow/src/settings/design.h"
 
 class QPainter;
@@ -44,22 +44,9 @@ inline constexpr ks::Setting SETTINGS[] = {ks::Setting::board_pictures(BOARD, &p
 design::Look look(const morvane_kit::Context& context);
 bool highlight(const morvane_kit::Context& context);
 
-// What a preview shows: a small position with gravity on a tile of the design.
-struct PreviewDisc {
-    double left = 0;
-    double top = 0;
-    double size = 0;
-    std::uint32_t fill = 0;
-    std::uint32_t edge = 0;
-    bool operator==(const PreviewDisc&) const = default;
-};
-struct Preview {
-    std::uint32_t fill = 0;  // the tile
-    std::uint32_t edge = 0;
-    std::array<PreviewDisc, 12> discs{};  // column by column, top to bottom
-    bool operator==(const Preview&) const = default;
-};
-// The felt preview always shows the classic table row, whatever the theme.
-Preview preview_of(std::size_t index);
+// What a preview shows: a small position with gravity, two discs of each side resting
+// on the bottom row and on each other, on a tile of the design. The felt preview
+// always shows the classic table row, whatever the table design.
+morvane_kit::design::Swatch preview_of(std::size_t index);
 
 }  // namespace fourinarow::settings

@@ -79,8 +79,9 @@ Board draw(const Frame& frame) {
     board.drops = view.drops();
 
     const std::span<const Move> legal = frame.replaying ? std::span<const Move>() : frame.legal;
-    const std::vector<Cell> guides = guide(view, legal, frame.replaying);
-    const std::optional<Cell> lit = lit_cell(view, frame.lit);
+    // Nothing is picked up on this board: the lit move is what the kit calls held.
+    const morvane_kit::lit::Guide<Cell> marks{lit_cell(view, frame.lit), {}, guide(view, legal, frame.replaying),
+                                              frame.highlight};
 
     // The areas a press plays in, and the group of the area under the pointer.
     std::vector<std::uint8_t> square(static_cast<std::size_t>(view.columns * view.rows), 0);
@@ -152,8 +153,7 @@ Board draw(const Frame& frame) {
                 cell.ring = true;
                 explanation = text("in_a_row.explain.won");
             }
-            if (lit == at) cell.mark = Mark::Lit;
-            else if (contains(guides, at)) cell.mark = frame.highlight ? Mark::Target : Mark::None;
+            cell.mark = marks.lit(at, false);
             cell.tooltip = morvane_kit::explain::tip(std::move(explanation), std::move(mover));
             board.cells.push_back(std::move(cell));
         }

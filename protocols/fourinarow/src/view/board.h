@@ -14,13 +14,13 @@
 #include "morvane-kit/looks.h"
 #include "morvane-kit/motion/appear.h"
 #include "morvane-kit/since.h"
+#include "morvane-kit/ui/highlight_marks.h"
 #include "protocols/fourinarow/src/lib/records.h"
 #include "protocols/fourinarow/src/settings/design.h"
 
 namespace fourinarow::view {
 
-// The mark a cell carries under the kit's highlight kinds.
-enum class Mark : std::uint8_t { None = 0, Picked = 1, Lit = 2, Target = 3 };
+using morvane_kit::lit::Lit;
 
 struct CellLook {
     Cell at;
@@ -30,7 +30,7 @@ struct CellLook {
     double edge_opacity = 1;       // 0.55 round an empty hole
     float opacity = 1;             // the fade-in of a new disc
     bool glow = false;             // changed by another player since the player's turn
-    Mark mark = Mark::None;
+    Lit mark = Lit::Plain;         // Held for the lit move, Target for a legal place
     bool ring = false;             // part of the winning line
     std::optional<std::uint32_t> dot;      // the newest disc's dot, drawn at 0.8
     std::optional<std::uint32_t> preview;  // the mover's fill while its area is hovered, at 0.55
