@@ -26,13 +26,14 @@ struct Coin {
 Q_DECLARE_METATYPE(Token)
 Q_DECLARE_METATYPE(Coin)
 
-// A table with a token carrier, token targets that accept only even places, and coin
-// targets; it records what it is told.
+// A table with a token carrier, token targets that accept only even places, coin
+// targets and a grid whose top row accepts tokens; it records what it is told.
 class DragTable : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(morvane_kit::drag::Carrier* carrier MEMBER carrier_ CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Landing* tokens MEMBER tokens_ CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Landing* coins MEMBER coins_ CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Landing* cells MEMBER cells_ CONSTANT)
     Q_PROPERTY(QObject* layer MEMBER layer_)
     Q_PROPERTY(QStringList told MEMBER told_ NOTIFY changed)
     Q_PROPERTY(int redraws MEMBER redraws_ NOTIFY changed)
@@ -52,6 +53,11 @@ public:
         coins_ = drag::takes<Coin, int>(this, [](DragTable& t, const Coin&, const int& place) {
             t.told_ << QString("coin on %1").arg(place);
         });
+        cells_ = drag::landing<Token, QPoint>(
+            this, [](const Token&, const QPoint& cell) { return cell.y() == 0; },
+            [](DragTable& t, const Token& token, const QPoint& cell) {
+                t.told_ << QString("dropped %1 on cell %2,%3").arg(token.id).arg(cell.x()).arg(cell.y());
+            });
         connect(this, &ViewModel::changed, this, [this] { ++redraws_; });
     }
     Q_INVOKABLE QVariant token(int id) const { return QVariant::fromValue(Token{id}); }
@@ -66,6 +72,7 @@ private:
     drag::Carrier* carrier_ = nullptr;
     drag::Landing* tokens_ = nullptr;
     drag::Landing* coins_ = nullptr;
+    drag::Landing* cells_ = nullptr;
     QObject* layer_ = nullptr;
     QStringList told_;
     int redraws_ = 0;

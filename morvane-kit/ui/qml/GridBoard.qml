@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Morvane.Kit
 
 // A board of equal cells. The C++ grid look places one `cell` delegate per cell (row by
@@ -23,6 +24,13 @@ Item {
 
     implicitWidth: cells.boardWidth
     implicitHeight: cells.boardHeight
+    // Keeps its size in a layout: neither grows nor shrinks.
+    Layout.minimumWidth: implicitWidth
+    Layout.preferredWidth: implicitWidth
+    Layout.maximumWidth: implicitWidth
+    Layout.minimumHeight: implicitHeight
+    Layout.preferredHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
 
     // A point (x column, y row), or undefined off the board.
     function cellAt(x, y) { return cells.cellAt(x, y) }

@@ -40,6 +40,16 @@ Item {
         x: 300; y: 10; width: 60; height: 60
         DragLanding { id: coins; anchors.fill: parent; landing: root.ready ? dragTable.coins : null; place: 9 }
     }
+    GridBoard {
+        id: board
+        x: 240; y: 100; columns: 3; rows: 2; cellWidth: 50; cellHeight: 50; inset: 2
+        cell: Component {
+            GridCell {
+                DragLanding { anchors.fill: parent; landing: root.ready ? dragTable.cells : null
+                              place: Qt.point(parent.column, parent.row) }
+            }
+        }
+    }
     DragLayer { id: layer; anchors.fill: parent }
 
     TestCase {
@@ -110,6 +120,14 @@ Item {
             compare(dragTable.told, ["held 7 at 10,10"])
             verify(!layer.carrying)
             tryVerify(() => dragTable.payloads() === 0)
+        }
+
+        function test_drop_on_a_grid_cell() {
+            // Cell (1, 0) of the board is at (290, 100) to (340, 150).
+            carryTo(315, 125)
+            compare(board.cellAt(315 - board.x, 125 - board.y), Qt.point(1, 0))
+            mouseRelease(root, 315, 125)
+            compare(dragTable.told, ["held 7 at 10,10", "dropped 7 on cell 1,0"])
         }
 
         function test_cursor_shapes() {
