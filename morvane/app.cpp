@@ -21,12 +21,14 @@
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/ui/theme.h"
+#include "morvane/games/registry.h"
 #include "morvane/start/assets.h"
 #include "morvane/start/service.h"
 #include "morvane/start/shot.h"
 #include "morvane/start/smoke.h"
 #include "morvane/start/start_guard.h"
 #include "morvane/start/window_layout.h"
+#include "morvane/update/updater.h"
 
 namespace morvane {
 
@@ -81,20 +83,15 @@ bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& option
     return opened;
 }
 
-std::span<const morvane_kit::protocol::Protocol> protocols() {
-    // The game registry takes this place when the games are listed in the program.
-    return {};
-}
-
 morvane_api::declaration::Declaration declaration() {
     std::vector<morvane_api::declaration::ProtocolVersion> versions;
-    for (const auto& p : protocols()) versions.push_back({p.name, p.version});
+    for (const auto* p : games::all()) versions.push_back({p->name, p->version});
     return morvane_api::declaration::Declaration::from(service::app_version, versions);
 }
 
 WindowOptions window_options(const morvane_kit::settings::Store& store, const scene::Stage& stage) {
     std::vector<wl::Table> tables;
-    for (const auto& p : protocols()) tables.push_back({p.min_width, p.min_height, p.seats});
+    for (const auto* p : games::all()) tables.push_back({p->min_width, p->min_height, p->seats});
     const wl::Size minimum = wl::minimum_size(tables);
 
     std::vector<wl::Rect> displays;
@@ -210,8 +207,19 @@ void App::opened_first() {
                 Qt::QueuedConnection);
         });
         sender_.reset();  // the door and the desktop hook hold the channel open now
-        drain_links();
-        // Desktop notifications and the updater start here once they are part of the program.
+        QMetaObject::invokeMethod(this, &App::drain_links, Qt::QueuedConnection);  // the loop's first turn
+        // Desktop notifications start here once they are part of the program.
+        auto updater = update::managed();
+        if (!updater) updater = std::make_shared<update::Link>(std::string(service::download_page));
+        const bool watch = update::watches_releases();
+        QMetaObject::invokeMethod(
+            this,
+            [root, updater, watch] {
+                if (!root) return;
+                root->set_updater(updater);
+                if (watch) root->watch_releases();
+            },
+            Qt::QueuedConnection);
         activate();
     } else {
         link_.reset();

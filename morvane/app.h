@@ -41,9 +41,6 @@ struct WindowOptions {
 // be loaded. What went wrong is in `error` when given.
 bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& options = {}, QString* error = nullptr);
 
-// The game protocols the program carries, in the registry's order.
-std::span<const morvane_kit::protocol::Protocol> protocols();
-
 // The declaration the client sends: the app version and each protocol's version.
 morvane_api::declaration::Declaration declaration();
 
