@@ -102,7 +102,8 @@ private slots:
         {
             QPainter p(&image);
             design::paint(p, QRectF(8, 8, 64, 44), design::checker(0xff0000, 0x0000ff, 0x00ff00)
-                                                        .with(design::disc(0xffff00, 0x000000, -10, -10, 24)));
+                                                        .with(design::disc(0xffff00, 0x000000, -10, -10, 24))
+                                                        .with(design::disc(0x00ffff, 0x000000, 30, 20, 10)));
         }
         const auto rgb = [&](int x, int y) { return image.pixel(x, y) & 0xffffff; };
         QCOMPARE(rgb(8 + 32, 8 + 1), 0x00ff00u);        // 2 px border, inside the 64 × 44
@@ -116,6 +117,9 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(8, 8)), 0);
         QCOMPARE(qAlpha(image.pixel(4, 4)), 0);
         QCOMPARE(rgb(8 + 5, 8 + 5), 0xffff00u);
+        // Discs are placed from inside the border: this one is centred at (37, 27).
+        QCOMPARE(rgb(8 + 39, 8 + 27), 0x00ffffu);
+        QCOMPARE(rgb(8 + 31, 8 + 27), 0xff0000u);
     }
 
     void draws_swatches_on_a_page_data() {
@@ -154,7 +158,7 @@ private slots:
         const auto at = [&](double x, double y) { return shot.pixelColor(int(x * s), int(y * s)).rgb() & 0xffffff; };
         QCOMPARE(at(12 + 2 + 6, 12 + 2 + 6), 0xd9ae6eu);          // first square of the wood checker
         QCOMPARE(at(12 + 0.5, 12 + 22), 0x3a2a1eu);               // its frame
-        QCOMPARE(at(12 + 76 * 3 + 5 + 13 + 5, 12 + 4 + 24 + 5), 0xfffaf0u);  // a light disc, column 1 row 2
+        QCOMPARE(at(12 + 2 + 76 * 3 + 5 + 13 + 5, 12 + 2 + 4 + 24 + 5), 0xfffaf0u);  // a light disc, column 1 row 2
         QCOMPARE(at(12 + 76 * 6 + 0.5, 12 + 0.5), page);          // the clipped corner shows the page
     }
 

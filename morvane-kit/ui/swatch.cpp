@@ -38,10 +38,11 @@ void paint(QPainter& painter, const QRectF& at, const Swatch& swatch) {
     for (const auto& sq : swatch.squares)
         painter.fillRect(QRectF(inner.x() + sq.x, inner.y() + sq.y, SQUARE, SQUARE), rgb(sq.fill));
     for (const auto& d : swatch.discs) {
-        // The 1 px border lies inside the disc's diameter, as a box border does.
+        // Placed from the inside of the border like the squares; the 1 px border lies
+        // inside the disc's diameter, as a box border does.
         painter.setBrush(rgb(d.fill));
         painter.setPen(QPen(rgb(d.edge), 1));
-        painter.drawEllipse(QRectF(d.x + 0.5, d.y + 0.5, d.diameter - 1, d.diameter - 1));
+        painter.drawEllipse(QRectF(inner.x() + d.x + 0.5, inner.y() + d.y + 0.5, d.diameter - 1, d.diameter - 1));
     }
     QPainterPath ring = shape;
     QPainterPath hole;

@@ -9,8 +9,9 @@
 //                                .with(design::disc(0xfff8e8, 0x1a120c, 14, 14, 12)));
 //   }
 //
-// The box is 64 × 44 px including its 2 px border; the discs are placed from the
-// tile's outer top-left corner and clipped at its rounded edge.
+// The box is 64 × 44 px including its 2 px border; squares and discs are placed from
+// the inside of the border (as absolutely placed children of a bordered box are) and
+// clipped at the rounded edge.
 
 #include <cstdint>
 #include <vector>
@@ -41,7 +42,7 @@ struct Disc {
 };
 
 struct Square {
-    float x = 0;  // from the tile's inner top-left corner
+    float x = 0;  // from the inside of the tile's border
     float y = 0;
     std::uint32_t fill = 0;
     bool operator==(const Square&) const = default;
