@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+
+// A seat's label: its dot and name in one line, or with the extra text on a second
+// line, or the winner's with the won badge.
+ColumnLayout {
+    id: root
+    property var look            // a seatLabel
+    spacing: 0
+
+    // Given less width than its content, the name is cut with an ellipsis; the
+    // winner's label keeps its whole width.
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        Layout.minimumWidth: root.look.shrinks ? 0 : implicitWidth
+        Layout.maximumWidth: implicitWidth
+        spacing: Theme.rem * 0.375
+        SeatDot { look: root.look.dot; Layout.alignment: Qt.AlignVCenter }
+        Text {
+            objectName: "name"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: root.look.shrinks
+            Layout.minimumWidth: 0
+            text: root.look.text
+            font.pixelSize: Theme.rem * 0.875
+            font.weight: root.look.weight
+            color: root.look.colour
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        WonBadge { visible: root.look.won; Layout.alignment: Qt.AlignVCenter }
+    }
+    Text {
+        objectName: "second"
+        visible: root.look.stacked
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.maximumWidth: implicitWidth
+        text: root.look.second
+        font.pixelSize: Theme.rem * 0.75
+        color: root.look.secondColour
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+}

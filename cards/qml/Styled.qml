@@ -1,0 +1,33 @@
+import QtQuick
+import Morvane.Cards
+
+// A card of the viewer's that takes clicks whatever its light. A card that may be
+// picked up shows the pointing hand; the lifted one also gets an amber border.
+Item {
+    id: root
+    property int lit: 0
+    readonly property var look: Cards.styled(root.lit)
+    default property alias content: holder.data
+    // point: the event point; count: 1 for a click, 2 for a double click.
+    signal clicked(var point, int count)
+    width: holder.children.length > 0 ? holder.children[0].width : 0
+    height: holder.children.length > 0 ? holder.children[0].height : 0
+
+    Item { id: holder; anchors.fill: parent }
+    Rectangle {
+        objectName: "lifted"
+        anchors.fill: parent
+        visible: root.look.borderWidth > 0
+        color: "transparent"
+        border.color: root.look.border
+        border.width: root.look.borderWidth
+        radius: 0.08 * root.width
+    }
+    HoverHandler {
+        objectName: "hover"
+        cursorShape: root.look.pointing ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+    TapHandler {
+        onTapped: (point, button) => root.clicked(point, tapCount)
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+import Morvane.Cards
+
+// The trump of the hand: its caption over a small tile with the suit's sign (or the
+// empty-set sign for no trump), and the turned-up card beside it when there is one.
+ColumnLayout {
+    id: root
+    property var look            // a trumpSign
+    spacing: Theme.rem * 0.25
+
+    Text {
+        objectName: "caption"
+        Layout.alignment: Qt.AlignLeft
+        text: root.look.caption
+        font.pixelSize: Theme.rem * 0.75
+        color: root.look.labelColour
+    }
+    Row {
+        Layout.alignment: Qt.AlignLeft
+        spacing: Theme.rem * 0.25
+        Item {
+            width: root.look.side
+            height: root.look.side
+            Box {
+                anchors.fill: parent
+                anchors.margins: -margin
+                margin: 8
+                color: "#FBF8F1"
+                borderColor: "#B9B2A4"
+                borderWidth: 1
+                radius: root.look.radius
+                shadows: "small"
+            }
+            Text {
+                objectName: "glyph"
+                anchors.centerIn: parent
+                text: root.look.glyph
+                color: root.look.glyphColour
+                font.pixelSize: Math.max(1, root.look.glyphSize)
+            }
+        }
+        CardView { visible: root.look.hasCard; picture: root.look.card }
+    }
+}
