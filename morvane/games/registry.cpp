@@ -3,9 +3,11 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "protocols/fourinarow/src/lib/protocol.h"
+#include "protocols/reversi/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 
 namespace morvane::games {
 
@@ -14,6 +16,7 @@ namespace {
 // A game joins by its header above, its plugin import and one line here.
 constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &fourinarow::PROTOCOL,
+    &reversi::PROTOCOL,
 };
 
 }  // namespace
