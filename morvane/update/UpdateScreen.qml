@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+import Morvane
+
+// The update screen the shell shows in place of its pages.
+Rectangle {
+    id: screen
+    property var view
+    color: Theme.page
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 4 * Theme.rem
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 4 * Theme.rem, 560)
+            x: (parent.width - width) / 2
+            y: 2 * Theme.rem
+            spacing: Theme.rem
+
+            Text {
+                text: screen.view.title
+                color: Theme.ink
+                font.pixelSize: 1.5 * Theme.rem
+                font.weight: 700
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: screen.view.reason.length > 0
+                text: screen.view.reason
+                color: Theme.muted
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.rem
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: screen.view.gameTypes.length > 0
+                spacing: 0.25 * Theme.rem
+                Repeater {
+                    model: screen.view.gameTypes
+                    delegate: RowLayout {
+                        required property string modelData
+                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            text: modelData
+                            color: Theme.ink
+                            font.pixelSize: Theme.rem
+                        }
+                        NeedsUpdate {}
+                    }
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: screen.view.stepText.length > 0
+                text: screen.view.stepText
+                color: Theme.ink
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.rem
+            }
+            Rectangle {
+                objectName: "update-progress"
+                Layout.fillWidth: true
+                visible: screen.view.progressShown
+                implicitHeight: 6
+                radius: 9999
+                color: Theme.well
+                Rectangle {
+                    width: parent.width * screen.view.progress
+                    height: parent.height
+                    radius: 9999
+                    color: "#5AA9E6"
+                }
+            }
+            RowLayout {
+                spacing: 0.5 * Theme.rem
+                UpdateButton {
+                    objectName: screen.view.buttonId
+                    visible: screen.view.buttonId.length > 0
+                    label: screen.view.buttonLabel
+                    onPressed: screen.view.pressButton()
+                }
+                UpdateButton {
+                    objectName: "update-back"
+                    visible: screen.view.backShown
+                    filled: false
+                    label: screen.view.backLabel
+                    onPressed: screen.view.pressBack()
+                }
+            }
+            Text {
+                visible: screen.view.comingTitle.length > 0 && screen.view.coming.length > 0
+                text: screen.view.comingTitle
+                color: Theme.ink
+                font.pixelSize: 1.125 * Theme.rem
+                font.weight: 700
+            }
+            ReleaseNotes {
+                Layout.fillWidth: true
+                releases: screen.view.coming
+            }
+        }
+    }
+}

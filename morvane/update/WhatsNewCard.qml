@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+
+// The dashboard's card with the notes of versions the player has not seen yet.
+Box {
+    id: card
+    property var view
+    visible: view.shown
+    implicitHeight: column.implicitHeight + 2 * Theme.rem
+    radius: 0.75 * Theme.rem
+    color: Theme.surface
+    borderWidth: 1
+    borderColor: Theme.line
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: Theme.rem
+        spacing: 0.75 * Theme.rem
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                elide: Text.ElideRight
+                text: card.view.title
+                color: Theme.ink
+                font.pixelSize: 1.125 * Theme.rem
+                font.weight: 700
+            }
+            UpdateButton {
+                objectName: "whats-new-done"
+                filled: false
+                label: card.view.doneLabel
+                onPressed: card.view.done()
+            }
+        }
+        ReleaseNotes {
+            Layout.fillWidth: true
+            releases: card.view.releases
+        }
+    }
+}
