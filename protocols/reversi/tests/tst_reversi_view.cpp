@@ -172,6 +172,18 @@ private slots:
             const QPointF centre = square->mapToScene(QPointF(square->width() / 2, square->height() / 2));
             QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
         };
+        // Only a legal square shows the pointing hand.
+        const auto cursor = [&](int row, int column) {
+            auto* square = item_named(board, QString("square-%1").arg(row * 8 + column));
+            for (QObject* child : square->children())
+                if (QByteArray(child->metaObject()->className()) == "QQuickHoverHandler")
+                    return child->property("cursorShape").value<Qt::CursorShape>();
+            return Qt::BlankCursor;
+        };
+        QCOMPARE(cursor(4, 5), Qt::PointingHandCursor);
+        QCOMPARE(cursor(0, 0), Qt::ArrowCursor);
+        QCOMPARE(cursor(3, 3), Qt::ArrowCursor);
+
         click(0, 0);  // empty, not legal
         click(3, 3);  // a disc
         QCOMPARE(played.count(), 0);

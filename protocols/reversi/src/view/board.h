@@ -24,9 +24,8 @@ namespace reversi::view {
 
 // The board the table draws: 8 rows of 8 squares.
 inline constexpr std::uint64_t SIDE = 8;
-// Padding and border of the frame on both sides.
+// The frame round the board: 12 px of padding and a 1 px border on each side.
 inline constexpr float FRAME = 26;
-inline constexpr float FRAME_PADDING = 12;
 // The accent of the last disc's ring and of the change glow.
 inline constexpr std::uint32_t AMBER = morvane_kit::since::AMBER;
 inline constexpr std::uint32_t SEAT_EDGE = 0x8c8478;
