@@ -37,6 +37,7 @@ QVariantList HandDown::back_list() const { return listed(backs); }
 QVariantList Carried::card_list() const { return listed(cards); }
 QVariantList Taken::card_list() const { return listed(cards); }
 QVariantList HandLook::card_list() const { return listed(cards); }
+QVariantList TakenIn::card_list() const { return listed(cards); }
 QVariantList TrickLook::card_list() const { return listed(cards); }
 QVariantList TrickCard::glow_list() const { return listed(glow); }
 
@@ -144,8 +145,69 @@ HandLook hand_marked(std::span<const std::pair<Card, Lit>> entries, std::optiona
         c.styled = styled(lit);
         c.backed = backed(lit, felt, w);
         c.ringed = marked && *marked == card;
+        c.draggable = lit == Lit::Movable || lit == Lit::Held || lit == Lit::Target;
+        std::vector<Card> carried;
+        if (lit == Lit::Held) {
+            for (const auto& [other, other_lit] : entries)
+                if (other_lit == Lit::Held) carried.push_back(other);
+        } else {
+            carried.push_back(card);
+        }
+        c.carried = carried_look(carried, trump, w);
         out.cards.push_back(c);
     }
+    return out;
+}
+
+HandLook face_up(std::span<const std::pair<Card, Lit>> entries, Side side, std::optional<Suit> trump,
+                 std::uint32_t felt, float s, float a) {
+    std::vector<Lit> kinds;
+    for (const auto& e : entries) kinds.push_back(e.second);
+    const Spread laid = spread(kinds, side, s, a);
+    const float w = 0.6f * s;
+    HandLook out;
+    out.width = laid.width;
+    out.height = laid.height;
+    out.card_width = w;
+    out.ring = mark(w);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& [card, lit] = entries[i];
+        HandCard c;
+        c.placed = shown(card, trump, w);
+        std::tie(c.placed.x, c.placed.y) = laid.offsets[i];
+        c.card = card;
+        c.lit = lit;
+        c.styled = styled(lit);
+        c.backed = backed(lit, felt, w);
+        out.cards.push_back(c);
+    }
+    return out;
+}
+
+TakenIn taken_in(QString text, std::span<const Card> cards, std::size_t per_row, std::optional<Suit> trump,
+                 std::uint32_t colour, float w) {
+    constexpr float gap = 4;  // 0.25 rem
+    const float h = 0.5f * w;
+    const std::size_t row = std::max<std::size_t>(per_row, 1);
+    TakenIn out{std::move(text), rgb(colour), 0, 0, {}};
+    const float most = h * static_cast<float>(row) + static_cast<float>(row - 1) * gap + 1;
+    const std::size_t rows = (cards.size() + row - 1) / row;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::size_t first = r * row, count = std::min(row, cards.size() - first);
+        out.width = std::max(out.width, h * static_cast<float>(count) + static_cast<float>(count - 1) * gap);
+    }
+    out.width = std::min(out.width, most);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::size_t first = r * row, count = std::min(row, cards.size() - first);
+        const float span = h * static_cast<float>(count) + static_cast<float>(count - 1) * gap;
+        for (std::size_t k = 0; k < count; ++k) {
+            Placed p = shown(cards[first + k], trump, h);
+            p.x = out.width - span + static_cast<float>(k) * (h + gap);
+            p.y = static_cast<float>(r) * (HEIGHT * h + gap);
+            out.cards.push_back(p);
+        }
+    }
+    out.height = rows == 0 ? 0 : static_cast<float>(rows) * HEIGHT * h + static_cast<float>(rows - 1) * gap;
     return out;
 }
 

@@ -271,6 +271,8 @@ struct HandCard {
     Q_PROPERTY(bool ringed MEMBER ringed)
     Q_PROPERTY(int suit READ suit_index)
     Q_PROPERTY(int rank READ rank_index)
+    Q_PROPERTY(bool draggable MEMBER draggable)
+    Q_PROPERTY(cards::trick::Carried carried MEMBER carried)
 public:
     Placed placed;
     Card card;
@@ -278,6 +280,10 @@ public:
     Styled styled;
     Backed backed;
     bool ringed = false;
+    // A card that may be picked up, lifted or aimed at can be dragged; a lifted card
+    // carries every lifted card, in hand order, any other card itself.
+    bool draggable = false;
+    Carried carried;
 
     int lit_index() const { return static_cast<int>(lit); }
     int suit_index() const { return static_cast<int>(index(card.suit)); }
@@ -304,6 +310,11 @@ public:
 };
 HandLook hand_marked(std::span<const std::pair<Card, Lit>> entries, std::optional<Suit> trump, std::uint32_t felt,
                      float w, float a, std::optional<Card> marked);
+
+// Another seat's face-up hand, laid out for its side (spread) in cards 0.6 × s wide,
+// each styled and backed by its light like the viewer's.
+HandLook face_up(std::span<const std::pair<Card, Lit>> entries, Side side, std::optional<Suit> trump,
+                 std::uint32_t felt, float s, float a);
 
 // One card of the trick in the middle of the table, as the game hands it over.
 struct TrickEntry {
@@ -365,6 +376,33 @@ public:
 float ring_width(std::size_t n, float w);
 std::pair<float, float> ring_place(const Spot& spot, std::size_t n, float w);
 TrickLook ring(std::span<const TrickEntry> entries, std::size_t n, std::optional<Suit> trump, float w, bool badges);
+// The four-seat trick: 3.1 card widths by 2.2 card heights.
+inline TrickLook centre(std::span<const TrickEntry> entries, std::optional<Suit> trump, float w, bool badges) {
+    return ring(entries, 4, trump, w, badges);
+}
+
+// A taken trick in rows of at most `per_row` cards at half the card width, 4 px apart,
+// each row pushed to the right end of a box at most per_row cards wide.
+struct TakenIn {
+    Q_GADGET
+    QML_VALUE_TYPE(takenIn)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QColor colour MEMBER colour)
+    Q_PROPERTY(float width MEMBER width)
+    Q_PROPERTY(float height MEMBER height)
+    Q_PROPERTY(QVariantList cards READ card_list)
+public:
+    QString text;
+    QColor colour;
+    float width = 0;
+    float height = 0;
+    std::vector<Placed> cards;
+
+    QVariantList card_list() const;
+    bool operator==(const TakenIn&) const = default;
+};
+TakenIn taken_in(QString text, std::span<const Card> cards, std::size_t per_row, std::optional<Suit> trump,
+                 std::uint32_t colour, float w);
 
 // ---- labels, the trump sign, the table's sentences
 

@@ -20,7 +20,7 @@ ColumnLayout {
     Text {
         objectName: "left"
         Layout.alignment: Qt.AlignHCenter
-        text: { Cards.revision; return Cards.cardsLeft(root.count) }
+        text: Cards.revision >= 0 ? Cards.cardsLeft(root.count) : ""
         font.pixelSize: Theme.rem * 0.75
         color: root.textColour
     }

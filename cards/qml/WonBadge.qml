@@ -5,7 +5,7 @@ import Morvane.Cards
 // "Won", bold on amber, keeping its size in a row.
 Rectangle {
     id: root
-    readonly property var look: { Cards.revision; return Cards.wonBadge() }
+    readonly property var look: Cards.revision >= 0 ? Cards.wonBadge() : Cards.wonBadge()
     implicitWidth: label.implicitWidth + 2 * Theme.rem * 0.375
     implicitHeight: label.implicitHeight
     radius: Theme.rem * 0.375

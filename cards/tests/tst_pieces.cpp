@@ -213,6 +213,53 @@ private slots:
         QVERIFY(h.cards[2].styled.border_width == 2 && h.cards[1].backed.backed);
         QVERIFY(h.cards[1].ringed && !h.cards[0].ringed);
         QVERIFY(h.cards[0].placed.pip && !h.cards[1].placed.pip);
+        // A dimmed card cannot be dragged; any other card carries itself, a lifted
+        // card every lifted card.
+        QVERIFY(h.cards[0].draggable && h.cards[2].draggable && !h.cards[1].draggable);
+        QCOMPARE(h.cards[0].carried, carried_look(std::vector<Card>{{Suit::Hearts, 2}}, Suit::Hearts, 50));
+    }
+
+    void lifted_cards_are_carried_together() {
+        const std::vector<std::pair<Card, Lit>> entries{
+            {{Suit::Clubs, 3}, Lit::Held}, {{Suit::Spades, 3}, Lit::Movable}, {{Suit::Hearts, 3}, Lit::Held}};
+        const HandLook h = hand_marked(entries, std::nullopt, 0x1F5540, 50, 400, std::nullopt);
+        const std::vector<Card> lifted{{Suit::Clubs, 3}, {Suit::Hearts, 3}};
+        QCOMPARE(h.cards[2].carried, carried_look(lifted, std::nullopt, 50));
+        QCOMPARE(h.cards[1].carried.cards.size(), std::size_t{1});
+    }
+
+    // Another seat's face-up cards lie as spread lays them, small, lit like a hand.
+    void a_face_up_hand() {
+        const std::vector<std::pair<Card, Lit>> entries{{{Suit::Hearts, 2}, Lit::Plain}, {{Suit::Clubs, 5}, Lit::Held}};
+        const HandLook h = face_up(entries, Side::Left, Suit::Clubs, 0x1F5540, 100, 1000);
+        const Lit kinds[] = {Lit::Plain, Lit::Held};
+        const Spread laid = spread(kinds, Side::Left, 100, 1000);
+        QCOMPARE(h.width, laid.width);
+        QCOMPARE(h.height, laid.height);
+        QCOMPARE(h.card_width, 60.0f);
+        QCOMPARE(h.cards[1].placed.x, laid.offsets[1].first);
+        QCOMPARE(h.cards[1].placed.y, laid.offsets[1].second);
+        QVERIFY(h.cards[1].placed.pip);
+        QCOMPARE(h.cards[1].styled.border_width, 2.0f);
+    }
+
+    // Rows of at most three small cards, each pushed to the right end.
+    void a_taken_trick_in_rows() {
+        const std::vector<Card> five{{Suit::Spades, 1}, {Suit::Spades, 2}, {Suit::Spades, 3}, {Suit::Spades, 4},
+                                     {Suit::Spades, 5}};
+        const TakenIn t = taken_in("Last trick", five, 3, std::nullopt, 0xF4F1EA, 80);
+        QCOMPARE(t.cards.size(), std::size_t{5});
+        QVERIFY(close(t.width, 3 * 40 + 2 * 4));
+        QVERIFY(close(t.height, 2 * 56 + 4));
+        QVERIFY(close(t.cards[0].x, 0));
+        QVERIFY(close(t.cards[2].x, 88));
+        QVERIFY(close(t.cards[3].x, 44));  // the second row's two cards end at the right
+        QVERIFY(close(t.cards[4].x, 88));
+        QVERIFY(close(t.cards[3].y, 60));
+        QCOMPARE(t.cards[0].picture.width, 40.0f);
+        const TakenIn none = taken_in("Last trick", {}, 3, std::nullopt, 0xF4F1EA, 80);
+        QVERIFY(none.cards.empty());
+        QCOMPARE(none.width, 0.0f);
     }
 
     // The trick box and where each seat's card lies in it.
