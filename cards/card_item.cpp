@@ -12,8 +12,8 @@ CardItem::CardItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void CardItem::resize_to_card() {
-    setImplicitWidth(picture_.width + 2 * SHADOW_MARGIN);
-    setImplicitHeight(HEIGHT * picture_.width + 2 * SHADOW_MARGIN);
+    setImplicitWidth(picture_.width + 2 * margin());
+    setImplicitHeight(HEIGHT * picture_.width + 2 * margin());
 }
 
 void CardItem::set_picture(const Picture& p) {
@@ -67,13 +67,14 @@ void CardItem::set_card_width(double w) {
 
 void CardItem::paint(QPainter* painter) {
     const std::string code = letters_.toStdString();
+    const QPointF at(margin(), margin());
     if (shade_ == 2) {
-        paint_flying(*painter, QPointF(SHADOW_MARGIN, SHADOW_MARGIN), picture_, static_cast<float>(narrow_),
+        paint_flying(*painter, at, picture_, static_cast<float>(narrow_),
                      letters_.isEmpty() ? std::nullopt : std::optional<std::string_view>(code));
         return;
     }
     const Shade shade = shade_ == 0 ? Shade::None : shade_ == 2 ? Shade::Large : Shade::Small;
-    paint_card(*painter, QPointF(SHADOW_MARGIN, SHADOW_MARGIN), picture_,
+    paint_card(*painter, at, picture_,
                letters_.isEmpty() ? std::nullopt : std::optional<std::string_view>(code),
                picture_.kind == Picture::Kind::Slot ? Shade::None : shade);
 }

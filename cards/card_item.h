@@ -1,9 +1,9 @@
 #pragma once
 
 // A card painted in C++, so that it also draws in the software scene graph: face,
-// back or empty place at the item's width (its height is 1.4 × that width). The item
-// reaches `margin` beyond the card on every side for its shadow; place it with
-// negative anchor margins of the same size.
+// back or empty place, `cardWidth` wide and 1.4 times as high. The item reaches
+// `margin` beyond the card on every side for its shadow; place it with negative anchor
+// margins of the same size.
 
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -28,7 +28,8 @@ class CardItem : public QQuickPaintedItem {
     Q_PROPERTY(double cardWidth READ card_width WRITE set_card_width NOTIFY changed)
     // 0 no shadow, 1 the small one, 2 the large one of cards in the air.
     Q_PROPERTY(int shade MEMBER shade_ NOTIFY changed)
-    Q_PROPERTY(double margin READ margin CONSTANT)
+    // Room for the shadow: a few pixels for the small one, more for the large one.
+    Q_PROPERTY(double margin READ margin NOTIFY changed)
     // Below 1: the card in the air, narrowed about its middle as it turns over.
     Q_PROPERTY(double narrow MEMBER narrow_ NOTIFY changed)
 public:
@@ -48,7 +49,8 @@ public:
     void set_label(const QString& l);
     double card_width() const { return picture_.width; }
     void set_card_width(double w);
-    static double margin() { return SHADOW_MARGIN; }
+    double margin() const { return shade_ == 2 ? SHADOW_MARGIN : SMALL_MARGIN; }
+    static constexpr double SMALL_MARGIN = 8;
 
     void paint(QPainter* painter) override;
 

@@ -156,7 +156,9 @@ private slots:
         QVERIFY(hand_item);
         QCOMPARE(hand_item->width(), 600.0);
         const QRectF at = hand_item->mapRectToScene(QRectF(0, 0, hand_item->width(), hand_item->height()));
-        const QImage hand_picture = picture.copy(at.toAlignedRect().adjusted(-8, -8, 8, 8));
+        const qreal dpr = qreal(picture.width()) / window->width();
+        const QRectF pixels(at.topLeft() * dpr, at.size() * dpr);
+        const QImage hand_picture = picture.copy(pixels.toAlignedRect().adjusted(-8, -8, 8, 8));
         QVERIFY(hand_picture.save(shot("card-hand.png")));
         // Faces are readable: paper and red ink show in the hand, and the black cards,
         // which may not be played now, are dimmed on the felt but still dark.
@@ -168,9 +170,10 @@ private slots:
                 red += std::abs(c.red() - 0xC0) < 20 && std::abs(c.green() - 0x39) < 20 && std::abs(c.blue() - 0x2B) < 20;
                 black += c.red() < 60 && c.green() < 70 && c.blue() < 60;
             }
-        QVERIFY2(paper > 10000, qPrintable(QString::number(paper)));
-        QVERIFY2(red > 300, qPrintable(QString::number(red)));
-        QVERIFY2(black > 300, qPrintable(QString::number(black)));
+        const int area = static_cast<int>(dpr * dpr);
+        QVERIFY2(paper > 10000 * area, qPrintable(QString::number(paper)));
+        QVERIFY2(red > 300 * area, qPrintable(QString::number(red)));
+        QVERIFY2(black > 300 * area, qPrintable(QString::number(black)));
     }
 };
 
