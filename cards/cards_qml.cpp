@@ -17,6 +17,20 @@ trick::Lit lit_of(int l) { return static_cast<trick::Lit>(std::clamp(l, 0, 4)); 
 std::uint32_t rgb_of(const QColor& c) { return c.rgb() & 0xFFFFFF; }
 }  // namespace
 
+std::vector<morvane_kit::ui::KeyedListModel::Item> keyed(const trick::HandLook& hand) {
+    std::vector<morvane_kit::ui::KeyedListModel::Item> out;
+    out.reserve(hand.cards.size());
+    for (const auto& c : hand.cards) {
+        QString key = QStringLiteral("%1-%2").arg(QString::fromUtf8(json_name(c.card.suit).data())).arg(c.card.rank);
+        const auto same = std::count_if(out.begin(), out.end(), [&](const auto& item) {
+            return item.key == key || item.key.startsWith(key + QLatin1Char('#'));
+        });
+        if (same > 0) key += QLatin1Char('#') + QString::number(same);
+        out.push_back({key, QVariantMap{{QStringLiteral("card"), QVariant::fromValue(c)}}});
+    }
+    return out;
+}
+
 CardsQml::CardsQml() { letters_ = QString::fromStdString(morvane_kit::settings::letters_language()); }
 
 CardsQml* CardsQml::instance() {

@@ -12,6 +12,7 @@
 
 #include "cards/faces.h"
 #include "cards/pieces.h"
+#include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane-kit/view_model.h"
 
 class QQmlEngine;
@@ -22,6 +23,11 @@ class Context;
 }
 
 namespace cards {
+
+// A hand's cards as rows of a keyed list model, one per card under "card", keyed by the
+// card (a second copy of a card by its count), so that a redrawn hand keeps the
+// delegates, and with them the hover and focus, of the cards that stayed.
+std::vector<morvane_kit::ui::KeyedListModel::Item> keyed(const trick::HandLook& hand);
 
 class CardsQml : public QObject {
     Q_OBJECT

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QPointer>
+
 #include <memory>
 
 #include "cards/card_item.h"
@@ -56,6 +58,12 @@ int count_of(QQuickItem* item) {
     int n = qobject_cast<T*>(item) ? 1 : 0;
     for (QQuickItem* child : item->childItems()) n += count_of<T>(child);
     return n;
+}
+
+template <class T>
+void collect(QQuickItem* item, std::vector<QPointer<T>>& out) {
+    if (auto* t = qobject_cast<T*>(item)) out.emplace_back(t);
+    for (QQuickItem* child : item->childItems()) collect(child, out);
 }
 
 }  // namespace
@@ -177,6 +185,36 @@ private slots:
         QCOMPARE(paint->property("narrow").toDouble(), 0.5);
         QCOMPARE(paint->property("shade").toInt(), 2);
         QCOMPARE(paint->picture(), cards::back(1, 60));
+    }
+
+    // A card played from a keyed hand removes one delegate; the others stay.
+    void a_keyed_hand_keeps_its_cards() {
+        using namespace cards::trick;
+        std::vector<std::pair<Card, Lit>> entries{{{Suit::Hearts, 2}, Lit::Movable},
+                                                  {{Suit::Spades, 9}, Lit::Movable},
+                                                  {{Suit::Spades, 9}, Lit::Movable}};
+        morvane_kit::ui::KeyedListModel model;
+        model.set(cards::keyed(hand_marked(entries, std::nullopt, 0x1F5540, 60, 300, std::nullopt)));
+        QCOMPARE(model.items()[2].key, "spades-9#1");
+        Scene scene("property var look\nproperty KeyedListModel keyed\n"
+                    "Hand { objectName: \"hand\"; look: scene.look; keyed: scene.keyed }",
+                    {{"look", QVariant::fromValue(hand_marked(entries, std::nullopt, 0x1F5540, 60, 300, std::nullopt))},
+                     {"keyed", QVariant::fromValue(&model)}});
+        QVERIFY(scene.window && QTest::qWaitForWindowExposed(scene.window));
+        auto* hand = scene.find("hand");
+        QCOMPARE(count_of<cards::CardItem>(hand), 3);
+        std::vector<QPointer<cards::CardItem>> before;
+        collect(hand, before);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        entries.erase(entries.begin());
+        model.set(cards::keyed(hand_marked(entries, std::nullopt, 0x1F5540, 60, 300, std::nullopt)));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        QTRY_COMPARE(count_of<cards::CardItem>(hand), 2);
+        // The spades' delegates are the ones they had.
+        QTRY_VERIFY(!before[0]);
+        QVERIFY(before[1] && before[2]);
     }
 
     void faces_follow_the_card_letters() {
