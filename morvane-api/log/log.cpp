@@ -277,6 +277,7 @@ std::string line(const Record& record, std::string_view time, bool json) {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
         object["time"] = std::string(time);
         object["level"] = std::string(level);
+        if (!record.target.empty()) object["target"] = std::string(record.target);
         object["msg"] = std::string(record.message);
         for (const auto& f : record.fields) object[f.key] = text_of(f.value);
         return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -285,6 +286,11 @@ std::string line(const Record& record, std::string_view time, bool json) {
     out += log::quoted(time);
     out += " level=";
     out += level;
+    // Which module spoke, so that a reader can filter lines without knowing messages.
+    if (!record.target.empty()) {
+        out += " target=";
+        out += log::quoted(record.target);
+    }
     out += " msg=";
     out += log::quoted(record.message);
     for (const auto& f : record.fields) {

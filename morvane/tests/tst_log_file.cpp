@@ -78,7 +78,7 @@ private slots:
         ::close(fd);
         const QString file = read(folder / "client.log");
         QCOMPARE(file, read(copy));
-        QVERIFY(file.contains(" level=WARN msg=\"two words\" n=1\n"));
+        QVERIFY(file.contains(" level=WARN target=t msg=\"two words\" n=1\n"));
         QCOMPARE(file.count('\n'), 1);
     }
 
@@ -107,10 +107,10 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QVERIFY2(lines[0].contains("\"msg\":\"log file\",\"version\":\"1.2.3\""), qPrintable(lines[0]));
         QVERIFY(lines[0].contains("\"written\":\"true\""));
-        QVERIFY(lines[1].contains("\"level\":\"DEBUG\",\"msg\":\"debug line\",\"k\":\"a b\"}"));
+        QVERIFY2(lines[1].contains("\"level\":\"DEBUG\",\"target\":\"t\",\"msg\":\"debug line\",\"k\":\"a b\"}"), qPrintable(lines[1]));
         // The second set-up writes its record through the first logger, at its level.
         QVERIFY(lines[2].contains("\"msg\":\"log file\",\"version\":\"9.9.9\""));
-        QVERIFY(lines[3].contains("\"level\":\"WARN\",\"msg\":\"from qt\""));
+        QVERIFY2(lines[3].contains("\"level\":\"WARN\",\"target\":\"default\",\"msg\":\"from qt\""), qPrintable(lines[3]));
     }
 
     void fatal_failure_writes_panic_and_fails() {
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), mlog::fatal_status);
         const QString err = QString::fromUtf8(p.readAllStandardError());
-        QVERIFY2(err.contains("level=ERROR msg=panic error=\"failed to create the api client: no roots at "), qPrintable(err));
+        QVERIFY2(err.contains("level=ERROR target=morvane::logging msg=panic error=\"failed to create the api client: no roots at "), qPrintable(err));
         QVERIFY(err.contains(" stack="));
         QCOMPARE(err.count('\n'), 2);  // the "log file" line and the panic, each whole
     }

@@ -57,10 +57,10 @@ private slots:
         QCOMPARE(q(mlog::quoted("a\xff")), QString::fromUtf8("\"a\xEF\xBF\xBD\""));
     }
 
-    void text_line_has_time_level_msg_then_fields() {
+    void text_line_has_time_level_target_msg_then_fields() {
         const auto r = record("first window open", {{"smoke", false}});
         QCOMPARE(q(mlog::line(r, "2026-12-25T14:40:31.123+01:00", false)),
-                 "time=2026-12-25T14:40:31.123+01:00 level=INFO msg=\"first window open\" smoke=false");
+                 "time=2026-12-25T14:40:31.123+01:00 level=INFO target=morvane msg=\"first window open\" smoke=false");
     }
 
     void text_line_writes_every_field_in_order() {
@@ -70,18 +70,18 @@ private slots:
                                           {"code", std::string()},
                                           {"path", std::string("/b")}},
                               mlog::Level::warn);
-        QCOMPARE(q(mlog::line(r, "T", false)), "time=T level=WARN msg=request path=/a status=200 n=-2 code=\"\" path=/b");
+        QCOMPARE(q(mlog::line(r, "T", false)), "time=T level=WARN target=morvane msg=request path=/a status=200 n=-2 code=\"\" path=/b");
     }
 
     void json_line_is_one_object_of_strings() {
         const auto r = record("first window open", {{"smoke", true}, {"n", std::uint64_t{3}}});
         QCOMPARE(q(mlog::line(r, "T", true)),
-                 "{\"time\":\"T\",\"level\":\"INFO\",\"msg\":\"first window open\",\"smoke\":\"true\",\"n\":\"3\"}");
+                 "{\"time\":\"T\",\"level\":\"INFO\",\"target\":\"morvane\",\"msg\":\"first window open\",\"smoke\":\"true\",\"n\":\"3\"}");
     }
 
     void json_line_repeated_key_replaces_in_place() {
         const auto r = record("m", {{"a", std::string("1")}, {"b", std::string("2")}, {"a", std::string("3")}});
-        QCOMPARE(q(mlog::line(r, "T", true)), "{\"time\":\"T\",\"level\":\"INFO\",\"msg\":\"m\",\"a\":\"3\",\"b\":\"2\"}");
+        QCOMPARE(q(mlog::line(r, "T", true)), "{\"time\":\"T\",\"level\":\"INFO\",\"target\":\"morvane\",\"msg\":\"m\",\"a\":\"3\",\"b\":\"2\"}");
     }
 
     void stack_trace_stays_on_one_line() {
