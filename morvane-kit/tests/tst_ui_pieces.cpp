@@ -123,6 +123,19 @@ private slots:
         QVERIFY(!near(shot.pixelColor(40, 150), page, 10));
     }
 
+    void the_card_follows_the_mode_while_shown() {
+        Theme::instance()->set_dark(false);
+        QQmlComponent component(&engine_);
+        component.setData(SCENE, QUrl("qrc:/pieces.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(name(window->grabWindow().pixelColor(95, 65)), QString("#fffdf8"));
+        Theme::instance()->set_dark(true);
+        QTRY_COMPARE(name(window->grabWindow().pixelColor(95, 65)), QString("#0a1e2b"));
+    }
+
 private:
     QQmlEngine engine_;
 };

@@ -2,7 +2,6 @@
 
 #include <QQmlEngine>
 
-#include "morvane-kit/ui/theme.h"
 #include "morvane-kit/ui/wording.h"
 
 namespace morvane_kit::ui {
@@ -13,8 +12,8 @@ Pieces* Pieces::create(QQmlEngine*, QJSEngine*) {
     return pieces;
 }
 
-QVariantMap Pieces::card() const {
-    const CardLook c = ui::card(Theme::instance()->palette());
+QVariantMap Pieces::card(bool dark) const {
+    const CardLook c = ui::card(ui::palette(dark));
     return {{"radius", c.radius}, {"borderWidth", c.border_width}, {"borderColor", c.border}, {"color", c.background}};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The looks of the small shared pieces, for the QML side: cards, pills and game
-// terms. Cards follow the theme's mode.
+// terms.
 
 #include <QObject>
 #include <QVariantMap>
@@ -19,8 +19,8 @@ class Pieces : public QObject {
 public:
     static Pieces* create(QQmlEngine*, QJSEngine*);
 
-    // radius, borderWidth, borderColor, color
-    Q_INVOKABLE QVariantMap card() const;
+    // radius, borderWidth, borderColor, color, for the light or dark palette
+    Q_INVOKABLE QVariantMap card(bool dark) const;
     // label, textColor, borderColor, color, radius, paddingX, paddingY, textSize, weight
     Q_INVOKABLE QVariantMap pill(const QString& label, uint rgb) const;
     Q_INVOKABLE QString term(const QString& key) const;
