@@ -29,7 +29,7 @@ ColumnLayout {
                     spacing: 0.5 * Theme.rem
                     Rectangle {
                         Layout.alignment: Qt.AlignTop
-                        implicitWidth: kind.implicitWidth + Theme.rem
+                        implicitWidth: Math.max(3.5 * Theme.rem, kind.implicitWidth + Theme.rem)
                         implicitHeight: kind.implicitHeight + 0.25 * Theme.rem
                         radius: 9999
                         color: Theme.well

@@ -23,7 +23,7 @@ Box {
             Text {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 text: card.view.title
                 color: Theme.ink
                 font.pixelSize: 1.125 * Theme.rem

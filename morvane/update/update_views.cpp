@@ -28,8 +28,7 @@ QVariantList release_rows(const std::vector<morvane_api::types::Release>& releas
 // ---- update screen
 
 UpdateScreenView::UpdateScreenView(Update& update, QObject* parent) : ViewModel(parent), update_(&update) {
-    connect(&update, &Update::changed, this, [this] { rebuild(); });
-    rebuild();
+    connect(&update, &Update::changed, this, [this] { notify(); });
 }
 
 void UpdateScreenView::set_game_types(std::vector<QString> names) {
@@ -47,9 +46,10 @@ void UpdateScreenView::set_server_notes(std::optional<std::vector<morvane_api::t
     rebuild();
 }
 
-void UpdateScreenView::rebuild() {
-    look_ = screen({game_types_, update_ ? update_->step() : Download{}, app_outdated_});
-    notify();
+void UpdateScreenView::rebuild() { notify(); }
+
+ScreenLook UpdateScreenView::look() const {
+    return screen({game_types_, update_ ? update_->step() : Download{}, app_outdated_});
 }
 
 QString UpdateScreenView::coming_title() const { return notes_ ? texts::qtranslate("whats_new.coming") : QString(); }
@@ -62,22 +62,22 @@ QVariantList UpdateScreenView::coming() const {
 }
 
 void UpdateScreenView::pressButton() {
-    if (!update_ || !look_.button) return;
-    if (look_.button->handler == Button::Again)
+    const auto button = look().button;
+    if (!update_ || !button) return;
+    if (button->handler == Button::Again)
         update_->again();
     else
         update_->act();
 }
 
 void UpdateScreenView::pressBack() {
-    if (update_ && look_.back) update_->back();
+    if (update_ && look().back) update_->back();
 }
 
 // ---- header button
 
 UpdateHeaderView::UpdateHeaderView(Update& update, QObject* parent) : ViewModel(parent), update_(&update) {
-    connect(&update, &Update::changed, this, [this] { rebuild(); });
-    rebuild();
+    connect(&update, &Update::changed, this, [this] { notify(); });
 }
 
 void UpdateHeaderView::set_needing(std::size_t count) {
@@ -90,18 +90,16 @@ void UpdateHeaderView::set_compact(bool compact) {
     rebuild();
 }
 
-void UpdateHeaderView::rebuild() {
-    if (needing_ > 0)
-        look_ = header_button(needing_, compact_);
-    else if (update_ && update_->offer())
-        look_ = offer_button(*update_->offer(), compact_);
-    else
-        look_.reset();
-    notify();
+void UpdateHeaderView::rebuild() { notify(); }
+
+std::optional<HeaderLook> UpdateHeaderView::look() const {
+    if (needing_ > 0) return header_button(needing_, compact_);
+    if (update_ && update_->offer()) return offer_button(*update_->offer(), compact_);
+    return std::nullopt;
 }
 
 void UpdateHeaderView::press() {
-    if (!update_ || !look_) return;
+    if (!update_ || !look()) return;
     if (needing_ > 0)
         update_->open_update();
     else
@@ -138,7 +136,7 @@ void register_qml_types() {
     static const bool done = [] {
         qmlRegisterUncreatableType<UpdateScreenView>("Morvane", 1, 0, "UpdateScreenView", "made by the shell");
         qmlRegisterUncreatableType<UpdateHeaderView>("Morvane", 1, 0, "UpdateHeaderView", "made by the shell");
-        qmlRegisterUncreatableType<WhatsNewCard>("Morvane", 1, 0, "WhatsNewCard", "made by the shell");
+        qmlRegisterUncreatableType<WhatsNewCard>("Morvane", 1, 0, "WhatsNewCardView", "made by the shell");
         return true;
     }();
     (void)done;

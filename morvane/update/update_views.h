@@ -49,18 +49,19 @@ public:
     // The app's release notes from the server, once loaded.
     void set_server_notes(std::optional<std::vector<morvane_api::types::Release>> notes);
 
-    const ScreenLook& look() const { return look_; }
-    QString title() const { return look_.title; }
-    QString reason() const { return look_.reason; }
-    QStringList game_types() const { return look_.game_types; }
-    QString marker() const { return look_.marker; }
-    QString step_text() const { return look_.step_text; }
-    bool progress_shown() const { return look_.progress.has_value(); }
-    double progress() const { return look_.progress.value_or(0); }
-    QString button_id() const { return look_.button ? look_.button->id : QString(); }
-    QString button_label() const { return look_.button ? look_.button->label : QString(); }
-    bool back_shown() const { return look_.back.has_value(); }
-    QString back_label() const { return look_.back ? look_.back->label : QString(); }
+    // Worked out again on every read, so it always shows the current state.
+    ScreenLook look() const;
+    QString title() const { return look().title; }
+    QString reason() const { return look().reason; }
+    QStringList game_types() const { return look().game_types; }
+    QString marker() const { return look().marker; }
+    QString step_text() const { return look().step_text; }
+    bool progress_shown() const { return look().progress.has_value(); }
+    double progress() const { return look().progress.value_or(0); }
+    QString button_id() const { const auto b = look().button; return b ? b->id : QString(); }
+    QString button_label() const { const auto b = look().button; return b ? b->label : QString(); }
+    bool back_shown() const { return look().back.has_value(); }
+    QString back_label() const { const auto b = look().back; return b ? b->label : QString(); }
     QString coming_title() const;
     QVariantList coming() const;
 
@@ -74,7 +75,6 @@ private:
     std::vector<QString> game_types_;
     bool app_outdated_ = false;
     std::optional<std::vector<morvane_api::types::Release>> notes_;
-    ScreenLook look_;
 };
 
 // The one update button of the header: games that need a newer app first, else an
@@ -92,11 +92,12 @@ public:
     void set_needing(std::size_t count);
     void set_compact(bool compact);
 
-    bool shown() const { return look_.has_value(); }
-    QString button_id() const { return look_ ? look_->id : QString(); }
-    QString label() const { return look_ ? look_->label : QString(); }
+    std::optional<HeaderLook> look() const;
+    bool shown() const { return look().has_value(); }
+    QString button_id() const { const auto l = look(); return l ? l->id : QString(); }
+    QString label() const { const auto l = look(); return l ? l->label : QString(); }
     bool compact() const { return compact_; }
-    QString badge() const { return look_ ? look_->badge : QString(); }
+    QString badge() const { const auto l = look(); return l ? l->badge : QString(); }
 
     Q_INVOKABLE void press();
 
@@ -106,7 +107,6 @@ private:
     QPointer<Update> update_;
     std::size_t needing_ = 0;
     bool compact_ = false;
-    std::optional<HeaderLook> look_;
 };
 
 // The dashboard's card with the notes the player has not seen yet.
