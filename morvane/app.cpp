@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "cards/cards_qml.h"
 #include "morvane-api/log/logging.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
@@ -142,6 +143,8 @@ void App::run_step() {
     if (stage_.appearance) globals.install(morvane_kit::settings::ForcedAppearance{*stage_.appearance});
     morvane_kit::settings::apply(*context_);
     theme_ = morvane_kit::ui::Theme::instance()->follow(*context_);
+    // Card faces repaint when the card letters or the language change.
+    cards_ = cards::CardsQml::instance()->follow(*context_);
 
     root_ = new RootView(this);
     root_->set_scene(stage_.scene);

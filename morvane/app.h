@@ -81,6 +81,7 @@ private:
     std::unique_ptr<morvane_kit::MotionSource> motion_;
     std::unique_ptr<morvane_kit::Context> context_;
     morvane_kit::Subscription theme_;
+    morvane_kit::Subscription cards_;
     std::optional<morvane_kit::settings::Store> store_;  // until it becomes a global
     scene::Stage stage_;
     std::optional<std::string> link_;
