@@ -29,7 +29,7 @@ constexpr KitRow rows[] = {
      "Tocca due volte una carta per giocarla, tocca la carta sollevata per abbassarla"},
     {"cards.dead_hand", "%{term}, played by %{name}", "%{term}, spelas av %{name}", "%{term}, jouée par %{name}",
      "%{term}, jogada por %{name}", "%{term}, giocata da %{name}"},
-    {"cards.dead_hand.term", "Dead hand", "Död hand", "Main morte", "Mão morta", "Mano morta"},
+    {"cards.dead_hand.term", "Dead hand", "Död hand", "Main morte", "Morto", "Mano morta"},
     {"cards.explain.trump", "A trump.", "En trumf.", "Un atout.", "Um trunfo.", "Una briscola."},
     {"cards.explain.winning", "Takes the trick so far.", "Tar sticket hittills.", "Remporte le pli pour l'instant.",
      "Leva a vaza por agora.", "Prende la presa per ora."},

@@ -395,12 +395,9 @@ private slots:
 
     void the_dead_hand_follows_the_card_terms() {
         QCOMPARE(dead_hand("Wren"), "Dead hand, played by Wren");
-        // The Portuguese term in the English sentence, whatever the kit's word for it.
+        // The Portuguese term in the English sentence.
         settings::TERMS_IN_PORTUGUESE = true;
-        const auto term = morvane_kit::text::lookup("cards.dead_hand.term", "pt");
-        QVERIFY(term.has_value());
-        QCOMPARE(dead_hand("Wren"), QString::fromUtf8(term->data(), static_cast<qsizetype>(term->size())) +
-                                        ", played by Wren");
+        QCOMPARE(dead_hand("Wren"), "Morto, played by Wren");
     }
 
     void how_to_play_a_card() {

@@ -76,6 +76,7 @@ private slots:
         QTest::newRow("standings.total it") << "standings.total" << "it" << "Totale";
         QTest::newRow("standings.total sv") << "standings.total" << "sv" << "Totalt";
         QTest::newRow("cards.left pt") << "cards.left" << "pt" << "%{count} cartas por jogar";
+        QTest::newRow("cards.dead_hand.term pt") << "cards.dead_hand.term" << "pt" << "Morto";
         QTest::newRow("cards.left.one it") << "cards.left.one" << "it" << "%{count} carta rimasta";
         QTest::newRow("settings.game_type pt") << "settings.game_type" << "pt" << "Definições de %{name}";
         QTest::newRow("settings.game_type sv") << "settings.game_type" << "sv" << "Inställningar för %{name}";
