@@ -23,12 +23,14 @@
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/games/registry.h"
+#include "morvane/pictures/marks.h"
 #include "morvane/start/assets.h"
 #include "morvane/start/service.h"
 #include "morvane/start/shot.h"
 #include "morvane/start/smoke.h"
 #include "morvane/start/start_guard.h"
 #include "morvane/start/window_layout.h"
+#include "morvane/update/update_views.h"
 #include "morvane/update/updater.h"
 
 namespace morvane {
@@ -149,6 +151,8 @@ void App::run_step() {
     root_ = new RootView(this);
     root_->set_scene(stage_.scene);
 
+    morvane::ui::register_qml_types();
+    morvane::update::register_qml_types();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImageProvider("assets", new assets::ImageProvider);
     QString error;
