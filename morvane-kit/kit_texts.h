@@ -6,16 +6,11 @@
 #include <span>
 #include <string_view>
 
+#include "morvane-kit/text.h"
+
 namespace morvane_kit::text {
 
-struct KitRow {
-    std::string_view key;
-    std::string_view en;
-    std::string_view sv;
-    std::string_view fr;
-    std::string_view pt;
-    std::string_view it;
-};
+using KitRow = Row;
 
 std::span<const KitRow> kit_rows();
 

@@ -16,32 +16,11 @@ namespace {
 std::shared_mutex language_mutex;
 std::string current_language = std::string(FALLBACK);
 
-using Map = std::unordered_map<std::string_view, std::string_view>;
-
 // Built on first use; the static's initialisation is what makes concurrent first
 // lookups load the table exactly once.
-const std::unordered_map<std::string_view, Map>& tables() {
-    static const auto built = [] {
-        std::unordered_map<std::string_view, Map> maps;
-        for (const auto& row : kit_rows()) {
-            maps["en"].emplace(row.key, row.en);
-            maps["sv"].emplace(row.key, row.sv);
-            maps["fr"].emplace(row.key, row.fr);
-            maps["pt"].emplace(row.key, row.pt);
-            maps["it"].emplace(row.key, row.it);
-        }
-        return maps;
-    }();
-    return built;
-}
-
-std::optional<std::string_view> in(std::string_view tag, std::string_view key) {
-    const auto& maps = tables();
-    auto table = maps.find(tag);
-    if (table == maps.end()) return std::nullopt;
-    auto text = table->second.find(key);
-    if (text == table->second.end()) return std::nullopt;
-    return text->second;
+const Table& kit_table() {
+    static const Table table(kit_rows());
+    return table;
 }
 
 }  // namespace
@@ -56,16 +35,36 @@ void set_language(std::string tag) {
     current_language = std::move(tag);
 }
 
-std::optional<std::string_view> lookup(std::string_view key, std::string_view tag) {
-    if (auto found = in(tag, key)) return found;
-    while (true) {
-        const auto dash = tag.rfind('-');
-        if (dash == std::string_view::npos) break;
-        tag = tag.substr(0, dash);
-        if (tag.ends_with("-x")) tag.remove_suffix(2);
-        if (auto found = in(tag, key)) return found;
+Table::Table(std::span<const Row> rows) : rows_(rows) {
+    for (const auto& row : rows) {
+        maps_["en"].emplace(row.key, row.en);
+        maps_["sv"].emplace(row.key, row.sv);
+        maps_["fr"].emplace(row.key, row.fr);
+        maps_["pt"].emplace(row.key, row.pt);
+        maps_["it"].emplace(row.key, row.it);
     }
-    return in(FALLBACK, key);
+}
+
+std::optional<std::string_view> Table::in(std::string_view tag, std::string_view key) const {
+    const auto table = maps_.find(tag);
+    if (table == maps_.end()) return std::nullopt;
+    const auto text = table->second.find(key);
+    if (text == table->second.end()) return std::nullopt;
+    return text->second;
+}
+
+std::optional<std::string_view> Table::find(std::string_view key, std::string_view tag) const {
+    return chained(tag, [&](std::string_view t) { return in(t, key); });
+}
+
+std::vector<std::string_view> Table::keys() const {
+    std::vector<std::string_view> all;
+    for (const auto& row : rows_) all.push_back(row.key);
+    return all;
+}
+
+std::optional<std::string_view> lookup(std::string_view key, std::string_view tag) {
+    return kit_table().find(key, tag);
 }
 
 std::string kit(std::string_view key) {
@@ -73,11 +72,7 @@ std::string kit(std::string_view key) {
     return std::string(lookup(key, tag).value_or(key));
 }
 
-std::vector<std::string_view> keys() {
-    std::vector<std::string_view> all;
-    for (const auto& row : kit_rows()) all.push_back(row.key);
-    return all;
-}
+std::vector<std::string_view> keys() { return kit_table().keys(); }
 
 std::string fill(std::string_view text, std::initializer_list<Value> values) {
     std::string out;

@@ -8,8 +8,10 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,48 @@ namespace morvane_kit::text {
 // The five languages of every table, the fallback first.
 inline constexpr std::string_view LANGUAGES[] = {"en", "sv", "fr", "pt", "it"};
 inline constexpr std::string_view FALLBACK = "en";
+
+// One key's wording in each of the five languages, as the compiled tables hold it.
+struct Row {
+    std::string_view key;
+    std::string_view en;
+    std::string_view sv;
+    std::string_view fr;
+    std::string_view pt;
+    std::string_view it;
+};
+
+// The language chain of every lookup: `find` is asked for the tag, then for the tag
+// cut at its last "-" (repeatedly, a trailing "-x" dropped after each cut), then for
+// English; the first answer wins.
+template <class Find>
+std::optional<std::string_view> chained(std::string_view tag, Find&& find) {
+    if (auto found = find(tag)) return found;
+    while (true) {
+        const auto dash = tag.rfind('-');
+        if (dash == std::string_view::npos) break;
+        tag = tag.substr(0, dash);
+        if (tag.ends_with("-x")) tag.remove_suffix(2);
+        if (auto found = find(tag)) return found;
+    }
+    return find(FALLBACK);
+}
+
+// A compiled table of rows, looked up along the language chain. The kit and each
+// game hold one, made once on first use.
+class Table {
+public:
+    explicit Table(std::span<const Row> rows);
+    std::optional<std::string_view> find(std::string_view key, std::string_view tag) const;
+    // Every key, in table order.
+    std::vector<std::string_view> keys() const;
+
+private:
+    std::optional<std::string_view> in(std::string_view tag, std::string_view key) const;
+
+    std::span<const Row> rows_;
+    std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::string_view>> maps_;
+};
 
 // The process-wide interface language. Applying the settings sets it; every lookup
 // reads it at the moment of the lookup. Before the first apply it is "en".

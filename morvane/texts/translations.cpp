@@ -83,15 +83,7 @@ std::optional<std::string_view> Backend::backend_translate(std::string_view lang
 }
 
 std::optional<std::string_view> Backend::try_translate(std::string_view language, std::string_view key) const {
-    if (auto found = backend_translate(language, key)) return found;
-    while (true) {
-        const auto dash = language.rfind('-');
-        if (dash == std::string_view::npos) break;
-        language = language.substr(0, dash);
-        if (language.ends_with("-x")) language.remove_suffix(2);
-        if (auto found = backend_translate(language, key)) return found;
-    }
-    return backend_translate(morvane_kit::text::FALLBACK, key);
+    return morvane_kit::text::chained(language, [&](std::string_view tag) { return backend_translate(tag, key); });
 }
 
 std::vector<std::string_view> Backend::keys(std::string_view language) const {

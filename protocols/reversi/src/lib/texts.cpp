@@ -1,19 +1,10 @@
 #include "protocols/reversi/src/lib/texts.h"
 
-#include <unordered_map>
-
 namespace reversi {
 
 namespace {
 
-struct Row {
-    std::string_view key;
-    std::string_view en;
-    std::string_view sv;
-    std::string_view fr;
-    std::string_view pt;
-    std::string_view it;
-};
+using morvane_kit::text::Row;
 
 // key, en, sv, fr, pt, it. Keys ending in ".one" are the singular that
 // morvane_kit::text::counted picks; ".touch" is the wording for touch screens.
@@ -219,45 +210,15 @@ constexpr Row ROWS[] = {
      "Questa tavola è troppo grande per essere mostrata: %{rows} righe di al massimo %{columns} case"},
 };
 
-using Map = std::unordered_map<std::string_view, std::string_view>;
-
-// Built on first use; a function static loads it once even with concurrent lookups.
-const std::unordered_map<std::string_view, Map>& tables() {
-    static const auto built = [] {
-        std::unordered_map<std::string_view, Map> maps;
-        for (const auto& row : ROWS) {
-            maps["en"].emplace(row.key, row.en);
-            maps["sv"].emplace(row.key, row.sv);
-            maps["fr"].emplace(row.key, row.fr);
-            maps["pt"].emplace(row.key, row.pt);
-            maps["it"].emplace(row.key, row.it);
-        }
-        return maps;
-    }();
+const morvane_kit::text::Table& table() {
+    static const morvane_kit::text::Table built(ROWS);
     return built;
-}
-
-const std::string_view* in(std::string_view tag, std::string_view key) {
-    const auto& maps = tables();
-    const auto table = maps.find(tag);
-    if (table == maps.end()) return nullptr;
-    const auto found = table->second.find(key);
-    return found == table->second.end() ? nullptr : &found->second;
 }
 
 }  // namespace
 
 std::string text(std::string_view key, std::string_view language) {
-    if (const auto* found = in(language, key)) return std::string(*found);
-    while (true) {
-        const auto dash = language.rfind('-');
-        if (dash == std::string_view::npos) break;
-        language = language.substr(0, dash);
-        while (language.ends_with("-x")) language.remove_suffix(2);
-        if (const auto* found = in(language, key)) return std::string(*found);
-    }
-    if (const auto* found = in(morvane_kit::text::FALLBACK, key)) return std::string(*found);
-    return std::string(key);
+    return std::string(table().find(key, language).value_or(key));
 }
 
 std::string text_now(std::string_view key, std::initializer_list<morvane_kit::text::Value> values) {
@@ -265,10 +226,6 @@ std::string text_now(std::string_view key, std::initializer_list<morvane_kit::te
     return values.size() == 0 ? found : morvane_kit::text::fill(found, values);
 }
 
-std::vector<std::string_view> text_keys() {
-    std::vector<std::string_view> keys;
-    for (const auto& row : ROWS) keys.push_back(row.key);
-    return keys;
-}
+std::vector<std::string_view> text_keys() { return table().keys(); }
 
 }  // namespace reversi
