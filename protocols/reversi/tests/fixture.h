@@ -1,93 +1,16 @@
 #pragma once
 
-// Test positions as the server sends them (tests/fixtures/*.json: game records with
-// their legal moves, and replay steps), turned into what the game screen hands a
-// table; and a table on a desk of its own with a clock that the test steps.
+// The shared game-test fixtures, with this game's table.
 
-#include <QFile>
-#include <QString>
-#include <QTest>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "morvane-api/json/record.h"
-#include "morvane-api/types/game_state.h"
-#include "morvane-api/types/replay_steps.h"
-#include "morvane-kit/motion/clock.h"
-#include "morvane-kit/protocol/position.h"
-#include "morvane-kit/tests/kit_fixture.h"
+#include "morvane-kit/tests/game_fixture.h"
 #include "protocols/reversi/src/view/table.h"
 
 namespace fixture {
 
-namespace types = morvane_api::types;
-using morvane_api::json::Json;
+using namespace game_fixture;
 
-inline std::string bytes(const QString& name) {
-    QFile file(QStringLiteral(FIXTURES_DIR "/") + name + ".json");
-    if (!file.open(QIODevice::ReadOnly)) qFatal("no fixture %s", qPrintable(name));
-    return file.readAll().toStdString();
-}
-
-inline types::GameState game(const QString& name) {
-    auto read = morvane_api::json::read<types::GameState>(bytes(name));
-    if (!read) qFatal("fixture %s: %s", qPrintable(name), read.error().text().c_str());
-    return std::move(*read);
-}
-
-// The position that a signed-in player sees: Ann plays dark in seat 0, Bob light in
-// seat 1; anyone else only watches.
-inline morvane_kit::protocol::Position position(const QString& name, std::string_view me = "p-ann") {
-    return morvane_kit::protocol::position(game(name), me);
-}
-
-// The replay steps, each as the game screen hands it to the table.
-inline std::vector<morvane_kit::protocol::Past> steps(const QString& name = "steps") {
-    auto read = morvane_api::json::read<std::vector<types::ReplayStep>>(bytes(name));
-    if (!read) qFatal("fixture %s: %s", qPrintable(name), read.error().text().c_str());
-    const std::vector<types::PlayerRef> players = game("start").players;
-    std::vector<morvane_kit::protocol::Past> out;
-    for (const auto& step : *read) out.push_back(morvane_kit::protocol::past(step, players, "p-ann", true));
-    return out;
-}
-
-inline Json j(const char* text) { return Json::parse(text); }
-
-// A table with a settings store whose signed-in player is "p", animations on unless
-// the test says otherwise, and a clock that stands still.
-struct Table {
-    kit_fixture::Desk desk{signed_in()};
-    morvane_kit::FakeClock clock;
-    std::unique_ptr<reversi::view::ReversiTable> table =
-        std::make_unique<reversi::view::ReversiTable>(desk.context, clock);
-
-    static morvane_kit::settings::Store signed_in() {
-        morvane_kit::settings::Store store;
-        store.player = "p";
-        store.root["players"]["p"] = Json::object();
-        return store;
-    }
-    // Stores a setting of the game for the signed-in player.
-    void set(const char* key, Json value) {
-        desk.edit().root["players"]["p"]["games"]["reversi"][key] = std::move(value);
-    }
-    void set_app(const char* key, Json value) { desk.edit().root["players"]["p"]["app"][key] = std::move(value); }
-
-    reversi::view::ReversiTable* operator->() { return table.get(); }
-    reversi::view::ReversiTable& operator*() { return *table; }
-
-    // Shows a position and draws, as the board view would.
-    const reversi::view::Board& shown(morvane_kit::protocol::Position position) {
-        const auto shown = table->show(std::move(position));
-        if (!shown) qFatal("show: %s", qPrintable(shown.error()));
-        table->render();
-        return table->board();
-    }
-    const reversi::view::Board& shown(const QString& name, std::string_view me = "p-ann") {
-        return shown(position(name, me));
-    }
+struct Table : game_fixture::Table<reversi::view::ReversiTable> {
+    Table() : game_fixture::Table<reversi::view::ReversiTable>("reversi") {}
 };
 
 }  // namespace fixture
