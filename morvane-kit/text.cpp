@@ -74,7 +74,7 @@ std::string kit(std::string_view key) {
 
 std::vector<std::string_view> keys() { return kit_table().keys(); }
 
-std::string fill(std::string_view text, std::initializer_list<Value> values) {
+std::string fill(std::string_view text, std::span<const Value> values) {
     std::string out;
     out.reserve(text.size());
     std::size_t at = 0;

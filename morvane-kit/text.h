@@ -79,6 +79,15 @@ std::string kit(std::string_view key);
 // Every key of the kit table, in table order.
 std::vector<std::string_view> keys();
 
+// The text without the ASCII white space (blank, tab, line breaks, form feed) at
+// either end.
+inline std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 struct Value {
     std::string_view name;
     std::string_view value;
@@ -86,7 +95,10 @@ struct Value {
 
 // Replaces each `%{name}` whose name is given by its value; other placeholders and
 // all other text stay as they are.
-std::string fill(std::string_view text, std::initializer_list<Value> values);
+std::string fill(std::string_view text, std::span<const Value> values);
+inline std::string fill(std::string_view text, std::initializer_list<Value> values) {
+    return fill(text, std::span<const Value>(values.begin(), values.size()));
+}
 
 // The key a count takes in the language: the key + ".one" for 1, and for 0 in exactly
 // "fr"; the key itself otherwise.

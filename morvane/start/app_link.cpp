@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "morvane-api/log/log.h"
+#include "morvane-kit/text.h"
 #include "morvane/start/folders.h"
 
 namespace morvane::app_link {
@@ -22,13 +23,7 @@ namespace {
 
 namespace log = morvane_api::log;
 
-constexpr std::string_view blanks = " \t\n\v\f\r";
-
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
+using morvane_kit::text::trimmed;
 
 std::string_view without_trailing_slashes(std::string_view s) {
     while (!s.empty() && s.back() == '/') s.remove_suffix(1);
@@ -245,7 +240,7 @@ std::optional<std::string> id_in(std::string_view text) {
 }
 
 std::optional<Route> route(std::string_view link) {
-    link = trim(link);
+    link = trimmed(link);
     if (!link.starts_with(scheme)) return std::nullopt;
     const std::string_view rest = without_trailing_slashes(link.substr(scheme.size()));
     if (rest == "friends") return Route{Route::Friends{}};
@@ -298,7 +293,7 @@ bool hand_over(std::string_view link, const std::filesystem::path& door_file) {
     const auto n = ::read(in, bytes.data(), bytes.size());
     ::close(in);
     if (n <= 0 || static_cast<std::size_t>(n) == bytes.size()) return false;
-    const std::string_view content = trim(std::string_view(bytes.data(), static_cast<std::size_t>(n)));
+    const std::string_view content = trimmed(std::string_view(bytes.data(), static_cast<std::size_t>(n)));
     const auto space = content.find(' ');
     if (space == std::string_view::npos) return false;
     const auto port = unsigned_number(content.substr(0, space), 65535);
@@ -315,7 +310,7 @@ bool hand_over(std::string_view link, const std::filesystem::path& door_file) {
     bool taken = false;
     if (send_all(fd, message)) {
         Lines lines(fd);
-        if (auto reply = lines.next(); reply && valid_utf8(*reply)) taken = trim(*reply) == "ok";
+        if (auto reply = lines.next(); reply && valid_utf8(*reply)) taken = trimmed(*reply) == "ok";
     }
     ::close(fd);
     return taken;
@@ -328,9 +323,9 @@ std::optional<std::string> answer(int connection, std::string_view secret) {
     if (!first || !valid_utf8(*first)) return std::nullopt;
     auto second = lines.next();
     if (!second || !valid_utf8(*second)) return std::nullopt;
-    if (trim(*first) != secret) return std::nullopt;
+    if (trimmed(*first) != secret) return std::nullopt;
     send_all(connection, "ok\n");  // a write error is ignored
-    return std::string(trim(*second));
+    return std::string(trimmed(*second));
 }
 
 Door::~Door() {

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "morvane-api/log/log.h"
+#include "morvane-kit/text.h"
 
 namespace morvane::shot {
 
@@ -22,13 +23,7 @@ namespace {
 
 namespace log = morvane_api::log;
 
-constexpr std::string_view blanks = " \t\n\v\f\r";
-
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
+using morvane_kit::text::trimmed;
 
 std::vector<std::string_view> split(std::string_view text, char at) {
     std::vector<std::string_view> out;
@@ -41,7 +36,7 @@ std::vector<std::string_view> split(std::string_view text, char at) {
 }
 
 std::optional<float> number(std::string_view text) {
-    text = trim(text);
+    text = trimmed(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') return std::nullopt;
@@ -214,11 +209,11 @@ std::optional<std::chrono::milliseconds> millis(std::string_view text) {
 
 std::optional<Step> step(std::string_view text) {
     using K = Step::Kind;
-    text = trim(text);
+    text = trimmed(text);
     const auto space = text.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
     const std::string_view verb = text.substr(0, space);
-    const std::string_view arg = trim(text.substr(space + 1));
+    const std::string_view arg = trimmed(text.substr(space + 1));
     static const std::pair<std::string_view, K> verbs[] = {
         {"click", K::click}, {"right", K::right}, {"double", K::double_click}, {"drop", K::drop},
         {"hold", K::hold},   {"swipe", K::swipe}, {"pan", K::pan},            {"hover", K::hover},
@@ -276,7 +271,7 @@ std::optional<Step> step(std::string_view text) {
 std::optional<std::vector<Step>> steps(std::string_view text) {
     std::vector<Step> out;
     for (auto piece : split(text, ';')) {
-        if (trim(piece).empty()) continue;
+        if (trimmed(piece).empty()) continue;
         auto s = step(piece);
         if (!s) return std::nullopt;
         out.push_back(std::move(*s));

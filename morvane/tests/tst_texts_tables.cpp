@@ -157,7 +157,7 @@ private slots:
     void a_value_that_looks_like_a_placeholder_stays_as_given() {
         QCOMPARE(q(fill("%{name} has %{count}", {Named("name", "%{count}"), Named("count", std::int64_t{-2})})),
                  QString("%{count} has -2"));
-        QCOMPARE(q(fill("%{count} more", {})), QString("%{count} more"));
+        QCOMPARE(q(fill("%{count} more", std::initializer_list<Named>{})), QString("%{count} more"));
     }
 
     void every_app_key_answers_in_all_five_languages() {

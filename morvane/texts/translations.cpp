@@ -94,29 +94,6 @@ std::vector<std::string_view> Backend::keys(std::string_view language) const {
     return out;
 }
 
-std::string fill(std::string_view text, std::span<const morvane_kit::text::Value> values) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto open = text.find("%{", at);
-        if (open == std::string_view::npos) break;
-        const auto close = text.find('}', open + 2);
-        if (close == std::string_view::npos) break;
-        const auto name = text.substr(open + 2, close - open - 2);
-        const auto given = std::find_if(values.begin(), values.end(),
-                                        [&](const morvane_kit::text::Value& v) { return v.name == name; });
-        out.append(text.substr(at, open - at));
-        if (given != values.end())
-            out.append(given->value);
-        else
-            out.append(text.substr(open, close + 1 - open));
-        at = close + 1;
-    }
-    out.append(text.substr(at));
-    return out;
-}
-
 std::string fill(std::string_view text, std::initializer_list<Named> values) {
     std::vector<morvane_kit::text::Value> plain;
     plain.reserve(values.size());

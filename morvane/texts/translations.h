@@ -27,14 +27,7 @@
 namespace morvane::texts {
 
 // One key with its wording in the five languages: the translation source.
-struct Row {
-    std::string_view key;
-    std::string_view en;
-    std::string_view sv;
-    std::string_view fr;
-    std::string_view pt;
-    std::string_view it;
-};
+using Row = morvane_kit::text::Row;
 
 using Language = std::string_view Row::*;
 
@@ -157,7 +150,7 @@ private:
 // Replaces each "%{name}" whose name is given by its value, in one pass over the
 // template: a value's own text is never searched for placeholders. Placeholders
 // without a value stay as written.
-std::string fill(std::string_view text, std::span<const morvane_kit::text::Value> values);
+using morvane_kit::text::fill;
 
 // A named value for a placeholder; numbers are written in plain decimal.
 struct Named {
