@@ -11,7 +11,8 @@ namespace morvane::service {
 
 inline constexpr std::string_view app_version = "0.39.0";
 inline constexpr std::string_view api_base = "https://api.morvane.app";
-inline constexpr std::string_view download_page = "https://morvane.app/download/linux";
+// The Linux download page: where a Link installation and a failing start send people.
+inline constexpr std::string_view download_page = "https://morvane.app/linux/";
 inline constexpr std::string_view desktop_id = "app.morvane.Morvane";
 
 // The API base address: "MORVANE_SERVER" when set (a development server), else

@@ -110,7 +110,7 @@ private slots:
     void server_addresses_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("trusted");
-        QTest::newRow("service page") << "https://morvane.app/download/linux" << true;
+        QTest::newRow("service page") << "https://morvane.app/linux/" << true;
         QTest::newRow("service subdomain") << "https://pay.morvane.app/checkout?s=1" << true;
         QTest::newRow("host case") << "https://Morvane.APP/x" << true;
         QTest::newRow("configured server") << "https://127.0.0.1:8443/x" << true;
