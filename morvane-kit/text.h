@@ -32,8 +32,9 @@ struct Row {
 };
 
 // The language chain of every lookup: `find` is asked for the tag, then for the tag
-// cut at its last "-" (repeatedly, a trailing "-x" dropped after each cut), then for
-// English; the first answer wins.
+// cut at its last "-" (repeatedly, every trailing "-x" dropped after each cut), then
+// for English; the first answer wins. Dropping one "-x" or all of them finds the same
+// texts, since the tables hold plain language codes.
 template <class Find>
 std::optional<std::string_view> chained(std::string_view tag, Find&& find) {
     if (auto found = find(tag)) return found;
@@ -41,7 +42,7 @@ std::optional<std::string_view> chained(std::string_view tag, Find&& find) {
         const auto dash = tag.rfind('-');
         if (dash == std::string_view::npos) break;
         tag = tag.substr(0, dash);
-        if (tag.ends_with("-x")) tag.remove_suffix(2);
+        while (tag.ends_with("-x")) tag.remove_suffix(2);
         if (auto found = find(tag)) return found;
     }
     return find(FALLBACK);
