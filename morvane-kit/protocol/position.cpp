@@ -11,6 +11,13 @@ std::vector<std::string> names_of(std::span<const morvane_api::types::PlayerRef>
     return names;
 }
 
+std::vector<std::string> ids_of(std::span<const morvane_api::types::PlayerRef> players) {
+    std::vector<std::string> ids;
+    ids.reserve(players.size());
+    for (const auto& player : players) ids.push_back(player.id);
+    return ids;
+}
+
 // An empty map answers nothing without a lookup.
 template <class Map>
 auto entry(const Map& map, std::string_view id) -> std::optional<typename Map::mapped_type> {
@@ -38,6 +45,7 @@ Position position(const morvane_api::types::GameState& game, std::string_view me
     p.moves = game.legal_moves;
     p.options = game.options.is_object() ? game.options : Json::object();
     p.names = names_of(game.players);
+    p.ids = ids_of(game.players);
     p.your_turn = game.your_turn;
     p.over = game.is_game_over;
     p.outcome = entry(game.outcomes, me);

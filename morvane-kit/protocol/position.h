@@ -35,6 +35,7 @@ struct Position {
     std::vector<Json> moves;           // the legal moves, in the server's order
     Json options = Json::object();     // members in the order received
     std::vector<std::string> names;    // one per seat, in seat order
+    std::vector<std::string> ids;      // the seat players' identifiers, in seat order
     bool your_turn = false;
     bool over = false;
     std::optional<Outcome> outcome;    // the signed-in player's result

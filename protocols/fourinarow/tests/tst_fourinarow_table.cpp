@@ -52,10 +52,12 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::addColumn<int>("turn");  // -1: none
         QTest::addColumn<int>("expected");  // -1: none
-        QTest::newRow("x names a seated player") << "bob" << "x" << 0 << 1;
+        QTest::newRow("x names a seated player") << "p-bob" << "x" << 0 << 1;
+        QTest::newRow("a finished game names x by id") << "p-bob" << "x" << -1 << 1;
+        QTest::newRow("a name is no identifier") << "bob" << "x" << -1 << -1;
         QTest::newRow("x to move: the current seat") << "" << "x" << 0 << 0;
         QTest::newRow("o to move: the other seat") << "" << "o" << 0 << 1;
-        QTest::newRow("o to move from seat 1") << "p-bob" << "o" << 1 << 0;
+        QTest::newRow("o to move from seat 1") << "" << "o" << 1 << 0;
         QTest::newRow("any other next is o") << "" << "y" << 1 << 0;
         QTest::newRow("a seat beyond two") << "" << "o" << 5 << 0;
         QTest::newRow("nothing to tell by") << "zed" << "x" << -1 << -1;

@@ -71,10 +71,12 @@ protocol::Shown InARowTable::show(protocol::Position position) {
     legal_ = legal_moves(position.moves);
     lit_.reset();
     if (read) {
-        const auto& names = position.names;
-        const auto named = read->x.empty() ? names.end() : std::find(names.begin(), names.end(), read->x);
-        if (named != names.end()) {
-            x_seat_ = static_cast<protocol::Seat>(named - names.begin());
+        // "x" names the x side's player by identifier; without a match, whose turn it
+        // is and whose side moves next tell the same.
+        const auto& ids = position.ids;
+        const auto named = read->x.empty() ? ids.end() : std::find(ids.begin(), ids.end(), read->x);
+        if (named != ids.end()) {
+            x_seat_ = static_cast<protocol::Seat>(named - ids.begin());
         } else if (position.turn) {
             if (read->next == "x") x_seat_ = *position.turn;
             else x_seat_ = *position.turn == 0 ? 1 : 0;
