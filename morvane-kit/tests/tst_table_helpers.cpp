@@ -115,7 +115,8 @@ private slots:
 
     void rings_are_opaque_hsl_without_offset() {
         const auto shadow = since::ring(0xF0A13A, true, 8, 3);
-        QCOMPARE(shadow.colour.spec(), QColor::Hsl);
+        // Held as hue, saturation and lightness: the same colour in that form compares equal.
+        QCOMPARE(shadow.colour, shadow.colour.toHsl());
         QCOMPARE(shadow.colour.alphaF(), 1.0f);
         QCOMPARE(shadow.colour.rgb() & 0xFFFFFF, QRgb(0xF0A13A));
         // 60° × (161 − 58) / (240 − 58)
