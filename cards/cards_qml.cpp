@@ -4,7 +4,7 @@
 
 #include <QQmlEngine>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/apply.h"
 
 namespace cards {

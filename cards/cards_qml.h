@@ -13,7 +13,7 @@
 #include "cards/faces.h"
 #include "cards/pieces.h"
 #include "morvane-kit/ui/keyed_list_model.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 class QQmlEngine;
 class QJSEngine;

@@ -6,7 +6,7 @@
 #include <QRectF>
 
 #include "cards/paint.h"
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/apply.h"
 
 namespace cards {

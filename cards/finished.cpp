@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/wording.h"
 
 namespace cards::finished {

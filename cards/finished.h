@@ -16,7 +16,7 @@
 #include <QString>
 
 #include "cards/card.h"
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/protocol/labels.h"
 #include "morvane-kit/settings/definitions.h"
 

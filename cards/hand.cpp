@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 
 namespace cards::hand {
 

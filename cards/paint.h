@@ -15,7 +15,7 @@
 #include <QRectF>
 
 #include "cards/faces.h"
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 
 class QPainter;
 

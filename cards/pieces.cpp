@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "morvane-kit/explain.h"
-#include "morvane-kit/seat.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/marks/explain.h"
+#include "morvane-kit/marks/seat.h"
+#include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/wording.h"
 
 namespace cards::trick {

@@ -23,9 +23,9 @@
 #include "cards/card.h"
 #include "cards/faces.h"
 #include "cards/trick.h"
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 #include "morvane-kit/settings/definitions.h"
-#include "morvane-kit/since.h"
+#include "morvane-kit/marks/since.h"
 
 namespace morvane_kit {
 class Context;

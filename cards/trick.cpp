@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/ui/board_theme.h"
 

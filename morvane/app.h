@@ -16,7 +16,7 @@
 #include <QSize>
 
 #include "morvane-api/client/client.h"
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/protocol/protocol.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane/start/app_link.h"

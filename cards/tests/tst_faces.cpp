@@ -11,7 +11,7 @@
 #include "cards/paint.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/tests/kit_fixture.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 using cards::Suit;
 namespace settings = morvane_kit::settings;

@@ -5,7 +5,7 @@
 
 #include "cards/finished.h"
 #include "morvane-kit/tests/kit_fixture.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 using cards::Card;
 using cards::Suit;

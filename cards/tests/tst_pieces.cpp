@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "cards/pieces.h"
-#include "morvane-kit/seat.h"
+#include "morvane-kit/marks/seat.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/tests/kit_fixture.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 using cards::Card;
 using cards::Suit;

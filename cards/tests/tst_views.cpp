@@ -20,7 +20,7 @@
 #include "cards/motion.h"
 #include "cards/pieces.h"
 #include "morvane-kit/settings/apply.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_CardsPlugin)

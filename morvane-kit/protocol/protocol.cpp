@@ -1,6 +1,6 @@
 #include "morvane-kit/protocol/protocol.h"
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane_kit::protocol {
 

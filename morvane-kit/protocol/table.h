@@ -15,12 +15,12 @@
 #include <QString>
 #include <QUrl>
 
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 #include "morvane-kit/protocol/labels.h"
 #include "morvane-kit/protocol/moves.h"
 #include "morvane-kit/protocol/position.h"
 #include "morvane-kit/protocol/standings.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 namespace morvane_kit::protocol {
 

@@ -5,10 +5,10 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/settings/store.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane_kit::settings {
 

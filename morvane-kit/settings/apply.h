@@ -10,7 +10,7 @@
 
 #include <QColor>
 
-#include "morvane-kit/desktop.h"
+#include "morvane-kit/base/desktop.h"
 
 namespace morvane_kit {
 class Context;

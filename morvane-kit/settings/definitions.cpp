@@ -1,6 +1,6 @@
 #include "morvane-kit/settings/definitions.h"
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/store.h"
 
 namespace morvane_kit::settings {

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 
 #include "morvane-api/json/value.h"
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-api/log/log.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/patch.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "morvane-kit/context.h"
-#include "morvane-kit/desktop.h"
+#include "morvane-kit/base/context.h"
+#include "morvane-kit/base/desktop.h"
 #include "morvane-kit/settings/store.h"
 
 namespace kit_fixture {

@@ -9,7 +9,7 @@
 #include <QDBusVariant>
 #include <map>
 
-#include "morvane-kit/desktop.h"
+#include "morvane-kit/base/desktop.h"
 
 using namespace morvane_kit;
 

@@ -7,11 +7,11 @@
 #include <regex>
 #include <set>
 
-#include "morvane-kit/explain.h"
-#include "morvane-kit/keys.h"
-#include "morvane-kit/kit_texts.h"
+#include "morvane-kit/marks/explain.h"
+#include "morvane-kit/text/keys.h"
+#include "morvane-kit/text/kit_texts.h"
 #include "morvane-kit/protocol/protocol.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 using namespace morvane_kit;
 

@@ -10,7 +10,7 @@
 #include "morvane-kit/settings/change.h"
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/settings/patch.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 using namespace morvane_kit;
 using settings::Json;

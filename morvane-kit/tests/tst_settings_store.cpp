@@ -12,7 +12,7 @@
 
 #include "kit_fixture.h"
 #include "log_capture.h"
-#include "morvane-kit/globals.h"
+#include "morvane-kit/base/globals.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
 

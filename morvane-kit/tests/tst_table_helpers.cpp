@@ -3,11 +3,11 @@
 
 #include <QtTest>
 
-#include "morvane-kit/explain.h"
-#include "morvane-kit/seat.h"
-#include "morvane-kit/since.h"
-#include "morvane-kit/standings.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/marks/explain.h"
+#include "morvane-kit/marks/seat.h"
+#include "morvane-kit/marks/since.h"
+#include "morvane-kit/marks/standings.h"
+#include "morvane-kit/text/text.h"
 
 using namespace morvane_kit;
 using protocol::Past;

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "kit_fixture.h"
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"

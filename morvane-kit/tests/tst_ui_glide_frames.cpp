@@ -10,7 +10,7 @@
 
 #include "morvane-kit/motion/appear.h"
 #include "morvane-kit/motion/clock.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 

@@ -14,7 +14,7 @@
 #include "kit_fixture.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/settings_rows.h"
 #include "morvane-kit/ui/theme.h"
 

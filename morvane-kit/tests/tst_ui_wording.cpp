@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "morvane-kit/settings/apply.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/wording.h"
 
 using namespace morvane_kit::ui;

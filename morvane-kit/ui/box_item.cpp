@@ -1,6 +1,6 @@
 #include "morvane-kit/ui/box_item.h"
 
-#include "morvane-kit/since.h"
+#include "morvane-kit/marks/since.h"
 
 #include <cmath>
 #include <numbers>

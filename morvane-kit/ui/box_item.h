@@ -16,7 +16,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 
 namespace morvane_kit::ui {
 

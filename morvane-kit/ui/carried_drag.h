@@ -39,7 +39,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 namespace morvane_kit::drag {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/colours.h"
 
 namespace morvane_kit::dropdown {

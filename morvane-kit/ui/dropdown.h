@@ -13,7 +13,7 @@
 #include "morvane-kit/ui/dropdown_menu.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane-kit/ui/key_stroke.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 namespace morvane_kit::dropdown {
 

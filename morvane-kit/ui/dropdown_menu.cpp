@@ -1,6 +1,6 @@
 #include "morvane-kit/ui/dropdown_menu.h"
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/ui/colours.h"
 
 namespace morvane_kit::dropdown {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 
 namespace morvane_kit::lit {
 

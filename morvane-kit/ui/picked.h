@@ -12,7 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "morvane-kit/ui/dropdown.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 namespace morvane_kit::dropdown {
 

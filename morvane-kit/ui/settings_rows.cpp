@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QVariantList>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 
 namespace morvane_kit::settings_view {
 

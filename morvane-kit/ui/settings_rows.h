@@ -21,7 +21,7 @@
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane-kit/ui/wording.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 class QPainter;
 class QRectF;

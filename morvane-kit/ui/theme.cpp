@@ -2,7 +2,7 @@
 
 #include <QJSEngine>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/apply.h"
 
 namespace morvane_kit::ui {

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "morvane-kit/ui/colours.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 class QQmlEngine;
 class QJSEngine;

@@ -1,7 +1,7 @@
 #include "morvane-kit/ui/wording.h"
 
 #include "morvane-kit/settings/apply.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane_kit::ui {
 

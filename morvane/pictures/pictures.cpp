@@ -1,6 +1,6 @@
 #include "morvane/pictures/pictures.h"
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 
 namespace morvane::pictures {
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "morvane-api/log/log.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/start/folders.h"
 
 namespace morvane::app_link {

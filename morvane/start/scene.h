@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "morvane-kit/desktop.h"
+#include "morvane-kit/base/desktop.h"
 
 namespace morvane::scene {
 

@@ -15,7 +15,7 @@
 #include <QWheelEvent>
 
 #include "morvane-api/log/log.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane::shot {
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/texts/errors.h"
 
 namespace client = morvane_api::client;

@@ -2,7 +2,7 @@
 
 #include <QSvgRenderer>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/pictures/theme.h"
 #include "morvane/pictures/theme_art.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/translations.h"
 

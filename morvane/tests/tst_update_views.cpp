@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "morvane-kit/tests/kit_fixture.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/games/registry.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/update/screen.h"

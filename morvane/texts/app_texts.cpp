@@ -1,6 +1,6 @@
 #include "morvane/texts/app_texts.h"
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane::texts {
 

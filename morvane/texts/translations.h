@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane::texts {
 

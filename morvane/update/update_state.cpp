@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "morvane-api/log/log.h"
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane/start/service.h"
 #include "morvane/update/version.h"
 

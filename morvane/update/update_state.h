@@ -18,7 +18,7 @@
 #include "morvane-api/client/call.h"
 #include "morvane-api/client/client.h"
 #include "morvane-api/client/error.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 #include "morvane/update/updater.h"
 
 namespace morvane_kit {

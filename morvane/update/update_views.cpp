@@ -3,8 +3,8 @@
 #include <QVariantMap>
 #include <QtQml/qqml.h>
 
-#include "morvane-kit/context.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/base/context.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/start/service.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/update/whats_new.h"

@@ -13,7 +13,7 @@
 #include <QVariantList>
 
 #include "morvane-api/types/release_notes.h"
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 #include "morvane/update/screen.h"
 #include "morvane/update/update_state.h"
 

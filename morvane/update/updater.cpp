@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "morvane-api/log/log.h"
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane/start/service.h"
 
 namespace morvane::update {

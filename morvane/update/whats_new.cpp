@@ -1,7 +1,7 @@
 #include "morvane/update/whats_new.h"
 
 #include "morvane-api/types/open_answer.h"
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane/start/service.h"
 #include "morvane/update/version.h"

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "morvane-kit/protocol/protocol.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/texts.h"
 

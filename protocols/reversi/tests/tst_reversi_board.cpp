@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "fixture.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/box_item.h"
 
 using namespace reversi;

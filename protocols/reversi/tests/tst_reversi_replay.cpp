@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "fixture.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 using namespace reversi;
 using namespace reversi::view;

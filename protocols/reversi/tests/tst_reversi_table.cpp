@@ -8,7 +8,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/protocol/table_handle.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "protocols/reversi/src/lib/protocol.h"
 
 using namespace reversi;

@@ -12,7 +12,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "fixture.h"
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "protocols/reversi/src/lib/protocol.h"
 #include "morvane-kit/ui/theme.h"
 

@@ -1,6 +1,6 @@
 #include "protocols/fourinarow/src/settings/settings.h"
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/ui/board_theme.h"
 
 namespace fourinarow::settings {

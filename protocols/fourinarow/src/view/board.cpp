@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "morvane-kit/explain.h"
+#include "morvane-kit/marks/explain.h"
 #include "protocols/fourinarow/src/view/wording.h"
 
 namespace fourinarow::view {

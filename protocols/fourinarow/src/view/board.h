@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 #include "morvane-kit/motion/appear.h"
-#include "morvane-kit/since.h"
+#include "morvane-kit/marks/since.h"
 #include "morvane-kit/ui/highlight_marks.h"
 #include "protocols/fourinarow/src/lib/records.h"
 #include "protocols/fourinarow/src/settings/design.h"

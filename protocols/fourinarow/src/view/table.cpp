@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/definitions.h"
 #include "protocols/fourinarow/src/settings/settings.h"
 

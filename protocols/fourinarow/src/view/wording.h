@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 #include "protocols/fourinarow/src/lib/records.h"
 #include "protocols/fourinarow/src/settings/design.h"
 

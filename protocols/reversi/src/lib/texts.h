@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace reversi {
 

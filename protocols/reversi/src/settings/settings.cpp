@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 
 namespace reversi::settings {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "morvane-kit/explain.h"
+#include "morvane-kit/marks/explain.h"
 #include "morvane-kit/ui/box_item.h"
 #include "protocols/reversi/src/view/wording.h"
 

@@ -13,9 +13,9 @@
 
 #include <QString>
 
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 #include "morvane-kit/motion/appear.h"
-#include "morvane-kit/since.h"
+#include "morvane-kit/marks/since.h"
 #include "morvane-kit/ui/highlight_marks.h"
 #include "protocols/reversi/src/lib/records.h"
 #include "protocols/reversi/src/settings/design.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/definitions.h"
 #include "protocols/reversi/src/settings/settings.h"
 #include "protocols/reversi/src/view/wording.h"

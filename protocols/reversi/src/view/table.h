@@ -19,7 +19,7 @@
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/protocol/table.h"
 #include "morvane-kit/protocol/table_handle.h"
-#include "morvane-kit/since.h"
+#include "morvane-kit/marks/since.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "protocols/reversi/src/lib/records.h"
 #include "protocols/reversi/src/settings/design.h"

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace reversi::view {
 

@@ -1,4 +1,4 @@
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 #include <utility>
 

@@ -10,8 +10,8 @@
 
 #include <QObject>
 
-#include "morvane-kit/desktop.h"
-#include "morvane-kit/globals.h"
+#include "morvane-kit/base/desktop.h"
+#include "morvane-kit/base/globals.h"
 
 namespace morvane_kit {
 

@@ -1,8 +1,8 @@
-#include "morvane-kit/standings.h"
+#include "morvane-kit/marks/standings.h"
 
 #include <algorithm>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane_kit::standings {
 

@@ -1,4 +1,4 @@
-#include "morvane-kit/seat.h"
+#include "morvane-kit/marks/seat.h"
 
 namespace morvane_kit::seat {
 

@@ -15,7 +15,7 @@
 
 #include <QObject>
 
-#include "morvane-kit/view_model.h"
+#include "morvane-kit/base/view_model.h"
 
 namespace morvane_kit {
 

@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 
 namespace morvane_kit::seat {
 

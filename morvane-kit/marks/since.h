@@ -14,7 +14,7 @@
 
 #include <QString>
 
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 #include "morvane-kit/protocol/position.h"
 
 namespace morvane_kit::since {

@@ -1,4 +1,4 @@
-#include "morvane-kit/looks.h"
+#include "morvane-kit/marks/looks.h"
 
 namespace morvane_kit {
 

@@ -1,6 +1,6 @@
-#include "morvane-kit/keys.h"
+#include "morvane-kit/text/keys.h"
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane_kit::keys {
 

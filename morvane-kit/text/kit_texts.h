@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane_kit::text {
 

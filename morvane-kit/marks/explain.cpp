@@ -1,4 +1,4 @@
-#include "morvane-kit/explain.h"
+#include "morvane-kit/marks/explain.h"
 
 namespace morvane_kit::explain {
 

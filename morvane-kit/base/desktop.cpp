@@ -1,4 +1,4 @@
-#include "morvane-kit/desktop.h"
+#include "morvane-kit/base/desktop.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,4 +1,4 @@
-#include "morvane-kit/globals.h"
+#include "morvane-kit/base/globals.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "morvane-kit/kit_texts.h"
+#include "morvane-kit/text/kit_texts.h"
 
 namespace morvane_kit::text {
 

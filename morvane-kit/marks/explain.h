@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "morvane-kit/looks.h"
-#include "morvane-kit/since.h"
+#include "morvane-kit/marks/looks.h"
+#include "morvane-kit/marks/since.h"
 
 namespace morvane_kit::explain {
 

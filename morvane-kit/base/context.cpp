@@ -1,4 +1,4 @@
-#include "morvane-kit/context.h"
+#include "morvane-kit/base/context.h"
 
 #include <utility>
 

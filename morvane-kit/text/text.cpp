@@ -1,4 +1,4 @@
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <shared_mutex>
 #include <unordered_map>
 
-#include "morvane-kit/kit_texts.h"
+#include "morvane-kit/text/kit_texts.h"
 
 namespace morvane_kit::text {
 

@@ -1,6 +1,6 @@
-#include "morvane-kit/since.h"
+#include "morvane-kit/marks/since.h"
 
-#include "morvane-kit/text.h"
+#include "morvane-kit/text/text.h"
 
 namespace morvane_kit::since {
 
