@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -88,6 +89,51 @@ Window {
     }
 }
 )";
+
+// A table's cells drawn by a board: each delegate shows its cell's fill and the
+// game's own "piece" role, and counts how often its fill reached it.
+const char* DATA_BOARD = R"(
+import QtQuick
+import Morvane.Kit
+Window {
+    id: w
+    required property GridCells cells
+    width: 200; height: 140; visible: true; color: "#10222e"
+    GridBoard {
+        objectName: "board"; x: 10; y: 10; model: w.cells
+        cell: Component {
+            GridCell {
+                id: place
+                required property string piece
+                property int fills: 0
+                onFillChanged: ++fills
+                Rectangle { anchors.fill: parent; color: place.fill; opacity: place.fade }
+                Text { anchors.centerIn: parent; text: place.piece; color: "white" }
+            }
+        }
+    }
+}
+)";
+
+// Rows each dataChanged covered, and the roles it named, as "row:role,role".
+QStringList changed_rows(const QSignalSpy& spy) {
+    QStringList out;
+    for (const auto& args : spy) {
+        const auto from = args[0].toModelIndex().row();
+        const auto to = args[1].toModelIndex().row();
+        QStringList roles;
+        for (int r : args[2].value<QList<int>>()) roles << QString::number(r);
+        for (int i = from; i <= to; ++i) out << QString("%1:%2").arg(i).arg(roles.join(','));
+    }
+    return out;
+}
+
+grid::CellData piece(const char* name, QColor fill = Qt::transparent) {
+    grid::CellData d;
+    d.fill = fill;
+    d.roles["piece"] = QString(name);
+    return d;
+}
 
 }  // namespace
 
@@ -316,6 +362,105 @@ private slots:
         QCOMPARE(resets.count(), 0);
         QVERIFY(inserts.count() >= 1 && removals.count() >= 2 && changes.count() >= 3);
         QCOMPARE(cells.index(1).data(grid::GridCells::RowRole).toInt(), 1);
+    }
+
+    void cell_data_updates_only_cells_that_changed() {
+        using R = grid::GridCells;
+        grid::GridCells cells({"piece"});
+        QAbstractItemModelTester tester(&cells, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        cells.set_grid(3, 2);
+        QSignalSpy resets(&cells, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(&cells, &QAbstractItemModel::dataChanged);
+        const auto own = QString::number(R::OwnRole);
+        const auto fill = QString::number(R::FillRole);
+
+        std::vector<grid::CellData> drawn(6);
+        drawn[1] = piece("K", Qt::red);
+        drawn[4].mark = lit::Lit::Target;
+        drawn[4].tooltip = TooltipLook{"Play here", 200, false};
+        cells.show(drawn);
+        QCOMPARE(changed_rows(changes),
+                 (QStringList{"1:" + fill + "," + own,
+                              QString("4:%1,%2").arg(int(R::MarkRole)).arg(int(R::TooltipRole))}));
+        QCOMPARE(cells.get(1)["piece"].toString(), QString("K"));
+        QCOMPARE(cells.get(1)["fill"].value<QColor>(), QColor(Qt::red));
+        QCOMPARE(cells.get(4)["mark"].toInt(), int(lit::Lit::Target));
+        QCOMPARE(cells.get(4)["tooltip"].value<TooltipLook>().text, QString("Play here"));
+        QVERIFY(!cells.get(0)["tooltip"].isValid());
+        QCOMPARE(cells.get(0)["fade"].toDouble(), 1.0);
+        QVERIFY(cells.get(6).isEmpty());
+
+        // The same drawing again reports nothing.
+        changes.clear();
+        cells.show(drawn);
+        QCOMPARE(changes.count(), 0);
+
+        // One cell's piece and another's fade: those two cells, those roles only.
+        drawn[1].roles["piece"] = QString("Q");
+        drawn[5].fade = 0.4;
+        cells.show(drawn);
+        QCOMPARE(changed_rows(changes),
+                 (QStringList{"1:" + own, QString("5:%1").arg(int(R::FadeRole))}));
+
+        // A name the cells were not made with is not a role: nothing is drawn anew.
+        changes.clear();
+        drawn[2].roles["other"] = 3;
+        cells.show(drawn);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!cells.get(2).contains("other"));
+
+        // A shorter list: the cells past its end go back to showing nothing.
+        changes.clear();
+        cells.show({drawn[0], drawn[1]});
+        QCOMPARE(changed_rows(changes), (QStringList{QString("4:%1,%2").arg(int(R::MarkRole)).arg(int(R::TooltipRole)),
+                                                     QString("5:%1").arg(int(R::FadeRole))}));
+        QCOMPARE(cells.data_of(1), drawn[1]);
+
+        // A new row starts empty; the cells kept keep their data.
+        cells.set_grid(3, 3);
+        QCOMPARE(cells.count(), 9);
+        QCOMPARE(cells.get(1)["piece"].toString(), QString("Q"));
+        QVERIFY(cells.get(8)["piece"].toString().isEmpty());
+        QCOMPARE(resets.count(), 0);
+    }
+
+    void a_board_draws_its_tables_cells() {
+        grid::GridCells cells({"piece"});
+        cells.set_grid(3, 2);
+        cells.set_look({ui::color(0xffffff), 60, 60, 2});
+        std::vector<grid::CellData> drawn(6);
+        drawn[0] = piece("K", QColor(0xf0a13a));
+        drawn[4] = piece("Q", QColor(0x4fb3d9));
+        cells.show(drawn);
+        QQmlComponent component(&engine_);
+        component.setData(DATA_BOARD, QUrl("qrc:/grid-data.qml"));
+        std::unique_ptr<QObject> root(component.createWithInitialProperties({{"cells", QVariant::fromValue(&cells)}}));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* board = root->findChild<QQuickItem*>("board");
+        QCOMPARE(board->width(), 180.0);
+        QPointer<QQuickItem> first = find_item(board, "cell-0");
+        QPointer<QQuickItem> second = find_item(board, "cell-10001");
+        QVERIFY(first && second);
+        QCOMPARE(first->property("piece").toString(), QString("K"));
+        QCOMPARE(first->property("fill").value<QColor>(), QColor(0xf0a13a));
+        QCOMPARE(second->property("piece").toString(), QString("Q"));
+        const int first_fills = first->property("fills").toInt();
+
+        // A changed cell reaches its own delegate; the others are neither made anew nor told.
+        drawn[4].fill = QColor(0xe2573f);
+        cells.show(drawn);
+        QCOMPARE(second->property("fill").value<QColor>(), QColor(0xe2573f));
+        QCOMPARE(first->property("fills").toInt(), first_fills);
+        QVERIFY(first && find_item(board, "cell-0") == first.data());
+        QTest::qWait(30);
+        const QImage shot = window->grabWindow();
+        QDir().mkpath(MORVANE_SHOTS_DIR);
+        shot.save(QDir(MORVANE_SHOTS_DIR).filePath("board-grid-data.png"));
+        const qreal s = shot.width() / window->width();
+        QCOMPARE(shot.pixelColor(int(20 * s), int(20 * s)).rgb() & 0xffffff, 0xf0a13au);   // cell (0, 0), off its text
+        QCOMPARE(shot.pixelColor(int(100 * s), int(118 * s)).rgb() & 0xffffff, 0xe2573fu);  // cell (1, 1), off its text
     }
 
     void board_rows() {

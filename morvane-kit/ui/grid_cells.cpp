@@ -12,10 +12,63 @@ QRectF to_rect(const Box& box) { return {box.x, box.y, box.width, box.height}; }
 
 GridCells::GridCells(QObject* parent) : QAbstractListModel(parent) {}
 
+GridCells::GridCells(QStringList roles, QObject* parent) : QAbstractListModel(parent), roles_(std::move(roles)) {}
+
+QVariant GridCells::own(const CellData& cell, int role) const {
+    switch (role) {
+    case FillRole: return cell.fill;
+    case MarkRole: return static_cast<int>(cell.mark);
+    case FadeRole: return cell.fade;
+    case GlowRole: return cell.glow;
+    case TooltipRole: return cell.tooltip ? QVariant::fromValue(*cell.tooltip) : QVariant();
+    default: break;
+    }
+    const int i = role - OwnRole;
+    if (i < 0 || i >= roles_.size()) return {};
+    return cell.roles.value(roles_[i]);
+}
+
+const CellData& GridCells::data_of(int index) const {
+    static const CellData none;
+    return index >= 0 && index < static_cast<int>(data_.size()) ? data_[static_cast<std::size_t>(index)] : none;
+}
+
+QVariantMap GridCells::get(int i) const {
+    QVariantMap out;
+    if (i < 0 || i >= count()) return out;
+    const QModelIndex at = index(i);
+    const auto names = roleNames();
+    for (auto it = names.begin(); it != names.end(); ++it) out[QString::fromUtf8(it.value())] = data(at, it.key());
+    return out;
+}
+
+void GridCells::show(std::vector<CellData> cells) {
+    cells.resize(data_.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        CellData& was = data_[i];
+        CellData& now = cells[i];
+        if (was == now) continue;
+        QList<int> changed;
+        if (was.fill != now.fill) changed << FillRole;
+        if (was.mark != now.mark) changed << MarkRole;
+        if (was.fade != now.fade) changed << FadeRole;
+        if (was.glow != now.glow) changed << GlowRole;
+        if (was.tooltip != now.tooltip) changed << TooltipRole;
+        for (int r = 0; r < roles_.size(); ++r)
+            if (was.roles.value(roles_[r]) != now.roles.value(roles_[r])) changed << OwnRole + r;
+        was = std::move(now);
+        // Names the cells were not made with change nothing that is drawn.
+        if (changed.isEmpty()) continue;
+        const QModelIndex at = index(static_cast<int>(i));
+        emit dataChanged(at, at, changed);
+    }
+}
+
 int GridCells::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant GridCells::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) return {};
+    if (role >= FillRole) return own(data_[static_cast<std::size_t>(index.row())], role);
     const std::size_t n = grid_.effective_columns();
     const std::size_t column = static_cast<std::size_t>(index.row()) % n;
     const std::size_t row = static_cast<std::size_t>(index.row()) / n;
@@ -31,8 +84,12 @@ QVariant GridCells::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> GridCells::roleNames() const {
-    return {{ColumnRole, "column"}, {RowRole, "row"}, {NumberRole, "number"},
-            {NameRole, "name"},     {BoxRole, "box"}, {PitchRole, "pitch"}};
+    QHash<int, QByteArray> names{{ColumnRole, "column"}, {RowRole, "row"},   {NumberRole, "number"},
+                                 {NameRole, "name"},     {BoxRole, "box"},   {PitchRole, "pitch"},
+                                 {FillRole, "fill"},     {MarkRole, "mark"}, {FadeRole, "fade"},
+                                 {GlowRole, "glow"},     {TooltipRole, "tooltip"}};
+    for (int i = 0; i < roles_.size(); ++i) names[OwnRole + i] = roles_[i].toUtf8();
+    return names;
 }
 
 void GridCells::reshape(std::size_t columns, std::size_t rows) {
@@ -43,10 +100,12 @@ void GridCells::reshape(std::size_t columns, std::size_t rows) {
     if (after > before) {
         beginInsertRows({}, before, after - 1);
         grid_ = {columns, rows};
+        data_.resize(static_cast<std::size_t>(after));
         endInsertRows();
     } else if (after < before) {
         beginRemoveRows({}, after, before - 1);
         grid_ = {columns, rows};
+        data_.resize(static_cast<std::size_t>(after));
         endRemoveRows();
     } else {
         grid_ = {columns, rows};

@@ -5,21 +5,49 @@
 // shape inserts or removes cells at the end and a change of size only updates them, so
 // a board's cell items (and their hover and drop state) live as long as the board.
 //
-// QML draws it with GridBoard; a cell delegate declares the roles it reads:
+// Each cell also carries what it shows, as the table works it out on every redraw: the
+// look most boards share (fill, mark, fade, glow, tooltip) and roles of the game's own,
+// named when the table makes its cells. A redraw updates only the cells whose data
+// changed, with the roles that changed, so the other delegates are left alone:
+//
+//   grid::GridCells cells_{{"piece", "dot"}};           // a member of the table
+//   cells_.set_grid(8, 8);  cells_.set_look(look);
+//   cells_.show(data);                                    // one CellData per cell, row by row
+//
+// QML draws it with GridBoard (model: table.cells); a cell delegate (a GridCell)
+// declares the roles it reads:
 //   required property int column; required property int row; required property rect box
+//   required property color fill; required property string piece
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include <QAbstractListModel>
 #include <QColor>
 #include <QPoint>
 #include <QRectF>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "morvane-kit/marks/looks.h"
 #include "morvane-kit/ui/board_grid.h"
+#include "morvane-kit/ui/highlight_marks.h"
 
 namespace morvane_kit::grid {
+
+// What one cell shows beyond its place. Each member is a role of the same name.
+struct CellData {
+    QColor fill = Qt::transparent;
+    lit::Lit mark = lit::Lit::Plain;     // read by HighlightMark's `lit`
+    double fade = 1;                     // the opacity of what the cell holds
+    bool glow = false;                   // changed by another player since the player's turn
+    std::optional<TooltipLook> tooltip;  // undefined in QML when there is none
+    QVariantMap roles;                   // the game's own roles; names it was not made with are ignored
+    bool operator==(const CellData&) const = default;
+};
 
 class GridCells : public QAbstractListModel {
     Q_OBJECT
@@ -35,10 +63,26 @@ class GridCells : public QAbstractListModel {
     Q_PROPERTY(double boardWidth READ board_width NOTIFY lookChanged)
     Q_PROPERTY(double boardHeight READ board_height NOTIFY lookChanged)
     Q_PROPERTY(double radius READ radius NOTIFY lookChanged)
+    Q_PROPERTY(int count READ count NOTIFY shapeChanged)
 public:
-    enum Role { ColumnRole = Qt::UserRole + 1, RowRole, NumberRole, NameRole, BoxRole, PitchRole };
+    enum Role {
+        ColumnRole = Qt::UserRole + 1,
+        RowRole,
+        NumberRole,
+        NameRole,
+        BoxRole,
+        PitchRole,
+        FillRole,
+        MarkRole,
+        FadeRole,
+        GlowRole,
+        TooltipRole,
+        OwnRole = Qt::UserRole + 64,  // the game's roles follow, in the order named
+    };
 
     explicit GridCells(QObject* parent = nullptr);
+    // Cells with roles of the game's own beside the common ones.
+    explicit GridCells(QStringList roles, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -47,6 +91,16 @@ public:
     const Grid& grid() const { return grid_; }
     const Look& look() const { return look_; }
     void set_look(const Look& look);
+    // Columns (0 counts as 1) and rows in one change.
+    void set_grid(std::size_t columns, std::size_t rows) { reshape(columns, rows); }
+
+    // The cells' data, row by row from the top left; cells past the list's end show the
+    // default. Only cells whose data changed are reported, each with its changed roles.
+    void show(std::vector<CellData> cells);
+    const CellData& data_of(int index) const;
+    // Every role of one cell by name, as a delegate reads them; empty past the end.
+    Q_INVOKABLE QVariantMap get(int index) const;
+    int count() const { return static_cast<int>(grid_.effective_columns() * grid_.rows); }
 
     int columns() const { return static_cast<int>(grid_.effective_columns()); }
     void set_columns(int n);
@@ -80,13 +134,15 @@ signals:
     void lookChanged();
 
 private:
-    int count() const { return static_cast<int>(grid_.effective_columns() * grid_.rows); }
+    QVariant own(const CellData& cell, int role) const;
     void reshape(std::size_t columns, std::size_t rows);
     void restyle(const Look& look);
 
     Grid grid_{1, 0};
     Look look_;
     QString prefix_ = "cell";
+    QStringList roles_;            // the game's own role names
+    std::vector<CellData> data_;   // one per cell
 };
 
 QRectF to_rect(const Box& box);

@@ -9,16 +9,24 @@ import Morvane.Kit
 //   GridBoard { id: board; columns: 7; rows: 6; cellWidth: 64; cellHeight: 64
 //       cell: Component { GridCell { Rectangle { anchors.fill: parent; color: "navy" } } }
 //       TapHandler { onTapped: (p) => { const c = board.cellAt(p.position.x, p.position.y); ... } } }
+//
+// A table that works out what each cell shows hands the board its own cells, which
+// bring their shape, look and per-cell data; the properties below then go unused:
+//
+//   GridBoard { model: table.cells
+//       cell: Component { GridCell { Rectangle { anchors.fill: parent; color: parent.fill } } } }
 Item {
     id: board
-    property alias columns: cells.columns
-    property alias rows: cells.rows
-    property alias cellWidth: cells.cellWidth
-    property alias cellHeight: cells.cellHeight
-    property alias inset: cells.inset
-    property alias line: cells.line
-    property alias prefix: cells.prefix
-    readonly property alias cells: cells
+    // The table's cells; without them the board draws its own.
+    property GridCells model: null
+    readonly property GridCells cells: model ? model : own
+    property alias columns: own.columns
+    property alias rows: own.rows
+    property alias cellWidth: own.cellWidth
+    property alias cellHeight: own.cellHeight
+    property alias inset: own.inset
+    property alias line: own.line
+    property alias prefix: own.prefix
     // The delegate drawn at every cell; by default the empty cell's outline.
     property Component cell: outline
 
@@ -35,17 +43,17 @@ Item {
     // A point (x column, y row), or undefined off the board.
     function cellAt(x, y) { return cells.cellAt(x, y) }
 
-    GridCells { id: cells }
-    Repeater { model: cells; delegate: board.cell }
+    GridCells { id: own }
+    Repeater { model: board.cells; delegate: board.cell }
     Component {
         id: outline
         GridCell {
             Rectangle {
                 anchors.fill: parent
                 color: "transparent"
-                radius: cells.radius
+                radius: board.cells.radius
                 border.width: 1
-                border.color: cells.line
+                border.color: board.cells.line
             }
         }
     }
