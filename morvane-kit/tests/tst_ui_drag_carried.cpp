@@ -1,6 +1,7 @@
 // Carried drag payloads without a window: typed items and places, what a carrier tells
 // its table, and what landings light and take, also once the table is gone.
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -136,6 +137,74 @@ private slots:
         shapes->over(&e2, 4, {5, 6}, {60, 60});
         shapes->over(&card, 4, {5, 6}, {60, 60});
         QCOMPARE(board.told, QStringList{"e2 4 5,6 of 60"});
+    }
+
+    void a_carry_that_nothing_took_tells_the_carrier_once() {
+        Board board;
+        auto* carrier = drag::carry<Square>(&board, [](Board&, const Square&) {})
+                            ->on_dropped_nowhere([](Board& b, const Square& s) {
+                                b.told << QString::fromStdString("back " + s.name);
+                            });
+        auto* squares = drag::takes<Square, int>(&board, [](Board& b, const Square&, const int&) { b.told << "took"; });
+        auto* lights = drag::lit_while_carried<Square, int>(&board, [](const Square&, const int&) { return true; });
+
+        // Let go over nothing, or over a target that only lights: back, once.
+        QPointer<drag::Carried> carried = carrier->lift(QVariant::fromValue(Square{"e2"}), {}, {});
+        QVERIFY(!lights->dropped(carried, 1));
+        QVERIFY(!carried->taken());
+        QSignalSpy redraws(&board, &ViewModel::changed);
+        carried->release();
+        carried->release();
+        QCOMPARE(board.told, QStringList{"back e2"});
+        QVERIFY(redraws.wait(1000));
+        QTRY_VERIFY(!carried);
+
+        // Taken by a landing: the carrier hears nothing more.
+        board.told.clear();
+        auto* again = carrier->lift(QVariant::fromValue(Square{"d2"}), {}, {});
+        QVERIFY(squares->dropped(again, 3));
+        QVERIFY(again->taken());
+        again->release();
+        QCOMPARE(board.told, QStringList{"took"});
+    }
+
+    void a_carry_ending_after_its_table_went_tells_nothing() {
+        auto* board = new Board;
+        auto* carrier = drag::carry<Square>(board, {})->on_dropped_nowhere([](Board& b, const Square&) { b.told << "x"; });
+        carrier->setParent(nullptr);
+        std::unique_ptr<drag::Carrier> owned(carrier);
+        auto* carried = carrier->lift(QVariant::fromValue(Square{"a1"}), {}, {});
+        delete board;
+        carried->release();  // nothing to tell, nothing to crash
+        QVERIFY(true);
+    }
+
+    void followers_hear_their_kind_wherever_the_pointer_is_data() {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("top left corner") << QPointF(0, 0) << true;
+        QTest::newRow("just inside the bottom right") << QPointF(119.5, 79.5) << true;
+        QTest::newRow("on the right edge") << QPointF(120, 10) << false;
+        QTest::newRow("on the bottom edge") << QPointF(10, 80) << false;
+        QTest::newRow("left of it") << QPointF(-0.5, 10) << false;
+        QTest::newRow("far above") << QPointF(60, -300) << false;
+    }
+    void followers_hear_their_kind_wherever_the_pointer_is() {
+        QFETCH(QPointF, at);
+        QFETCH(bool, inside);
+        Board board;
+        auto* follower = drag::follow<Square>(&board, [](Board& b, const Square& s, QPointF p, QSizeF size, bool in) {
+            b.told << QString("%1 %2,%3 of %4x%5 %6")
+                          .arg(QString::fromStdString(s.name))
+                          .arg(p.x()).arg(p.y()).arg(size.width()).arg(size.height())
+                          .arg(in ? "in" : "out");
+        });
+        drag::Carried e2(drag::kind_of<Square>(), QVariant::fromValue(Square{"e2"}), {}, {});
+        drag::Carried card(drag::kind_of<Card>(), QVariant::fromValue(Card{5}), {}, {});
+        follower->moved(&e2, at, {120, 80});
+        follower->moved(&card, at, {120, 80});
+        follower->moved(nullptr, at, {120, 80});
+        QCOMPARE(board.told, QStringList{QString("e2 %1,%2 of 120x80 %3").arg(at.x()).arg(at.y()).arg(inside ? "in" : "out")});
     }
 
     void redraws_ask_landings_again() {

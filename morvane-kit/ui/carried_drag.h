@@ -25,6 +25,18 @@
 // the table to redraw; the proxy draws the same view with the same look as the source.
 // A drop calls dropped through a weak handle and does not consult accepts; a table that
 // lights only some targets ignores drops that are not moves.
+//
+// A carry that ends with no landing taking the item (let go over nothing, over a target
+// that only lights, or cancelled) tells the carrier once, so a lifted card goes back:
+//
+//   carrier_ = drag::carry_held<Card>(this, ...)->on_dropped_nowhere([](HandTable& t, const Card&) { t.unlift(); });
+//
+// Drop areas hear a drag only while they are the innermost under the pointer, so a
+// table that tracks the pointer across an area with targets inside follows it instead:
+//
+//   moves_ = drag::follow<Tile>(this, [](RummyTable& t, const Tile&, QPointF at, QSizeF size, bool inside) {
+//       t.carry(at, size, inside); });
+//   DragFollow { follower: table.moves; dragLayer: layer; item: frame }
 
 #include <functional>
 #include <memory>
@@ -72,6 +84,8 @@ std::optional<P> place_as(const QVariant& v) {
     }
 }
 
+class Carrier;
+
 // What one drag carries: the item, its kind, and the look data the source's view draws
 // (the proxy draws the same view with the same data). Made when a drag starts and
 // released when it ends.
@@ -99,14 +113,23 @@ public:
 
     static QString key_for(const QString& kind) { return QStringLiteral("carried:") + kind; }
 
-    // Ends the payload's life once the drag is over.
-    Q_INVOKABLE void release() { deleteLater(); }
+    // Whether a landing took the item.
+    bool taken() const { return taken_; }
+    void take() { taken_ = true; }
+
+    // Ends the carry once it is over: tells the carrier when no landing took the item
+    // (only the first call does), then ends the payload's life.
+    Q_INVOKABLE void release();
 
 private:
+    friend class Carrier;
     QString kind_;
     QVariant item_;
     QVariant look_;
     QPointF grab_;
+    QPointer<Carrier> carrier_;
+    bool taken_ = false;
+    bool ended_ = false;
 };
 
 // A table's drag source for one item type.
@@ -124,8 +147,11 @@ public:
     Q_INVOKABLE morvane_kit::drag::Carried* lift(const QVariant& item, const QVariant& look, QPointF grab);
 
 protected:
+    friend class Carried;
     virtual bool fits(const QVariant& item) const = 0;
     virtual void held(const QVariant& item, QPointF grab) = 0;
+    // The carry ended and no landing took the item.
+    virtual void nowhere(const QVariant&) {}
 
 private:
     QString kind_;
@@ -135,8 +161,15 @@ template <class T, class Table>
 class CarrierOf final : public Carrier {
 public:
     using Held = std::function<void(Table&, const T&, QPointF grab)>;
+    using Nowhere = std::function<void(Table&, const T&)>;
     CarrierOf(Table* table, Held held, QString kind)
         : Carrier(std::move(kind), table), table_(table), held_(std::move(held)) {}
+
+    // Told once when a carry of T ends without a landing taking it; the table redraws.
+    CarrierOf* on_dropped_nowhere(Nowhere nowhere) {
+        nowhere_ = std::move(nowhere);
+        return this;
+    }
 
 protected:
     bool fits(const QVariant& item) const override { return held_as<T>(item) != nullptr; }
@@ -145,10 +178,17 @@ protected:
         if (held_) held_(*table_, *held_as<T>(item), grab);
         table_->notify();
     }
+    void nowhere(const QVariant& item) override {
+        const T* t = held_as<T>(item);
+        if (!table_ || !nowhere_ || !t) return;
+        nowhere_(*table_, *t);
+        table_->notify();
+    }
 
 private:
     QPointer<Table> table_;
     Held held_;
+    Nowhere nowhere_;
 };
 
 // A table's drop targets for one item type, told apart by a place each target gives.
@@ -227,6 +267,50 @@ private:
     Over over_;
 };
 
+// Where a carried item is on every move of its drag, wherever the pointer is: in the
+// pixels of an item the view names, with that item's size.
+class Follower : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the table with drag::follow")
+    Q_PROPERTY(QString kind READ kind CONSTANT)
+public:
+    Follower(QString kind, QObject* parent) : QObject(parent), kind_(std::move(kind)) {}
+    QString kind() const { return kind_; }
+
+    // The pointer (where the item is held) moved to at, in the pixels of an item of that
+    // size; drags of another kind are not told.
+    Q_INVOKABLE void moved(morvane_kit::drag::Carried* carried, QPointF at, QSizeF size);
+    // Right and bottom edges lie outside.
+    static bool inside(QPointF at, QSizeF size) {
+        return at.x() >= 0 && at.y() >= 0 && at.x() < size.width() && at.y() < size.height();
+    }
+
+protected:
+    virtual void follow(const QVariant& item, QPointF at, QSizeF size, bool inside) = 0;
+
+private:
+    QString kind_;
+};
+
+template <class T, class Table>
+class FollowerOf final : public Follower {
+public:
+    using Moved = std::function<void(Table&, const T&, QPointF at, QSizeF size, bool inside)>;
+    FollowerOf(Table* table, Moved moved, QString kind)
+        : Follower(std::move(kind), table), table_(table), moved_(std::move(moved)) {}
+
+protected:
+    void follow(const QVariant& item, QPointF at, QSizeF size, bool in) override {
+        const T* t = held_as<T>(item);
+        if (table_ && moved_ && t) moved_(*table_, *t, at, size, in);
+    }
+
+private:
+    QPointer<Table> table_;
+    Moved moved_;
+};
+
 // Sources. The carrier is a child of the table.
 template <class T, class Table>
 CarrierOf<T, Table>* carry_held(Table* table, typename CarrierOf<T, Table>::Held held, QString kind = kind_of<T>()) {
@@ -258,6 +342,12 @@ template <class T, class P, class Table>
 LandingOf<T, Table, P>* lit_while_carried(Table* table, typename LandingOf<T, Table, P>::Accepts accepts,
                                           QString kind = kind_of<T>()) {
     return landing<T, P, Table>(table, std::move(accepts), {}, std::move(kind));
+}
+
+// Followers. The follower is a child of the table.
+template <class T, class Table>
+FollowerOf<T, Table>* follow(Table* table, typename FollowerOf<T, Table>::Moved moved, QString kind = kind_of<T>()) {
+    return new FollowerOf<T, Table>(table, std::move(moved), std::move(kind));
 }
 
 }  // namespace morvane_kit::drag

@@ -11,6 +11,8 @@ Item {
     readonly property Carried carried: proxy.carried
     readonly property bool carrying: proxy.carried !== null
     readonly property Item view: proxy.view
+    // Every move of a carry, its start included, wherever the pointer is (DragFollow).
+    signal moved(Carried carried, point scenePoint)
 
     // carried: the payload; view: the component the source draws its look with; source:
     // the item grabbed; scenePoint: the pointer in scene pixels.
@@ -31,8 +33,10 @@ Item {
         const p = layer.mapFromItem(null, scenePoint.x, scenePoint.y)
         proxy.x = p.x - proxy.carried.grab.x
         proxy.y = p.y - proxy.carried.grab.y
+        layer.moved(proxy.carried, scenePoint)
     }
-    // Drops on the target under the pointer, if one takes this kind, and lets go.
+    // Drops on the target under the pointer, if one takes this kind, and lets go; the
+    // carrier hears of it when no target took the item.
     function end() {
         if (!carrying) return
         proxy.Drag.drop()
@@ -43,7 +47,7 @@ Item {
         proxy.view = null
         c.release()
     }
-    // Lets go without dropping (the drag was cancelled).
+    // Lets go without dropping (the drag was cancelled); the carrier hears of it.
     function cancel() {
         if (!carrying) return
         proxy.Drag.cancel()

@@ -40,6 +40,16 @@ Item {
         x: 300; y: 10; width: 60; height: 60
         DragLanding { id: coins; anchors.fill: parent; landing: root.ready ? dragTable.coins : null; place: 9 }
     }
+    Item {
+        x: 80; y: 120; width: 50; height: 50
+        DragLanding { id: lights; anchors.fill: parent; landing: root.ready ? dragTable.lights : null; place: 1 }
+    }
+    // The follower's area holds the even and odd targets and the gap between them.
+    Item {
+        id: area
+        x: 140; y: 0; width: 120; height: 200
+        DragFollow { follower: root.ready ? dragTable.follower : null; dragLayer: layer }
+    }
     GridBoard {
         id: board
         x: 240; y: 100; columns: 3; rows: 2; cellWidth: 50; cellHeight: 50; inset: 2
@@ -94,6 +104,9 @@ Item {
             verify(!layer.carrying)
             verify(!even.lit)
             tryVerify(() => dragTable.payloads() === 0)
+            // A real drop never counts as going nowhere.
+            wait(20)
+            compare(dragTable.told, ["held 7 at 10,10", "dropped 7 on 2"])
         }
 
         function test_a_target_that_does_not_light_still_takes_the_drop() {
@@ -110,16 +123,50 @@ Item {
             verify(!coins.containsDrag)
             verify(!coins.lit)
             mouseRelease(root, 330, 40)
-            compare(dragTable.told, ["held 7 at 10,10"])
+            compare(dragTable.told, ["held 7 at 10,10", "back 7"])
             verify(!layer.carrying)
         }
 
         function test_let_go_over_nothing() {
             carryTo(100, 200)
             mouseRelease(root, 100, 200)
-            compare(dragTable.told, ["held 7 at 10,10"])
+            compare(dragTable.told, ["held 7 at 10,10", "back 7"])
             verify(!layer.carrying)
             tryVerify(() => dragTable.payloads() === 0)
+            wait(20)
+            compare(dragTable.told, ["held 7 at 10,10", "back 7"])
+        }
+
+        function test_a_target_that_only_lights_takes_nothing() {
+            carryTo(105, 145)
+            verify(lights.lit)
+            mouseRelease(root, 105, 145)
+            compare(dragTable.told, ["held 7 at 10,10", "back 7"])
+        }
+
+        function test_the_follower_hears_every_move_wherever_the_pointer_is() {
+            carryTo(180, 40)
+            // Over an inner target, which holds the drag.
+            tryVerify(() => even.containsDrag)
+            compare(dragTable.followed[dragTable.followed.length - 1], "40,40 of 120x200 in")
+            // Between the targets, then over the other one.
+            mouseMove(root, 180, 95, 10, Qt.LeftButton)
+            tryVerify(() => !even.containsDrag && !odd.containsDrag)
+            compare(dragTable.followed[dragTable.followed.length - 1], "40,95 of 120x200 in")
+            mouseMove(root, 180, 150, 10, Qt.LeftButton)
+            tryVerify(() => odd.containsDrag)
+            compare(dragTable.followed[dragTable.followed.length - 1], "40,150 of 120x200 in")
+            // On the area's right edge and beyond it.
+            mouseMove(root, 260, 150, 10, Qt.LeftButton)
+            compare(dragTable.followed[dragTable.followed.length - 1], "120,150 of 120x200 out")
+            mouseMove(root, 330, 40, 10, Qt.LeftButton)
+            compare(dragTable.followed[dragTable.followed.length - 1], "190,40 of 120x200 out")
+            // Every move was heard, from the start of the carry on.
+            verify(dragTable.followed.length >= 10)
+            mouseRelease(root, 330, 40)
+            const heard = dragTable.followed.length
+            mouseMove(root, 180, 40)
+            compare(dragTable.followed.length, heard)
         }
 
         function test_drop_on_a_grid_cell() {
