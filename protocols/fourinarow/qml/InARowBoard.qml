@@ -42,59 +42,63 @@ Item {
         radius: Theme.rem * 0.5
         color: board.table ? board.table.grid : "transparent"
 
-        Repeater {
+        GridBoard {
+            // The table's cells, each with its own look; a cell is board.cell square.
             model: board.table ? board.table.cells : null
-            delegate: Item {
-                id: place
-                required property var row
-                readonly property real size: board.cell
-                objectName: "cell-" + row.column + "-" + row.row
-                x: row.column * size
-                y: row.row * size
-                width: size
-                height: size
+            cell: Component {
+                GridCell {
+                    id: place
+                    required property bool disc
+                    required property color edge
+                    required property bool ring
+                    required property bool hasDot
+                    required property color dot
+                    required property bool hasPreview
+                    required property color preview
+                    readonly property real size: width
 
-                // The hole or the disc, 0.82 of the cell; the box grows by its
-                // shadow's room.
-                Box {
-                    readonly property real room: 12
-                    x: place.size * 0.09 - room
-                    y: x
-                    width: place.size * 0.82 + 2 * room
-                    height: width
-                    margin: room
-                    radius: 9999
-                    color: place.row.hasPreview ? place.row.preview : place.row.fill
-                    borderColor: place.row.edge
-                    borderWidth: 2
-                    shadows: !place.row.disc ? [] : place.row.glow ? "glow" : "small"
-                    opacity: place.row.disc ? place.row.opacity : 1
-                }
-                HighlightMark {
-                    anchors.fill: parent
-                    lit: place.row.mark
-                    occupied: place.row.disc
-                }
-                Rectangle {
-                    visible: place.row.ring
-                    x: place.size * 0.05; y: x
-                    width: place.size * 0.9; height: width
-                    radius: width / 2
-                    color: "transparent"
-                    border.width: Math.max(2, place.size * 0.06)
-                    border.color: Highlight.accent
-                }
-                Rectangle {
-                    visible: place.row.hasDot
-                    x: place.size * 0.41; y: x
-                    width: place.size * 0.18; height: width
-                    radius: width / 2
-                    color: place.row.dot
-                }
-                HoverHandler { id: pointer }
-                Tip {
-                    visible: pointer.hovered && place.row.tooltip !== undefined
-                    look: place.row.tooltip !== undefined ? place.row.tooltip : ({ text: "", maxWidth: 0 })
+                    // The hole or the disc, 0.82 of the cell; the box grows by its
+                    // shadow's room.
+                    Box {
+                        readonly property real room: 12
+                        x: place.size * 0.09 - room
+                        y: x
+                        width: place.size * 0.82 + 2 * room
+                        height: width
+                        margin: room
+                        radius: 9999
+                        color: place.hasPreview ? place.preview : place.fill
+                        borderColor: place.edge
+                        borderWidth: 2
+                        shadows: !place.disc ? [] : place.glow ? "glow" : "small"
+                        opacity: place.disc ? place.fade : 1
+                    }
+                    HighlightMark {
+                        anchors.fill: parent
+                        lit: place.mark
+                        occupied: place.disc
+                    }
+                    Rectangle {
+                        visible: place.ring
+                        x: place.size * 0.05; y: x
+                        width: place.size * 0.9; height: width
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: Math.max(2, place.size * 0.06)
+                        border.color: Highlight.accent
+                    }
+                    Rectangle {
+                        visible: place.hasDot
+                        x: place.size * 0.41; y: x
+                        width: place.size * 0.18; height: width
+                        radius: width / 2
+                        color: place.dot
+                    }
+                    HoverHandler { id: pointer }
+                    Tip {
+                        visible: pointer.hovered && place.tooltip !== undefined
+                        look: place.tooltip !== undefined ? place.tooltip : ({ text: "", maxWidth: 0 })
+                    }
                 }
             }
         }

@@ -265,6 +265,17 @@ private slots:
         QCOMPARE(hole["edge"].value<QColor>(), morvane_kit::color(0x1f130a, 0.55));
         QCOMPARE(t->targets()->get(0)["whole"].toBool(), true);
         QCOMPARE(t->frame_light(), morvane_kit::color(0x4a301c));
+        QCOMPARE(QRectF(t->cells()->get(5 * 7 + 5)["box"].toRectF()).topLeft(), QPointF(5 * t->cell_size(), 5 * t->cell_size()));
+
+        // Hovering a column redraws its landing hole alone.
+        QSignalSpy changes(t->cells(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(t->cells(), &QAbstractItemModel::modelReset);
+        t->hover(1, 0);
+        QTRY_VERIFY(!changes.isEmpty());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes[0][0].toModelIndex().row(), 4 * 7 + 1);
+        QCOMPARE(changes[0][1].toModelIndex().row(), 4 * 7 + 1);
+        QCOMPARE(resets.count(), 0);
     }
 };
 

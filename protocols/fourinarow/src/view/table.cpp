@@ -10,24 +10,23 @@ namespace fourinarow::view {
 
 namespace {
 
-QVariantMap row_of(const CellLook& cell) {
-    QVariantMap row;
-    row["column"] = static_cast<int>(cell.at.column);
-    row["row"] = static_cast<int>(cell.at.row);
-    row["disc"] = cell.disc.has_value();
-    row["fill"] = morvane_kit::color(cell.fill);
-    row["edge"] = morvane_kit::color(cell.edge, cell.edge_opacity);
-    row["opacity"] = cell.opacity;
-    row["glow"] = cell.glow;
-    row["mark"] = static_cast<int>(cell.mark);
-    row["ring"] = cell.ring;
-    row["hasDot"] = cell.dot.has_value();
-    row["dot"] = morvane_kit::color(cell.dot.value_or(0), 0.8);
-    row["hasPreview"] = cell.preview.has_value();
-    row["preview"] = morvane_kit::color(cell.preview.value_or(0), 0.55);
-    row["tooltip"] = cell.tooltip ? QVariant::fromValue(*cell.tooltip) : QVariant();
-    row["group"] = QString::fromStdString(cell.group);
-    return row;
+morvane_kit::grid::CellData data_of(const CellLook& cell) {
+    morvane_kit::grid::CellData data;
+    data.fill = morvane_kit::color(cell.fill);
+    data.mark = cell.mark;
+    data.fade = cell.opacity;
+    data.glow = cell.glow;
+    data.tooltip = cell.tooltip;
+    auto& roles = data.roles;
+    roles["disc"] = cell.disc.has_value();
+    roles["edge"] = morvane_kit::color(cell.edge, cell.edge_opacity);
+    roles["ring"] = cell.ring;
+    roles["hasDot"] = cell.dot.has_value();
+    roles["dot"] = morvane_kit::color(cell.dot.value_or(0), 0.8);
+    roles["hasPreview"] = cell.preview.has_value();
+    roles["preview"] = morvane_kit::color(cell.preview.value_or(0), 0.55);
+    roles["group"] = QString::fromStdString(cell.group);
+    return data;
 }
 
 QVariantMap row_of(const Target& target) {
@@ -195,11 +194,13 @@ void InARowTable::render() {
         board_ = draw(Frame{*view, replayed_.has_value(), legal_, lit_, since_, glide_, now_, look_, highlight_,
                             space_, hovered_});
     }
-    std::vector<morvane_kit::ui::KeyedListModel::Item> cells;
+    // The cells come row by row from the top, as the grid lists them.
+    cells_.set_grid(static_cast<std::size_t>(board_.columns), static_cast<std::size_t>(board_.rows));
+    cells_.set_look({morvane_kit::ui::Hsla{}, board_.cell, board_.cell, 0});
+    std::vector<morvane_kit::grid::CellData> cells;
     cells.reserve(board_.cells.size());
-    for (const auto& cell : board_.cells)
-        cells.push_back({QString("%1-%2").arg(cell.at.column).arg(cell.at.row), row_of(cell)});
-    cells_.set(std::move(cells));
+    for (const auto& cell : board_.cells) cells.push_back(data_of(cell));
+    cells_.show(std::move(cells));
     std::vector<morvane_kit::ui::KeyedListModel::Item> targets;
     targets.reserve(board_.targets.size());
     for (const auto& target : board_.targets) targets.push_back({QString::fromStdString(target.group), row_of(target)});

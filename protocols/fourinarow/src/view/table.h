@@ -19,6 +19,7 @@
 #include "morvane-kit/protocol/table.h"
 #include "morvane-kit/protocol/table_handle.h"
 #include "morvane-kit/marks/since.h"
+#include "morvane-kit/ui/grid_cells.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "protocols/fourinarow/src/lib/records.h"
 #include "protocols/fourinarow/src/settings/design.h"
@@ -57,7 +58,7 @@ class InARowTable : public protocol::Table {
     Q_PROPERTY(QColor frameEdge READ frame_edge NOTIFY changed)
     Q_PROPERTY(QColor grid READ grid NOTIFY changed)
     Q_PROPERTY(bool animating READ animating NOTIFY changed)
-    Q_PROPERTY(morvane_kit::ui::KeyedListModel* cells READ cells CONSTANT)
+    Q_PROPERTY(morvane_kit::grid::GridCells* cells READ cells CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* targets READ targets CONSTANT)
 public:
     explicit InARowTable(morvane_kit::Context& context,
@@ -125,7 +126,7 @@ public:
     QColor frame_edge() const;
     QColor grid() const;
     bool animating() const { return animating_; }
-    morvane_kit::ui::KeyedListModel* cells() { return &cells_; }
+    morvane_kit::grid::GridCells* cells() { return &cells_; }
     morvane_kit::ui::KeyedListModel* targets() { return &targets_; }
 
 private:
@@ -149,7 +150,8 @@ private:
     std::optional<Cell> hovered_;  // the cell under the pointer
     Board board_;
     bool animating_ = false;
-    morvane_kit::ui::KeyedListModel cells_;
+    // The board's cells with what each shows; the game's own roles beside the kit's.
+    morvane_kit::grid::GridCells cells_{{"disc", "edge", "ring", "hasDot", "dot", "hasPreview", "preview", "group"}};
     morvane_kit::ui::KeyedListModel targets_;
 };
 
