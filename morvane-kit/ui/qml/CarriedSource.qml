@@ -21,6 +21,12 @@ Item {
         sourceComponent: source.view
         onLoaded: item.look = Qt.binding(() => source.look)
     }
+    // The layer carries this source's item (the handler may be gone first when the
+    // source goes).
+    property bool lifted: false
+    // A source that goes while its item is carried ends the carry: nothing took it.
+    Component.onDestruction: if (lifted && source.dragLayer) source.dragLayer.cancel()
+
     HoverHandler {
         id: hover
         enabled: source.carrier !== null
@@ -35,11 +41,16 @@ Item {
             if (active) {
                 const carried = source.carrier.lift(source.item, source.look, centroid.pressPosition)
                 if (carried) source.dragLayer.begin(carried, source.view, source, centroid.scenePosition)
+                source.lifted = carried !== null
             } else if (source.dragLayer) {
+                source.lifted = false
                 source.dragLayer.end()
             }
         }
-        onCanceled: if (source.dragLayer) source.dragLayer.cancel()
+        onCanceled: {
+            source.lifted = false
+            if (source.dragLayer) source.dragLayer.cancel()
+        }
         onCentroidChanged: if (active && source.dragLayer) source.dragLayer.move(centroid.scenePosition)
     }
 }

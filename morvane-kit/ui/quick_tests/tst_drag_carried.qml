@@ -8,6 +8,7 @@ Item {
     width: 400
     height: 220
     readonly property bool ready: typeof dragTable !== "undefined"
+    readonly property DragLayer overlay: layer
 
     Component {
         id: tokenView
@@ -58,6 +59,19 @@ Item {
                 DragLanding { anchors.fill: parent; landing: root.ready ? dragTable.cells : null
                               place: Qt.point(parent.column, parent.row) }
             }
+        }
+    }
+    // A second source that a test takes away in the middle of a carry.
+    Loader {
+        id: passing
+        x: 10; y: 150; width: 60; height: 60
+        active: false
+        sourceComponent: CarriedSource {
+            carrier: root.ready ? dragTable.carrier : null
+            item: root.ready ? dragTable.token(8) : undefined
+            look: ({ fill: "#e2573f" })
+            view: tokenView
+            dragLayer: root.overlay  // `layer` here would be the item's own layer
         }
     }
     DragLayer { id: layer; anchors.fill: parent }
@@ -175,6 +189,20 @@ Item {
             compare(board.cellAt(315 - board.x, 125 - board.y), Qt.point(1, 0))
             mouseRelease(root, 315, 125)
             compare(dragTable.told, ["held 7 at 10,10", "dropped 7 on cell 1,0"])
+        }
+
+        function test_a_source_that_goes_ends_its_carry() {
+            passing.active = true
+            mousePress(root, 20, 160)
+            for (let i = 1; i <= 6; ++i) mouseMove(root, 20 + 10 * i, 160, 10, Qt.LeftButton)
+            verify(layer.carrying)
+            compare(dragTable.told, ["held 8 at 10,10"])
+            passing.active = false
+            tryVerify(() => !layer.carrying)
+            compare(dragTable.told, ["held 8 at 10,10", "back 8"])
+            mouseRelease(root, 80, 160)
+            compare(dragTable.told, ["held 8 at 10,10", "back 8"])
+            tryVerify(() => dragTable.payloads() === 0)
         }
 
         function test_cursor_shapes() {
