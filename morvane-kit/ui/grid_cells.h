@@ -38,7 +38,8 @@
 
 namespace morvane_kit::grid {
 
-// What one cell shows beyond its place. Each member is a role of the same name.
+// What one cell shows beyond its place. Each member but `roles` is a role of the same
+// name; `roles` holds the game's own, each a role of its key.
 struct CellData {
     QColor fill = Qt::transparent;
     lit::Lit mark = lit::Lit::Plain;     // read by HighlightMark's `lit`
