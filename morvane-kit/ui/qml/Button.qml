@@ -53,7 +53,8 @@ Basic.Button {
     implicitWidth: Math.max(implicitHeight * (iconOnly ? 1 : 0), implicitContentWidth + leftPadding + rightPadding)
     font.pixelSize: Theme.rem * (small ? 0.8125 : 0.875)
     font.weight: 600
-    opacity: enabled ? 1 : 0.5
+    // Faded only when disabled itself: a disabled ancestor draws its own look.
+    opacity: enabled || !parent || !parent.enabled ? 1 : 0.5
 
     Accessible.name: text !== "" ? text : tip
     Accessible.description: text !== "" ? tip : ""
@@ -111,7 +112,8 @@ Basic.Button {
         radius: Math.min(button.radius, height / 2)
         color: button.fill
         borderWidth: button.variant === "default" || button.variant === "outline" ? 1 : 0
-        borderColor: Theme.line
+        // The outline stands out more than the default button's hairline.
+        borderColor: button.variant === "outline" ? Qt.rgba(Theme.muted.r, Theme.muted.g, Theme.muted.b, 0.7) : Theme.line
         Rectangle {
             objectName: "focusRing"
             visible: button.activeFocus

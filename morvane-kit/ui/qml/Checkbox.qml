@@ -18,7 +18,8 @@ Basic.CheckBox {
     padding: 0
     spacing: Theme.rem * 0.5
     font.pixelSize: Theme.rem * 0.875
-    opacity: enabled ? 1 : 0.5
+    // Faded only when disabled itself: a disabled ancestor draws its own look.
+    opacity: enabled || !parent || !parent.enabled ? 1 : 0.5
     onClicked: turned(!checked)
     Accessible.name: text
     Accessible.checkable: true

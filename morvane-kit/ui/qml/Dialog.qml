@@ -43,12 +43,18 @@ Basic.Popup {
     width: Math.min(Theme.rem * 28, parent ? parent.width - 2 * Theme.rem : Theme.rem * 28)
 
     T.Overlay.modal: Rectangle { color: Theme.backdrop }
-    background: Box {
-        radius: 12
-        color: Theme.surface
-        borderColor: Theme.line
-        borderWidth: 1
-        shadows: "large"
+    background: Item {
+        // The shadow needs room around the box.
+        Box {
+            anchors.fill: parent
+            anchors.margins: -margin
+            margin: 32
+            radius: 12
+            color: Theme.surface
+            borderColor: Theme.line
+            borderWidth: 1
+            shadows: "large"
+        }
     }
 
     readonly property Item focused: parent ? parent.Window.activeFocusItem : null

@@ -44,7 +44,8 @@ Basic.TextField {
     topPadding: 0
     bottomPadding: 0
     verticalAlignment: Basic.TextField.AlignVCenter
-    opacity: enabled ? 1 : 0.5
+    // Faded only when disabled itself: a disabled ancestor draws its own look.
+    opacity: enabled || !parent || !parent.enabled ? 1 : 0.5
 
     Accessible.name: label !== "" ? label : placeholder
     Accessible.passwordEdit: masked
