@@ -162,6 +162,7 @@ Basic.Button {
         acceptedButtons: Qt.AllButtons
     }
     Tip {
+        objectName: "buttonTip"
         look: ({ text: button.tip, maxWidth: 0 })
         visible: button.tip !== "" && button.hovered && !button.loading
     }

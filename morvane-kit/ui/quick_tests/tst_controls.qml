@@ -68,6 +68,8 @@ Item {
         TextInput { id: inside; elementId: "inside"; width: parent.width; placeholder: "Why" }
     }
 
+    Button { id: tipped; x: 300; y: 180; iconName: "search"; tip: "Find a player" }
+
     ScrollArea {
         id: area
         x: 560; y: 100
@@ -168,6 +170,18 @@ Item {
             compare(busy.width, width)
             verify(busy.activeFocus)
             verify(findChild(busy, "buttonSpinner").visible)
+        }
+
+        function test_a_tip_shows_on_hover_and_names_an_icon_button() {
+            const tip = findChild(tipped, "buttonTip")
+            verify(tip)
+            verify(!tip.visible)
+            mouseMove(tipped, 5, 5)
+            tryVerify(() => tip.opened)
+            compare(tip.text, "Find a player")
+            compare(tipped.Accessible.name, "Find a player")
+            mouseMove(root, 790, 590)
+            tryVerify(() => !tip.visible)
         }
 
         function test_checkbox_switch_and_radios_report_their_use() {
