@@ -120,10 +120,10 @@ Basic.Popup {
                 model: dialog.buttons.length
                 delegate: Button {
                     required property int index
-                    readonly property var spec: dialog.buttons[index] ?? ({})
-                    elementId: spec.key ?? ""
-                    text: spec.label ?? ""
-                    variant: spec.variant ?? "default"
+                    readonly property var choice: dialog.buttons[index] ?? ({})
+                    elementId: choice.key ?? ""
+                    text: choice.label ?? ""
+                    variant: choice.variant ?? "default"
                     onClicked: dialog.choose(index)
                 }
             }
