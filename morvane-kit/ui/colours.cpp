@@ -47,4 +47,18 @@ Background gradient(std::uint32_t start, std::uint32_t end) {
     return b;
 }
 
+double luminance(std::uint32_t rgb) {
+    const auto linear = [](std::uint32_t channel) {
+        const double c = static_cast<double>(channel & 0xff) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+}
+
+double contrast(std::uint32_t a, std::uint32_t b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace morvane_kit::ui

@@ -66,4 +66,9 @@ Palette palette(const Context& context);
 
 Background gradient(std::uint32_t start, std::uint32_t end);
 
+// Relative luminance of a 24-bit sRGB colour (0 black to 1 white), and the contrast
+// ratio of two colours, 1 to 21, as accessibility checks count them.
+double luminance(std::uint32_t rgb);
+double contrast(std::uint32_t a, std::uint32_t b);
+
 }  // namespace morvane_kit::ui

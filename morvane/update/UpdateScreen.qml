@@ -78,18 +78,19 @@ Rectangle {
             }
             RowLayout {
                 spacing: 0.5 * Theme.rem
-                UpdateButton {
-                    objectName: screen.view.buttonId
+                Button {
+                    elementId: screen.view.buttonId
                     visible: screen.view.buttonId.length > 0
-                    label: screen.view.buttonLabel
-                    onPressed: screen.view.pressButton()
+                    variant: "primary"
+                    text: screen.view.buttonLabel
+                    onClicked: screen.view.pressButton()
                 }
-                UpdateButton {
-                    objectName: "update-back"
+                Button {
+                    elementId: "update-back"
                     visible: screen.view.backShown
-                    filled: false
-                    label: screen.view.backLabel
-                    onPressed: screen.view.pressBack()
+                    variant: "outline"
+                    text: screen.view.backLabel
+                    onClicked: screen.view.pressBack()
                 }
             }
             Text {

@@ -29,11 +29,11 @@ Box {
                 font.pixelSize: 1.125 * Theme.rem
                 font.weight: 700
             }
-            UpdateButton {
-                objectName: "whats-new-done"
-                filled: false
-                label: card.view.doneLabel
-                onPressed: card.view.done()
+            Button {
+                elementId: "whats-new-done"
+                variant: "outline"
+                text: card.view.doneLabel
+                onClicked: card.view.done()
             }
         }
         ReleaseNotes {

@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
 import Morvane.Kit
 
 // A button that opens a menu built afresh at each opening by `build(triggerWidth)`.
 // With `chevron` the label spreads to the far end, where a chevron points down while
 // the menu is closed and up while it is open; without it the label stays as given.
-Button {
+Basic.Button {
     id: trigger
     property var build: null
     property bool chevron: false

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Morvane.Kit
 
@@ -90,7 +89,7 @@ Item {
                 readonly property real natural: {
                     let w = 0, n = 0
                     for (let i = 0; i < children.length; ++i)
-                        if (children[i].key !== undefined) { w += children[i].implicitWidth; ++n }
+                        if (children[i].elementId !== undefined) { w += children[i].implicitWidth; ++n }
                     return w + Math.max(0, n - 1) * spacing
                 }
                 Layout.fillWidth: entry.look.stacked
@@ -101,32 +100,15 @@ Item {
                 Repeater {
                     model: entry.look.choices.length
                     // One button per choice; the current one filled in the accent.
-                    delegate: Reach {
-                        id: button
+                    delegate: Button {
                         required property int index
                         readonly property var choice: entry.look.choices[index]
                         readonly property bool current: choice !== undefined && choice.current
-                        objectName: "settings-choice-" + entry.rowKey + "-" + index
-                        key: entry.rowKey + ":" + index
-                        implicitWidth: label.implicitWidth + Theme.rem * 1.5
-                        implicitHeight: label.implicitHeight + Theme.rem * 0.75
-                        onActivated: entry.rows.choose(entry.rowKey, index)
-                        HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                        Box {
-                            anchors.fill: parent
-                            radius: 8
-                            color: button.current ? Theme.amber : hover.hovered ? Theme.well : Theme.surface
-                            borderColor: button.current ? Theme.amber : Theme.line
-                            borderWidth: 1
-                        }
-                        Text {
-                            id: label
-                            anchors.centerIn: parent
-                            text: button.choice ? button.choice.label : ""
-                            color: button.current ? Theme.page : Theme.ink
-                            font.pixelSize: Theme.rem * 0.875
-                            font.weight: button.current ? 600 : 400
-                        }
+                        elementId: "settings-choice-" + entry.rowKey + "-" + index
+                        size: "small"
+                        variant: current ? "primary" : "default"
+                        text: choice ? choice.label : ""
+                        onClicked: entry.rows.choose(entry.rowKey, index)
                     }
                 }
             }
@@ -190,51 +172,15 @@ Item {
         ColumnLayout {
             spacing: Theme.rem * 0.5
             Caption { label: entry.look.label; Layout.fillWidth: true }
-            ColumnLayout {
+            RadioGroup {
+                elementId: "settings-radio-" + entry.rowKey
                 objectName: "settings-radios-" + entry.rowKey
-                spacing: Theme.rem * 0.75
+                label: entry.look.label
+                // The store decides what is chosen: a click only asks.
+                choices: entry.look.choices.map((c) => c.label)
+                current: entry.look.choices.findIndex((c) => c.current)
                 Layout.fillWidth: true
-                Repeater {
-                    model: entry.look.choices.length
-                    delegate: RadioButton {
-                        id: radio
-                        required property int index
-                        readonly property var choice: entry.look.choices[index]
-                        objectName: "settings-radio-" + entry.rowKey + "-" + index
-                        // The store decides what is checked: a click only asks.
-                        checkable: false
-                        checked: choice !== undefined && choice.current
-                        text: choice ? choice.label : ""
-                        font.pixelSize: Theme.rem * 0.875
-                        padding: 0
-                        onClicked: entry.rows.choose(entry.rowKey, index)
-                        indicator: Rectangle {
-                            x: radio.leftPadding
-                            y: (radio.height - height) / 2
-                            width: Theme.rem * 1.125
-                            height: width
-                            radius: width / 2
-                            color: Theme.surface
-                            border.width: radio.visualFocus ? 2 : 1
-                            border.color: radio.checked ? Theme.amber : radio.visualFocus ? Theme.blue : Theme.line
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: parent.width / 2
-                                height: width
-                                radius: width / 2
-                                color: Theme.amber
-                                visible: radio.checked
-                            }
-                        }
-                        contentItem: Text {
-                            leftPadding: radio.indicator.width + Theme.rem * 0.5
-                            text: radio.text
-                            font: radio.font
-                            color: Theme.ink
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                    }
-                }
+                onChosen: (index) => entry.rows.choose(entry.rowKey, index)
             }
         }
     }
@@ -260,33 +206,10 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 Switch {
                     id: toggle
-                    objectName: "settings-switch-" + entry.rowKey
-                    checkable: false
+                    elementId: "settings-switch-" + entry.rowKey
                     checked: entry.look.on
-                    padding: 0
-                    implicitWidth: indicator.implicitWidth
-                    implicitHeight: indicator.implicitHeight
                     Accessible.name: entry.look.label
-                    onClicked: entry.rows.toggle(entry.rowKey, !entry.look.on)
-                    indicator: Rectangle {
-                        implicitWidth: Theme.rem * 2.5
-                        implicitHeight: Theme.rem * 1.375
-                        radius: height / 2
-                        color: toggle.checked ? Theme.amber : Theme.well
-                        border.width: toggle.visualFocus ? 2 : 1
-                        border.color: toggle.visualFocus ? Theme.blue : toggle.checked ? Theme.amber : Theme.line
-                        Rectangle {
-                            x: toggle.checked ? parent.width - width - 3 : 3
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.height - 6
-                            height: width
-                            radius: width / 2
-                            color: toggle.checked ? Theme.page : Theme.surface
-                            border.width: 1
-                            border.color: Theme.line
-                        }
-                    }
-                    contentItem: Item {}
+                    onTurned: (on) => entry.rows.toggle(entry.rowKey, on)
                 }
             }
         }

@@ -1,0 +1,111 @@
+#include "morvane-kit/ui/scroll_handle.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWheelEvent>
+
+namespace morvane_kit::ui {
+
+namespace {
+constexpr double LINE = 20;
+}
+
+QPointF wheel_travel(QPoint angle_delta, QPoint pixel_delta, bool shift, int lines) {
+    QPointF travel = !pixel_delta.isNull() ? QPointF(pixel_delta)
+                                           : QPointF(angle_delta) / 120.0 * (std::max(lines, 1) * LINE);
+    // Deltas are positive when the wheel turns away from the user, which scrolls up.
+    travel = -travel;
+    if (shift && qFuzzyIsNull(travel.x())) travel = QPointF(travel.y(), 0);
+    return travel;
+}
+
+ScrollHandle::ScrollHandle(QObject* parent) : QObject(parent) {}
+
+void ScrollHandle::set_flickable(QQuickItem* flickable) {
+    if (flickable_ == flickable) return;
+    if (flickable_) {
+        flickable_->removeEventFilter(this);
+        disconnect(flickable_, nullptr, this, nullptr);
+    }
+    flickable_ = flickable;
+    if (flickable_) {
+        flickable_->installEventFilter(this);
+        for (const char* sig : {SIGNAL(contentYChanged()), SIGNAL(contentXChanged()), SIGNAL(contentHeightChanged()),
+                                SIGNAL(contentWidthChanged()), SIGNAL(heightChanged()), SIGNAL(widthChanged()),
+                                SIGNAL(originYChanged()), SIGNAL(originXChanged())})
+            connect(flickable_, sig, this, SIGNAL(changed()));
+    }
+    emit flickableChanged();
+    emit changed();
+}
+
+double ScrollHandle::number(const char* name) const {
+    return flickable_ ? flickable_->property(name).toDouble() : 0;
+}
+
+void ScrollHandle::put(const char* name, double value) {
+    if (flickable_) flickable_->setProperty(name, value);
+}
+
+double ScrollHandle::offset() const { return number("contentY") - number("originY") + number("topMargin"); }
+
+double ScrollHandle::max_offset() const {
+    const double content = number("contentHeight") + number("topMargin") + number("bottomMargin");
+    return std::max(0.0, content - number("height"));
+}
+
+void ScrollHandle::set_offset(double offset) {
+    put("contentY", std::clamp(offset, 0.0, max_offset()) + number("originY") - number("topMargin"));
+}
+
+double ScrollHandle::offset_x() const { return number("contentX") - number("originX") + number("leftMargin"); }
+
+double ScrollHandle::max_offset_x() const {
+    const double content = number("contentWidth") + number("leftMargin") + number("rightMargin");
+    return std::max(0.0, content - number("width"));
+}
+
+void ScrollHandle::set_offset_x(double offset) {
+    put("contentX", std::clamp(offset, 0.0, max_offset_x()) + number("originX") - number("leftMargin"));
+}
+
+void ScrollHandle::scroll_to_bottom() { set_offset(max_offset()); }
+
+void ScrollHandle::scroll_to(QQuickItem* child) {
+    if (!flickable_ || !child) return;
+    auto* content = qvariant_cast<QQuickItem*>(flickable_->property("contentItem"));
+    if (!content || !content->isAncestorOf(child)) return;
+    const QRectF box = child->mapRectToItem(content, child->boundingRect());
+    const auto bring = [](double start, double extent, double view, double offset) {
+        if (start < offset || extent > view) return start;
+        if (start + extent > offset + view) return start + extent - view;
+        return offset;
+    };
+    const double top = box.y() - number("originY") + number("topMargin");
+    const double left = box.x() - number("originX") + number("leftMargin");
+    set_offset(bring(top, box.height(), number("height"), offset()));
+    if (max_offset_x() > 0) set_offset_x(bring(left, box.width(), number("width"), offset_x()));
+}
+
+bool ScrollHandle::wheel(QPoint angle_delta, QPoint pixel_delta, Qt::KeyboardModifiers modifiers) {
+    const QPointF travel = wheel_travel(angle_delta, pixel_delta, modifiers & Qt::ShiftModifier,
+                                        QGuiApplication::styleHints()->wheelScrollLines());
+    const double y = offset(), x = offset_x();
+    set_offset(y + travel.y());
+    set_offset_x(x + travel.x());
+    return offset() != y || offset_x() != x;
+}
+
+bool ScrollHandle::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == flickable_ && event->type() == QEvent::Wheel) {
+        auto* wheel_event = static_cast<QWheelEvent*>(event);
+        // A view at its end leaves the event to an outer scroll area.
+        wheel_event->setAccepted(wheel(wheel_event->angleDelta(), wheel_event->pixelDelta(), wheel_event->modifiers()));
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace morvane_kit::ui
