@@ -80,15 +80,26 @@ FocusScope {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
     }
 
-    ListView {
-        id: list
-        objectName: "dropdownRows"
+    // The clip spans the panel's full width, so that a separator can reach across the
+    // list's padding to the border.
+    Item {
+        id: rowsClip
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 4
+        anchors.topMargin: 4
+        anchors.bottomMargin: 4
         clip: true
+    }
+
+    ListView {
+        id: list
+        objectName: "dropdownRows"
+        parent: rowsClip
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
         boundsBehavior: Flickable.StopAtBounds
         model: panel.vm.rows
         header: Item {
