@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -7,6 +8,9 @@
 #include <QQuickWindow>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "morvane-kit/ui/theme.h"
@@ -55,6 +59,28 @@ QRgb at(const QImage& shot, QQuickWindow* window, QQuickItem* item, double fx, d
     return shot.pixel(int(p.x() * s), int(p.y() * s)) & 0xffffff;
 }
 QRgb rgb(const QColor& c) { return c.rgb() & 0xffffff; }
+
+// The art as the program draws it: the document rendered into a square picture.
+QImage picture(const QByteArray& svg, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, side, side));
+    return image;
+}
+
+// How far from the middle the farthest pixel lies in which the two pictures differ.
+double farthest_change(const QImage& a, const QImage& b) {
+    double farthest = 0;
+    const double middle = a.width() / 2.0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                farthest = std::max(farthest, std::hypot(x + 0.5 - middle, y + 0.5 - middle));
+    return farthest;
+}
 
 }  // namespace
 
@@ -111,19 +137,48 @@ private slots:
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }
 
-    // Every character in every theme's dress, for people to look at.
+    // Every character in every theme's dress, for people to look at: the marks as a
+    // character mark shows them (a circle around art at 0.92 of its size, clipped to
+    // the art's own circle), the figures as pictures in their boxes. Nothing a theme
+    // adds may fall outside the mark's circle.
     void draws_every_theme() {
         const int side = 96;
+        const int art_side = morvane::ui::character_art_size(side);
         QImage sheet(side * 14, side * 6, QImage::Format_ARGB32_Premultiplied);
-        sheet.fill(QColor(0xe2ecf2));
+        sheet.fill(QColor(0xf4f1ea));
         QPainter painter(&sheet);
-        for (int character = 0; character < 3; ++character)
-            for (int theme = 0; theme < 14; ++theme)
-                for (int mark = 0; mark < 2; ++mark) {
-                    QSvgRenderer renderer(morvane::theme_art::bytes(character, theme, mark == 1));
-                    QVERIFY(renderer.isValid());
-                    renderer.render(&painter, QRectF(theme * side, (character * 2 + mark) * side, side, side));
-                }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int character = 0; character < 3; ++character) {
+            const QImage plain = picture(morvane::theme_art::plain(character, true), morvane::theme_art::MARK_SIZE);
+            for (int theme = 0; theme < 14; ++theme) {
+                const QImage mark = picture(morvane::theme_art::bytes(character, theme, true), morvane::theme_art::MARK_SIZE);
+                const double reach = farthest_change(plain, mark);
+                QVERIFY2(reach <= 0.95 * mark.width() / 2,
+                         qPrintable(QString("character %1, theme %2: dress %3 px from the middle")
+                                        .arg(character).arg(theme).arg(reach)));
+
+                const QRectF cell(theme * side, (character * 2 + 1) * side, side, side);
+                QPainterPath ring;
+                ring.addEllipse(cell.adjusted(0.5, 0.5, -0.5, -0.5));
+                QLinearGradient fill(cell.topLeft(), cell.bottomRight());
+                fill.setColorAt(0, QColor(0xe2ecf2));
+                fill.setColorAt(1, QColor(0xc9d9e3));
+                painter.fillPath(ring, fill);
+                painter.setPen(QColor(0xd8d0c0));
+                painter.drawPath(ring);
+                const QRectF art(cell.center() - QPointF(art_side / 2.0, art_side / 2.0), QSizeF(art_side, art_side));
+                QPainterPath clip;
+                clip.addRoundedRect(art, art_side / 2.0, art_side / 2.0);
+                painter.save();
+                painter.setClipPath(clip);
+                painter.drawImage(art, mark);
+                painter.restore();
+
+                const QImage figure = picture(morvane::theme_art::bytes(character, theme, false), morvane::theme_art::FIGURE_SIZE);
+                painter.drawImage(QRectF(theme * side, character * 2 * side, side, side), figure);
+            }
+        }
         painter.end();
         QVERIFY(sheet.save(QDir(MORVANE_SHOTS_DIR).filePath("character_art.png")));
     }
