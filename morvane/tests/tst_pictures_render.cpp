@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlComponent>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "morvane-kit/ui/product_mark.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/pictures/theme_art.h"
@@ -27,7 +29,7 @@ import QtQuick
 import Morvane.Kit
 import Morvane
 Window {
-    width: 560; height: 200; visible: true; color: Theme.page
+    width: 600; height: 150; visible: true; color: Theme.page
     Row {
         x: 16; y: 16; spacing: 12
         LetterTile { objectName: "tile"; seed: "chess"; label: "  chess"; size: 48 }
@@ -46,7 +48,7 @@ Window {
         CharacterMark { character: 1; size: 64 }
         CharacterMark { character: 2; size: 64 }
         Ringed { size: 68; ringColor: "#c23d27"; Face { name: "Bo"; size: 60 } }
-        AppIcon { size: 48 }
+        AppIcon { objectName: "icon"; size: 48 }
         Wordmark { objectName: "wordmark"; height: 40 }
     }
 }
@@ -134,7 +136,36 @@ private slots:
         // The character is drawn, not just the mark's background.
         QVERIFY(at(shot, window, item("wren"), 0.5, 0.5) != rgb(morvane_kit::ui::Theme::instance()->tint()));
         QCOMPARE(item("wordmark")->width(), double(morvane::ui::wordmark_width(40)));
+        // The application icon is the kit's product mark: its plate, its peak.
+        const QImage& mark = morvane_kit::ui::product_mark();
+        for (QPointF f : {QPointF(0.15, 0.15), QPointF(0.5, 0.3)}) {
+            const QColor want = mark.pixelColor(int(f.x() * mark.width()), int(f.y() * mark.height()));
+            const QColor got = QColor::fromRgb(at(shot, window, item("icon"), f.x(), f.y()));
+            QVERIFY2(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) +
+                             std::abs(want.blue() - got.blue()) < 60,
+                     qPrintable(got.name() + " where the mark has " + want.name()));
+        }
         morvane_kit::ui::Theme::instance()->set_dark(false);
+    }
+
+    // The wordmark draws the product mark's emblem beside the name, and the name as a
+    // picture: it must not wait for whatever fonts are installed.
+    void the_wordmark_carries_the_product_mark() {
+        const auto read = [](const char* path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const auto emblem = [](const QString& svg) {
+            const auto from = svg.indexOf("<!-- emblem");
+            const auto to = svg.indexOf("<!-- /emblem -->");
+            return from < 0 || to < from ? QString() : svg.mid(from, to - from);
+        };
+        const QString mark = read(":/qt/qml/Morvane/Kit/art/product-mark.svg");
+        const QString wide = read(":/qt/qml/Morvane/assets/pictures/wordmark.svg");
+        QVERIFY(!emblem(mark).isEmpty());
+        QCOMPARE(emblem(wide), emblem(mark));
+        QVERIFY(!wide.contains("<text"));
+        QVERIFY(QSvgRenderer(wide.toUtf8()).isValid());
     }
 
     // Every character in every theme's dress, for people to look at: the marks as a
