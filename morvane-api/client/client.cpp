@@ -23,7 +23,8 @@ namespace morvane_api::client {
 std::expected<std::shared_ptr<http::Client>, http::Error> http() {
     http::Options options;
     options.timeout = std::chrono::seconds(10);
-    options.tls = tls::config();
+    // The roots are parsed on the network thread, before the first request.
+    options.tls_source = [] { return tls::config(); };
     return http::Client::build(std::move(options));
 }
 

@@ -13,6 +13,8 @@ namespace morvane_api::tls {
 
 // The compiled-in roots (the Mozilla list of server-authentication anchors).
 const QList<QSslCertificate>& web_roots();
+// Whether web_roots has parsed them yet.
+bool web_roots_parsed();
 
 // A fresh configuration on each call; none when the TLS backend cannot offer the
 // protocol versions, and the caller then keeps Qt's own set-up.

@@ -25,6 +25,14 @@ QNetworkAccessManager* Client::manager() {
     return manager_;
 }
 
+const std::optional<QSslConfiguration>& Client::tls() {
+    std::call_once(tls_once_, [this] {
+        tls_ = options_.tls;
+        if (!tls_ && options_.tls_source) tls_ = options_.tls_source();
+    });
+    return tls_;
+}
+
 namespace {
 
 // What one attempt gathers while it runs.
@@ -127,7 +135,8 @@ void set_headers(QNetworkRequest& qr, const std::vector<Header>& headers) {
 void Client::execute(Request request, BodyWanted wanted, std::move_only_function<void(Outcome)> done) {
     QNetworkRequest qr(QUrl::fromEncoded(QByteArray::fromStdString(request.url), QUrl::StrictMode));
     set_headers(qr, request.headers);
-    if (options_.tls) qr.setSslConfiguration(*options_.tls);
+    // Also on plain requests: a redirect to HTTPS keeps the request's set-up.
+    if (const auto& tls = this->tls()) qr.setSslConfiguration(*tls);
     const Limit limit = request.limit.value_or(Limit{Limit::Kind::total, options_.timeout});
 
     QNetworkReply* reply = nullptr;

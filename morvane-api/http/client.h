@@ -10,6 +10,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "morvane-api/http/error.h"
@@ -26,8 +27,13 @@ struct Options {
     std::chrono::milliseconds timeout{10'000};
     // A larger body fails the request rather than filling memory.
     std::size_t max_body = std::size_t{64} << 20;
-    // None: Qt's own TLS set-up.
+    // None: Qt's own TLS set-up, unless `tls_source` gives one.
     std::optional<QSslConfiguration> tls;
+    // Called once, on the network thread before the client's first request, when
+    // `tls` is none; its answer stands for the rest of the client's life. Set-ups
+    // that parse many certificates come this way, so that making a client costs
+    // nothing.
+    std::function<std::optional<QSslConfiguration>()> tls_source;
 };
 
 class Client {
@@ -54,8 +60,11 @@ public:
 private:
     explicit Client(Options options) : options_(std::move(options)) {}
     QNetworkAccessManager* manager();
+    const std::optional<QSslConfiguration>& tls();
 
     Options options_;
+    std::once_flag tls_once_;
+    std::optional<QSslConfiguration> tls_;
     QNetworkAccessManager* manager_ = nullptr;  // made on the network thread on first use
 };
 

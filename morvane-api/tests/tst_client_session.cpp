@@ -61,7 +61,9 @@ private slots:
         QCOMPARE(c.update_refusals().value(), 0u);
         QCOMPARE(c.http_client()->options().timeout, std::chrono::milliseconds(10'000));
         QCOMPARE(c.http_client()->options().max_body, std::size_t{64} << 20);
-        QVERIFY(c.http_client()->options().tls.has_value());
+        // The TLS set-up is made later, on the network thread.
+        QVERIFY(!c.http_client()->options().tls.has_value());
+        QVERIFY(c.http_client()->options().tls_source);
     }
 
     void all_six_headers_in_order() {

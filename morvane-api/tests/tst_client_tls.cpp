@@ -131,6 +131,22 @@ private slots:
         QVERIFY(make_certificates());
     }
 
+    // First, so that nothing before it has parsed the roots: making a client leaves
+    // them alone, its first request parses them.
+    void the_client_refuses_an_unknown_authority() {
+        TlsServer server(leaf_, leaf_key_);
+        auto made = Client::create(server.base());
+        QVERIFY(made);
+        QVERIFY(!tls::web_roots_parsed());
+        LogCapture log;
+        const QString got = answer(*made);
+        QVERIFY2(got.startsWith("Transport: could not reach the server: "), qPrintable(got));
+        QVERIFY(tls::web_roots_parsed());
+        QVERIFY(log.wait_for(1));
+        QCOMPARE(log.records()[0].level, log::Level::error);
+        QVERIFY(!log.records()[0].field("status"));
+    }
+
     void compiled_in_roots() {
         const auto& roots = tls::web_roots();
         QVERIFY(roots.size() >= 100);
@@ -143,18 +159,6 @@ private slots:
         QCOMPARE(a->peerVerifyMode(), QSslSocket::VerifyPeer);
         QVERIFY(a->localCertificate().isNull());
         QVERIFY(*a == *b);
-    }
-
-    void the_client_refuses_an_unknown_authority() {
-        TlsServer server(leaf_, leaf_key_);
-        auto made = Client::create(server.base());
-        QVERIFY(made);
-        LogCapture log;
-        const QString got = answer(*made);
-        QVERIFY2(got.startsWith("Transport: could not reach the server: "), qPrintable(got));
-        QVERIFY(log.wait_for(1));
-        QCOMPARE(log.records()[0].level, log::Level::error);
-        QVERIFY(!log.records()[0].field("status"));
     }
 
     void system_trust_does_not_count() {

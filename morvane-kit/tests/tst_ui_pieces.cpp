@@ -8,16 +8,21 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "morvane-kit/ui/colours.h"
+#include "morvane-kit/ui/pieces.h"
 #include "morvane-kit/ui/product_mark.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using morvane_kit::ui::LogoItem;
+using morvane_kit::ui::Pieces;
 using morvane_kit::ui::product_mark;
 using morvane_kit::ui::Theme;
 
@@ -50,6 +55,16 @@ QColor blend(QColor over, QColor colour) {
 }
 
 QString name(QColor c) { return c.name(); }
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double luminance(QColor c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 }  // namespace
 
@@ -100,17 +115,19 @@ private slots:
         QVERIFY2(near(shot.pixelColor(95, 20), Theme::instance()->line(), 12), qPrintable(name(shot.pixelColor(95, 20))));
         if (dark) QCOMPARE(name(shot.pixelColor(95, 65)), QString("#0a1e2b"));
 
-        // Pill: a faint fill of its colour over the page, the label in full colour.
+        // Pill: a faint fill of its colour over the page, the label in full colour; the
+        // palette's red in the mode's variant.
         auto* pill = window->findChild<QQuickItem*>("pill");
         QVERIFY(pill && pill->width() > 20 && pill->height() > 10);
-        QColor fill("#c23d27");
+        const QColor red = Theme::instance()->red();
+        QColor fill = red;
         fill.setAlphaF(0.12);
         const QColor inside = shot.pixelColor(int(pill->x() + 3), int(pill->y() + pill->height() / 2));
         QVERIFY2(near(inside, blend(page, fill)), qPrintable(name(inside) + " vs " + name(blend(page, fill))));
         bool has_text_colour = false;
         for (int x = int(pill->x()); x < int(pill->x() + pill->width()) && !has_text_colour; ++x)
             for (int y = int(pill->y()); y < int(pill->y() + pill->height()); ++y)
-                if (near(shot.pixelColor(x, y), QColor("#c23d27"), 30)) has_text_colour = true;
+                if (near(shot.pixelColor(x, y), red, 30)) has_text_colour = true;
         QVERIFY(has_text_colour);
 
         // Logo: 40 pixels square, 7.2-pixel corners: the corner pixel shows the page.
@@ -121,6 +138,26 @@ private slots:
         QCOMPARE(logo->radius(), 7.2);
         QVERIFY(near(shot.pixelColor(20, 130), page, 10));
         QVERIFY(!near(shot.pixelColor(40, 150), page, 10));
+    }
+
+    // A pill given a light palette colour keeps it in light mode and takes the dark
+    // variant in dark mode, where its label stays legible against its own faint fill
+    // over the page.
+    void pill_labels_stay_legible_data() {
+        QTest::addColumn<uint>("rgb");
+        const auto light = morvane_kit::ui::LIGHT;
+        for (auto [name, rgb] : {std::pair{"muted", light.muted}, {"amber", light.amber}, {"blue", light.blue},
+                                 {"red", light.red}, {"green", light.green}})
+            QTest::newRow(name) << uint(rgb);
+    }
+    void pill_labels_stay_legible() {
+        QFETCH(uint, rgb);
+        const Pieces pieces;
+        QCOMPARE(pieces.pill("Live", rgb, false)["textColor"].value<QColor>().rgb(), QColor::fromRgb(rgb).rgb());
+        const QVariantMap look = pieces.pill("Live", rgb, true);
+        const QColor page = QColor::fromRgb(morvane_kit::ui::DARK.page);
+        const double ratio = contrast(look["textColor"].value<QColor>(), blend(page, look["color"].value<QColor>()));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     void the_card_follows_the_mode_while_shown() {

@@ -68,15 +68,17 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("submenu");
         QTest::addColumn<QString>("file");
-        QTest::newRow("light") << false << false << "menu-light.png";
-        QTest::newRow("dark") << true << false << "menu-dark.png";
-        QTest::newRow("submenu light") << false << true << "submenu-light.png";
-        QTest::newRow("submenu dark") << true << true << "submenu-dark.png";
+        QTest::addColumn<int>("separator");
+        QTest::newRow("light") << false << false << "menu-light.png" << 4;
+        QTest::newRow("dark") << true << false << "menu-dark.png" << 4;
+        QTest::newRow("submenu light") << false << true << "submenu-light.png" << 1;
+        QTest::newRow("submenu dark") << true << true << "submenu-dark.png" << 1;
     }
     void menu() {
         QFETCH(bool, dark);
         QFETCH(bool, submenu);
         QFETCH(QString, file);
+        QFETCH(int, separator);
         Theme::instance()->set_dark(dark);
         kit_fixture::Desk desk;
         desk.context.globals().install(morvane_kit::settings::Theme{.dark = dark});
@@ -114,6 +116,13 @@ private slots:
         QVERIFY(row);
         const QPointF corner = row->mapToItem(panel, QPointF(row->width() - 40, 4));
         QCOMPARE(at(corner.x(), corner.y()), p.well);
+        // The separator runs from border to border, across the list's padding.
+        auto* line = item_named(panel, "dropdown-row" + QString::number(separator));
+        QVERIFY(line);
+        const double y = line->mapToItem(panel, QPointF(0, 4.5)).y();
+        for (double x : {1.5, 2.5, panel->width() / 2, panel->width() - 2.5, panel->width() - 1.5})
+            QCOMPARE(at(x, y), p.line);
+        QCOMPARE(at(panel->width() / 2, y + 2), p.surface);
     }
 
     void checked_row_in_a_long_menu_is_scrolled_into_view() {

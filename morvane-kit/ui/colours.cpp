@@ -35,6 +35,13 @@ Hsla color(std::uint32_t rgb) {
 
 Palette palette(bool dark) { return dark ? DARK : LIGHT; }
 
+std::uint32_t for_mode(std::uint32_t rgb, bool dark) {
+    if (!dark) return rgb;
+    const auto light = LIGHT.as_array();
+    const auto found = std::find(light.begin(), light.end(), rgb & 0xffffff);
+    return found == light.end() ? rgb : DARK.as_array()[static_cast<std::size_t>(found - light.begin())];
+}
+
 Palette palette(const Context& context) {
     const auto* theme = context.globals().find<settings::Theme>();
     return palette(theme && theme->dark);

@@ -60,6 +60,10 @@ struct Background {
 Hsla color(std::uint32_t rgb);
 
 Palette palette(bool dark);
+// The colour to draw for `rgb` in the given mode: in dark mode a colour of the light
+// palette becomes the dark palette's colour in the same place; any other colour, and
+// every colour in light mode, stays as it is.
+std::uint32_t for_mode(std::uint32_t rgb, bool dark);
 // The table for the theme's mode now; read on every draw so a change of mode shows
 // at the next frame.
 Palette palette(const Context& context);

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/wording.h"
 
 namespace morvane_kit::ui {
@@ -17,8 +18,8 @@ QVariantMap Pieces::card(bool dark) const {
     return {{"radius", c.radius}, {"borderWidth", c.border_width}, {"borderColor", c.border}, {"color", c.background}};
 }
 
-QVariantMap Pieces::pill(const QString& label, uint rgb) const {
-    const PillLook p = ui::pill(label, rgb);
+QVariantMap Pieces::pill(const QString& label, uint rgb, bool dark) const {
+    const PillLook p = ui::pill(label, for_mode(rgb, dark));
     return {{"label", p.label},           {"textColor", p.text},    {"borderColor", p.border},
             {"color", p.background},      {"radius", p.radius},     {"paddingX", p.padding_x},
             {"paddingY", p.padding_y},    {"textSize", p.text_size}, {"weight", p.weight}};

@@ -21,8 +21,9 @@ public:
 
     // radius, borderWidth, borderColor, color, for the light or dark palette
     Q_INVOKABLE QVariantMap card(bool dark) const;
-    // label, textColor, borderColor, color, radius, paddingX, paddingY, textSize, weight
-    Q_INVOKABLE QVariantMap pill(const QString& label, uint rgb) const;
+    // label, textColor, borderColor, color, radius, paddingX, paddingY, textSize, weight;
+    // a palette colour in its variant for the mode
+    Q_INVOKABLE QVariantMap pill(const QString& label, uint rgb, bool dark) const;
     Q_INVOKABLE QString term(const QString& key) const;
 };
 

@@ -23,8 +23,8 @@ inline constexpr std::array<std::string_view, 9> extra_icons = {
     "icons/monitor.svg",        "icons/link.svg",          "icons/minus.svg",
 };
 
-// The window's icon.
-inline constexpr std::string_view app_icon = ":/qt/qml/Morvane/assets/app/morvane.svg";
+// The window's icon: the kit's product mark.
+inline constexpr std::string_view app_icon = ":/qt/qml/Morvane/Kit/art/product-mark.svg";
 
 class Assets {
 public:

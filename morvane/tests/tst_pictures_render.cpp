@@ -1,5 +1,7 @@
 #include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -7,8 +9,12 @@
 #include <QQuickWindow>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "morvane-kit/ui/product_mark.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/pictures/theme_art.h"
@@ -23,7 +29,7 @@ import QtQuick
 import Morvane.Kit
 import Morvane
 Window {
-    width: 560; height: 200; visible: true; color: Theme.page
+    width: 600; height: 150; visible: true; color: Theme.page
     Row {
         x: 16; y: 16; spacing: 12
         LetterTile { objectName: "tile"; seed: "chess"; label: "  chess"; size: 48 }
@@ -42,7 +48,7 @@ Window {
         CharacterMark { character: 1; size: 64 }
         CharacterMark { character: 2; size: 64 }
         Ringed { size: 68; ringColor: "#c23d27"; Face { name: "Bo"; size: 60 } }
-        AppIcon { size: 48 }
+        AppIcon { objectName: "icon"; size: 48 }
         Wordmark { objectName: "wordmark"; height: 40 }
     }
 }
@@ -55,6 +61,28 @@ QRgb at(const QImage& shot, QQuickWindow* window, QQuickItem* item, double fx, d
     return shot.pixel(int(p.x() * s), int(p.y() * s)) & 0xffffff;
 }
 QRgb rgb(const QColor& c) { return c.rgb() & 0xffffff; }
+
+// The art as the program draws it: the document rendered into a square picture.
+QImage picture(const QByteArray& svg, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, side, side));
+    return image;
+}
+
+// How far from the middle the farthest pixel lies in which the two pictures differ.
+double farthest_change(const QImage& a, const QImage& b) {
+    double farthest = 0;
+    const double middle = a.width() / 2.0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                farthest = std::max(farthest, std::hypot(x + 0.5 - middle, y + 0.5 - middle));
+    return farthest;
+}
 
 }  // namespace
 
@@ -108,22 +136,80 @@ private slots:
         // The character is drawn, not just the mark's background.
         QVERIFY(at(shot, window, item("wren"), 0.5, 0.5) != rgb(morvane_kit::ui::Theme::instance()->tint()));
         QCOMPARE(item("wordmark")->width(), double(morvane::ui::wordmark_width(40)));
+        // The application icon is the kit's product mark: its plate, its peak.
+        const QImage& mark = morvane_kit::ui::product_mark();
+        for (QPointF f : {QPointF(0.15, 0.15), QPointF(0.5, 0.3)}) {
+            const QColor want = mark.pixelColor(int(f.x() * mark.width()), int(f.y() * mark.height()));
+            const QColor got = QColor::fromRgb(at(shot, window, item("icon"), f.x(), f.y()));
+            QVERIFY2(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) +
+                             std::abs(want.blue() - got.blue()) < 60,
+                     qPrintable(got.name() + " where the mark has " + want.name()));
+        }
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }
 
-    // Every character in every theme's dress, for people to look at.
+    // The wordmark draws the product mark's emblem beside the name, and the name as a
+    // picture: it must not wait for whatever fonts are installed.
+    void the_wordmark_carries_the_product_mark() {
+        const auto read = [](const char* path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const auto emblem = [](const QString& svg) {
+            const auto from = svg.indexOf("<!-- emblem");
+            const auto to = svg.indexOf("<!-- /emblem -->");
+            return from < 0 || to < from ? QString() : svg.mid(from, to - from);
+        };
+        const QString mark = read(":/qt/qml/Morvane/Kit/art/product-mark.svg");
+        const QString wide = read(":/qt/qml/Morvane/assets/pictures/wordmark.svg");
+        QVERIFY(!emblem(mark).isEmpty());
+        QCOMPARE(emblem(wide), emblem(mark));
+        QVERIFY(!wide.contains("<text"));
+        QVERIFY(QSvgRenderer(wide.toUtf8()).isValid());
+    }
+
+    // Every character in every theme's dress, for people to look at: the marks as a
+    // character mark shows them (a circle around art at 0.92 of its size, clipped to
+    // the art's own circle), the figures as pictures in their boxes. Nothing a theme
+    // adds may fall outside the mark's circle.
     void draws_every_theme() {
         const int side = 96;
+        const int art_side = morvane::ui::character_art_size(side);
         QImage sheet(side * 14, side * 6, QImage::Format_ARGB32_Premultiplied);
-        sheet.fill(QColor(0xe2ecf2));
+        sheet.fill(QColor(0xf4f1ea));
         QPainter painter(&sheet);
-        for (int character = 0; character < 3; ++character)
-            for (int theme = 0; theme < 14; ++theme)
-                for (int mark = 0; mark < 2; ++mark) {
-                    QSvgRenderer renderer(morvane::theme_art::bytes(character, theme, mark == 1));
-                    QVERIFY(renderer.isValid());
-                    renderer.render(&painter, QRectF(theme * side, (character * 2 + mark) * side, side, side));
-                }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int character = 0; character < 3; ++character) {
+            const QImage plain = picture(morvane::theme_art::plain(character, true), morvane::theme_art::MARK_SIZE);
+            for (int theme = 0; theme < 14; ++theme) {
+                const QImage mark = picture(morvane::theme_art::bytes(character, theme, true), morvane::theme_art::MARK_SIZE);
+                const double reach = farthest_change(plain, mark);
+                QVERIFY2(reach <= 0.95 * mark.width() / 2,
+                         qPrintable(QString("character %1, theme %2: dress %3 px from the middle")
+                                        .arg(character).arg(theme).arg(reach)));
+
+                const QRectF cell(theme * side, (character * 2 + 1) * side, side, side);
+                QPainterPath ring;
+                ring.addEllipse(cell.adjusted(0.5, 0.5, -0.5, -0.5));
+                QLinearGradient fill(cell.topLeft(), cell.bottomRight());
+                fill.setColorAt(0, QColor(0xe2ecf2));
+                fill.setColorAt(1, QColor(0xc9d9e3));
+                painter.fillPath(ring, fill);
+                painter.setPen(QColor(0xd8d0c0));
+                painter.drawPath(ring);
+                const QRectF art(cell.center() - QPointF(art_side / 2.0, art_side / 2.0), QSizeF(art_side, art_side));
+                QPainterPath clip;
+                clip.addRoundedRect(art, art_side / 2.0, art_side / 2.0);
+                painter.save();
+                painter.setClipPath(clip);
+                painter.drawImage(art, mark);
+                painter.restore();
+
+                const QImage figure = picture(morvane::theme_art::bytes(character, theme, false), morvane::theme_art::FIGURE_SIZE);
+                painter.drawImage(QRectF(theme * side, character * 2 * side, side, side), figure);
+            }
+        }
         painter.end();
         QVERIFY(sheet.save(QDir(MORVANE_SHOTS_DIR).filePath("character_art.png")));
     }

@@ -68,12 +68,13 @@ Rectangle {
                 visible: screen.view.progressShown
                 implicitHeight: 6
                 radius: 9999
-                color: Theme.well
+                // At least 3:1 against the page, and the filled part 3:1 against the track.
+                color: Qt.rgba(Theme.muted.r, Theme.muted.g, Theme.muted.b, 0.8)
                 Rectangle {
                     width: parent.width * screen.view.progress
                     height: parent.height
                     radius: 9999
-                    color: "#5AA9E6"
+                    color: Theme.ink
                 }
             }
             RowLayout {

@@ -12,7 +12,9 @@ FocusScope {
     readonly property real limit: vm ? vm.heightLimit(viewportHeight) : 0
     readonly property alias searchField: field
 
-    implicitWidth: Math.max(vm.minWidth, Math.min(vm.maxWidth, list.contentItem.childrenRect.width + 8))
+    // The entries' right edge and the 4 px padding after it.
+    implicitWidth: Math.max(vm.minWidth, Math.min(vm.maxWidth, list.contentItem.childrenRect.x
+                                                                + list.contentItem.childrenRect.width + 4))
     implicitHeight: Math.min(limit, (vm.hasSearch ? 41 : 0) + list.contentHeight + 8)
     width: implicitWidth
     height: implicitHeight
@@ -80,6 +82,8 @@ FocusScope {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
     }
 
+    // The list spans the panel's full width and its entries keep 4 px off either
+    // side, so that a separator can reach across that padding to the border.
     ListView {
         id: list
         objectName: "dropdownRows"
@@ -87,12 +91,14 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 4
+        anchors.topMargin: 4
+        anchors.bottomMargin: 4
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: panel.vm.rows
         header: Item {
-            width: list.width
+            x: 4
+            width: list.width - 8
             height: panel.vm.noMatch ? 44 : 0
             visible: panel.vm.noMatch
             Text {
@@ -104,7 +110,8 @@ FocusScope {
             }
         }
         delegate: DropdownEntry {
-            width: list.width
+            x: 4
+            width: list.width - 8
             vm: panel.vm
         }
     }

@@ -7,7 +7,7 @@ Rectangle {
     id: pill
     property string label
     property int rgb: 0
-    readonly property var look: Pieces.pill(label, rgb)
+    readonly property var look: Pieces.pill(label, rgb, Theme.dark)
     implicitWidth: text.implicitWidth + 2 * look.paddingX
     implicitHeight: text.implicitHeight + 2 * look.paddingY
     radius: Math.min(look.radius, height / 2)

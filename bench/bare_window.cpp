@@ -1,0 +1,39 @@
+// The yardstick for the start benchmark: the least a Qt Quick program does to show
+// something. One window holding one rectangle, drawn on the same platform as the
+// app, grabbed into a PNG file, then the program ends.
+//
+//   bench_bare_window <picture.png> <width>x<height>
+
+#include <cstdio>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QString>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <picture.png> <width>x<height>\n", argv[0]);
+        return 2;
+    }
+    const QString shot = QString::fromLocal8Bit(argv[1]);
+    const QStringList size = QString::fromLocal8Bit(argv[2]).split('x');
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{"width", size.value(0).toInt()}, {"height", size.value(1).toInt()}});
+    engine.loadData(R"(
+import QtQuick
+Window {
+    visible: false
+    Rectangle { anchors.fill: parent; color: "#f4f1ea" }
+}
+)");
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) return 1;
+    // As the app's shot does: once the event loop runs, grab the window and quit.
+    QTimer::singleShot(0, &app, [&] { QCoreApplication::exit(window->grabWindow().save(shot) ? 0 : 1); });
+    return QGuiApplication::exec();
+}
