@@ -13,6 +13,7 @@
 #include "morvane/app.h"
 #include "morvane/start/app_link.h"
 #include "morvane/start/link_channel.h"
+#include "testing/fake_server.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -27,6 +28,8 @@ private slots:
         for (auto [name, folder] : {std::pair{"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}, {"XDG_STATE_HOME", "state"}})
             ::setenv(name, (home_.path() + "/" + folder).toUtf8().constData(), 1);
         ::unsetenv("MORVANE_SMOKE");
+        QVERIFY(feed_.start());
+        ::setenv("MORVANE_FEED", feed_.url("/appcast.xml").toString().toUtf8().constData(), 1);
     }
 
     void links_reach_the_root_in_order() {
@@ -54,6 +57,7 @@ private slots:
 
 private:
     QTemporaryDir home_;
+    morvane_testing::FakeServer feed_;
 };
 
 QTEST_MAIN(StartAppTest)
