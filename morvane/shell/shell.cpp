@@ -51,7 +51,8 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
       clock_(setup.clock ? setup.clock : &morvane_kit::steady_clock()),
       scene_text_(std::move(setup.scene_text)),
       scroll_(setup.scroll),
-      start_player_(std::move(setup.start_player)) {
+      start_player_(std::move(setup.start_player)),
+      scene_test_(std::move(setup.scene_test)) {
     // Settling comes first among the receivers of changed(), so bindings read its result.
     connect(this, &ViewModel::changed, this, &Shell::settle);
     RootView::set_scene(std::move(setup.scene));

@@ -99,6 +99,9 @@ public:
         std::string feed;                            // empty: service::feed()
         update::Update::Timing update_timing;
         bool watches_releases = false;
+        // Whether the staged scene is on screen; none: at once (later work gives each
+        // scene its test).
+        std::function<bool()> scene_test;
     };
 
     // Everything the signed-in player brought. Sign-out replaces it whole, so nothing
@@ -290,9 +293,6 @@ public:
 
     // The per-turn steps, run once for each changed() before QML reads anything.
     void settle();
-
-    // Later work gives each scene its test; until then a staged scene counts as shown.
-    void set_scene_test(std::function<bool()> test) { scene_test_ = std::move(test); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

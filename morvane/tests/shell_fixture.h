@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <atomic>
 #include <thread>
 #include <string>
 
@@ -87,7 +88,7 @@ class MemoryService final : public sign_in::keyring::Service {
 public:
     struct Items {
         std::map<std::string, std::string> secrets;
-        int removes = 0;
+        std::atomic<int> removes{0};
         std::chrono::milliseconds delay{0};
     };
     explicit MemoryService(std::shared_ptr<Items> items) : items_(std::move(items)) {}
