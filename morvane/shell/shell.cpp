@@ -53,8 +53,6 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
       scroll_(setup.scroll),
       start_player_(std::move(setup.start_player)),
       scene_test_(std::move(setup.scene_test)) {
-    // Settling comes first among the receivers of changed(), so bindings read its result.
-    connect(this, &ViewModel::changed, this, &Shell::settle);
     RootView::set_scene(std::move(setup.scene));
 
     const std::string feed = setup.feed.empty() ? service::feed() : setup.feed;

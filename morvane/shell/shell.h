@@ -291,8 +291,8 @@ public:
     Q_INVOKABLE void reload_players() { load_players(); }
     Q_INVOKABLE void close_whats_new();
 
-    // The per-turn steps, run once for each changed() before QML reads anything.
-    void settle();
+    // The per-turn steps, run once just before each changed(), before QML reads anything.
+    void settle() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

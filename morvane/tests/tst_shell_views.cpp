@@ -101,6 +101,14 @@ private slots:
             QVERIFY(back);
             QMetaObject::invokeMethod(back, "activated");
             QTRY_COMPARE(shell->page(), QString("dashboard"));
+            QTRY_VERIFY(find(window->contentItem(), "page-dashboard"));
+            // Coming back shows the page again.
+            s.whats_new_shown = true;
+            shell->notify();
+            QTRY_COMPARE(shell->page(), QString("whats-new"));
+            QTRY_VERIFY(find(window->contentItem(), "whats-new-back"));
+            QTest::qWait(50);
+            QCOMPARE(window->grabWindow(), shot);
         }
         shell->set_window(nullptr);
         morvane_kit::ui::Theme::instance()->set_dark(false);

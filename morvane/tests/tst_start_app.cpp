@@ -10,7 +10,9 @@
 
 #include <cstdlib>
 
+#include "morvane-kit/tests/log_capture.h"
 #include "morvane/app.h"
+#include "morvane/shell/shell.h"
 #include "morvane/start/app_link.h"
 #include "morvane/start/link_channel.h"
 #include "testing/fake_server.h"
@@ -53,6 +55,24 @@ private slots:
         QVERIFY(followed[0] == Route{Route::Settings{}});
         QVERIFY(followed[1] == Route{Route::Friends{}});
         QTRY_VERIFY(app.scene_ready());
+        // The root is the home shell, and the window shows it.
+        QVERIFY(qobject_cast<morvane::shell::Shell*>(app.root()));
+        QVERIFY(app.window()->findChild<QObject*>("shell"));
+    }
+
+    void opens_nothing_while_the_application_quits() {
+        auto client = morvane_api::client::Client::create("https://127.0.0.1:9");
+        QVERIFY(client);
+        auto [sender, receiver] = morvane::links::Channel::make();
+        morvane::App app(std::move(*client), {}, {}, std::nullopt, std::move(sender), std::move(receiver));
+        log_capture::Capture logs;
+        app.quitting();
+        app.run_step();
+        QVERIFY(!app.window());
+        QVERIFY(!app.root());
+        bool told = false;
+        for (const auto& r : logs.records) told |= r.text.find("app is quitting") != std::string::npos;
+        QVERIFY(told);
     }
 
 private:
