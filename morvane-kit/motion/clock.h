@@ -8,6 +8,8 @@
 
 namespace morvane_kit {
 
+class FakeTimers;
+
 using Instant = std::chrono::steady_clock::time_point;
 using Duration = std::chrono::steady_clock::duration;
 
@@ -27,18 +29,23 @@ public:
 const Clock& steady_clock();
 
 // A clock that stands still until told to move. It starts an hour after the steady
-// clock's epoch, so an instant "before" it is still a valid time point.
+// clock's epoch, so an instant "before" it is still a valid time point. Fake timers
+// bound to it fire as it moves forward, each with the clock reading its own instant.
 class FakeClock final : public Clock {
 public:
     FakeClock() = default;
     explicit FakeClock(Instant start) : now_(start) {}
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
 
     Instant now() const override { return now_; }
-    void advance(Duration by) { now_ += by; }
-    void set(Instant at) { now_ = at; }
+    void advance(Duration by) { set(now_ + by); }
+    void set(Instant at);
 
 private:
+    friend class FakeTimers;
     Instant now_ = Instant{} + std::chrono::hours(1);
+    FakeTimers* timers_ = nullptr;
 };
 
 // The instant a table draws at. Read once per frame (and when a position arrives), so

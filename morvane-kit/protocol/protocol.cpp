@@ -12,6 +12,12 @@ std::string Protocol::label_in(std::string_view key, std::string_view language) 
     return std::string(text::lookup(key, language).value_or(key));
 }
 
+const Marked* Protocol::marked(std::size_t seats) const {
+    for (const auto& mark : marks)
+        if (mark.players == seats) return &mark;
+    return nullptr;
+}
+
 QString Protocol::label(std::string_view key) const {
     return QString::fromStdString(label_in(key, text::language()));
 }

@@ -36,6 +36,11 @@ struct Protocol {
     std::size_t seats = 0;  // the most seats a game of this kind has
     bool replayable = true;
     std::string_view qml;   // the game's table view, such as "qrc:/qt/qml/Morvane/Chess/ChessTable.qml"
+    // The seats a new game's starter may mark, at most one per number of seats.
+    std::span<const Marked> marks = {};
+
+    // The mark for a game of this many seats; null when there is none.
+    const Marked* marked(std::size_t seats) const;
 
     // The game's wording, else the kit's, else the key itself. A game text equal to its
     // own key counts as missing.

@@ -46,13 +46,17 @@ struct Toggle {
 using Painter = void (*)(QPainter& painter, const QRectF& tile, std::size_t index);
 
 // One entry of a list of settings handed to the settings view: a tagged reference to
-// a static definition. The numbers are the ones the view dispatches on; 4 is unused.
+// a static definition, or a heading over the entries after it. The numbers are the
+// ones the view dispatches on. A heading holds no value: whatever reads values skips it.
 struct Setting {
-    enum class Kind : std::uint8_t { Buttons = 0, CardPictures = 1, List = 2, Switch = 3, BoardPictures = 5 };
+    enum class Kind : std::uint8_t {
+        Buttons = 0, CardPictures = 1, List = 2, Switch = 3, Heading = 4, BoardPictures = 5
+    };
     Kind kind = Kind::Buttons;
-    const Choices* choices = nullptr;  // every kind but Switch
+    const Choices* choices = nullptr;  // every kind but Switch and Heading
     const Toggle* toggle = nullptr;    // Switch
     Painter painter = nullptr;         // the two picture kinds
+    std::string_view caption = {};     // Heading: translation key of its text
 
     static constexpr Setting buttons(const Choices& c) { return {Kind::Buttons, &c, nullptr, nullptr}; }
     static constexpr Setting card_pictures(const Choices& c, Painter p) { return {Kind::CardPictures, &c, nullptr, p}; }
@@ -61,6 +65,11 @@ struct Setting {
     static constexpr Setting board_pictures(const Choices& c, Painter p) {
         return {Kind::BoardPictures, &c, nullptr, p};
     }
+    static constexpr Setting heading(std::string_view caption) {
+        return {Kind::Heading, nullptr, nullptr, nullptr, caption};
+    }
+    // False for a heading.
+    constexpr bool holds_value() const { return kind != Kind::Heading; }
 };
 
 // Where a definition's value lives inside the player's settings object.

@@ -6,32 +6,19 @@
 
 #include "morvane-api/json/record.h"
 #include "morvane-kit/protocol/position.h"
+#include "morvane-kit/protocol/protocol.h"
 #include "morvane-kit/protocol/standings.h"
 #include "morvane-kit/protocol/table_handle.h"
+#include "morvane-kit/tests/fake_table.h"
 
 using namespace morvane_kit;
 using namespace morvane_kit::protocol;
 namespace types = morvane_api::types;
+using kit_fixture::FakeTable;
 
 namespace {
 
 Json j(const char* text) { return Json::parse(text); }
-
-// Overrides only what every table must give.
-class FakeTable : public Table {
-public:
-    Shown show(Position position) override {
-        shown = std::move(position);
-        return {};
-    }
-    QString headline() const override { return "Your move"; }
-    std::vector<Action> actions() const override { return {}; }
-    std::vector<Tag> tags() const override { return {}; }
-    Shown replay(std::optional<Past>) override { return {}; }
-    void recent(const std::vector<Past>&) override {}
-
-    std::optional<Position> shown;
-};
 
 // A small game: the state is {"pile": n}; a move is a number to take. It decodes the
 // state, offers its moves as choices, and resigns through an action.
@@ -169,6 +156,30 @@ private slots:
         QVERIFY(handle.settled());
         QVERIFY(handle.table_look());
         QCOMPARE(handle.table_covered(), std::optional<QString>());
+    }
+
+    void the_handle_hands_on_what_every_table_takes() {
+        auto owned = std::make_unique<FakeTable>();
+        auto* table = owned.get();
+        TableHandle handle(std::move(owned));
+        QVERIFY(handle.show(pile_position(3, {Json(1)})));
+        QCOMPARE(table->shows, 1);
+        QCOMPARE(table->shown->state, j(R"({"pile":3})"));
+        QVERIFY(handle.replay(Past{.seat = 1}));
+        QVERIFY(handle.replay(std::nullopt));
+        QCOMPARE(table->replays.size(), std::size_t{2});
+        QCOMPARE(table->replays[0]->seat, std::optional<Seat>(1));
+        QVERIFY(!table->replays[1]);
+        handle.recent({Past{}, Past{}});
+        QCOMPARE(table->recents.size(), std::size_t{2});
+        table->headline_text = "Bob's move";
+        QCOMPARE(handle.headline(), QString("Bob's move"));
+
+        std::vector<Played> played;
+        auto on_played = handle.on_played(nullptr, [&](const Played& move) { played.push_back(move); });
+        table->play(Json(1), true);
+        QTRY_COMPARE(played.size(), std::size_t{1});
+        QCOMPARE(played[0], (Played{Json(1), true}));
     }
 
     void a_table_that_never_drafts_answers_a_subscription_that_never_fires() {
@@ -495,6 +506,18 @@ private slots:
         for (const auto& seat : mark.seated(list, std::size_t(chosen)))
             out += QString::fromStdString(std::get<types::Seat::Player>(seat.kind).id);
         QCOMPARE(out, seated);
+    }
+
+    void a_game_finds_its_mark_by_the_number_of_seats() {
+        // Marks as a game of three and four seats declares them.
+        static constexpr Marked MARKS[] = {{"sueca.start.holder", 3, "sueca.start.dead_hand", false},
+                                           {"sueca.start.partner", 4, std::nullopt, true}};
+        Protocol game{.name = "sueca", .version = "1.2.2"};
+        QCOMPARE(game.marked(4), nullptr);  // no marks at all
+        game.marks = MARKS;
+        QCOMPARE(game.marked(3), &MARKS[0]);
+        QCOMPARE(game.marked(4), &MARKS[1]);
+        for (std::size_t seats : {0u, 2u, 5u}) QCOMPARE(game.marked(seats), nullptr);
     }
 
     void asks_of_three_kinds() {

@@ -74,6 +74,7 @@ const settings::Setting BOARD_PICTURES = settings::Setting::board_pictures(BOARD
 const settings::Setting BACK_PICTURES = settings::Setting::card_pictures(settings::CARD_BACK, card_painter);
 const settings::Setting HINTS_SWITCH = settings::Setting::switch_(HINTS);
 const settings::Setting QUIET_SWITCH = settings::Setting::switch_(QUIET);
+const settings::Setting RULES_HEADING = settings::Setting::heading("demo.rules");
 
 // A store whose player "p" has this settings object.
 settings::Store player_with(const char* section) {
@@ -182,6 +183,54 @@ private slots:
         const Row r = heading("demo.rules", game);
         QCOMPARE(describe(r), QString("# Rules"));
         QVERIFY(!r.setting);
+    }
+
+    void a_heading_entry_draws_its_caption_and_holds_no_value() {
+        kit_fixture::Desk desk(player_with("{}"));
+        const Row r = settings_view::row(RULES_HEADING, false, game, desk.context);
+        QCOMPARE(describe(r), QString("# Rules"));
+        QCOMPARE(r.key, QString("heading:demo.rules"));
+        QVERIFY(!r.setting);
+
+        // Among a game's quick settings it keeps its place with the other entries.
+        const settings::Setting main[] = {RULES_HEADING, MARKERS_BUTTONS, BOARD_PICTURES};
+        QCOMPARE(keys(settings_view::quick(main, {}, false, std::nullopt, game, desk.context)),
+                 QString("demo.board heading:demo.rules demo.markers"));
+
+        // Its row takes no value: neither control call stores anything under it.
+        SettingsRows rows(desk.context);
+        const settings::Setting list[] = {RULES_HEADING, QUIET_SWITCH};
+        rows.show(list, false, game);
+        rows.choose("heading:demo.rules", 0);
+        rows.toggle("heading:demo.rules", true);
+        QCOMPARE(QString::fromStdString(desk.store().root.at("players").at("p").dump()), QString("{}"));
+
+        // Drawn as the list's heading row, over the row after it.
+        QQmlComponent component(&engine_);
+        component.setData("import QtQuick\n"
+                          "import Morvane.Kit\n"
+                          "Window {\n"
+                          "    id: w\n"
+                          "    required property SettingsRows page\n"
+                          "    width: 320; height: 120; visible: true; color: Theme.page\n"
+                          "    SettingsRowList { rows: w.page; x: 16; y: 16; width: 288 }\n"
+                          "}\n",
+                          QUrl("qrc:/settings_heading.qml"));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({{"page", QVariant::fromValue(&rows)}})));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QQuickItem* heading_row = item_named(window->contentItem(), "settings-row-heading:demo.rules");
+        QQuickItem* next_row = item_named(window->contentItem(), "settings-row-demo.quiet");
+        QVERIFY(heading_row && next_row);
+        QVERIFY(heading_row->height() > 8);
+        QVERIFY(next_row->y() >= heading_row->y() + heading_row->height());
+        const std::function<bool(QQuickItem*)> shows_caption = [&](QQuickItem* in) {
+            if (in->isVisible() && in->property("text").toString() == "Rules") return true;
+            const auto children = in->childItems();
+            return std::any_of(children.begin(), children.end(), shows_caption);
+        };
+        QVERIFY(shows_caption(heading_row));
     }
 
     void quick_data() {

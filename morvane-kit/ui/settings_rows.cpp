@@ -56,6 +56,7 @@ QVariantMap values(const Row& row) {
 }  // namespace
 
 Row row(const Setting& setting, bool stacked, const Translator& translate, const Context& context) {
+    if (!setting.holds_value()) return heading(q(setting.caption), translate);
     Row out;
     out.setting = setting;
     if (setting.kind == Setting::Kind::Switch) {

@@ -55,7 +55,8 @@ struct Row {
 };
 
 // A row for a setting; stacked only chooses between the two layouts of buttons: the
-// picture and list rows are always stacked, switches never.
+// picture and list rows are always stacked, switches never. A heading entry gives its
+// heading row.
 Row row(const Setting& setting, bool stacked, const Translator& translate, const Context& context);
 // A section caption between rows.
 Row heading(const QString& label_key, const Translator& translate);
@@ -75,7 +76,8 @@ class SettingsRows : public ViewModel {
     QML_UNCREATABLE("Made by the page that shows the settings")
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* rows READ model CONSTANT)
 public:
-    // One entry of a settings page: a setting or, without one, a heading.
+    // One entry of a settings page: a setting (a heading entry among them) or, without
+    // one, the heading given here.
     struct Entry {
         std::optional<Setting> setting;
         QString heading;

@@ -13,7 +13,8 @@ namespace morvane::games {
 
 namespace {
 
-// A game joins by its header above, its plugin import and one line here.
+// A game joins by its header above, its plugin import and one line here, in the order
+// the game types are declared to the server.
 constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &fourinarow::PROTOCOL,
     &reversi::PROTOCOL,
@@ -27,6 +28,11 @@ const morvane_kit::protocol::Protocol* find(std::string_view name) {
     for (const auto* game : GAMES)
         if (game->name == name) return game;
     return nullptr;
+}
+
+const morvane_kit::protocol::Marked* marked(std::string_view game, std::size_t seats) {
+    const auto* protocol = find(game);
+    return protocol ? protocol->marked(seats) : nullptr;
 }
 
 }  // namespace morvane::games
