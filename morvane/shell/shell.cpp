@@ -46,9 +46,8 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
       context_(&context),
       kept_(setup.kept ? std::move(*setup.kept) : sign_in::kept()),
       sign_in_wait_(setup.sign_in_wait),
-      own_timers_(setup.timers ? nullptr : std::make_unique<QtTimers>()),
-      timers_(setup.timers ? setup.timers : own_timers_.get()),
-      clock_(setup.clock ? setup.clock : &morvane_kit::steady_clock()),
+      timers_(setup.timers ? setup.timers : &morvane_kit::qt_timers()),
+      wall_clock_(setup.wall_clock ? setup.wall_clock : &morvane_kit::wall_clock()),
       scene_text_(std::move(setup.scene_text)),
       scroll_(setup.scroll),
       start_player_(std::move(setup.start_player)),
@@ -254,10 +253,10 @@ void Shell::remember_window() {
     const QRect r = window_->geometry();
     const morvane_kit::settings::WindowBounds bounds{float(r.x()), float(r.y()), float(r.width()), float(r.height())};
     TaskContext* task = window_task_.start();
-    task->keep(timers_->single_shot(window_rest, [this, task, bounds] {
+    task->keep(std::make_unique<morvane_kit::Timer>(timers_->once(window_rest, [this, task, bounds] {
         if (!window_task_.finish(task)) return;
         morvane_kit::settings::set_window_bounds(bounds, *context_);
-    }));
+    })));
 }
 
 // ---- failures
@@ -406,7 +405,7 @@ void Shell::settle() {
     }
     update_screen_->set_app_outdated(outdated);
 
-    if (scene() && !scene_ready_told_ && (!scene_test_ || scene_test_())) {
+    if (window_ && scene() && !scene_ready_told_ && (!scene_test_ || scene_test_())) {
         scene_ready_told_ = true;
         tell_scene_ready();
     }
@@ -419,10 +418,6 @@ void Shell::tell_scene_ready() {
     const auto tell = [] {
         if (log::enabled(log::Level::info)) log::write({log::Level::info, target, "scene_ready", {}, __FILE__});
     };
-    if (!window_) {
-        tell();
-        return;
-    }
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = connect(window_, &QQuickWindow::frameSwapped, this, [once, tell] {
         QObject::disconnect(*once);

@@ -35,12 +35,12 @@
 #include "morvane-api/types/waiting_game.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/base/view_model.h"
-#include "morvane-kit/motion/clock.h"
+#include "morvane-kit/motion/timers.h"
+#include "morvane-kit/motion/wall_clock.h"
 #include "morvane-kit/signin/sign_in.h"
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
 #include "morvane/shell/task_slot.h"
-#include "morvane/shell/timers.h"
 #include "morvane/start/root_view.h"
 #include "morvane/start/scene.h"
 #include "morvane/update/update_state.h"
@@ -94,8 +94,8 @@ public:
         std::optional<std::string> start_player;
         std::optional<morvane_kit::sign_in::Store> kept;  // none: sign_in::kept()
         std::chrono::milliseconds sign_in_wait{10000};
-        TimerSource* timers = nullptr;               // none: Qt's timers
-        const morvane_kit::Clock* clock = nullptr;   // none: the steady clock
+        morvane_kit::Timers* timers = nullptr;            // none: Qt's timers
+        const morvane_kit::WallClock* wall_clock = nullptr;  // none: the system's clock
         std::string feed;                            // empty: service::feed()
         update::Update::Timing update_timing;
         bool watches_releases = false;
@@ -271,6 +271,8 @@ public:
     bool starting() const { return *starting_; }
     const Client& client() const { return client_; }
     morvane_kit::Context& context() const { return *context_; }
+    morvane_kit::Timers& timers() const { return *timers_; }
+    const morvane_kit::WallClock& wall_clock() const { return *wall_clock_; }
     update::Update& update() const { return *update_; }
 
     // ---- what QML reads
@@ -312,9 +314,8 @@ private:
     morvane_kit::Context* context_;
     morvane_kit::sign_in::Store kept_;
     std::chrono::milliseconds sign_in_wait_;
-    std::unique_ptr<TimerSource> own_timers_;
-    TimerSource* timers_;
-    const morvane_kit::Clock* clock_;
+    morvane_kit::Timers* timers_;
+    const morvane_kit::WallClock* wall_clock_;
 
     Session session_;
     std::shared_ptr<bool> starting_ = std::make_shared<bool>(false);

@@ -16,6 +16,8 @@
 #include <string>
 
 #include "morvane-kit/motion/clock.h"
+#include "morvane-kit/motion/timers.h"
+#include "morvane-kit/motion/wall_clock.h"
 #include "morvane-kit/signin/keyring.h"
 #include "morvane-kit/signin/secret.h"
 #include "morvane-kit/signin/sign_in.h"
@@ -44,44 +46,6 @@ namespace shell_fixture {
 using namespace std::chrono_literals;
 namespace shell = morvane::shell;
 namespace sign_in = morvane_kit::sign_in;
-
-// Fires in time order as the test moves its clock; a dropped handle never fires.
-class FakeTimers final : public shell::TimerSource {
-public:
-    struct Pending {
-        morvane_kit::Instant at;
-        std::function<void()> fire;
-        bool live = true;
-    };
-    struct Handle : shell::Timer {
-        std::shared_ptr<Pending> pending;
-        ~Handle() override { pending->live = false; }
-    };
-
-    std::unique_ptr<shell::Timer> single_shot(std::chrono::milliseconds after, std::function<void()> fire) override {
-        auto p = std::make_shared<Pending>(Pending{clock.now() + after, std::move(fire)});
-        waiting.push_back(p);
-        auto h = std::make_unique<Handle>();
-        h->pending = p;
-        return h;
-    }
-    void advance(morvane_kit::Duration by) {
-        const auto until = clock.now() + by;
-        for (;;) {
-            std::shared_ptr<Pending> next;
-            for (auto& p : waiting)
-                if (p->live && p->at <= until && (!next || p->at < next->at)) next = p;
-            if (!next) break;
-            clock.set(next->at);
-            next->live = false;
-            next->fire();
-        }
-        clock.set(until);
-    }
-
-    morvane_kit::FakeClock clock;
-    std::vector<std::shared_ptr<Pending>> waiting;
-};
 
 // A keyring item store in memory that counts what it is asked.
 class MemoryService final : public sign_in::keyring::Service {
@@ -122,7 +86,9 @@ inline sign_in::secret::Places memory_places(std::shared_ptr<MemoryService::Item
 struct Fixture {
     kit_fixture::Desk desk;
     morvane_testing::FakeServer server;
-    FakeTimers timers;
+    morvane_kit::FakeClock clock;
+    morvane_kit::FakeTimers timers{clock};
+    morvane_kit::FakeWallClock wall{clock, morvane_api::json::Timestamp{date::sys_seconds{std::chrono::seconds{1798675200}}, 0}};
     std::shared_ptr<MemoryService::Items> items = std::make_shared<MemoryService::Items>();
 
     Fixture() { server.start(); }
@@ -139,7 +105,7 @@ struct Fixture {
         shell::Shell::Setup s;
         s.kept = sign_in::Store(places ? std::move(*places) : memory_places(items));
         s.timers = &timers;
-        s.clock = &timers.clock;
+        s.wall_clock = &wall;
         s.feed = server.url("/appcast.xml").toString().toStdString();
         return s;
     }

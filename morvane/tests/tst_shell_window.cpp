@@ -57,14 +57,14 @@ private slots:
         const QRect first(40, 50, 900, 700), second(60, 70, 1000, 720);
         window.setGeometry(first);
         QCoreApplication::processEvents();
-        f.timers.advance(std::chrono::milliseconds(gap_ms));
+        f.clock.advance(std::chrono::milliseconds(gap_ms));
         QCoreApplication::processEvents();
         window.setGeometry(second);
         QCoreApplication::processEvents();
-        f.timers.advance(std::chrono::milliseconds(399));
+        f.clock.advance(std::chrono::milliseconds(399));
         QCoreApplication::processEvents();
         QCOMPARE(int(w.seen.size()), writes - 1);  // not yet: the last change rests 399 ms
-        f.timers.advance(std::chrono::milliseconds(1));
+        f.clock.advance(std::chrono::milliseconds(1));
         QTRY_COMPARE(int(w.seen.size()), writes);
         QVERIFY(w.seen.back() == bounds_of(second));
         if (writes == 2) QVERIFY(w.seen.front() == bounds_of(first));
@@ -80,7 +80,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(ShellProbe::window_task(*shell).running());
         shell.reset();
-        f.timers.advance(std::chrono::seconds(1));
+        f.clock.advance(std::chrono::seconds(1));
         QVERIFY(!f.desk.store().window_bounds());
     }
 
