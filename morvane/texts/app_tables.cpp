@@ -1,12 +1,15 @@
 #include "morvane/texts/app_texts.h"
 
+// The app's texts are kept by feature folder, each in its own texts.cpp: this folder
+// keeps the error texts every page shares, and chains every folder's tables.
+
 #include <vector>
 
 namespace morvane::shell {
-std::span<const texts::Table> texts();
+std::span<const texts::Table> text_tables();
 }
 namespace morvane::update {
-std::span<const texts::Table> texts();
+std::span<const texts::Table> text_tables();
 }
 
 namespace morvane::texts {
@@ -87,8 +90,8 @@ std::span<const Feature> features() {
     // Each feature folder keeps its own table (texts.cpp); a new one is added here.
     static const Feature all[] = {
         {"texts", error_texts()},
-        {"shell", shell::texts()},
-        {"update", update::texts()},
+        {"shell", shell::text_tables()},
+        {"update", update::text_tables()},
     };
     return all;
 }

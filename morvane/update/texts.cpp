@@ -171,6 +171,6 @@ constexpr texts::Row rows[] = {
 
 }  // namespace
 
-std::span<const texts::Table> texts() { return texts::Compiled<rows>::tables; }
+std::span<const texts::Table> text_tables() { return texts::Compiled<rows>::tables; }
 
 }  // namespace morvane::update
