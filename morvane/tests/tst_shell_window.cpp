@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/tests/log_capture.h"
 #include "morvane-kit/text/text.h"
@@ -176,6 +177,15 @@ private slots:
         window.update();
         QTest::qWait(100);
         QCOMPARE(told(), 1);
+    }
+
+    void a_new_appearance_applies_the_settings_again() {
+        Fixture f;
+        auto shell = f.make();
+        QVERIFY(!f.desk.context.globals().get<morvane_kit::settings::Theme>().dark);
+        f.desk.appearance.system_dark = true;
+        emit f.desk.appearance.changed();
+        QVERIFY(f.desk.context.globals().get<morvane_kit::settings::Theme>().dark);
     }
 
     void a_new_language_reaches_the_client_once() {
