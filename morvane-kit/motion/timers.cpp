@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 #include <QObject>
 #include <QTimer>
@@ -9,7 +11,26 @@
 
 namespace morvane_kit {
 
+namespace detail {
+
+struct FakeTimerEntry {
+    std::uint64_t id = 0;
+    Instant due;
+    Duration interval{};  // zero for a single shot
+    std::shared_ptr<std::function<void()>> fire;
+};
+
+struct FakeTimerState {
+    std::vector<FakeTimerEntry> entries;
+    std::uint64_t next_id = 1;
+};
+
+}  // namespace detail
+
 namespace {
+
+using detail::FakeTimerEntry;
+using detail::FakeTimerState;
 
 constexpr Duration SHORTEST_INTERVAL = std::chrono::milliseconds(1);
 
@@ -62,20 +83,20 @@ namespace {
 
 class FakeRunning final : public Timer::Running {
 public:
-    FakeRunning(std::weak_ptr<FakeTimers::State> state, std::uint64_t id) : state_(std::move(state)), id_(id) {}
+    FakeRunning(std::weak_ptr<FakeTimerState> state, std::uint64_t id) : state_(std::move(state)), id_(id) {}
     ~FakeRunning() override {
         if (auto state = state_.lock())
-            std::erase_if(state->entries, [&](const FakeTimers::Entry& e) { return e.id == id_; });
+            std::erase_if(state->entries, [&](const FakeTimerEntry& e) { return e.id == id_; });
     }
 
 private:
-    std::weak_ptr<FakeTimers::State> state_;
+    std::weak_ptr<FakeTimerState> state_;
     std::uint64_t id_;
 };
 
 }  // namespace
 
-FakeTimers::FakeTimers(FakeClock& clock) : clock_(clock), state_(std::make_shared<State>()) {
+FakeTimers::FakeTimers(FakeClock& clock) : clock_(clock), state_(std::make_shared<FakeTimerState>()) {
     if (clock_.timers_) qFatal("a fake clock drives one fake timer source");
     clock_.timers_ = this;
 }
@@ -106,7 +127,7 @@ void FakeTimers::run_until(Instant until) {
     FakeClock& clock = clock_;
     const FakeTimers* self = this;
     while (clock.timers_ == self) {
-        auto next = std::min_element(state->entries.begin(), state->entries.end(), [](const Entry& a, const Entry& b) {
+        auto next = std::ranges::min_element(state->entries, [](const FakeTimerEntry& a, const FakeTimerEntry& b) {
             return a.due != b.due ? a.due < b.due : a.id < b.id;
         });
         if (next == state->entries.end() || next->due > until) break;

@@ -9,14 +9,17 @@
 // A timer lives as long as its handle: dropping or replacing the handle cancels it,
 // also from inside its own callback. Callbacks run on the thread that started them.
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "morvane-kit/motion/clock.h"
 
 namespace morvane_kit {
+
+namespace detail {
+struct FakeTimerState;
+}
 
 // The handle of a started timer. A default-made one holds none.
 class Timer {
@@ -74,17 +77,6 @@ public:
     // How many timers are waiting to fire.
     std::size_t waiting() const;
 
-    struct Entry {
-        std::uint64_t id = 0;
-        Instant due;
-        Duration interval{};  // zero for a single shot
-        std::shared_ptr<std::function<void()>> fire;
-    };
-    struct State {
-        std::vector<Entry> entries;
-        std::uint64_t next_id = 1;
-    };
-
 private:
     friend class FakeClock;
     // Fires everything due up to `until`, moving the clock along, and leaves it there.
@@ -92,7 +84,7 @@ private:
     Timer start(Duration after, Duration interval, std::function<void()> fire);
 
     FakeClock& clock_;
-    std::shared_ptr<State> state_;
+    std::shared_ptr<detail::FakeTimerState> state_;
 };
 
 }  // namespace morvane_kit

@@ -3,7 +3,8 @@
 namespace morvane_kit {
 
 Timestamp SystemWallClock::now() const {
-    return Timestamp::from_sys_time(std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()));
+    return Timestamp::from_sys_time(
+        std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()));
 }
 
 const WallClock& wall_clock() {

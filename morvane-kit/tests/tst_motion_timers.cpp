@@ -22,7 +22,9 @@ struct Log {
     std::function<void()> note(QString name) {
         return [this, name] { fired << QString("%1@%2").arg(name).arg(ms()); };
     }
-    long ms() const { return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(clock_.now() - start_).count()); }
+    long ms() const {
+        return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(clock_.now() - start_).count());
+    }
     QStringList take() { return std::exchange(fired, {}); }
 
     QStringList fired;
@@ -185,8 +187,8 @@ private slots:
     }
 
     void the_wall_clock_reads_the_system_time() {
-        const Timestamp before = Timestamp::from_sys_time(
-            std::chrono::sys_time<std::chrono::nanoseconds>(std::chrono::milliseconds(QDateTime::currentMSecsSinceEpoch())));
+        const Timestamp before = Timestamp::from_sys_time(std::chrono::sys_time<std::chrono::nanoseconds>(
+            std::chrono::milliseconds(QDateTime::currentMSecsSinceEpoch())));
         const Timestamp read = wall_clock().now();
         QVERIFY(read >= before);
         QVERIFY(read.seconds - before.seconds <= std::chrono::seconds(2));
@@ -199,13 +201,15 @@ private slots:
         QTest::addColumn<qint64>("by_ns");
         QTest::addColumn<qint64>("seconds_after");
         QTest::addColumn<uint>("nanos_after");
-        QTest::newRow("within a second") << qint64(1'767'225'600) << 100u << qint64(250) << qint64(1'767'225'600) << 350u;
-        QTest::newRow("over a second") << qint64(10) << 900'000'000u << qint64(200'000'000) << qint64(11) << 100'000'000u;
-        QTest::newRow("backwards over a second") << qint64(10) << 100'000'000u << qint64(-200'000'000) << qint64(9)
-                                                 << 900'000'000u;
+        QTest::newRow("within a second") << qint64(1'767'225'600) << 100u << qint64(250) << qint64(1'767'225'600)
+                                         << 350u;
+        QTest::newRow("over a second") << qint64(10) << 900'000'000u << qint64(200'000'000) << qint64(11)
+                                       << 100'000'000u;
+        QTest::newRow("backwards over a second")
+            << qint64(10) << 100'000'000u << qint64(-200'000'000) << qint64(9) << 900'000'000u;
         QTest::newRow("hours, before the epoch") << qint64(-5) << 0u << qint64(7'200'000'000'000) << qint64(7195) << 0u;
-        QTest::newRow("near the year 9999") << qint64(253'402'300'799) << 999'999'999u << qint64(1) << qint64(253'402'300'800)
-                                            << 0u;
+        QTest::newRow("near the year 9999")
+            << qint64(253'402'300'799) << 999'999'999u << qint64(1) << qint64(253'402'300'800) << 0u;
     }
     void a_fake_wall_clock_is_set_and_moved() {
         QFETCH(qint64, seconds);
