@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Morvane.Kit
+import "../pictures"
 
 // "Who is playing?": the players of this device, one card each, and a reload.
 Flickable {
@@ -52,18 +53,11 @@ Flickable {
                     anchors.fill: parent
                     anchors.margins: 0.5 * Theme.rem
                     spacing: 0.75 * Theme.rem
-                    Rectangle {
-                        implicitWidth: 56
-                        implicitHeight: 56
-                        radius: 9999
-                        color: Theme.tint
-                        Text {
-                            anchors.centerIn: parent
-                            text: card.modelData.initial
-                            color: Theme.ink
-                            font.pixelSize: 1.5 * Theme.rem
-                            font.weight: 700
-                        }
+                    Avatar {
+                        name: card.modelData.name
+                        size: 56
+                        Layout.preferredWidth: 56
+                        Layout.preferredHeight: 56
                     }
                     Text {
                         Layout.fillWidth: true

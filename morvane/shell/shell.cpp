@@ -458,8 +458,7 @@ QVariantList Shell::players() const {
     QVariantList list;
     int index = 0;
     for (const auto& p : known_players_) {
-        const QString name = QString::fromStdString(p.name);
-        list.push_back(QVariantMap{{"index", index++}, {"name", name}, {"initial", name.left(1).toUpper()}});
+        list.push_back(QVariantMap{{"index", index++}, {"name", QString::fromStdString(p.name)}});
     }
     return list;
 }
