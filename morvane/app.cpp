@@ -24,6 +24,7 @@
 #include "morvane-kit/ui/theme.h"
 #include "morvane/games/registry.h"
 #include "morvane/pictures/marks.h"
+#include "morvane/shell/shell.h"
 #include "morvane/start/assets.h"
 #include "morvane/start/service.h"
 #include "morvane/start/shot.h"
@@ -64,7 +65,7 @@ private:
 
 }  // namespace
 
-bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& options, QString* error) {
+bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& options, QString* error, QObject* root) {
     QStringList problems;
     const auto collect = QObject::connect(&engine, &QQmlApplicationEngine::warnings, [&](const QList<QQmlError>& list) {
         for (const auto& e : list) problems << e.toString();
@@ -78,7 +79,10 @@ bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& option
         {"minimumWidth", options.minimum.width()},
         {"minimumHeight", options.minimum.height()},
         {"visible", options.show},
+        {"shell", QVariant::fromValue(root)},
     });
+    // Qt 6.4 does not look for modules' QML files in the resources by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Morvane/shell/Main.qml")));
     QObject::disconnect(collect);
     const bool opened = !engine.rootObjects().isEmpty() && qobject_cast<QQuickWindow*>(engine.rootObjects().first());
@@ -125,7 +129,9 @@ App::App(morvane_api::client::Client client, morvane_kit::settings::Store store,
       stage_(std::move(stage)),
       link_(std::move(link)),
       sender_(std::move(sender)),
-      receiver_(std::move(receiver)) {}
+      receiver_(std::move(receiver)) {
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &App::quitting);
+}
 
 App::~App() {
     door_.reset();
@@ -133,6 +139,11 @@ App::~App() {
 }
 
 void App::run_step() {
+    if (quitting_ || QCoreApplication::closingDown()) {
+        log::write({log::Level::error, target, "the main window was not opened", {{"error", "app is quitting"}},
+                    __FILE__});
+        return;
+    }
     appearance_ = std::make_unique<morvane_kit::PortalAppearance>();
     motion_ = std::make_unique<morvane_kit::PortalMotion>();
     context_ = std::make_unique<morvane_kit::Context>(*appearance_, *motion_);
@@ -148,21 +159,27 @@ void App::run_step() {
     // Card faces repaint when the card letters or the language change.
     cards_ = cards::CardsQml::instance()->follow(*context_);
 
-    root_ = new RootView(this);
-    root_->set_scene(stage_.scene);
+    shell::Shell::Setup setup;
+    setup.scene = stage_.scene;
+    setup.scroll = stage_.scroll;
+    setup.watches_releases = update::watches_releases();
+    auto* home = new shell::Shell(client_, *context_, std::move(setup), this);
+    root_ = home;
 
     morvane::ui::register_qml_types();
     morvane::update::register_qml_types();
+    shell::register_qml_types();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImageProvider("assets", new assets::ImageProvider);
     QString error;
-    if (!open_main_window(*engine_, options, &error)) {
+    if (!open_main_window(*engine_, options, &error, home)) {
         log::write({log::Level::error, target, "the GPU could not draw the window", {{"error", error.toStdString()}},
                     __FILE__});
         std::fflush(stderr);
         std::_Exit(1);
     }
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    home->set_window(window_);
     connect(window_, &QQuickWindow::frameSwapped, this, [this] { drawn_ = true; });
     connect(window_, &QQuickWindow::sceneGraphError, this, [](QQuickWindow::SceneGraphError, const QString& message) {
         log::write({log::Level::error, target, "the GPU could not draw the window", {{"error", message.toStdString()}},

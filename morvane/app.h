@@ -37,9 +37,11 @@ struct WindowOptions {
     bool focus = true;
 };
 
-// Loads the main window into the engine with these options; false when it could not
-// be loaded. What went wrong is in `error` when given.
-bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& options = {}, QString* error = nullptr);
+// Loads the main window into the engine with these options and the root view it
+// shows (none: an empty window); false when it could not be loaded. What went wrong is
+// in `error` when given.
+bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& options = {}, QString* error = nullptr,
+                      QObject* root = nullptr);
 
 // The declaration the client sends: the app version and each protocol's version.
 morvane_api::declaration::Declaration declaration();
@@ -56,8 +58,12 @@ public:
         std::optional<std::string> link, links::Sender sender, links::Receiver receiver, QObject* parent = nullptr);
     ~App() override;
 
-    // Opens the main window; on failure logs and ends the program with status 1.
+    // Opens the main window with the home shell in it; on failure logs and ends the
+    // program with status 1. While the application quits it opens nothing and logs
+    // "app is quitting".
     void run_step();
+    // The application has begun to quit (its aboutToQuit).
+    void quitting() { quitting_ = true; }
 
     QQuickWindow* window() const { return window_; }
     RootView* root() const { return root_; }
@@ -92,6 +98,7 @@ private:
     QPointer<RootView> root_;
     std::unique_ptr<app_link::Door> door_;
     bool drawn_ = false;
+    bool quitting_ = false;
 };
 
 // The whole program; returns the exit status.

@@ -10,6 +10,7 @@ void ViewModel::notify() {
         this,
         [this] {
             pending_ = false;
+            settle();
             emit changed();
         },
         Qt::QueuedConnection);

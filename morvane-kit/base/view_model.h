@@ -50,6 +50,11 @@ public:
 signals:
     void changed();
 
+protected:
+    // Runs just before each changed(), so that state derived from the rest is current
+    // when bindings read it (QML reads during the emission, before any connection).
+    virtual void settle() {}
+
 private:
     bool pending_ = false;
 };

@@ -3,10 +3,11 @@ import QtQuick.Controls
 import "../start"
 import Morvane.Kit
 
-// The main window. Start-up sets its title, bounds and minimum size; the home shell
-// becomes its root view.
+// The main window. Start-up sets its title, bounds and minimum size, and gives it the
+// home shell, which fills its root.
 ApplicationWindow {
     id: window
+    property var shell: null
     width: 1120
     height: 860
     minimumWidth: 672
@@ -20,7 +21,13 @@ ApplicationWindow {
         window: window
         Item {
             id: root
+            objectName: "root"
             anchors.fill: parent
+            Loader {
+                anchors.fill: parent
+                active: window.shell !== null
+                sourceComponent: ShellView { shell: window.shell }
+            }
         }
     }
 }

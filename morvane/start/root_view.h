@@ -1,13 +1,13 @@
 #pragma once
 
 // What start-up asks of the window's root view: whether the start scene is on
-// screen, and the links and keys it hands on. The home shell takes this place; until
-// it does, the root is empty and its scene counts as shown at once.
+// screen, and the links and keys it hands on. The home shell (shell/shell.h) is the
+// one the program makes; this plain one shows nothing and counts its scene as shown.
 
 #include <memory>
 #include <optional>
 
-#include <QObject>
+#include "morvane-kit/base/view_model.h"
 
 #include "morvane/start/app_link.h"
 #include "morvane/start/scene.h"
@@ -15,10 +15,10 @@
 
 namespace morvane {
 
-class RootView : public QObject {
+class RootView : public morvane_kit::ViewModel {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    using ViewModel::ViewModel;
     ~RootView() override = default;
 
     virtual bool scene_ready() const { return true; }

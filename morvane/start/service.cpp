@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "morvane-api/log/log.h"
+#include "morvane/update/update_state.h"
 
 extern char** environ;
 
@@ -29,6 +30,12 @@ std::string server() {
     const char* configured = std::getenv("MORVANE_SERVER");
     if (configured && *configured) return configured;
     return std::string(api_base);
+}
+
+std::string feed() {
+    const char* configured = std::getenv("MORVANE_FEED");
+    if (configured && *configured) return configured;
+    return std::string(update::FEED_ADDRESS);
 }
 
 bool trusted(std::string_view address, std::string_view configured_server) {

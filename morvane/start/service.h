@@ -19,6 +19,10 @@ inline constexpr std::string_view desktop_id = "app.morvane.Morvane";
 // api_base.
 std::string server();
 
+// The update feed's address: "MORVANE_FEED" when set (a test or development feed),
+// else the service's own feed.
+std::string feed();
+
 // Whether an address that came from the server may be opened: https on the service's
 // own hosts ("morvane.app" and its subdomains), or on the host of the configured
 // server, with no user part in it.

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "morvane/app.h"
+#include "testing/fake_server.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +19,9 @@ namespace {
 // A home of the program's own: every per-user folder inside one temporary folder.
 struct Home {
     QTemporaryDir dir;
+    // The update feed and the API server: the program never reaches the real hosts.
+    morvane_testing::FakeServer server;
+    Home() { server.start(); }
     QString path(const QString& rest) const { return dir.path() + "/" + rest; }
     QProcessEnvironment env(bool smoke) const {
         auto env = QProcessEnvironment::systemEnvironment();
@@ -26,6 +30,8 @@ struct Home {
         env.insert("XDG_DATA_HOME", path("data"));
         env.insert("XDG_STATE_HOME", path("state"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("MORVANE_FEED", server.url("/appcast.xml").toString());
+        env.insert("MORVANE_SERVER", server.url("/").toString().chopped(1));
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.remove("MORVANE_LOG_FORMAT");
         env.remove("MORVANE_SHOT");

@@ -160,6 +160,16 @@ private slots:
         QCOMPARE(q(fill("%{count} more", std::initializer_list<Named>{})), QString("%{count} more"));
     }
 
+    void feature_tables_share_no_key() {
+        QVERIFY(features().size() >= 3);
+        for (const auto& feature : features()) QCOMPARE(feature.tables.size(), std::size(COLUMNS));
+        const auto twice = keys_in_two_tables(app_tables());
+        QVERIFY2(twice.empty(), twice.empty() ? "" : twice.front().c_str());
+        // The check itself: one key in two tables of a language is found.
+        const Table two[] = {{"en", fixture_en}, {"en", "1;1,1;ab"}, {"sv", fixture_sv}};
+        QCOMPARE(keys_in_two_tables(two), std::vector<std::string>{"en a"});
+    }
+
     void every_app_key_answers_in_all_five_languages() {
         const auto keys = backend().keys("en");
         QVERIFY(!keys.empty());

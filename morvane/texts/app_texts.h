@@ -18,7 +18,14 @@
 
 namespace morvane::texts {
 
-// en, fr, it, pt, sv, in the order they are loaded.
+// The tables of one feature folder (its texts.cpp), in the five languages.
+struct Feature {
+    std::string_view name;
+    std::span<const Table> tables;
+};
+std::span<const Feature> features();
+
+// Every feature's tables, feature after feature; the lookup chains them.
 std::span<const Table> app_tables();
 
 // Built on the first lookup (once, also when several threads look up at once).

@@ -70,8 +70,25 @@ Map unpack_translations(std::string_view table) {
     return std::move(*map);
 }
 
+std::vector<std::string> keys_in_two_tables(std::span<const Table> tables) {
+    std::vector<std::string> twice;
+    std::unordered_map<std::string_view, std::unordered_map<std::string_view, int>> seen;
+    for (const auto& table : tables)
+        for (const auto& [key, value] : unpack_translations(table.packed))
+            if (++seen[table.language][key] == 2) twice.push_back(std::string(table.language) + " " + std::string(key));
+    return twice;
+}
+
 Backend::Backend(std::span<const Table> tables) {
-    for (const auto& table : tables) maps_.emplace(table.language, unpack_translations(table.packed));
+    for (const auto& table : tables) {
+        auto& map = maps_[table.language];
+        for (const auto& [key, value] : unpack_translations(table.packed)) {
+            if (!map.emplace(key, value).second) {
+                std::fprintf(stderr, "a text key is in two translation tables: %.*s\n", int(key.size()), key.data());
+                std::abort();
+            }
+        }
+    }
 }
 
 std::optional<std::string_view> Backend::backend_translate(std::string_view language, std::string_view key) const {

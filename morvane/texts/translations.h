@@ -116,6 +116,19 @@ struct Table {
     std::string_view packed;
 };
 
+// The five compiled tables of one set of rows, checked while the program is compiled.
+template <const auto& Rows>
+struct Compiled {
+    static_assert(well_formed(Rows), "text rows must be sorted, unique and complete in every language");
+    static constexpr auto en = pack<packed_size(Rows, &Row::en)>(Rows, &Row::en);
+    static constexpr auto fr = pack<packed_size(Rows, &Row::fr)>(Rows, &Row::fr);
+    static constexpr auto it = pack<packed_size(Rows, &Row::it)>(Rows, &Row::it);
+    static constexpr auto pt = pack<packed_size(Rows, &Row::pt)>(Rows, &Row::pt);
+    static constexpr auto sv = pack<packed_size(Rows, &Row::sv)>(Rows, &Row::sv);
+    static constexpr Table tables[] = {
+        {"en", view(en)}, {"fr", view(fr)}, {"it", view(it)}, {"pt", view(pt)}, {"sv", view(sv)}};
+};
+
 // Keys and values borrow from the compiled table.
 using Map = std::unordered_map<std::string_view, std::string_view>;
 
@@ -128,7 +141,12 @@ std::expected<Map, std::string> read_translations(std::string_view table);
 // fault, so it stops the program.
 Map unpack_translations(std::string_view table);
 
-// A component's translations: one map per language, read-only once built.
+// The keys that more than one of the tables of a language holds, as "language key".
+std::vector<std::string> keys_in_two_tables(std::span<const Table> tables);
+
+// A component's translations: one map per language, read-only once built. Several
+// tables of one language are merged; a key in two of them is a build fault and stops
+// the program.
 class Backend {
 public:
     explicit Backend(std::span<const Table> tables);

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Morvane.Kit
+import "../update"
+
+// The window's content: the one page the shell chose. A named page sits in a body
+// container whose element id is "page-" and its name; the nameless pages fill the
+// window as they are.
+Rectangle {
+    id: view
+    objectName: "shell"
+    property var shell
+    color: Theme.page
+
+    readonly property string kind: shell ? shell.pageKind : ""
+    readonly property string page: shell ? shell.page : ""
+
+    Item {
+        id: body
+        objectName: view.kind === "named" ? view.shell.pageId : ""
+        anchors.fill: parent
+        Loader {
+            anchors.fill: parent
+            sourceComponent: view.kind === "signing-in" ? signingIn
+                           : view.kind !== "named" ? empty
+                           : view.page === "players" ? players
+                           : view.page === "whats-new" ? whatsNew
+                           : view.page === "update" ? update
+                           : view.page === "dashboard" ? dashboard
+                           : empty
+        }
+    }
+
+    Component { id: empty; Item {} }
+    Component { id: signingIn; SigningInPage { shell: view.shell } }
+    Component { id: players; PlayersPage { shell: view.shell } }
+    Component { id: whatsNew; WhatsNewPage { shell: view.shell } }
+    Component { id: update; UpdateScreen { view: view.shell.updateScreen } }
+    Component { id: dashboard; ScrollView { contentWidth: availableWidth } }
+}

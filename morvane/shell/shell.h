@@ -1,0 +1,355 @@
+#pragma once
+
+// The home shell: the root view of the main window. It holds the sign-in, the lists
+// the pages show, which page is open, the background work in flight and the messages
+// waiting for the player. QML gets it once, as the model of ShellView, and reads only
+// its properties; every rule lives here.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "morvane-api/client/call.h"
+#include "morvane-api/client/client.h"
+#include "morvane-api/client/error.h"
+#include "morvane-api/json/timestamp.h"
+#include "morvane-api/types/daily_puzzles.h"
+#include "morvane-api/types/game.h"
+#include "morvane-api/types/game_type.h"
+#include "morvane-api/types/open_games_page.h"
+#include "morvane-api/types/player.h"
+#include "morvane-api/types/settings_document.h"
+#include "morvane-api/types/waiting_game.h"
+#include "morvane-kit/base/context.h"
+#include "morvane-kit/base/view_model.h"
+#include "morvane-kit/motion/timers.h"
+#include "morvane-kit/motion/wall_clock.h"
+#include "morvane-kit/signin/sign_in.h"
+#include "morvane/shell/routing.h"
+#include "morvane/shell/scores_page.h"
+#include "morvane/shell/task_slot.h"
+#include "morvane/start/root_view.h"
+#include "morvane/start/scene.h"
+#include "morvane/update/update_state.h"
+#include "morvane/update/update_views.h"
+
+namespace morvane::shell {
+
+namespace types = morvane_api::types;
+using morvane_api::client::Client;
+using morvane_api::client::Error;
+
+// Whose profile is shown.
+struct Who {
+    enum class Kind : std::uint8_t { Own, Preview, Player };
+    Kind kind = Kind::Own;
+    std::string player_id;  // for Player
+    bool operator==(const Who&) const = default;
+};
+
+// The open daily board: a game type and a day as year-month-day.
+struct DailyPage {
+    std::string game_type;
+    std::string day;
+    bool operator==(const DailyPage&) const = default;
+};
+
+// The dashboard list singled out by the list filter.
+enum class ListFilter : std::uint8_t { Turn, Waiting, Open, Alone, Finished };
+
+class Shell : public RootView {
+    Q_OBJECT
+    Q_PROPERTY(QString page READ page NOTIFY changed)
+    Q_PROPERTY(QString pageKind READ page_kind NOTIFY changed)
+    Q_PROPERTY(QString pageId READ page_id NOTIFY changed)
+    Q_PROPERTY(int dashboardRows READ dashboard_rows NOTIFY changed)
+    Q_PROPERTY(double toastWidth READ toast_width NOTIFY changed)
+    Q_PROPERTY(QVariantList players READ players NOTIFY changed)
+    Q_PROPERTY(bool askAgain READ ask_again NOTIFY changed)
+    Q_PROPERTY(QVariantList whatsNew READ whats_new NOTIFY changed)
+    Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
+    Q_PROPERTY(morvane::update::UpdateScreenView* updateScreen READ update_screen CONSTANT)
+    Q_PROPERTY(morvane::update::UpdateHeaderView* updateHeader READ update_header CONSTANT)
+    Q_PROPERTY(morvane::update::WhatsNewCard* whatsNewCard READ whats_new_card CONSTANT)
+public:
+    // What the shell is given besides the client and the context. Tests put their own
+    // kept sign-in store, waits and timers here.
+    struct Setup {
+        std::optional<scene::Scene> scene;
+        std::optional<std::string> scene_text;
+        std::optional<scene::Scroll> scroll;
+        std::optional<std::string> start_player;
+        std::optional<morvane_kit::sign_in::Store> kept;  // none: sign_in::kept()
+        std::chrono::milliseconds sign_in_wait{10000};
+        morvane_kit::Timers* timers = nullptr;            // none: Qt's timers
+        const morvane_kit::WallClock* wall_clock = nullptr;  // none: the system's clock
+        std::string feed;                            // empty: service::feed()
+        update::Update::Timing update_timing;
+        bool watches_releases = false;
+        // Whether the staged scene is on screen; none: at once (later work gives each
+        // scene its test).
+        std::function<bool()> scene_test;
+    };
+
+    // Everything the signed-in player brought. Sign-out replaces it whole, so nothing
+    // of one player is left for the next; its task slots go with it.
+    struct Session {
+        std::optional<types::Player> own_player;
+        std::optional<morvane_kit::sign_in::SignIn> kept_sign_in;
+        bool payments_open = false;
+        bool name_pending = false;
+        bool games_loaded = false;
+        bool circle_loaded = false;
+
+        std::vector<types::Game> games;
+        std::vector<types::Game> other_games;
+        std::vector<types::WaitingGame> waiting_games;
+        std::vector<types::WaitingGame> open_seats;
+        std::uint32_t open_total = 0;
+        std::map<std::string, std::uint32_t> open_counts;
+        std::optional<types::Stored> stored;
+        std::map<std::string, std::optional<std::string>> dailies;
+        std::optional<types::RunningTotal> running_total;
+        std::map<std::string, std::uint64_t> hints;  // announced sequences by game id
+        std::set<std::string> online;
+        std::map<std::string, std::set<std::string>> here;
+        std::map<std::string, morvane_api::json::Timestamp> last_seen;
+        std::set<std::string> answered;
+        std::vector<types::Player> picked_players;
+        std::optional<QString> seated_name;
+
+        std::optional<ListFilter> list_filter;
+        std::optional<std::string> type_filter;
+        std::optional<std::string> friend_filter;
+        std::optional<std::string> picked_type;
+        std::optional<std::string> browsed_pick;
+
+        bool whats_new_shown = false;
+        bool settings_shown = false;
+        bool friends_shown = false;
+        bool admin_shown = false;
+        bool browsing = false;
+        bool waiting_open = false;
+        std::optional<Who> profile_who;
+        std::optional<std::string> game_page;
+        std::optional<std::string> house_rules_page;
+        std::optional<std::string> rules_page;
+        std::optional<std::string> info_page;
+        std::optional<ScoresPage> scores_page;
+        std::optional<DailyPage> daily_page;
+        std::optional<types::open_seats::State> seats_page;
+        std::optional<std::string> admin_section;  // the admin view's open section
+        std::unique_ptr<QObject> game_screen;
+        std::vector<morvane_kit::Subscription> game_screen_subscriptions;
+
+        std::optional<QString> error_toast;
+        std::optional<QString> start_warning;
+        std::vector<QString> info_toasts;
+        std::optional<QString> load_failure;
+        std::optional<QString> shown_load_failure;
+
+        TaskSlot games_task;
+        TaskSlot circle_task;
+        TaskSlot open_games_task;
+        TaskSlot dailies_task;
+        TaskSlot create_task;
+        TaskSlot choose_task;
+        TaskSlot seats_task;
+        TaskSlot scores_task;
+        TaskSlot daily_task;
+        TaskSlot total_task;
+        TaskSlot settings_fetch_task;
+        TaskSlot settings_send_task;
+        TaskSlot sign_in_task;
+        TaskSlot listen_task;
+        TaskSlot refusals_task;
+        TaskSlot refresh_timer_task;
+        std::map<std::string, TaskSlot> again_task;  // by game id
+    };
+
+    Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
+    ~Shell() override;
+
+    // The main window, once open: its bounds, activation and input reach the shell.
+    void set_window(QQuickWindow* window);
+
+    // ---- start-up's calls on the root
+    bool scene_ready() const override;
+    void set_scene(std::optional<scene::Scene> scene) override;
+    void follow_link(const app_link::Route& route) override;
+    void toggle_waiting() override;
+    void jump_to_longest() override;
+    void set_updater(std::shared_ptr<update::Updater> updater) override;
+    void watch_releases() override;
+
+    // ---- navigation
+    void go_home();
+    void browse(bool all);
+    void show_info(std::optional<std::string> game_type);
+    void show_settings(bool show);
+    void show_friends(bool show);
+    void show_admin(bool show);
+    void go_back();
+    void refresh(std::string_view why);
+
+    // ---- operations whose bodies later work fills in; each returns at once for now
+    void load_players();
+    void load_games();
+    void load_circle();
+    void fetch_settings();
+    void send_settings();
+    void reread_plan();
+    void sync_badge();
+    void pull_step(double dy);
+    Q_INVOKABLE void choose_player(int index);
+
+    // ---- presence, admin, language, window memory
+    void set_online(std::set<std::string> online);
+    void admin_refused(const Error& error);
+    void sync_language();
+    void remember_window();
+
+    // ---- failures: each takes the error and leaves a message for the window
+    void fail(const Error& error);
+    void fail_load(const Error& error);
+    void fail_start(const Error& error);
+    // True when the error was a lost session, which it then handled.
+    bool signs_out(const Error& error);
+    // The one reset of every sign-out path.
+    void forget_me();
+
+    // ---- background work
+    // Runs `call` in `slot`: the result reaches `apply` only while the task is still
+    // the slot's, and the slot is empty by then.
+    template <class T, class Apply>
+    void run(TaskSlot& slot, morvane_api::client::Call<T> call, Apply apply, std::function<void()> on_end = {}) {
+        TaskContext* context = slot.start(std::move(on_end));
+        std::move(call).then(context, [this, &slot, context, apply = std::move(apply)](T result) mutable {
+            if (!slot.finish(context)) return;
+            apply(std::move(result));
+        });
+    }
+    // A member of the start group: does nothing while a start is under way; `starting`
+    // is set until the task ends, fails or is dropped.
+    template <class T, class Apply>
+    bool run_start(morvane_api::client::Call<T> call, Apply apply) {
+        if (*starting_) return false;
+        *starting_ = true;
+        notify();
+        std::weak_ptr<bool> flag = starting_;
+        run(session_.create_task, std::move(call), std::move(apply), [flag] {
+            if (auto f = flag.lock()) *f = false;
+        });
+        return true;
+    }
+    // An answer to one game: it replaces an earlier answer to the same game only.
+    template <class T, class Apply>
+    void run_again(const std::string& game_id, morvane_api::client::Call<T> call, Apply apply) {
+        TaskSlot& slot = session_.again_task[game_id];
+        TaskContext* context = slot.start();
+        std::move(call).then(context, [this, game_id, context, apply = std::move(apply)](T result) mutable {
+            auto it = session_.again_task.find(game_id);
+            if (it == session_.again_task.end() || !it->second.finish(context)) return;
+            session_.again_task.erase(it);
+            apply(std::move(result));
+        });
+    }
+
+    bool starting() const { return *starting_; }
+    const Client& client() const { return client_; }
+    morvane_kit::Context& context() const { return *context_; }
+    morvane_kit::Timers& timers() const { return *timers_; }
+    const morvane_kit::WallClock& wall_clock() const { return *wall_clock_; }
+    update::Update& update() const { return *update_; }
+
+    // ---- what QML reads
+    const routing::Page& chosen_page() const { return page_; }
+    QString page() const { return QString::fromStdString(page_.name); }
+    QString page_kind() const;
+    QString page_id() const { return QString::fromStdString(routing::element_id(page_)); }
+    int dashboard_rows() const;
+    double toast_width() const;
+    QVariantList players() const;
+    bool ask_again() const;
+    QVariantList whats_new() const;
+    QVariantMap words() const;
+    update::UpdateScreenView* update_screen() const { return update_screen_.get(); }
+    update::UpdateHeaderView* update_header() const { return update_header_.get(); }
+    update::WhatsNewCard* whats_new_card() const { return whats_new_card_.get(); }
+
+    Q_INVOKABLE void reload_players() { load_players(); }
+    Q_INVOKABLE void close_whats_new();
+
+    // The per-turn steps, run once just before each changed(), before QML reads anything.
+    void settle() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend struct ShellProbe;
+
+    routing::Facts facts() const;
+    void read_kept_sign_in();
+    void kept_read(QObject* task, std::optional<morvane_kit::sign_in::SignIn> found);
+    void window_activation();
+    void apply_settings();
+    void tell_scene_ready();
+    void set_looking(bool looking);
+
+    Client client_;
+    morvane_kit::Context* context_;
+    morvane_kit::sign_in::Store kept_;
+    std::chrono::milliseconds sign_in_wait_;
+    morvane_kit::Timers* timers_;
+    const morvane_kit::WallClock* wall_clock_;
+
+    Session session_;
+    std::shared_ptr<bool> starting_ = std::make_shared<bool>(false);
+
+    // Kept across sign-outs: the device's players, the catalogue, the window, updates.
+    std::vector<types::Player> known_players_;
+    std::vector<types::GameType> game_types_;
+    std::unique_ptr<QObject> sign_in_window_;
+    std::optional<app_link::Route> route_;
+    std::optional<std::string> scene_text_;
+    std::optional<scene::Scroll> scroll_;
+    std::optional<std::string> start_player_;
+    std::function<bool()> scene_test_;
+    bool scene_ready_told_ = false;
+    bool window_active_ = false;
+    bool compact_layout_ = false;
+    TaskSlot players_task_;
+    TaskSlot players_refresh_task_;
+    TaskSlot game_types_task_;
+    TaskSlot notes_task_;
+    TaskSlot report_task_;
+    TaskSlot window_task_;
+
+    std::unique_ptr<update::Update> update_;
+    std::unique_ptr<update::UpdateScreenView> update_screen_;
+    std::unique_ptr<update::UpdateHeaderView> update_header_;
+    std::unique_ptr<update::WhatsNewCard> whats_new_card_;
+
+    QPointer<QQuickWindow> window_;
+    routing::Page page_;
+    std::vector<morvane_kit::Subscription> observers_;
+};
+
+// Registers the shell's types in the QML module Morvane (made from C++ only).
+void register_qml_types();
+
+}  // namespace morvane::shell
