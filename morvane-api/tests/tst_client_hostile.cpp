@@ -13,6 +13,8 @@
 #include <sys/resource.h>
 
 #include "client_support.h"
+#include "morvane-api/types/own_player.h"
+#include "morvane-api/types/player.h"
 
 using namespace morvane_api;
 using namespace client_support;
@@ -50,6 +52,7 @@ public:
                 s->setParent(this);
                 QObject::connect(s, &QTcpSocket::disconnected, this, [this, s] {
                     --open_;
+                    heads_.erase(s);  // a later socket may get the same address
                     s->deleteLater();
                 });
                 QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] {
@@ -159,6 +162,8 @@ private slots:
         QTest::addColumn<int>("within_ms");
         using K = http::Error::Kind;
         const QString decoding = "could not reach the server: error decoding response body for url (URL)";
+        const QString too_large =
+            "could not reach the server: error reading response body: the response body is larger than 64 MiB for url (URL)";
         const struct {
             const char* name;
             Fault fault;
@@ -167,14 +172,14 @@ private slots:
             int within_ms;
         } rows[] = {
             {"500 with HTML", Fault::html_500, int(K::decode), decoding, 3000},
-            {"JSON cut in the middle", Fault::cut_json, int(K::body), "could not reach the server: error reading a body from connection: Remote host closed for url (URL)", 3000},
-            {"64 MiB + 1 announced", Fault::over_cap, int(K::body), "could not reach the server: request or response body error: the response body is larger than 64 MiB for url (URL)", 3000},
-            {"64 MiB + 1 unannounced", Fault::over_cap_unannounced, int(K::body), "could not reach the server: request or response body error: the response body is larger than 64 MiB for url (URL)", 8000},
+            {"JSON cut in the middle", Fault::cut_json, int(K::body), "could not reach the server: error reading response body: Connection closed for url (URL)", 3000},
+            {"64 MiB + 1 announced", Fault::over_cap, int(K::body), too_large, 3000},
+            {"64 MiB + 1 unannounced", Fault::over_cap_unannounced, int(K::body), too_large, 8000},
             {"trickling body", Fault::trickle, int(K::timeout), "could not reach the server: operation timed out for url (URL)", 11'500},
             {"closed before the headers", Fault::closed_before_headers, int(K::transport), "could not reach the server: error sending request: Connection closed for url (URL)", 3000},
             {"wrong content type", Fault::wrong_type, int(K::decode), decoding, 3000},
             {"nesting 10 000 deep", Fault::deep, int(K::decode), decoding, 3000},
-            {"1 GiB announced, never sent", Fault::gigabyte_never_sent, int(K::body), "could not reach the server: request or response body error: the response body is larger than 64 MiB for url (URL)", 3000},
+            {"1 GiB announced, never sent", Fault::gigabyte_never_sent, int(K::body), too_large, 3000},
         };
         for (const auto& r : rows) {
             QTest::addRow("%s, one", r.name) << r.fault << false << r.kind << r.text << r.within_ms;
