@@ -4,7 +4,7 @@
 // in libFuzzer's extra-counters section, which it reads as coverage. Comparisons
 // (-fsanitize-coverage=trace-cmp) go to libFuzzer directly.
 //
-// This file must be built without coverage instrumentation (it would call itself).
+// The bridge itself carries no coverage calls (it would call itself).
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ __attribute__((section("__libfuzzer_extra_counters"), used)) std::uint8_t counte
 
 }  // namespace
 
-extern "C" __attribute__((no_sanitize("address", "undefined"))) void __sanitizer_cov_trace_pc() {
+extern "C" __attribute__((no_sanitize("address", "undefined"), no_sanitize_coverage)) void __sanitizer_cov_trace_pc() {
     auto pc = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
     pc ^= pc >> counter_bits;
     std::uint8_t& c = counters[pc & ((std::uintptr_t{1} << counter_bits) - 1)];
@@ -25,5 +25,5 @@ extern "C" __attribute__((no_sanitize("address", "undefined"))) void __sanitizer
 }
 
 // g++ also traces floating-point comparisons, which libFuzzer has no use for.
-extern "C" void __sanitizer_cov_trace_cmpf(float, float) {}
-extern "C" void __sanitizer_cov_trace_cmpd(double, double) {}
+extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_cmpf(float, float) {}
+extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_cmpd(double, double) {}

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -82,6 +83,28 @@ std::expected<void, std::string> write_whole(int fd, std::string_view text) {
     return {};
 }
 
+// New files that a killed or crashed writer never renamed hold a sign-in of their own
+// (a token that a later sign-out would not remove). Each save and each removal clears
+// those older than a minute; a younger one may be another instance's write in flight.
+void sweep(const std::filesystem::path& path) {
+    const auto folder = path.parent_path();
+    const std::string prefix = "." + path.filename().string() + ".";
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    Descriptor d{dir};
+    std::error_code ec;
+    const auto now = ::time(nullptr);
+    for (auto it = std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        struct stat info {};
+        if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (info.st_uid != ::getuid() || now - info.st_mtime < 60) continue;
+        ::unlinkat(dir, name.c_str(), 0);
+    }
+}
+
 }  // namespace
 
 Kept kept(const std::filesystem::path& path) {
@@ -130,6 +153,7 @@ void remove(const std::filesystem::path& path, std::string_view server) {
 std::expected<void, std::string> save(const std::filesystem::path& path, const Kept& members) {
     if (members.empty()) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) return std::unexpected(errno_text(errno));
+        sweep(path);
         return {};
     }
 
@@ -164,6 +188,7 @@ std::expected<void, std::string> save(const std::filesystem::path& path, const K
     // The rename reaches the disk with the folder.
     Descriptor dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dir.fd >= 0) ::fsync(dir.fd);
+    sweep(path);
     return {};
 }
 

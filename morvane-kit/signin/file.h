@@ -6,6 +6,8 @@
 // break. It is owner-only (0600) from its first byte, in folders this code creates
 // as 0700, and is only ever replaced whole by a rename, so that a failed write leaves
 // the old content. An empty object is never written: the file is deleted instead.
+// New files left behind by a writer that died before its rename are removed by the
+// next save or removal once a minute old.
 
 #include <expected>
 #include <filesystem>

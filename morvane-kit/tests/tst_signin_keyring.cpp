@@ -126,7 +126,10 @@ private slots:
         QCOMPARE(items.size(), 1);
         QVERIFY2(items[0].path().startsWith(default_collection() + "/"), qPrintable(items[0].path()));
         QCOMPARE(item_property(items[0], "Label").toString(), "morvane sign-in for " + QString::fromStdString(server));
-        const Attributes attributes = qdbus_cast<Attributes>(item_property(items[0], "Attributes"));
+        Attributes attributes = qdbus_cast<Attributes>(item_property(items[0], "Attributes"));
+        // The keyring daemon sometimes records the generic schema itself; only our own
+        // attributes count.
+        if (attributes.value("xdg:schema") == "org.freedesktop.Secret.Generic") attributes.remove("xdg:schema");
         QCOMPARE(attributes, (Attributes{{"service", service_attribute}, {"username", QString::fromStdString(server)}}));
 
         // Keeping again replaces the secret of the same item.

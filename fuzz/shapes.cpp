@@ -1,12 +1,12 @@
-// Fuzz target for the envelope reader. Every input is read as an envelope around a few
-// payload shapes and as a bare JSON document. Reading may fail, but must not crash or
-// hang, and:
+// The first envelope fuzzer's reader: every input read as an envelope around a few
+// payload shapes and as a bare JSON document. Reading may fail, but:
 //   - a failed read carries a message and a position;
 //   - a JSON value that reads writes back, reads again to the same value, and writing
 //     that again gives the same bytes;
 //   - a document the reader accepts is one that nlohmann::json accepts too (the reader
 //     is meant to be at least as strict).
-// A broken property stops the run with __builtin_trap(), so that the input is saved.
+
+#include "fuzz/shapes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fuzz/readers.h"
 #include "morvane-api/json/record.h"
 #include "morvane-api/json/value.h"
 #include "morvane-api/json/writer.h"
@@ -29,6 +30,7 @@ using namespace morvane_api;
 using json::Json;
 
 namespace fuzz {
+namespace {
 
 enum class Mode { Fast, Slow, Other };
 constexpr auto describe_choice(std::type_identity<Mode>) {
@@ -93,11 +95,6 @@ constexpr auto describe(std::type_identity<AllRules>) {
         json::optional("seats", &A::seats), json::defaulted("flag", &A::flag), json::flatten(&A::extra));
 }
 
-[[noreturn]] void broken(const char* property, std::string_view detail) {
-    std::fprintf(stderr, "property broken: %s\n%.*s\n", property, static_cast<int>(detail.size()), detail.data());
-    __builtin_trap();
-}
-
 // FUZZ_VERBOSE=1 prints each reading's outcome, for turning an input into a test row.
 const bool verbose = std::getenv("FUZZ_VERBOSE") != nullptr;
 
@@ -126,26 +123,26 @@ void read_payload(std::string_view bytes, const char* shape) {
     check_error(r, shape);
 }
 
-}  // namespace fuzz
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-
+void read_shapes(std::string_view bytes) {
     {
         auto r = types::read_envelope<Json>(bytes);
-        fuzz::check_error(r, "Envelope<Json>");
-        if (r && r->data) fuzz::round_trip(*r->data);
+        check_error(r, "Envelope<Json>");
+        if (r && r->data) round_trip(*r->data);
     }
-    fuzz::read_payload<std::vector<types::PlayerRef>>(bytes, "Envelope<vector<PlayerRef>>");
-    fuzz::read_payload<json::TextMap<std::uint32_t>>(bytes, "Envelope<TextMap<u32>>");
-    fuzz::read_payload<fuzz::AllRules>(bytes, "Envelope<AllRules>");
-    fuzz::read_payload<std::vector<types::JsonObject>>(bytes, "Envelope<vector<JsonObject>>");
+    read_payload<std::vector<types::PlayerRef>>(bytes, "Envelope<vector<PlayerRef>>");
+    read_payload<json::TextMap<std::uint32_t>>(bytes, "Envelope<TextMap<u32>>");
+    read_payload<AllRules>(bytes, "Envelope<AllRules>");
+    read_payload<std::vector<types::JsonObject>>(bytes, "Envelope<vector<JsonObject>>");
 
     auto doc = json::read<Json>(bytes);
-    fuzz::check_error(doc, "read<Json>");
+    check_error(doc, "read<Json>");
     if (doc) {
-        fuzz::round_trip(*doc);
-        if (!nlohmann::json::accept(bytes)) fuzz::broken("what the reader accepts is JSON", bytes);
+        round_trip(*doc);
+        if (!nlohmann::json::accept(bytes)) broken("what the reader accepts is JSON", bytes);
     }
-    return 0;
 }
+
+}  // namespace fuzz
+
