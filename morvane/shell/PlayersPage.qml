@@ -63,6 +63,8 @@ Flickable {
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         elide: Text.ElideRight
+                        // Names come from other players: never rich text.
+                        textFormat: Text.PlainText
                         text: card.modelData.name
                         color: Theme.ink
                         font.pixelSize: 1.125 * Theme.rem
@@ -72,11 +74,11 @@ Flickable {
                 HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
             }
         }
-        ShellButton {
-            objectName: "reload-players"
+        Button {
+            elementId: "reload-players"
             Layout.alignment: Qt.AlignHCenter
-            label: page.shell.words.reload
-            onActivated: page.shell.reload_players()
+            text: page.shell.words.reload
+            onClicked: page.shell.reload_players()
         }
     }
 }

@@ -17,12 +17,12 @@ Item {
             color: Theme.ink
             font.pixelSize: 1.125 * Theme.rem
         }
-        ShellButton {
-            objectName: "ask-again"
+        Button {
+            elementId: "ask-again"
             Layout.alignment: Qt.AlignHCenter
             visible: page.shell.askAgain
-            label: page.shell.words.reload
-            onActivated: page.shell.reload_players()
+            text: page.shell.words.reload
+            onClicked: page.shell.reload_players()
         }
     }
 }

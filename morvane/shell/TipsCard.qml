@@ -29,11 +29,11 @@ Card {
                 font.pixelSize: 0.875 * Theme.rem
                 font.weight: 600
             }
-            ShellButton {
-                objectName: "tips-got-it"
+            Button {
+                elementId: "tips-got-it"
                 Layout.alignment: Qt.AlignVCenter
-                label: card.content.gotIt
-                onActivated: card.gotIt()
+                text: card.content.gotIt
+                onClicked: card.gotIt()
             }
         }
         Repeater {

@@ -22,10 +22,10 @@ Flickable {
             anchors.fill: parent
             anchors.margins: Theme.rem
             spacing: Theme.rem
-            ShellButton {
-                objectName: "whats-new-back"
-                label: page.shell.words.back
-                onActivated: page.shell.close_whats_new()
+            Button {
+                elementId: "whats-new-back"
+                text: page.shell.words.back
+                onClicked: page.shell.close_whats_new()
             }
             Text {
                 text: page.shell.words.whatsNew

@@ -52,7 +52,7 @@ private slots:
         auto* button = card->findChild<QQuickItem*>("tips-got-it");
         QVERIFY(button);
         QSignalSpy spy(card.get(), SIGNAL(gotIt()));
-        QMetaObject::invokeMethod(button, "activated");
+        QMetaObject::invokeMethod(button, "clicked");
         QCOMPARE(spy.count(), 1);
         QVERIFY(qobject_cast<QQuickItem*>(card.get())->implicitHeight() > 0);
     }

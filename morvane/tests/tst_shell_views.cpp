@@ -99,7 +99,7 @@ private slots:
         if (page == "whats-new") {
             auto* back = find(window->contentItem(), "whats-new-back");
             QVERIFY(back);
-            QMetaObject::invokeMethod(back, "activated");
+            QMetaObject::invokeMethod(back, "clicked");
             QTRY_COMPARE(shell->page(), QString("dashboard"));
             QTRY_VERIFY(find(window->contentItem(), "page-dashboard"));
             // Coming back shows the page again.
