@@ -15,6 +15,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
+#include <optional>
 
 #include "cards/cards_qml.h"
 #include "cards/pieces.h"
@@ -97,7 +98,8 @@ QObject* attached(QObject* item) {
 }
 
 bool takes_pointer(QQuickItem* item) {
-    if (item->inherits("QQuickMouseArea")) return item->isEnabled();
+    // A mouse area has an "enabled" of its own, apart from the item's.
+    if (item->inherits("QQuickMouseArea")) return item->property("enabled").toBool();
     for (QObject* child : item->children())
         if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()) return true;
     return false;
@@ -191,9 +193,10 @@ struct Scene {
         walk(root(), all);
         return all;
     }
-    QAccessibleInterface* named(const QString& name) const {
+    // The first node of that name, and of that role when one is given.
+    QAccessibleInterface* named(const QString& name, std::optional<QAccessible::Role> role = {}) const {
         for (QAccessibleInterface* node : tree())
-            if (node->text(QAccessible::Name) == name) return node;
+            if (node->text(QAccessible::Name) == name && (!role || node->role() == *role)) return node;
         return nullptr;
     }
     // Opens the dropdown as a screen reader would, through the trigger's press action.
@@ -242,6 +245,8 @@ private slots:
         // untranslated.
         static const QRegularExpression key("^[a-z_]+(\\.[a-z0-9_]+)+$");
         for (QAccessibleInterface* node : tree) {
+            // A hidden part, such as the search bar of a menu without one, is not read.
+            if (node->state().invisible) continue;
             const QString name = node->text(QAccessible::Name);
             QVERIFY2(!key.match(name).hasMatch(), qPrintable(described(node)));
             if (interactive(node->role())) QVERIFY2(!name.trimmed().isEmpty(), qPrintable(described(node)));
@@ -252,7 +257,9 @@ private slots:
         QVERIFY(items.size() > 20);
         for (QQuickItem* item : items) {
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
-            const QString what = QString("%1 %2").arg(item->metaObject()->className(), item->objectName());
+            QString what = QString("%1 %2").arg(item->metaObject()->className(), item->objectName());
+            for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+                what += QString(" < %1 %2").arg(up->metaObject()->className(), up->objectName());
             QVERIFY2(node && tree.contains(node), qPrintable(what + " is not on the tree"));
             QVERIFY2(interactive(node->role()), qPrintable(described(node)));
             QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(described(node)));
@@ -339,9 +346,9 @@ private slots:
         QCOMPARE(clicked.first(), (QVariantList{1, 1}));
 
         QVERIFY(scene.open_menu());
-        QAccessibleInterface* wood = scene.named(fourinarow::PROTOCOL.label("in_a_row.board.wood"));
+        // The settings list has a board picture of the same name.
+        QAccessibleInterface* wood = scene.named(fourinarow::PROTOCOL.label("in_a_row.board.wood"), QAccessible::MenuItem);
         QVERIFY(wood);
-        QCOMPARE(wood->role(), QAccessible::MenuItem);
         press(wood);
         QTRY_COMPARE(scene.picked.picked_index(), 2);
     }

@@ -17,7 +17,8 @@ Item {
     // Off where a pointer area of the caller's own takes the clicks.
     property bool taps: true
     property int armed: 0
-    activeFocusOnTab: key !== ""
+    // An element that loses its key while focused keeps the focus until it moves on.
+    activeFocusOnTab: key !== "" || activeFocus
 
     Accessible.role: role
     Accessible.name: label
