@@ -49,6 +49,12 @@ QString spoken(Card card) {
     return filled(filled(term(QStringLiteral("cards.spoken")), "rank", rank), "suit", suit);
 }
 
+QString TrickCard::spoken_name() const {
+    const Picture& face = placed.picture;
+    if (face.kind != Picture::Kind::Face) return {};
+    return spoken(Card{face.suit, face.rank});
+}
+
 Styled styled(Lit lit) {
     Styled s;
     s.pointing = lit == Lit::Movable || lit == Lit::Held;

@@ -345,6 +345,7 @@ struct TrickCard {
     Q_PROPERTY(QVariantList glow READ glow_list)
     Q_PROPERTY(bool hasTip READ has_tip)
     Q_PROPERTY(morvane_kit::TooltipLook tip READ tip_look)
+    Q_PROPERTY(QString spoken READ spoken_name)
 public:
     Placed placed;
     float border_width = 0;
@@ -358,6 +359,8 @@ public:
     QVariantList glow_list() const;
     bool has_tip() const { return tip.has_value(); }
     morvane_kit::TooltipLook tip_look() const { return tip.value_or(morvane_kit::TooltipLook{}); }
+    // The face's spoken name; empty for a card shown face down.
+    QString spoken_name() const;
     bool operator==(const TrickCard&) const = default;
 };
 struct TrickLook {
