@@ -21,7 +21,6 @@ Reach {
     checked: lifted
     // The card's own tap handler counts the clicks.
     taps: false
-    Accessible.ignored: label === ""
     onActivated: root.clicked({ position: Qt.point(width / 2, height / 2),
                                 scenePosition: mapToItem(null, width / 2, height / 2) }, 1)
 
