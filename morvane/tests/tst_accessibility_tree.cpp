@@ -314,6 +314,11 @@ private slots:
             QVERIFY2(group, caption);
             QCOMPARE(group->role(), QAccessible::Grouping);
             QVERIFY(group->childCount() >= 2);
+            // The stored choice, "system" for both, is the checked one.
+            for (int i = 0; i < group->childCount(); ++i) {
+                QVERIFY2(group->child(i)->state().checkable, caption);
+                QCOMPARE(bool(group->child(i)->state().checked), i == 0);
+            }
         }
         QAccessibleInterface* boards = scene.named(fourinarow::PROTOCOL.label("settings.board_design"));
         QVERIFY(boards);
