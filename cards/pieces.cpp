@@ -41,6 +41,20 @@ QVariantList TakenIn::card_list() const { return listed(cards); }
 QVariantList TrickLook::card_list() const { return listed(cards); }
 QVariantList TrickCard::glow_list() const { return listed(glow); }
 
+QString spoken(Card card) {
+    const auto term = [](const QString& key) { return morvane_kit::ui::term(key); };
+    const bool named = card.rank == ACE || (card.rank >= JACK && card.rank <= KING);
+    const QString rank = named ? term(QStringLiteral("cards.rank.%1").arg(card.rank)) : QString::number(card.rank);
+    const QString suit = term(QStringLiteral("cards.suit.") + QString::fromUtf8(json_name(card.suit).data()));
+    return filled(filled(term(QStringLiteral("cards.spoken")), "rank", rank), "suit", suit);
+}
+
+QString TrickCard::spoken_name() const {
+    const Picture& face = placed.picture;
+    if (face.kind != Picture::Kind::Face) return {};
+    return spoken(Card{face.suit, face.rank});
+}
+
 Styled styled(Lit lit) {
     Styled s;
     s.pointing = lit == Lit::Movable || lit == Lit::Held;

@@ -258,6 +258,10 @@ morvane_kit::since::Since<K> glowing(morvane_kit::since::Since<K> marks, const m
 // "Takes the trick so far." and "A trump." as they apply, joined by a space.
 std::optional<QString> explained(bool winning, bool trump);
 
+// The card's name as assistive technology speaks it, in the terms language: "queen of
+// hearts"; ranks without a name are spoken as their number.
+QString spoken(Card card);
+
 // The viewer's hand: the cards fanned across the width a, a lifted card standing at
 // the top of a box 14% taller than a card and the others at its bottom; each with its
 // light's styling and backing, and the ring on the marked card.
@@ -271,6 +275,7 @@ struct HandCard {
     Q_PROPERTY(bool ringed MEMBER ringed)
     Q_PROPERTY(int suit READ suit_index)
     Q_PROPERTY(int rank READ rank_index)
+    Q_PROPERTY(QString spoken READ spoken_name)
     Q_PROPERTY(bool draggable MEMBER draggable)
     Q_PROPERTY(cards::trick::Carried carried MEMBER carried)
 public:
@@ -288,6 +293,8 @@ public:
     int lit_index() const { return static_cast<int>(lit); }
     int suit_index() const { return static_cast<int>(index(card.suit)); }
     int rank_index() const { return card.rank; }
+    // Asked at every redraw, so it follows the terms language.
+    QString spoken_name() const { return spoken(card); }
     bool operator==(const HandCard&) const = default;
 };
 struct HandLook {
@@ -338,6 +345,7 @@ struct TrickCard {
     Q_PROPERTY(QVariantList glow READ glow_list)
     Q_PROPERTY(bool hasTip READ has_tip)
     Q_PROPERTY(morvane_kit::TooltipLook tip READ tip_look)
+    Q_PROPERTY(QString spoken READ spoken_name)
 public:
     Placed placed;
     float border_width = 0;
@@ -351,6 +359,8 @@ public:
     QVariantList glow_list() const;
     bool has_tip() const { return tip.has_value(); }
     morvane_kit::TooltipLook tip_look() const { return tip.value_or(morvane_kit::TooltipLook{}); }
+    // The face's spoken name; empty for a card shown face down.
+    QString spoken_name() const;
     bool operator==(const TrickCard&) const = default;
 };
 struct TrickLook {

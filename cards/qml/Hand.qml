@@ -23,6 +23,7 @@ Item {
             x: card.entry.placed.x
             y: card.entry.placed.y
             lit: card.entry.lit
+            label: card.entry.spoken
             onClicked: (point, count) => root.clicked(index, count)
             Backed {
                 lit: card.entry.lit

@@ -19,6 +19,9 @@ Item {
             width: modelData.placed.picture.width
             height: modelData.placed.picture.height
             opacity: modelData.opacity
+            // Read out by its face; the tooltip describes it.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData.spoken
             Box {
                 visible: modelData.glow.length > 0
                 anchors.fill: parent

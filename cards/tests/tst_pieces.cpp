@@ -201,6 +201,33 @@ private slots:
         QCOMPARE(explained(false, false), std::nullopt);
     }
 
+    void a_card_is_spoken_by_rank_and_suit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("portuguese");
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a queen") << "en" << false << 1 << 12 << "queen of hearts";
+        QTest::newRow("a number card") << "en" << false << 2 << 10 << "10 of diamonds";
+        QTest::newRow("the suit first in Swedish") << "sv" << false << 0 << 1 << "spader ess";
+        QTest::newRow("in Italian") << "it" << false << 3 << 11 << "fante di fiori";
+        QTest::newRow("card terms in Portuguese") << "en" << true << 3 << 13 << "rei de paus";
+    }
+    void a_card_is_spoken_by_rank_and_suit() {
+        QFETCH(QString, language);
+        QFETCH(bool, portuguese);
+        QFETCH(int, suit);
+        QFETCH(int, rank);
+        QFETCH(QString, spoken);
+        morvane_kit::text::set_language(language.toStdString());
+        settings::TERMS_IN_PORTUGUESE = portuguese;
+        const Card card{*cards::suit_at(std::size_t(suit)), std::uint8_t(rank)};
+        QCOMPARE(cards::trick::spoken(card), spoken);
+        // The hand hands it to its view with the card.
+        const std::vector<std::pair<Card, Lit>> entries{{card, Lit::Movable}};
+        QCOMPARE(hand_marked(entries, std::nullopt, 0x1F5540, 50, 400, std::nullopt).cards[0].spoken_name(), spoken);
+    }
+
     void the_viewers_hand() {
         const std::vector<std::pair<Card, Lit>> entries{
             {{Suit::Hearts, 2}, Lit::Movable}, {{Suit::Spades, 9}, Lit::Dimmed}, {{Suit::Hearts, 13}, Lit::Held}};

@@ -59,7 +59,7 @@ private slots:
         // The families of the kit table, and nothing else.
         const std::regex families("^(board\\.tip\\.|cards\\.|dropdown\\.|settings\\.).+|^(keys\\.press|since\\.by|standings\\.total)$");
         for (auto key : seen) QVERIFY2(std::regex_match(std::string(key), families), key.data());
-        QCOMPARE(seen.size(), std::size_t{97});
+        QCOMPARE(seen.size(), std::size_t{106});
     }
 
     void telling_rows_data() {

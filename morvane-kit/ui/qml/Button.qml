@@ -163,6 +163,7 @@ Basic.Button {
     }
     Tip {
         objectName: "buttonTip"
+        describes: false
         look: ({ text: button.tip, maxWidth: 0 })
         visible: button.tip !== "" && button.hovered && !button.loading
     }

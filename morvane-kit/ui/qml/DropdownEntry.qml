@@ -42,6 +42,9 @@ Item {
             text: entry.row.link ?? ""
             color: Theme.amber
             font.pixelSize: Theme.rem * 0.75
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+            Accessible.onPressAction: entry.vm.followLink(entry.index)
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: entry.vm.followLink(entry.index) }
         }
@@ -52,6 +55,17 @@ Item {
         anchors.fill: parent
         radius: 8
         color: entry.lit ? Theme.well : "transparent"
+        // The menu's keys move the highlight; a screen reader presses the row itself.
+        enabled: entry.isRow && !entry.row.disabled
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: entry.row.label ?? ""
+        Accessible.description: entry.row.detail ?? ""
+        // Only the chosen row of a menu says so.
+        Accessible.checkable: entry.isRow && entry.row.checked === true
+        Accessible.checked: entry.isRow && entry.row.checked === true
+        Accessible.focused: entry.lit
+        Accessible.ignored: !entry.isRow
+        Accessible.onPressAction: entry.vm.choose(entry.index)
 
         HoverHandler {
             enabled: entry.isRow && !entry.row.disabled

@@ -18,6 +18,7 @@ FocusScope {
     implicitHeight: Math.min(limit, (vm.hasSearch ? 41 : 0) + list.contentHeight + 8)
     width: implicitWidth
     height: implicitHeight
+    Accessible.role: Accessible.PopupMenu
 
     Component.onCompleted: {
         if (vm.hasSearch) field.forceActiveFocus()
@@ -47,7 +48,7 @@ FocusScope {
         shadows: "medium"
     }
     // Pointer events over the panel stay with it.
-    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons; Accessible.ignored: true }
 
     Item {
         id: bar
@@ -71,6 +72,8 @@ FocusScope {
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             placeholderText: panel.vm.placeholder
+            Accessible.name: panel.vm.placeholder
+            Accessible.searchEdit: true
             placeholderTextColor: Theme.muted
             color: Theme.ink
             font.pixelSize: Theme.rem * 0.875

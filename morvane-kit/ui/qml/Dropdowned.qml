@@ -48,6 +48,10 @@ Basic.Button {
         radius: 8
     }
     onClicked: pop.opened ? pop.close() : pop.open()
+    // Qt 6.4 lets QML set no expanded state; the open menu shows on the bus itself.
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: text
+    Accessible.onPressAction: trigger.clicked()
     DropdownPopup {
         id: pop
         trigger: trigger

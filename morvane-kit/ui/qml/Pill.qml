@@ -14,6 +14,8 @@ Rectangle {
     color: look.color
     border.width: 1
     border.color: look.borderColor
+    Accessible.role: Accessible.StaticText
+    Accessible.name: look.label
     Text {
         id: text
         anchors.centerIn: parent

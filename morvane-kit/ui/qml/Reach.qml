@@ -3,13 +3,29 @@ import Morvane.Kit
 
 // A clickable container that is also a tab stop. A left press does not take focus,
 // right and middle presses do; Enter or Space activate on release, with no modifier.
+// On the accessibility bus it is a button named by `label` unless the caller says
+// otherwise; an element with a chosen state sets `checkable` and `checked`.
 Item {
     id: reach
     signal activated()
     // Without a key the element is not a tab stop and never shows a ring.
     property string key: ""
+    property string label: ""
+    property int role: Accessible.Button
+    property bool checkable: false
+    property bool checked: false
+    // Off where a pointer area of the caller's own takes the clicks.
+    property bool taps: true
     property int armed: 0
-    activeFocusOnTab: key !== ""
+    // An element that loses its key while focused keeps the focus until it moves on.
+    activeFocusOnTab: key !== "" || activeFocus
+
+    Accessible.role: role
+    Accessible.name: label
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.focusable: key !== ""
+    Accessible.onPressAction: if (reach.enabled) reach.activated()
 
     Keys.onPressed: (e) => {
         if ((e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space)
@@ -25,10 +41,11 @@ Item {
             reach.activated()
         }
     }
-    TapHandler { onTapped: reach.activated() }
+    TapHandler { enabled: reach.taps; onTapped: reach.activated() }
     TapHandler {
+        enabled: reach.key !== ""
         acceptedButtons: Qt.RightButton | Qt.MiddleButton
-        onPressedChanged: if (pressed && reach.key !== "") reach.forceActiveFocus(Qt.MouseFocusReason)
+        onPressedChanged: if (pressed) reach.forceActiveFocus(Qt.MouseFocusReason)
     }
     // The ring follows activeFocus, not visualFocus, so right presses show it.
     Rectangle {

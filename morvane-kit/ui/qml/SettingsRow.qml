@@ -30,12 +30,14 @@ Item {
                 : entry.look.kind === "list" ? listRow
                 : entry.look.kind === "switch" ? switchRow : headingRow
         }
+        // Only swallows the pointer; the notice beside it says why.
         MouseArea {
             objectName: "settings-row-cover"
             anchors.fill: parent
             visible: entry.look.dimmed
             hoverEnabled: true
             acceptedButtons: Qt.AllButtons
+            Accessible.ignored: true
         }
     }
     Text {
@@ -84,7 +86,11 @@ Item {
             }
             Flow {
                 id: group
+                objectName: "settings-buttons-" + entry.rowKey
                 spacing: Theme.rem * 0.25
+                // The buttons are named by their choices, the group by the row's caption.
+                Accessible.role: Accessible.Grouping
+                Accessible.name: entry.look.label
                 // Beside the caption the buttons keep their width; under it they wrap.
                 readonly property real natural: {
                     let w = 0, n = 0
@@ -108,6 +114,8 @@ Item {
                         size: "small"
                         variant: current ? "primary" : "default"
                         text: choice ? choice.label : ""
+                        Accessible.checkable: true
+                        Accessible.checked: current
                         onClicked: entry.rows.choose(entry.rowKey, index)
                     }
                 }
@@ -121,8 +129,11 @@ Item {
             spacing: Theme.rem * 0.25
             Caption { label: entry.look.label; Layout.fillWidth: true }
             Flow {
+                objectName: "settings-pictures-" + entry.rowKey
                 spacing: Theme.rem * 0.5
                 Layout.fillWidth: true
+                Accessible.role: Accessible.Grouping
+                Accessible.name: entry.look.label
                 Repeater {
                     model: entry.look.choices.length
                     delegate: Reach {
@@ -132,6 +143,9 @@ Item {
                         readonly property bool current: choice !== undefined && choice.current
                         objectName: "settings-swatch-" + entry.rowKey + "-" + index
                         key: entry.rowKey + ":" + index
+                        label: choice ? choice.label : ""
+                        checkable: true
+                        checked: current
                         implicitWidth: stack.implicitWidth + Theme.rem * 0.5
                         implicitHeight: stack.implicitHeight + Theme.rem * 0.5
                         onActivated: entry.rows.choose(entry.rowKey, index)

@@ -6,6 +6,15 @@ import Morvane.Kit
 ToolTip {
     id: tip
     property var look: ({ text: "", maxWidth: 0 })
+    // What the tip says also describes the hovered item to assistive technology,
+    // unless that item describes itself.
+    property bool describes: true
+    function tell() {
+        if (describes && parent && look.text !== undefined) parent.Accessible.description = look.text
+    }
+    onParentChanged: tell()
+    onLookChanged: tell()
+    onDescribesChanged: tell()
     text: look.text
     delay: 400
     padding: 8

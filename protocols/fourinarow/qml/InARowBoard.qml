@@ -55,6 +55,8 @@ Item {
                     required property color dot
                     required property bool hasPreview
                     required property color preview
+                    required property string group
+                    required property string spoken
                     readonly property real size: width
 
                     // The hole or the disc, 0.82 of the cell; the box grows by its
@@ -94,20 +96,37 @@ Item {
                         radius: width / 2
                         color: place.dot
                     }
-                    HoverHandler { id: pointer }
-                    Tip {
-                        visible: pointer.hovered && place.tooltip !== undefined
-                        look: place.tooltip !== undefined ? place.tooltip : ({ text: "", maxWidth: 0 })
+                    // The cell as assistive technology and the keyboard meet it: named
+                    // by what it holds, and a button and tab stop where a press plays.
+                    // The areas above take the pointer's presses.
+                    Reach {
+                        objectName: "reach-" + place.name
+                        anchors.fill: parent
+                        key: place.group !== "" ? place.name : ""
+                        label: place.spoken
+                        role: place.group !== "" ? Accessible.Button : Accessible.StaticText
+                        taps: false
+                        onActivated: if (place.group !== "") board.table.press(place.column, place.row)
+                        // The keyboard shows where the disc would go, as hovering does.
+                        onActiveFocusChanged: activeFocus ? board.table.hover(place.column, place.row)
+                                                          : board.table.unhover()
+                        HoverHandler { id: pointer }
+                        Tip {
+                            visible: pointer.hovered && place.tooltip !== undefined
+                            look: place.tooltip !== undefined ? place.tooltip : ({ text: "", maxWidth: 0 })
+                        }
                     }
                 }
             }
         }
-        // Pressing anywhere in a legal area plays at once; there is no second step.
+        // Pressing anywhere in a legal area plays at once; there is no second step. The
+        // cells reach the same moves from the keyboard and assistive technology.
         Repeater {
             model: board.table ? board.table.targets : null
             delegate: Item {
                 required property var row
                 objectName: row.group
+                Accessible.ignored: true
                 x: row.column * board.cell
                 y: row.whole ? 0 : row.row * board.cell
                 width: board.cell

@@ -187,6 +187,35 @@ private slots:
         QCOMPARE(board.at({0, 5})->tooltip->max_width, 360.0);
     }
 
+    // Columns from the left, rows from the bottom, as the move list counts them.
+    void cells_are_spoken_by_place_and_content_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a red disc") << "en" << 1 << 5 << "column 2, row 1: red disc";
+        QTest::newRow("a yellow disc") << "en" << 2 << 5 << "column 3, row 1: yellow disc";
+        QTest::newRow("an empty hole at the top") << "en" << 0 << 0 << "column 1, row 6: empty";
+        QTest::newRow("in Italian") << "it" << 1 << 5 << "colonna 2, riga 1: pedina rossa";
+        QTest::newRow("in Portuguese") << "pt" << 0 << 0 << "coluna 1, linha 6: vazia";
+    }
+    void cells_are_spoken_by_place_and_content() {
+        QFETCH(QString, language);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, spoken);
+        morvane_kit::text::set_language(language.toStdString());
+        fixture::Table t;
+        t.set("board", "classic");
+        const Board& board = t.shown("middle");
+        const QString got = board.at({std::uint64_t(column), std::uint64_t(row)})->spoken;
+        morvane_kit::text::set_language("en");
+        QCOMPARE(got, spoken);
+        // The board view reads it as a role of the cell.
+        const int index = row * board.columns + column;
+        QCOMPARE(t->cells()->get(index).value("spoken").toString(), spoken);
+    }
+
     void discs_placed_since_my_turn_glow_and_name_their_mover() {
         fixture::Table t;
         auto pasts = fixture::steps();

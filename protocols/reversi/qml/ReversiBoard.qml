@@ -51,10 +51,15 @@ Item {
 
             Repeater {
                 model: root.table ? root.table.squares : null
-                delegate: Item {
+                // Named by what it holds; a button and tab stop where a disc may be laid.
+                delegate: Reach {
                     id: square
                     required property var row
                     objectName: row.name
+                    key: row.layable ? row.name : ""
+                    label: row.spoken
+                    role: row.layable ? Accessible.Button : Accessible.StaticText
+                    onActivated: if (square.row.layable) root.table.press(square.row.row, square.row.column)
                     x: row.column * root.cell
                     y: row.row * root.cell
                     width: root.cell
@@ -92,10 +97,6 @@ Item {
                     HoverHandler {
                         id: hover
                         cursorShape: square.row.layable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
-                    TapHandler {
-                        enabled: square.row.layable
-                        onTapped: root.table.press(square.row.row, square.row.column)
                     }
                     Tip {
                         look: square.row.tooltip ? square.row.tooltip : ({ text: "", maxWidth: 0 })

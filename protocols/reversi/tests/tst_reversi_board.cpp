@@ -90,6 +90,31 @@ private slots:
         QVERIFY(!plain->mark);
     }
 
+    // Squares are spoken by the names the moves give them.
+    void squares_are_spoken_by_name_and_content_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a dark disc") << "en" << 2 << 2 << "c3: dark disc";
+        QTest::newRow("a light disc") << "en" << 3 << 5 << "f4: light disc";
+        QTest::newRow("an empty square") << "en" << 0 << 0 << "a1: empty";
+        QTest::newRow("in French") << "fr" << 0 << 0 << "a1 : vide";
+        QTest::newRow("in Swedish") << "sv" << 3 << 5 << "f4: ljus bricka";
+    }
+    void squares_are_spoken_by_name_and_content() {
+        QFETCH(QString, language);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, spoken);
+        morvane_kit::text::set_language(language.toStdString());
+        fixture::Table t;
+        const Board& board = t.shown("middle");
+        const QString got = board.at(std::uint64_t(row), std::uint64_t(column))->spoken;
+        morvane_kit::text::set_language("en");
+        QCOMPARE(got, spoken);
+    }
+
     void the_viewer_to_move_sees_the_legal_squares() {
         fixture::Table t;
         const Board& board = t.shown("middle");

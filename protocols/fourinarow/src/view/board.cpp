@@ -153,6 +153,11 @@ Board draw(const Frame& frame) {
                 cell.ring = true;
                 explanation = text("in_a_row.explain.won");
             }
+            // Columns from the left and rows from the bottom, as the moves count them.
+            const std::string side_key = cell.disc ? std::string(look.side_name(*cell.disc == U'x' ? U'x' : U'o'))
+                                                   : std::string("empty");
+            cell.spoken = text("in_a_row.cell." + side_key,
+                               {{"column", std::to_string(column + 1)}, {"row", std::to_string(view.rows - row)}});
             cell.mark = marks.lit(at, false);
             cell.tooltip = morvane_kit::explain::tip(std::move(explanation), std::move(mover));
             board.cells.push_back(std::move(cell));

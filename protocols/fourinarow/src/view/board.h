@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <QString>
+
 #include "morvane-kit/marks/looks.h"
 #include "morvane-kit/motion/appear.h"
 #include "morvane-kit/marks/since.h"
@@ -35,6 +37,7 @@ struct CellLook {
     std::optional<std::uint32_t> dot;      // the newest disc's dot, drawn at 0.8
     std::optional<std::uint32_t> preview;  // the mover's fill while its area is hovered, at 0.55
     std::optional<morvane_kit::TooltipLook> tooltip;
+    QString spoken;                // what assistive technology calls it: "column 3, row 2: empty"
     std::string group;             // the hover group of a legal target; empty otherwise
     bool operator==(const CellLook&) const = default;
 };

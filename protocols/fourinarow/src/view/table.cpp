@@ -26,6 +26,7 @@ morvane_kit::grid::CellData data_of(const CellLook& cell) {
     roles["hasPreview"] = cell.preview.has_value();
     roles["preview"] = morvane_kit::color(cell.preview.value_or(0), 0.55);
     roles["group"] = QString::fromStdString(cell.group);
+    roles["spoken"] = cell.spoken;
     return data;
 }
 

@@ -151,7 +151,7 @@ private:
     Board board_;
     bool animating_ = false;
     // The board's cells with what each shows; the game's own roles beside the kit's.
-    morvane_kit::grid::GridCells cells_{{"disc", "edge", "ring", "hasDot", "dot", "hasPreview", "preview", "group"}};
+    morvane_kit::grid::GridCells cells_{{"disc", "edge", "ring", "hasDot", "dot", "hasPreview", "preview", "group", "spoken"}};
     morvane_kit::ui::KeyedListModel targets_;
 };
 

@@ -56,6 +56,23 @@ Item {
             tryCompare(tables, "sent", ['{"type":"place","column":2,"row":0}'])
         }
 
+        // Tab reaches the landing holes in board order, shows where the disc goes and
+        // Enter drops it; cells where nothing plays are no tab stops.
+        function test_the_keyboard_reaches_and_plays_the_landing_holes() {
+            const table = tables.show("middle")
+            const board = createTemporaryObject(boardOf, root, { table: table })
+            root.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            const hole = table.cells.get(2 * 7 + 2)
+            compare(root.Window.activeFocusItem.objectName, "reach-" + hole.name)
+            tryVerify(() => table.cells.get(2 * 7 + 2).hasPreview)
+            keyClick(Qt.Key_Tab)
+            compare(root.Window.activeFocusItem.objectName, "reach-" + table.cells.get(4 * 7 + 1).name)
+            tryVerify(() => !table.cells.get(2 * 7 + 2).hasPreview)
+            keyClick(Qt.Key_Return)
+            tryCompare(tables, "sent", ['{"type":"drop","column":1}'])
+        }
+
         function test_hovering_a_column_previews_its_landing_hole() {
             const table = tables.show("middle")
             const board = createTemporaryObject(boardOf, root, { table: table })

@@ -92,6 +92,10 @@ Board draw(const Frame& frame) {
             square.laid_last = view.last && view.last->cell == at;
             square.turned = std::find(flipped.begin(), flipped.end(), at) != flipped.end();
             square.layable = frame.interactive && lists(frame.moves, Move::place(row, column));
+            // The square by the name the moves give it.
+            square.spoken = text(c == U'd' ? "reversi.square.dark" : c == U'l' ? "reversi.square.light"
+                                                                         : "reversi.square.empty",
+                                 {{"square", square_name(row, column)}});
             // Change marks belong to the live board.
             const auto* mark = frame.replaying ? nullptr : frame.since.find(at);
 

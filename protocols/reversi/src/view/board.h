@@ -75,6 +75,7 @@ struct SquareLook {
     bool glow = false;       // changed by another player since the viewer's turn
     bool layable = false;    // a click lays a disc here: pointing hand, hover colour
     std::optional<morvane_kit::TooltipLook> tooltip;
+    QString spoken;          // what assistive technology calls it: "d3: empty"
     bool operator==(const SquareLook&) const = default;
 };
 

@@ -35,6 +35,7 @@ QVariantMap row_of(const SquareLook& square) {
     row["lit"] = static_cast<int>(square.lit);
     row["marked"] = square.mark.has_value();
     row["layable"] = square.layable;
+    row["spoken"] = square.spoken;
     row["tooltip"] = square.tooltip ? QVariant::fromValue(*square.tooltip) : QVariant();
     return row;
 }
