@@ -214,7 +214,7 @@ Item {
                          outline: root.table ? root.table.outline : false,
                          outlineColour: root.table ? root.table.outlineColour : "transparent" })
                 view: pieceView
-                dragLayer: layer
+                dragLayer: overlay
             }
         }
 
@@ -244,7 +244,7 @@ Item {
                     height: root.cell
                     key: modelData.name
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData.name
+                    Accessible.name: modelData.label
                     onActivated: root.table.pick(modelData.name)
                     HoverHandler { id: over; cursorShape: Qt.PointingHandCursor }
                     Rectangle {
@@ -267,6 +267,6 @@ Item {
         }
     }
 
-    DragLayer { id: layer; anchors.fill: parent }
+    DragLayer { id: overlay; anchors.fill: parent }
     GlideFrames { target: root.table }
 }

@@ -86,6 +86,28 @@ const PieceLook* Board::piece(std::string_view square) const {
     return nullptr;
 }
 
+std::optional<Picker> picker_for(const std::optional<Squares>& picking, const View& view, bool flipped,
+                                 const design::Colours& colours) {
+    if (!picking) return std::nullopt;
+    const auto target = at(picking->second);
+    if (!target) return std::nullopt;
+    // The queen on the target square, the others towards the middle of the board.
+    const glide::At cell = display_cell(*target, flipped);
+    const int w = static_cast<int>(cell.y);
+    Picker picker;
+    picker.x = static_cast<int>(cell.x);
+    picker.top = w < 4 ? w : w - 3;
+    picker.white = view.white_to_move();
+    picker.fill = picker.white ? colours.frame : design::LIGHT_PICKER;
+    picker.ink = picker.white ? design::WHITE_PIECE : design::BLACK_PIECE;
+    for (int i = 0; i < 4; ++i) {
+        const int row = w < 4 ? w + i : w - i;
+        const auto [name, letter] = PROMOTION_CHOICES[i];
+        picker.options.push_back({name, glyph(char32_t(letter[0])), row - picker.top});
+    }
+    return picker;
+}
+
 Board draw(const Frame& frame) {
     const View& view = frame.view;
     const design::Colours& colours = frame.colours;
@@ -116,28 +138,8 @@ Board draw(const Frame& frame) {
     const bool hints = frame.highlight && !frame.replaying && frame.live;
     const std::vector<Castling> castles = hints ? castlings(moves, *frame.live) : std::vector<Castling>();
 
-    // The picker: the target square's column, the queen on it, the others towards the
-    // middle of the board.
-    std::optional<glide::At> picked;
-    if (frame.picking) {
-        if (const auto target = at(frame.picking->second)) {
-            const glide::At cell = display_cell(*target, frame.flipped);
-            const int w = static_cast<int>(cell.y);
-            Picker picker;
-            picker.x = static_cast<int>(cell.x);
-            picker.top = w < 4 ? w : w - 3;
-            picker.white = view.white_to_move();
-            picker.fill = picker.white ? colours.frame : design::LIGHT_PICKER;
-            picker.ink = picker.white ? design::WHITE_PIECE : design::BLACK_PIECE;
-            for (int i = 0; i < 4; ++i) {
-                const int row = w < 4 ? w + i : w - i;
-                const auto [name, letter] = PROMOTION_CHOICES[i];
-                picker.options.push_back({name, glyph(char32_t(letter[0])), row - picker.top});
-            }
-            board.picker = std::move(picker);
-            picked = cell;
-        }
-    }
+    board.picker = picker_for(frame.picking, view, frame.flipped, colours);
+    const bool picked = board.picker.has_value();
 
     // Squares in display order.
     board.squares.resize(64);

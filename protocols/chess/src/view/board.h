@@ -142,6 +142,10 @@ struct Frame {
 
 Board draw(const Frame& frame);
 
+// The promotion picker while a choice is open and its target is a square.
+std::optional<Picker> picker_for(const std::optional<Squares>& picking, const View& view, bool flipped,
+                                 const design::Colours& colours);
+
 // The promotion pieces, in the picker's order: the action name and the letter sent.
 inline constexpr std::pair<std::string_view, std::string_view> PROMOTION_CHOICES[] = {
     {"promote_q", "q"}, {"promote_r", "r"}, {"promote_b", "b"}, {"promote_n", "n"}};

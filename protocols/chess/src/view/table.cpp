@@ -333,14 +333,27 @@ void ChessTable::render() {
     if (was != animating_) emit changed();
 }
 
-QColor ChessTable::frame_colour() const { return morvane_kit::color(colours_->frame); }
-QColor ChessTable::frame_edge() const { return morvane_kit::color(colours_->frame_edge); }
-QColor ChessTable::outline_colour() const { return morvane_kit::color(colours_->outline_colour); }
+// What QML binds to is worked out from the state, not from the last drawing: bindings
+// hear of a change before the drawing that follows it.
+const design::Colours& ChessTable::colours_now() const { return settings::colours(context_); }
+QColor ChessTable::frame_colour() const { return morvane_kit::color(colours_now().frame); }
+QColor ChessTable::frame_edge() const { return morvane_kit::color(colours_now().frame_edge); }
+bool ChessTable::outline() const { return colours_now().outline; }
+QColor ChessTable::outline_colour() const { return morvane_kit::color(colours_now().outline_colour); }
+
+std::optional<Picker> ChessTable::picker_now() const {
+    const View* view = shown_view();
+    if (!view) return std::nullopt;
+    return picker_for(picking_, *view, flipped(), colours_now());
+}
+
+bool ChessTable::has_picker() const { return picker_now().has_value(); }
 
 QVariantMap ChessTable::picker() const {
     QVariantMap out;
-    if (!board_.picker) return out;
-    const Picker& picker = *board_.picker;
+    const auto now = picker_now();
+    if (!now) return out;
+    const Picker& picker = *now;
     out["x"] = picker.x;
     out["top"] = picker.top;
     out["fill"] = morvane_kit::color(picker.fill);
@@ -351,6 +364,7 @@ QVariantMap ChessTable::picker() const {
         row["name"] = QString::fromLatin1(option.name.data(), static_cast<int>(option.name.size()));
         row["glyph"] = QString::fromStdString(option.glyph);
         row["row"] = option.row;
+        row["label"] = piece_name(char32_t(option.name.back()));
         options.push_back(row);
     }
     out["options"] = options;

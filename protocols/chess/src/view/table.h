@@ -152,9 +152,9 @@ public:
     double board_side() const { return 8 * side() + 34; }
     QColor frame_colour() const;
     QColor frame_edge() const;
-    bool outline() const { return colours_->outline; }
+    bool outline() const;
     QColor outline_colour() const;
-    bool has_picker() const { return board_.picker.has_value(); }
+    bool has_picker() const;
     QVariantMap picker() const;
     bool animating() const { return animating_; }
     morvane_kit::grid::GridCells* cells() { return &cells_; }
@@ -164,6 +164,8 @@ public:
 
 private:
     const Legal* find(const Move& move) const;
+    const design::Colours& colours_now() const;
+    std::optional<Picker> picker_now() const;
     // Starts the glide from the view shown before to the one shown now.
     void animate(const std::optional<View>& before);
 
