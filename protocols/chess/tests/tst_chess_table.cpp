@@ -117,6 +117,31 @@ private slots:
         QCOMPARE(handle->ask("offer_draw"), std::nullopt);
     }
 
+    void the_handle_on_the_test_clock_passes_keys_and_stays_settled() {
+        kit_fixture::Desk desk;
+        morvane_kit::FakeClock clock;
+        auto owned = std::make_unique<ChessTable>(desk.context, clock);
+        ChessTable* table = owned.get();
+        morvane_kit::protocol::TableHandle handle(std::move(owned));
+        QVERIFY(handle.show(fixture::position("start")));
+        Position next = fixture::position("start");
+        next.state = fixture::steps()[0].state;
+        QVERIFY(handle.show(next));
+        table->render();
+        QVERIFY(table->animating());
+        QVERIFY(handle.settled());  // the glide never holds the game screen back
+        handle.stage("move-g1");    // too short: nothing
+        QVERIFY(!handle.key(KeyStroke{"escape"}));
+        table->click("g1");
+        QVERIFY(handle.key(KeyStroke{"escape"}));
+        QVERIFY(!table->lifted());
+        clock.advance(std::chrono::seconds(1));
+        table->frame();
+        QVERIFY(!table->animating());
+        QCOMPARE(handle.headline(), QString("Your move: move a piece"));
+        QCOMPARE(handle.player_detail(1), std::optional<QString>("Black"));
+    }
+
     void buttons_follow_the_listed_offers_data() {
         QTest::addColumn<QString>("moves");
         QTest::addColumn<QStringList>("expected");
