@@ -2,12 +2,14 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "protocols/chess/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 
 namespace morvane::games {
 
@@ -18,6 +20,7 @@ namespace {
 constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &fourinarow::PROTOCOL,
     &reversi::PROTOCOL,
+    &chess::PROTOCOL,
 };
 
 }  // namespace

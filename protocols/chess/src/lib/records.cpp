@@ -1,0 +1,166 @@
+#include "protocols/chess/src/lib/records.h"
+
+#include <array>
+
+namespace chess {
+
+namespace {
+
+// The fields of a played move on their own, so that the record reader gives its
+// messages; "type" is one of the keys it skips.
+struct PlayFields {
+    std::string from;
+    std::string to;
+    std::optional<std::string> promotion;
+};
+
+constexpr auto describe(std::type_identity<PlayFields>) {
+    return json::record<PlayFields>("Play", json::required("from", &PlayFields::from),
+                                    json::required("to", &PlayFields::to),
+                                    json::optional_or_absent("promotion", &PlayFields::promotion));
+}
+
+constexpr std::array<std::string_view, 4> MOVE_NAMES = {"move", "offer_draw", "accept_draw", "resign"};
+
+// The values are already parsed, so their text is valid; replacing keeps dump() from
+// throwing on a string that was built in code.
+std::string text_of(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+template <class T>
+std::expected<T, std::string> read_as(const Json& value) {
+    auto read = json::read<T>(text_of(value));
+    if (!read) return std::unexpected(std::move(read.error().message));
+    return std::move(*read);
+}
+
+std::string invalid_type(const Json& value, std::string_view expected) {
+    const std::string text = text_of(value);
+    json::Reader reader(text);
+    reader.fail_invalid_type(expected);
+    return reader.error().message;
+}
+
+std::expected<std::size_t, std::string> kind_of(const Json& name) {
+    if (!name.is_string()) return std::unexpected(invalid_type(name, "variant identifier"));
+    const auto& text = name.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < MOVE_NAMES.size(); ++i)
+        if (MOVE_NAMES[i] == text) return i;
+    return std::unexpected(json::unknown_variant(text, MOVE_NAMES));
+}
+
+// fields: the object itself, or the array of the values after the tag.
+std::expected<Move, std::string> move_of(std::size_t kind, const Json& fields) {
+    if (kind == 0) {
+        auto read = read_as<PlayFields>(fields);
+        if (!read) return std::unexpected(read.error());
+        return Play{std::move(read->from), std::move(read->to), std::move(read->promotion)};
+    }
+    constexpr std::string_view names[] = {"", "OfferDraw", "AcceptDraw", "Resign"};
+    if (fields.is_array() && !fields.empty()) return std::unexpected(json::invalid_length(fields.size(), names[kind], 0));
+    if (kind == 1) return OfferDraw{};
+    if (kind == 2) return AcceptDraw{};
+    return Resign{};
+}
+
+// The bytes of the character at index `column` of the line (whole UTF-8 sequences),
+// looking no further than the eighth.
+std::optional<char32_t> character(std::string_view line, int column) {
+    int index = 0;
+    for (std::size_t i = 0; i < line.size() && index < 8; ++index) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        std::size_t length = 1;
+        if ((lead & 0xE0) == 0xC0) length = 2;
+        else if ((lead & 0xF0) == 0xE0) length = 3;
+        else if ((lead & 0xF8) == 0xF0) length = 4;
+        length = std::min(length, line.size() - i);
+        if (index == column) {
+            if (length == 1) return lead < 0x80 ? char32_t(lead) : U'\uFFFD';
+            char32_t c = lead & (0x7F >> length);
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(line[i + k]);
+                if ((next & 0xC0) != 0x80) return U'\uFFFD';
+                c = (c << 6) | (next & 0x3F);
+            }
+            return c;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<char32_t> View::piece(int column, int row) const {
+    if (column < 0 || column > 7 || row < 0 || row > 7) return std::nullopt;
+    const auto index = static_cast<std::size_t>(7 - row);
+    if (index >= board.size()) return std::nullopt;
+    const auto c = character(board[index], column);
+    if (!c || *c == U'.') return std::nullopt;
+    return c;
+}
+
+std::optional<std::string> View::checked_king() const {
+    const char32_t king = white_to_move() ? U'K' : U'k';
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            if (piece(column, row) != king) continue;
+            if (!check) return std::nullopt;
+            return square_name({column, row});
+        }
+    }
+    return std::nullopt;
+}
+
+std::expected<View, std::string> read_view(const Json& value) { return read_as<View>(value); }
+
+std::expected<Move, std::string> read_move(const Json& value) {
+    if (value.is_object()) {
+        const auto type = value.find("type");
+        if (type == value.end()) return std::unexpected(std::string("missing field `type`"));
+        auto kind = kind_of(*type);
+        if (!kind) return std::unexpected(kind.error());
+        return move_of(*kind, value);
+    }
+    if (value.is_array()) {
+        if (value.empty()) return std::unexpected(std::string("missing field `type`"));
+        auto kind = kind_of(value.front());
+        if (!kind) return std::unexpected(kind.error());
+        Json rest = Json::array();
+        for (std::size_t i = 1; i < value.size(); ++i) rest.push_back(value[i]);
+        return move_of(*kind, rest);
+    }
+    return std::unexpected(invalid_type(value, "internally tagged enum Move"));
+}
+
+Json write_move(const Move& move) {
+    Json out = Json::object();
+    out["type"] = MOVE_NAMES[move.index()];
+    if (const auto* play = std::get_if<Play>(&move)) {
+        out["from"] = play->from;
+        out["to"] = play->to;
+        if (play->promotion) out["promotion"] = *play->promotion;
+    }
+    return out;
+}
+
+std::vector<Move> legal_moves(const std::vector<Json>& values) {
+    std::vector<Move> moves;
+    moves.reserve(values.size());
+    for (const auto& value : values)
+        if (auto move = read_move(value)) moves.push_back(std::move(*move));
+    return moves;
+}
+
+std::optional<Square> at(std::string_view name) {
+    if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8') return std::nullopt;
+    return Square{name[0] - 'a', name[1] - '1'};
+}
+
+std::string square_name(Square square) {
+    std::string name;
+    name += static_cast<char>('a' + square.column);
+    name += static_cast<char>('1' + square.row);
+    return name;
+}
+
+}  // namespace chess
