@@ -155,7 +155,7 @@ Item {
                         item: square.cell
                         look: ({ dark: square.darkPiece, king: square.king })
                         view: carriedView
-                        dragLayer: layer
+                        dragLayer: carryLayer
                     }
                     Tip {
                         visible: square.dark && pointer.hovered && square.tooltip !== undefined
@@ -182,6 +182,6 @@ Item {
         }
     }
 
-    DragLayer { id: layer; anchors.fill: parent }
+    DragLayer { id: carryLayer; anchors.fill: parent }
     GlideFrames { target: board.table }
 }
