@@ -2,10 +2,12 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
+Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 
@@ -17,6 +19,7 @@ namespace {
 constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &fourinarow::PROTOCOL,
     &reversi::PROTOCOL,
+    &draughts::PROTOCOL,
 };
 
 }  // namespace
