@@ -154,6 +154,7 @@ private slots:
         QCOMPARE(view.piece(2, 1), std::optional<Piece>(Piece{false, false}));
         QCOMPARE(view.piece(2, 2), std::optional<Piece>(Piece{false, true}));
         QCOMPARE(view.piece(3, 0), std::nullopt);
+        QCOMPARE(view.piece(0, 3), std::nullopt);  // past the board's three columns
         QCOMPARE(view.counted(true), (View::Count{2, 1}));
         // Three rows: column 3 ("L" of row 0) lies outside the board.
         QCOMPARE(view.counted(false), (View::Count{2, 1}));

@@ -73,7 +73,8 @@ std::size_t sequence_length(unsigned char lead) {
 }  // namespace
 
 std::optional<Piece> View::piece(std::uint64_t row, std::uint64_t col) const {
-    if (row >= board.size()) return std::nullopt;
+    // The board is as wide as it is high: what a row holds past that is never read.
+    if (row >= board.size() || col >= board.size()) return std::nullopt;
     const std::string& line = board[row];
     std::uint64_t at = 0;
     std::size_t i = 0;

@@ -62,8 +62,9 @@ struct View {
 
     std::uint64_t size() const { return board.size(); }
     bool dark_next() const { return next == "dark"; }
-    // The piece on a square; none off the board, past a row's end or on any other
-    // character. Columns count characters, not bytes.
+    // The piece on a square; none off the board (rows and columns both up to the
+    // board's size), past a row's end or on any other character. Columns count
+    // characters, not bytes.
     std::optional<Piece> piece(std::uint64_t row, std::uint64_t col) const;
     std::optional<Piece> piece(Cell cell) const { return piece(cell.row, cell.col); }
     struct Count {
