@@ -420,6 +420,15 @@ private slots:
         next.state["board"][4] = ".d......";
         t.shown(next);
         QVERIFY(t->glide().tracks().empty());
+        // Turned off while a piece glides: it stops at once.
+        t.set_app("movement", "on");
+        next.state["board"][4] = "...d....";
+        t.shown(next);
+        QVERIFY(t->animating());
+        t.set_app("movement", "off");
+        t->render();
+        QVERIFY(t->glide().tracks().empty());
+        QVERIFY(!t->animating());
     }
 };
 

@@ -184,6 +184,8 @@ void DraughtsTable::render() {
     theme_ = morvane_kit::ui::table_row(context_);
     palette_ = settings::palette(context_);
     highlight_ = settings::highlight(context_);
+    // Motion turned off stops what still glides.
+    if (!morvane_kit::settings::moving(context_)) glide_.clear();
     const bool was = animating_;
     animating_ = glide_.running(now_);
     board_ = draw();
