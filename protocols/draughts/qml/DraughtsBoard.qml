@@ -76,12 +76,12 @@ Item {
                     required property bool draggable
                     required property bool pointing
                     required property var cell
-                    required property int number
+                    required property int squareNumber
                     required property string label
                     required property bool darkPiece
                     required property bool king
                     readonly property real s: width
-                    objectName: "square-" + number
+                    objectName: "square-" + square.squareNumber
 
                     Box {
                         anchors.fill: parent
@@ -142,7 +142,7 @@ Item {
                         Accessible.role: Accessible.Button
                         Accessible.name: square.label
                         Accessible.description: square.tooltip !== undefined ? square.tooltip.text : ""
-                        onActivated: board.table.click(Math.floor(square.number / board.rows), square.number % board.rows)
+                        onActivated: board.table.click(Math.floor(square.squareNumber / board.rows), square.squareNumber % board.rows)
                         HoverHandler {
                             id: pointer
                             cursorShape: square.pointing ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -219,7 +219,7 @@ void DraughtsTable::publish() {
         roles["draggable"] = square.draggable;
         roles["pointing"] = square.pointing;
         roles["cell"] = QVariant::fromValue(square.cell);
-        roles["number"] = static_cast<int>(square.number);
+        roles["squareNumber"] = static_cast<int>(square.number);
         roles["label"] = square.name;
         const auto piece = shown_view()->piece(square.cell);
         roles["darkPiece"] = piece && piece->dark;

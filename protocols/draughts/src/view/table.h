@@ -237,7 +237,7 @@ private:
     Board board_;
     bool animating_ = false;
     morvane_kit::grid::GridCells cells_{{"dark", "from", "to", "tint", "ring", "taken", "dot", "occupied", "landing",
-                                         "draggable", "pointing", "cell", "number", "label", "darkPiece", "king"}};
+                                         "draggable", "pointing", "cell", "squareNumber", "label", "darkPiece", "king"}};
     morvane_kit::ui::KeyedListModel pieces_;
     morvane_kit::drag::Carrier* carrier_ = nullptr;
     morvane_kit::drag::Landing* landing_ = nullptr;
