@@ -22,6 +22,8 @@ ToolTip {
     width: look.maxWidth > 0 ? Math.min(implicitWidth, look.maxWidth) : implicitWidth
     contentItem: Text {
         text: tip.text
+        // Tips name players; their names are never markup.
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.rem * 0.8125
         color: Theme.ink

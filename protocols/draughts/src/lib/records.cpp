@@ -1,0 +1,192 @@
+#include "protocols/draughts/src/lib/records.h"
+
+#include <array>
+
+namespace draughts {
+
+namespace {
+
+// The fields of a "move" on their own, so that the record reader gives its messages;
+// "type" is one of the keys it skips.
+struct StepFields {
+    std::vector<Cell> path;
+};
+
+constexpr auto describe(std::type_identity<StepFields>) {
+    return json::record<StepFields>("Move", json::required("path", &StepFields::path));
+}
+
+constexpr std::array<std::string_view, 4> MOVE_NAMES = {"move", "offer_draw", "accept_draw", "resign"};
+
+// The values are already parsed, so their text is valid; replacing keeps dump() from
+// throwing on a string that was built in code.
+std::string text_of(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+template <class T>
+std::expected<T, std::string> read_as(const Json& value) {
+    auto read = json::read<T>(text_of(value));
+    if (!read) return std::unexpected(std::move(read.error().message));
+    return std::move(*read);
+}
+
+// The reader's "invalid type" message for this value.
+std::string invalid_type(const Json& value, std::string_view expected) {
+    const std::string text = text_of(value);
+    json::Reader reader(text);
+    reader.fail_invalid_type(expected);
+    return reader.error().message;
+}
+
+std::expected<std::size_t, std::string> kind_of(const Json& name) {
+    if (!name.is_string()) return std::unexpected(invalid_type(name, "variant identifier"));
+    const auto& text = name.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < MOVE_NAMES.size(); ++i)
+        if (MOVE_NAMES[i] == text) return i;
+    return std::unexpected(json::unknown_variant(text, MOVE_NAMES));
+}
+
+// fields: the object itself, or the array of the values after the type.
+std::expected<Move, std::string> move_of(std::size_t kind, const Json& fields) {
+    if (kind == 0) {
+        auto read = read_as<StepFields>(fields);
+        if (!read) return std::unexpected(read.error());
+        return Step{std::move(read->path)};
+    }
+    if (fields.is_array() && !fields.empty()) {
+        constexpr std::string_view names[] = {"", "OfferDraw", "AcceptDraw", "Resign"};
+        return std::unexpected(json::invalid_length(fields.size(), names[kind], 0));
+    }
+    if (kind == 1) return OfferDraw{};
+    if (kind == 2) return AcceptDraw{};
+    return Resign{};
+}
+
+// The length of the UTF-8 sequence a lead byte starts; a stray byte counts as one.
+std::size_t sequence_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+}  // namespace
+
+std::optional<Piece> View::piece(std::uint64_t row, std::uint64_t col) const {
+    // The board is as wide as it is high: what a row holds past that is never read.
+    if (row >= board.size() || col >= board.size()) return std::nullopt;
+    const std::string& line = board[row];
+    std::uint64_t at = 0;
+    std::size_t i = 0;
+    while (i < line.size() && at < col) {
+        i += sequence_length(static_cast<unsigned char>(line[i]));
+        ++at;
+    }
+    if (i >= line.size()) return std::nullopt;
+    // A piece is one plain byte; the start of a longer character is none of them.
+    switch (line[i]) {
+    case 'd': return Piece{true, false};
+    case 'D': return Piece{true, true};
+    case 'l': return Piece{false, false};
+    case 'L': return Piece{false, true};
+    default: return std::nullopt;
+    }
+}
+
+View::Count View::counted(bool dark) const {
+    Count count;
+    const std::uint64_t n = size();
+    for (std::uint64_t row = 0; row < n; ++row) {
+        for (std::uint64_t col = 0; col < n; ++col) {
+            const auto p = piece(row, col);
+            if (!p || p->dark != dark) continue;
+            if (p->king) ++count.kings;
+            else ++count.men;
+        }
+    }
+    return count;
+}
+
+bool View::captures(const std::vector<Cell>& path) const {
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Cell a = path[i - 1];
+        const Cell b = path[i];
+        const std::uint64_t d = a.row > b.row ? a.row - b.row : b.row - a.row;
+        for (std::uint64_t k = 1; k < d; ++k) {
+            const std::uint64_t row = a.row < b.row ? a.row + k : a.row - k;
+            if (a.col >= b.col && k > a.col) continue;  // before the first column: empty
+            const std::uint64_t col = a.col < b.col ? a.col + k : a.col - k;
+            if (piece(row, col)) return true;
+        }
+    }
+    return false;
+}
+
+std::expected<View, std::string> read_view(const Json& value) { return read_as<View>(value); }
+
+std::expected<Move, std::string> read_move(const Json& value) {
+    if (value.is_object()) {
+        const auto type = value.find("type");
+        if (type == value.end()) return std::unexpected(std::string("missing field `type`"));
+        auto kind = kind_of(*type);
+        if (!kind) return std::unexpected(kind.error());
+        return move_of(*kind, value);
+    }
+    if (value.is_array()) {
+        if (value.empty()) return std::unexpected(std::string("missing field `type`"));
+        auto kind = kind_of(value.front());
+        if (!kind) return std::unexpected(kind.error());
+        Json rest = Json::array();
+        for (std::size_t i = 1; i < value.size(); ++i) rest.push_back(value[i]);
+        return move_of(*kind, rest);
+    }
+    return std::unexpected(invalid_type(value, "internally tagged enum Move"));
+}
+
+Json write_cell(Cell cell) {
+    Json out = Json::object();
+    out["row"] = cell.row;
+    out["col"] = cell.col;
+    return out;
+}
+
+Json write_move(const Move& move) {
+    Json out = Json::object();
+    if (const auto* step = std::get_if<Step>(&move)) {
+        out["type"] = "move";
+        Json path = Json::array();
+        for (const Cell cell : step->path) path.push_back(write_cell(cell));
+        out["path"] = std::move(path);
+    } else if (std::holds_alternative<OfferDraw>(move)) {
+        out["type"] = "offer_draw";
+    } else if (std::holds_alternative<AcceptDraw>(move)) {
+        out["type"] = "accept_draw";
+    } else {
+        out["type"] = "resign";
+    }
+    return out;
+}
+
+std::vector<Move> legal_moves(const std::vector<Json>& values) {
+    std::vector<Move> moves;
+    moves.reserve(values.size());
+    for (const auto& value : values)
+        if (auto move = read_move(value)) moves.push_back(std::move(*move));
+    return moves;
+}
+
+std::vector<std::vector<Cell>> paths(const std::vector<Move>& moves) {
+    std::vector<std::vector<Cell>> out;
+    for (const auto& move : moves)
+        if (const auto* step = std::get_if<Step>(&move)) out.push_back(step->path);
+    return out;
+}
+
+std::string square_name(std::uint64_t row, std::uint64_t col, std::uint64_t size) {
+    constexpr std::string_view letters = "abcdefghij";
+    std::string name(1, col < letters.size() ? letters[col] : '?');
+    name += std::to_string(row < size ? size - row : 0);
+    return name;
+}
+
+}  // namespace draughts
