@@ -1,5 +1,7 @@
 #include "protocols/draughts/src/lib/records.h"
 
+#include "morvane-api/json/tree.h"
+
 #include <array>
 
 namespace draughts {
@@ -18,37 +20,10 @@ constexpr auto describe(std::type_identity<StepFields>) {
 
 constexpr std::array<std::string_view, 4> MOVE_NAMES = {"move", "offer_draw", "accept_draw", "resign"};
 
-// The values are already parsed, so their text is valid; replacing keeps dump() from
-// throwing on a string that was built in code.
-std::string text_of(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-template <class T>
-std::expected<T, std::string> read_as(const Json& value) {
-    auto read = json::read<T>(text_of(value));
-    if (!read) return std::unexpected(std::move(read.error().message));
-    return std::move(*read);
-}
-
-// The reader's "invalid type" message for this value.
-std::string invalid_type(const Json& value, std::string_view expected) {
-    const std::string text = text_of(value);
-    json::Reader reader(text);
-    reader.fail_invalid_type(expected);
-    return reader.error().message;
-}
-
-std::expected<std::size_t, std::string> kind_of(const Json& name) {
-    if (!name.is_string()) return std::unexpected(invalid_type(name, "variant identifier"));
-    const auto& text = name.get_ref<const std::string&>();
-    for (std::size_t i = 0; i < MOVE_NAMES.size(); ++i)
-        if (MOVE_NAMES[i] == text) return i;
-    return std::unexpected(json::unknown_variant(text, MOVE_NAMES));
-}
-
 // fields: the object itself, or the array of the values after the type.
 std::expected<Move, std::string> move_of(std::size_t kind, const Json& fields) {
     if (kind == 0) {
-        auto read = read_as<StepFields>(fields);
+        auto read = json::read_tree<StepFields>(fields);
         if (!read) return std::unexpected(read.error());
         return Step{std::move(read->path)};
     }
@@ -122,25 +97,25 @@ bool View::captures(const std::vector<Cell>& path) const {
     return false;
 }
 
-std::expected<View, std::string> read_view(const Json& value) { return read_as<View>(value); }
+std::expected<View, std::string> read_view(const Json& value) { return json::read_tree<View>(value); }
 
 std::expected<Move, std::string> read_move(const Json& value) {
     if (value.is_object()) {
         const auto type = value.find("type");
         if (type == value.end()) return std::unexpected(std::string("missing field `type`"));
-        auto kind = kind_of(*type);
+        auto kind = json::variant_of(*type, MOVE_NAMES);
         if (!kind) return std::unexpected(kind.error());
         return move_of(*kind, value);
     }
     if (value.is_array()) {
         if (value.empty()) return std::unexpected(std::string("missing field `type`"));
-        auto kind = kind_of(value.front());
+        auto kind = json::variant_of(value.front(), MOVE_NAMES);
         if (!kind) return std::unexpected(kind.error());
         Json rest = Json::array();
         for (std::size_t i = 1; i < value.size(); ++i) rest.push_back(value[i]);
         return move_of(*kind, rest);
     }
-    return std::unexpected(invalid_type(value, "internally tagged enum Move"));
+    return std::unexpected(json::invalid_type(value, "internally tagged enum Move"));
 }
 
 Json write_cell(Cell cell) {

@@ -1,5 +1,7 @@
 #include "protocols/reversi/src/lib/records.h"
 
+#include "morvane-api/json/tree.h"
+
 #include <algorithm>
 #include <array>
 
@@ -28,10 +30,6 @@ char32_t decoded(std::string_view bytes) {
     return value;
 }
 
-// Values reach the table as trees; the typed reader works on text. Invalid UTF-8 in a
-// tree built by hand is replaced rather than thrown about.
-std::string text_of(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
 }  // namespace
 
 char32_t View::at(std::uint64_t row, std::uint64_t column) const {
@@ -57,13 +55,13 @@ std::uint64_t View::widest() const {
 }
 
 std::expected<View, Decoded> decode_view(const Json& value) {
-    auto read = json::read<View>(text_of(value));
+    auto read = json::read<View>(json::text_of(value));
     if (!read) return std::unexpected(read.error().message);
     return std::move(*read);
 }
 
 std::expected<Move, Decoded> decode_move(const Json& value) {
-    auto read = json::read<Move>(text_of(value));
+    auto read = json::read<Move>(json::text_of(value));
     if (!read) return std::unexpected(read.error().message);
     return *read;
 }
