@@ -12,7 +12,13 @@ QRectF to_rect(const Box& box) { return {box.x, box.y, box.width, box.height}; }
 
 GridCells::GridCells(QObject* parent) : QAbstractListModel(parent) {}
 
-GridCells::GridCells(QStringList roles, QObject* parent) : QAbstractListModel(parent), roles_(std::move(roles)) {}
+GridCells::GridCells(QStringList roles, QObject* parent) : QAbstractListModel(parent), roles_(std::move(roles)) {
+    // A game role named like one of the grid's own would make the delegates' required
+    // properties depend on hash order: some cells would then never be made.
+    const auto names = roleNames();
+    for (const QString& role : roles_)
+        if (names.keys(role.toUtf8()).size() > 1) qFatal("grid cell role \"%s\" is named twice", qPrintable(role));
+}
 
 QVariant GridCells::own(const CellData& cell, int role) const {
     switch (role) {
