@@ -13,6 +13,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "fixture.h"
+#include "morvane-kit/tests/pixels.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -45,14 +46,9 @@ const char* SCENE =
     "    ChessBoard { id: board; objectName: \"board\"; x: 40; y: 40 + seats.height; table: w.table }\n"
     "}\n";
 
-QRgb rgb(std::uint32_t value) { return qRgb((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff); }
-
-bool near(QRgb a, QRgb b, int tolerance = 8) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QString hex(QRgb c) { return QColor(c).name(); }
+using pixels::hex;
+using pixels::rgb;
+using pixels::near;
 
 }  // namespace
 

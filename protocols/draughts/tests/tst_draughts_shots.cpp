@@ -13,6 +13,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "fixture.h"
+#include "morvane-kit/tests/pixels.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -35,14 +36,9 @@ const char* SCENE =
     "    DraughtsBoard { id: board; x: 20; y: 20; table: w.table }\n"
     "}\n";
 
-QRgb rgb(std::uint32_t value) { return qRgb((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff); }
-
-bool near(QRgb a, QRgb b, int tolerance = 8) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QString hex(QRgb c) { return QColor(c).name(); }
+using pixels::hex;
+using pixels::rgb;
+using pixels::near;
 
 }  // namespace
 

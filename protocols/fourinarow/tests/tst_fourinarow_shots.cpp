@@ -12,6 +12,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "fixture.h"
+#include "morvane-kit/tests/pixels.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -34,15 +35,9 @@ const char* SCENE =
     "    InARowBoard { id: board; objectName: \"board\"; x: 20; y: 20; table: w.table }\n"
     "}\n";
 
-QRgb rgb(std::uint32_t value) { return qRgb((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff); }
-
-// Close enough for antialiased edges and blended marks: each channel within tolerance.
-bool near(QRgb a, QRgb b, int tolerance = 6) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QString hex(QRgb c) { return QColor(c).name(); }
+using pixels::hex;
+using pixels::rgb;
+bool near(QRgb a, QRgb b, int tolerance = 6) { return pixels::near(a, b, tolerance); }
 
 }  // namespace
 
