@@ -7,8 +7,10 @@ import Morvane.Kit
 // declared inside the board are drawn above the cells.
 //
 //   GridBoard { id: board; columns: 7; rows: 6; cellWidth: 64; cellHeight: 64
-//       cell: Component { GridCell { Rectangle { anchors.fill: parent; color: "navy" } } }
-//       TapHandler { onTapped: (p) => { const c = board.cellAt(p.position.x, p.position.y); ... } } }
+//       cell: Component { GridCell { id: c; Rectangle { anchors.fill: parent; color: "navy" }
+//           Reach { anchors.fill: parent; key: c.name; label: ...; onActivated: ... } } } }
+//
+// and `cellAt(x, y)` names the cell under a board point, for drops and pointer hovers.
 //
 // A table that works out what each cell shows hands the board its own cells, which
 // bring their shape, look and per-cell data; the properties below then go unused:

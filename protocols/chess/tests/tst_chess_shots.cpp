@@ -14,6 +14,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
+#include "morvane-kit/tests/scene_shot.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -77,18 +78,11 @@ class TestShots : public QObject {
     Shot take(fixture::Table& t, const QString& name, QStringList details = {}) {
         t->fit(560, 480);
         t->render();
-        QQmlComponent component(&engine_);
-        component.setData(SCENE, QUrl("qrc:/chess_shot.qml"));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{"table", QVariant::fromValue(t.table.get())}, {"details", details}}));
-        if (!root) qFatal("%s", qPrintable(component.errorString()));
-        auto* window = qobject_cast<QQuickWindow*>(root.get());
-        if (!QTest::qWaitForWindowExposed(window)) qFatal("no window");
-        QTest::qWait(60);
-        Shot shot{window->grabWindow(), float(t->side()), 40};
-        if (auto* board = root->findChild<QQuickItem*>("board")) shot.top = int(board->y());
-        QDir().mkpath(MORVANE_SHOTS_DIR);
-        shot.image.save(QDir(MORVANE_SHOTS_DIR).filePath("chess_" + name + ".png"));
+        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/chess_shot.qml",
+                                            {{"table", QVariant::fromValue(t.table.get())}, {"details", details}}, 60);
+        Shot shot{scene.window->grabWindow(), float(t->side()), 40};
+        if (auto* board = scene.root->findChild<QQuickItem*>("board")) shot.top = int(board->y());
+        scene_shot::save(shot.image, "chess_" + name + ".png");
         return shot;
     }
 

@@ -13,6 +13,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
+#include "morvane-kit/tests/scene_shot.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -61,16 +62,10 @@ class TestShots : public QObject {
         // The room of a side panel layout, so a shot stays small.
         t->fit(560, 480);
         t->render();
-        QQmlComponent component(&engine_);
-        component.setData(SCENE, QUrl("qrc:/fourinarow_shot.qml"));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties({{"table", QVariant::fromValue(t.table.get())}}));
-        if (!root) qFatal("%s", qPrintable(component.errorString()));
-        auto* window = qobject_cast<QQuickWindow*>(root.get());
-        if (!QTest::qWaitForWindowExposed(window)) qFatal("no window");
-        QTest::qWait(40);
-        Shot shot{window->grabWindow(), t->board().cell};
-        QDir().mkpath(MORVANE_SHOTS_DIR);
-        shot.image.save(QDir(MORVANE_SHOTS_DIR).filePath("fourinarow_" + name + ".png"));
+        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/fourinarow_shot.qml",
+                                            {{"table", QVariant::fromValue(t.table.get())}});
+        Shot shot{scene.window->grabWindow(), t->board().cell};
+        scene_shot::save(shot.image, "fourinarow_" + name + ".png");
         return shot;
     }
 
