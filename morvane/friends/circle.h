@@ -1,0 +1,26 @@
+#pragma once
+
+// The signed-in player's social circle as last loaded: what the five circle
+// requests answer. The shell owns it and hands copies to the screens.
+
+#include <vector>
+
+#include "morvane-api/types/blocked_players.h"
+#include "morvane-api/types/friend_records.h"
+#include "morvane-api/types/friend_and_invite_requests.h"
+#include "morvane-api/types/friend_requests.h"
+#include "morvane-api/types/friends.h"
+#include "morvane-api/types/groups.h"
+
+namespace morvane::friends {
+
+struct Circle {
+    std::vector<morvane_api::types::Friend> friends;
+    std::vector<morvane_api::types::FormerFriend> former;
+    std::vector<morvane_api::types::Group> groups;
+    std::vector<morvane_api::types::BlockedPlayer> blocked;  // each starts with the blocked id
+    morvane_api::types::FriendRequests requests;
+    bool operator==(const Circle&) const = default;
+};
+
+}  // namespace morvane::friends
