@@ -3,12 +3,14 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "protocols/chess/src/lib/protocol.h"
+#include "protocols/chinesecheckers/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
@@ -21,6 +23,7 @@ namespace {
 // the game types are declared to the server.
 constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &chess::PROTOCOL,
+    &chinesecheckers::PROTOCOL,
     &draughts::PROTOCOL,
     &fourinarow::PROTOCOL,
     &reversi::PROTOCOL,

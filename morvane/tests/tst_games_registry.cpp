@@ -35,6 +35,7 @@ constexpr std::string_view ORDER[] = {
 // Opening positions from the games' own fixtures, by game type.
 const std::pair<std::string_view, const char*> STARTS[] = {
     {"chess", FIXTURES_CHESS "/start.json"},
+    {"chinese-checkers", FIXTURES_CHINESECHECKERS "/start.json"},
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
