@@ -187,6 +187,8 @@ Item {
                         key: row.clickable ? spot.key : ""
                         label: row.label
                         role: row.clickable ? Accessible.Button : Accessible.StaticText
+                        // An empty hole that takes no press has nothing to say.
+                        Accessible.ignored: row.label === ""
                         enabled: row.clickable
                         onActivated: board.table.click(row.number)
                     }
