@@ -290,6 +290,34 @@ private slots:
         QVERIFY(!handle.on_draft(&receiver, [](const protocol::Draft&) {}).connected());
     }
 
+    // What the game screen sees through the handle: redraws after a position, the width
+    // the board wants, and the glide of a move on the table's clock.
+    void the_handle_redraws_and_sizes_the_board() {
+        fixture::Table t;
+        auto owned = std::move(t.table);
+        auto* table = owned.get();
+        protocol::TableHandle handle(std::move(owned));
+        QObject receiver;
+        int redraws = 0;
+        auto subscription = handle.on_change(&receiver, [&] { ++redraws; });
+        QCOMPARE(handle.wide(), std::optional<float>());
+        QVERIFY(handle.show(fixture::position("middle")));
+        QTRY_VERIFY(redraws > 0);
+        QCOMPARE(handle.wide(), std::optional<float>(13 * 44 + 22));
+        handle.fit(300, 300);
+        QCOMPARE(handle.wide(), std::optional<float>(295));
+        auto chain = fixture::position("middle");
+        chain.state["pegs"][1][9] = Json{{"q", 1}, {"r", -4}};  // Bob's (0, 1) stood on (1, −4) before
+        QVERIFY(handle.show(chain));
+        QVERIFY(handle.show(fixture::position("middle")));
+        // The redraw after the update draws the first frame of the glide.
+        QTRY_VERIFY(table->animating());
+        // The second glide waits for the first: 0.3 s, then 0.16 s.
+        t.clock.advance(std::chrono::milliseconds(461));
+        table->frame();
+        QVERIFY(!table->animating());
+    }
+
     void a_new_position_keeps_a_pick_only_while_it_still_moves() {
         fixture::Table t;
         t.shown("middle");
