@@ -340,6 +340,25 @@ private slots:
         QCOMPARE(moved->path.front(), (glide::At{from.x, from.y}));
     }
 
+    // Several pegs of one seat pair greedily in the old order: (0, 0) takes its nearest
+    // arrival (2, 0), although (3, 0) is nearer to it, and (3, 0) goes to (−3, 0).
+    void pegs_of_one_seat_pair_in_the_old_order() {
+        fixture::Table t;
+        auto before = fixture::position("start");
+        before.state["pegs"][0] = j(R"([{"q": 0, "r": 0}, {"q": 3, "r": 0}])");
+        auto after = before;
+        after.state["pegs"][0] = j(R"([{"q": 2, "r": 0}, {"q": -3, "r": 0}])");
+        t.shown(before);
+        t.shown(after);
+        QStringList pairs;
+        for (const auto& track : t->glide().tracks()) {
+            const auto* moved = std::get_if<glide::Moved<Placed>>(&track.change);
+            QVERIFY(moved);
+            pairs << QString("%1>%2").arg(moved->path.front().x - 6.5f).arg(moved->path.back().x - 6.5f);
+        }
+        QCOMPARE(pairs, QStringList({"0>2", "3>-3"}));
+    }
+
     void motion_off_clears_the_glide() {
         fixture::Table t;
         t.shown("middle");
