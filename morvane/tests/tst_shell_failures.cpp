@@ -104,6 +104,7 @@ private slots:
 
     void a_lost_session_signs_out_once() {
         Fixture f;
+        f.server.answer("GET", "/players", data("[]"));
         auto shell = f.make("tok");
         ShellProbe::session(*shell).own_player = ann();
         shell->fail(error_of("signed out"));
