@@ -40,6 +40,7 @@ struct ShellProbe {
     // The kept sign-in read and the players load it starts have both ended.
     static bool settled(Shell& s) { return !s.session_.sign_in_task.running() && !s.players_task_.running(); }
     static bool window_active(Shell& s) { return s.window_active_; }
+    static bool& window_active_ref(Shell& s) { return s.window_active_; }
     static Client& client(Shell& s) { return s.client_; }
 };
 
