@@ -938,6 +938,7 @@ QVariantMap Shell::words() const {
         {"signingIn", qtranslate("sign_in.reading_kept")},
         {"whatsNew", qtranslate("whats_new.page")},
         {"back", qtranslate("rules.back")},
+        {"closeToast", qtranslate("toast.close")},
     };
 }
 
