@@ -3,6 +3,8 @@
 // The signed-in player's social circle as last loaded: what the five circle
 // requests answer. The shell owns it and hands copies to the screens.
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "morvane-api/types/blocked_players.h"
@@ -22,5 +24,12 @@ struct Circle {
     morvane_api::types::FriendRequests requests;
     bool operator==(const Circle&) const = default;
 };
+
+// The online players the player may see: blocked players are left out.
+inline std::set<std::string> visible_online(const std::set<std::string>& online, const Circle& circle) {
+    std::set<std::string> out = online;
+    for (const auto& b : circle.blocked) out.erase(b.id);
+    return out;
+}
 
 }  // namespace morvane::friends

@@ -39,7 +39,7 @@ Flickable {
             delegate: Reach {
                 id: card
                 required property var modelData
-                objectName: "reach-player-" + modelData.index
+                objectName: "reach-player-" + modelData.id
                 key: objectName
                 Layout.fillWidth: true
                 implicitHeight: 56 + Theme.rem

@@ -31,6 +31,8 @@ Rectangle {
         }
     }
 
+    Toasts { anchors.fill: parent; shell: view.shell }
+
     Component { id: empty; Item {} }
     Component { id: signingIn; SigningInPage { shell: view.shell } }
     Component { id: players; PlayersPage { shell: view.shell } }

@@ -1,5 +1,6 @@
 #include "morvane/shell/shell.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/text/text.h"
+#include "morvane/friends/who_am_i.h"
+#include "morvane/pictures/pictures.h"
 #include "morvane/shell/looking.h"
 #include "morvane/start/service.h"
 #include "morvane/start/smoke.h"
@@ -28,6 +31,10 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view target = "morvane::shell";
 constexpr auto window_rest = 400ms;
+constexpr auto toast_stay = 5s;  // how long a toast that hides by itself stays
+
+QString load_failed_key() { return QStringLiteral("LoadFailed"); }
+QString turn_toast_key(const std::string& note_key) { return "TurnToast:" + QString::fromStdString(note_key); }
 
 QString text_of(const Error& error) { return QString::fromStdString(errors::text(error)); }
 
@@ -51,7 +58,9 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
       scene_text_(std::move(setup.scene_text)),
       scroll_(setup.scroll),
       start_player_(std::move(setup.start_player)),
-      scene_test_(std::move(setup.scene_test)) {
+      scene_test_(std::move(setup.scene_test)),
+      choose_on_load_(start_player_.has_value()),
+      toast_model_(std::make_unique<morvane_kit::ui::KeyedListModel>()) {
     RootView::set_scene(std::move(setup.scene));
 
     const std::string feed = setup.feed.empty() ? service::feed() : setup.feed;
@@ -211,15 +220,328 @@ void Shell::close_whats_new() {
 
 // ---- operations filled in by later work
 
-void Shell::load_players() { notify(); }
 void Shell::load_games() {}
-void Shell::load_circle() {}
 void Shell::fetch_settings() {}
+void Shell::listen() {}
+void Shell::enter() {}
+void Shell::notify_fresh() {}
+void Shell::start_staged_group() {}
+void Shell::open_target(const notify::Target&) {}
+void Shell::pay(int) {}
 void Shell::send_settings() {}
 void Shell::reread_plan() {}
 void Shell::sync_badge() {}
 void Shell::pull_step(double) {}
-void Shell::choose_player(int) {}
+
+// The new-game setup lands with its own page; until then there is none to close.
+void Shell::close_new_game() {}
+
+// ---- the player's arrival
+
+struct Shell::PlayersLoad {
+    bool asked_own = false;
+    std::optional<morvane_api::client::Result<types::OwnPlayer>> own;
+    morvane_api::client::Result<std::vector<types::Player>> players = std::unexpected(Error(Error::Cancelled{}));
+};
+
+void Shell::load_players() {
+    TaskContext* task = players_task_.start();
+    auto load = std::make_shared<PlayersLoad>();
+    load->asked_own = client_.has_token();
+    const Client client = client_;
+    auto ask_players = [this, task, load, client] {
+        client.players().then(task, [this, task, load](morvane_api::client::Result<std::vector<types::Player>> r) {
+            if (!players_task_.finish(task)) return;
+            load->players = std::move(r);
+            players_loaded(std::move(*load));
+        });
+    };
+    if (load->asked_own)
+        client.me().then(task, [load, ask_players](morvane_api::client::Result<types::OwnPlayer> r) {
+            load->own = std::move(r);
+            ask_players();
+        });
+    else
+        ask_players();
+    notify();
+}
+
+void Shell::players_loaded(PlayersLoad load) {
+    auto& s = session_;
+    // Without a sign-in the note that the player was signed out stays: this very load
+    // is the one that sign-out started.
+    if (load.asked_own || s.load_failure != texts::qtranslate("error.signed_out")) s.load_failure.reset();
+
+    if (!load.players) {
+        fail_load(load.players.error());
+    } else {
+        auto list = std::move(*load.players);
+        if (!load.asked_own) {
+            if (const auto last = morvane_kit::settings::last_player(*context_)) {
+                auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.id == *last; });
+                if (it != list.end()) std::rotate(list.begin(), it, it + 1);
+            }
+        }
+        known_players_ = std::move(list);
+    }
+    load_pictures();
+    close_new_game();
+
+    if (!load.asked_own) {
+        if (std::exchange(choose_on_load_, false)) {
+            const auto wanted = start_player_ ? start_player_ : morvane_kit::settings::last_player(*context_);
+            auto it = std::find_if(known_players_.begin(), known_players_.end(),
+                                   [&](const auto& p) { return wanted && p.id == *wanted; });
+            if (it != known_players_.end()) choose_player(int(it - known_players_.begin()));
+        }
+        notify();
+        return;
+    }
+    if (!client_.has_token() || !load.own) {
+        notify();
+        return;
+    }
+    if (!*load.own) {
+        const Error& error = load.own->error();
+        if (error.is<Error::SignedOut>()) {
+            fail_load(error);
+            notify();
+            return;
+        }
+        // The owner of the token in use: the player already here, or the kept sign-in's.
+        std::optional<std::string> id = s.own_player ? std::optional(s.own_player->id)
+                                        : s.kept_sign_in ? std::optional(s.kept_sign_in->player_id)
+                                                         : std::nullopt;
+        auto it = std::find_if(known_players_.begin(), known_players_.end(),
+                               [&](const auto& p) { return id && p.id == *id; });
+        if (it == known_players_.end()) {
+            fail_load(error);
+            notify();
+            return;
+        }
+        log::write({log::Level::warn, target, "own record not read", {{"error", error.text()}}, __FILE__});
+        arrive(*it);
+        return;
+    }
+
+    types::OwnPlayer own = std::move(**load.own);
+    take_account(own);
+    std::optional<std::string> held_id;
+    if (s.kept_sign_in) held_id = s.kept_sign_in->player_id;
+    auto arrival = who_am_i::arrival(own, held_id, known_players_);
+    std::optional<sign_in::SignIn> again;
+    {
+        auto store = context_->globals().write<morvane_kit::settings::Store>();
+        again = who_am_i::settle(arrival, s.kept_sign_in ? &*s.kept_sign_in : nullptr, *store);
+    }
+    if (!smoke()) {
+        if (again)
+            kept_.keep(client_.base(), *again);
+        else if (s.kept_sign_in)
+            kept_.keep(client_.base(), sign_in::SignIn{arrival.player.id, s.kept_sign_in->token});
+    }
+    arrive(std::move(arrival.player));
+}
+
+void Shell::take_account(const types::OwnPlayer& own) {
+    auto& s = session_;
+    s.seats_computers = own.seats_computers;
+    s.name_pending = own.choose_player_name;
+    s.seats_ai_opponent = own.seats_ai_opponent;
+    s.ai_opponent_month_left = own.ai_opponent_month_left;
+    s.ai_opponent_closed = own.ai_opponent_closed;
+    s.kept_out_of_open_seats = own.kept_out_of_open_seats;
+    s.plan.reset();
+    if (own.paid && own.paid_until)
+        s.plan = PaidPlan{own.plan, own.plan_provider, *own.paid_until, own.plan_ends, own.plan_past_due};
+    s.payments_open = own.payments_open;
+    s.started_unfinished = own.started_unfinished;
+    s.game_emails = own.game_emails;
+}
+
+void Shell::arrive(types::Player player) {
+    auto& s = session_;
+    s.kept_sign_in.reset();
+    choose_on_load_ = false;
+    if (s.own_player && s.own_player->id == player.id) {
+        s.own_player = std::move(player);
+        notify();
+        return;
+    }
+    // Nothing of the player before stays with the one who arrives.
+    s.hints.clear();
+    s.answered.clear();
+    s.online.clear();
+    s.here.clear();
+    s.last_seen.clear();
+    s.seen.reset();
+    s.own_player = std::move(player);
+    morvane_kit::settings::set_player(s.own_player->id, *context_);
+    close_new_game();
+    fetch_settings();
+    set_online({});
+    listen();
+    load_games();
+    load_circle();
+    enter();
+    notify();
+}
+
+void Shell::refresh_players() {
+    TaskContext* task = players_refresh_task_.start();
+    client_.players().then(task, [this, task](morvane_api::client::Result<std::vector<types::Player>> r) {
+        if (!players_refresh_task_.finish(task) || !r) return;
+        known_players_ = std::move(*r);
+        load_pictures();
+        notify();
+    });
+}
+
+void Shell::choose_player(int index) {
+    if (index < 0 || std::size_t(index) >= known_players_.size()) return;
+    // A player id is no credential: the chosen player signs in for themselves.
+    client_ = Client(client_).without_sign_in();
+    load_players();
+}
+
+// ---- the circle
+
+namespace {
+
+struct CircleLoad {
+    friends::Circle circle;
+    std::optional<Error> error;  // the first failure, in request order
+};
+
+template <class T, class Next>
+void circle_step(const Client& client, TaskContext* task, const char* path, std::shared_ptr<CircleLoad> load,
+                 T friends::Circle::* field, Next next) {
+    client.get<T>(path).then(task, [load, field, next = std::move(next)](morvane_api::client::Result<T> r) mutable {
+        if (r)
+            load->circle.*field = std::move(*r);
+        else if (!load->error)
+            load->error = std::move(r.error());
+        next();
+    });
+}
+
+}  // namespace
+
+void Shell::load_circle() {
+    if (!session_.own_player) return;
+    TaskContext* task = session_.circle_task.start();
+    auto load = std::make_shared<CircleLoad>();
+    const Client c = client_;
+    using friends::Circle;
+    circle_step(c, task, "/friends", load, &Circle::friends, [=, this] {
+        circle_step(c, task, "/friends/former", load, &Circle::former, [=, this] {
+            circle_step(c, task, "/groups", load, &Circle::groups, [=, this] {
+                circle_step(c, task, "/blocks", load, &Circle::blocked, [=, this] {
+                    circle_step(c, task, "/friend-requests", load, &Circle::requests, [=, this] {
+                        if (!session_.circle_task.finish(task)) return;
+                        apply_circle(std::move(load->circle), std::move(load->error));
+                    });
+                });
+            });
+        });
+    });
+}
+
+void Shell::apply_circle(friends::Circle circle, std::optional<Error> error) {
+    auto& s = session_;
+    if (error) {
+        log::write({log::Level::warn, target, "friends not read", {{"error", error->text()}}, __FILE__});
+        notify();
+        return;
+    }
+    types::sort_groups(circle.groups);
+    s.circle = std::move(circle);
+    start_staged_group();
+    s.circle_loaded = true;
+    notify_fresh();
+    if (s.game_screen && s.game_screen_circle) s.game_screen_circle(s.circle, friends::visible_online(s.online, s.circle));
+    notify();
+}
+
+// ---- pictures
+
+void Shell::load_pictures() {
+    pictures::publish(known_players_, pictures_, *context_);
+    if (!client_.has_token()) return;
+    std::vector<std::string> paths;
+    for (const auto& p : known_players_) paths.push_back(p.picture);
+    for (auto& path : pictures_.missing(paths)) {
+        // Detached: a picture that arrives after a sign-out still belongs in the cache.
+        client_.picture(path).then(this, [this, path](std::optional<morvane_api::client::Bytes> bytes) {
+            std::optional<ui::Image> image;
+            if (bytes) {
+                auto png = ui::png(QByteArrayView(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size())));
+                if (png) image = std::move(png);
+            }
+            pictures_.fetched(path, std::move(image));
+            pictures::publish(known_players_, pictures_, *context_);
+            notify();
+        });
+    }
+}
+
+// ---- sign-in, sign-out, the name
+
+void Shell::signed_in_from_window(sign_in::SignIn given) {
+    if (given.token.empty() || given.player_id.empty()) return;
+    if (!smoke()) kept_.keep(client_.base(), given);
+    client_ = Client(client_).signed_in(given.token);
+    session_.kept_sign_in = std::move(given);
+    session_.load_failure.reset();
+    load_players();
+    notify();
+}
+
+void Shell::sign_out() {
+    // The copy still carries the session; the answer and any failure are of no use.
+    const Client before = client_;
+    if (before.has_token())
+        before.post<morvane_api::json::Json>("/sign-out", types::NoBody{})
+            .then(QCoreApplication::instance(), [](morvane_api::client::Result<morvane_api::json::Json>) {});
+    forget_me();
+    load_players();
+}
+
+void Shell::keep_name() {
+    auto& s = session_;
+    if (!s.own_player || s.keeping_name) return;
+    s.keeping_name = true;
+    notify();
+    const std::string name = s.own_player->name;
+    client_.post<types::PlayerName>("/players/name", types::PlayerNameRequest{name})
+        .then(this, [this](morvane_api::client::Result<types::PlayerName> r) {
+            session_.keeping_name = false;
+            if (r)
+                renamed(std::move(r->name));
+            else
+                fail(r.error());
+            notify();
+        });
+}
+
+void Shell::renamed(std::string name) {
+    auto& s = session_;
+    s.name_pending = false;
+    if (!s.own_player) {
+        notify();
+        return;
+    }
+    s.own_player->name = name;
+    for (auto& p : known_players_)
+        if (p.id == s.own_player->id) p.name = name;
+    close_new_game();
+    load_games();
+    if (auto after = std::exchange(s.after_name, {})) {
+        go_home();
+        after();
+    }
+    notify();
+}
 
 // ---- presence, admin, language, window memory
 
@@ -288,10 +610,12 @@ void Shell::fail_start(const Error& error) {
 }
 
 void Shell::forget_me() {
-    // Desktop notes are withdrawn here once the shell posts them.
+    for (const auto& [key, note] : session_.desktop_notes) notify::withdraw(note);
+    for (const auto& [key, note] : session_.turn_toasts) remove_toast(turn_toast_key(key));
     if (!smoke()) kept_.forget(client_.base());
     client_ = std::move(client_).without_sign_in();
     session_ = Session{};
+    publish_toasts();
     notify();
 }
 
@@ -412,6 +736,141 @@ void Shell::settle() {
 
     page_ = routing::choose(facts());
     compact_layout_ = false;
+    show_toasts();
+}
+
+// ---- what the player is looking at, and the toasts
+
+notify::Place Shell::place() const {
+    const auto& s = session_;
+    notify::Place here;
+    // The game counts only while no page in front of it covers it.
+    if (s.game_screen && s.game_screen_game && routing::choose(facts()).kind == routing::Kind::GameScreen)
+        here.game = s.game_screen_game();
+    here.friends_open = s.friends_view.has_value() && s.friends_shown;
+    if (here.friends_open) {
+        if (s.friends_view->chatting_with)
+            if (auto id = s.friends_view->chatting_with()) here.chats.push_back(notify::Target::friend_of(*id));
+        if (s.friends_view->group_open)
+            if (auto id = s.friends_view->group_open()) here.chats.push_back(notify::Target::friend_of(*id));
+    }
+    return here;
+}
+
+void Shell::show_toasts() {
+    auto& s = session_;
+    using texts::qtranslate;
+    if (auto text = std::exchange(s.error_toast, std::nullopt))
+        push_toast({.kind = Toast::Kind::Error, .text = *text});
+    if (auto text = std::exchange(s.start_warning, std::nullopt))
+        push_toast({.kind = Toast::Kind::Warning,
+                    .text = *text,
+                    .action_id = "upgrade-offer",
+                    .action_label = qtranslate("plan.upgrade")});
+    for (auto& text : std::exchange(s.info_toasts, {})) push_toast({.kind = Toast::Kind::Info, .text = text});
+
+    const notify::Seen* seen = s.seen ? &*s.seen : nullptr;
+    const notify::Place here = place();
+    for (auto& note : std::exchange(s.turn_notes, {})) {
+        if (notify::closed(note, seen, here)) continue;
+        const std::string key = note.target.key();
+        push_toast({.key = turn_toast_key(key),
+                    .kind = Toast::Kind::Info,
+                    .title = QString::fromStdString(note.title),
+                    .text = QString::fromStdString(note.body),
+                    .action_id = "turn-toast-open",
+                    .action_label = qtranslate("your_turn.open"),
+                    .target = note.target});
+        s.turn_toasts.insert_or_assign(key, std::move(note));
+    }
+
+    if (s.load_failure != s.shown_load_failure) {
+        remove_toast(load_failed_key());
+        if (s.load_failure)
+            push_toast({.key = load_failed_key(), .kind = Toast::Kind::Error, .text = *s.load_failure, .auto_hide = false});
+        s.shown_load_failure = s.load_failure;
+    }
+
+    const notify::Place now_here = place();
+    for (auto it = s.turn_toasts.begin(); it != s.turn_toasts.end();) {
+        if (!notify::closed(it->second, seen, now_here)) {
+            ++it;
+            continue;
+        }
+        if (log::enabled(log::Level::info))
+            log::write({log::Level::info, target, "turn toast closed", {{"key", it->first}}, __FILE__});
+        remove_toast(turn_toast_key(it->first));
+        it = s.turn_toasts.erase(it);
+    }
+
+    const notify::Place looked_at = window_active_ ? place() : notify::Place{};
+    for (auto it = s.desktop_notes.begin(); it != s.desktop_notes.end();) {
+        if (!notify::closed(it->second, seen, looked_at)) {
+            ++it;
+            continue;
+        }
+        notify::withdraw(it->second);
+        it = s.desktop_notes.erase(it);
+    }
+    publish_toasts();
+}
+
+void Shell::push_toast(Toast toast) {
+    if (toast.key.isEmpty()) toast.key = "toast-" + QString::number(++toast_number_);
+    const QString key = toast.key;
+    toast_timers_.erase(key);
+    if (toast.auto_hide)
+        toast_timers_[key] = timers_->once(toast_stay, [this, key] {
+            remove_toast(key);
+            publish_toasts();
+        });
+    // A toast with the identity of one on screen takes its place.
+    auto it = std::find_if(toasts_.begin(), toasts_.end(), [&](const Toast& t) { return t.key == key; });
+    if (it != toasts_.end())
+        *it = std::move(toast);
+    else
+        toasts_.push_back(std::move(toast));
+}
+
+void Shell::remove_toast(const QString& key) {
+    std::erase_if(toasts_, [&](const Toast& t) { return t.key == key; });
+    toast_timers_.erase(key);
+}
+
+void Shell::publish_toasts() {
+    std::vector<morvane_kit::ui::KeyedListModel::Item> rows;
+    rows.reserve(toasts_.size());
+    for (const auto& t : toasts_) {
+        const char* kind = t.kind == Toast::Kind::Error ? "error" : t.kind == Toast::Kind::Warning ? "warning" : "info";
+        rows.push_back({t.key,
+                        {{"kind", kind},
+                         {"title", t.title},
+                         {"text", t.text},
+                         {"actionId", t.action_id},
+                         {"actionLabel", t.action_label},
+                         {"autoHide", t.auto_hide}}});
+    }
+    toast_model_->set(std::move(rows));
+}
+
+void Shell::toast_action(const QString& key) {
+    auto it = std::find_if(toasts_.begin(), toasts_.end(), [&](const Toast& t) { return t.key == key; });
+    if (it == toasts_.end()) return;
+    if (it->action_id == "upgrade-offer") {
+        pay(0);
+    } else if (it->action_id == "turn-toast-open") {
+        const auto target_of = it->target;
+        session_.waiting_open = false;
+        if (target_of) open_target(*target_of);
+        remove_toast(key);
+        publish_toasts();
+    }
+    notify();
+}
+
+void Shell::dismiss_toast(const QString& key) {
+    remove_toast(key);
+    publish_toasts();
 }
 
 void Shell::tell_scene_ready() {
@@ -458,7 +917,8 @@ QVariantList Shell::players() const {
     QVariantList list;
     int index = 0;
     for (const auto& p : known_players_) {
-        list.push_back(QVariantMap{{"index", index++}, {"name", QString::fromStdString(p.name)}});
+        list.push_back(QVariantMap{
+            {"index", index++}, {"id", QString::fromStdString(p.id)}, {"name", QString::fromStdString(p.name)}});
     }
     return list;
 }
@@ -478,6 +938,7 @@ QVariantMap Shell::words() const {
         {"signingIn", qtranslate("sign_in.reading_kept")},
         {"whatsNew", qtranslate("whats_new.page")},
         {"back", qtranslate("rules.back")},
+        {"closeToast", qtranslate("toast.close")},
     };
 }
 

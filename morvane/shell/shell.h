@@ -27,10 +27,14 @@
 #include "morvane-api/client/error.h"
 #include "morvane-api/json/timestamp.h"
 #include "morvane-api/types/daily_puzzles.h"
+#include "morvane-api/types/game_requests.h"
 #include "morvane-api/types/game.h"
 #include "morvane-api/types/game_type.h"
+#include "morvane-api/types/keep_out.h"
 #include "morvane-api/types/open_games_page.h"
+#include "morvane-api/types/own_player.h"
 #include "morvane-api/types/player.h"
+#include "morvane-api/types/player_account.h"
 #include "morvane-api/types/settings_document.h"
 #include "morvane-api/types/waiting_game.h"
 #include "morvane-kit/base/context.h"
@@ -38,6 +42,11 @@
 #include "morvane-kit/motion/timers.h"
 #include "morvane-kit/motion/wall_clock.h"
 #include "morvane-kit/signin/sign_in.h"
+#include "morvane-kit/ui/keyed_list_model.h"
+#include "morvane/friends/circle.h"
+#include "morvane/notifications/notes.h"
+#include "morvane/pictures/image.h"
+#include "morvane/pictures/logos.h"
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
 #include "morvane/shell/task_slot.h"
@@ -70,6 +79,30 @@ struct DailyPage {
 // The dashboard list singled out by the list filter.
 enum class ListFilter : std::uint8_t { Turn, Waiting, Open, Alone, Finished };
 
+// A paid plan as the own record tells it.
+struct PaidPlan {
+    std::optional<std::string> plan;
+    std::optional<std::string> provider;
+    morvane_api::json::Timestamp paid_until;
+    bool ends = false;
+    bool past_due = false;
+    bool operator==(const PaidPlan&) const = default;
+};
+
+// One toast of the window's list. Its key is its identity: "LoadFailed", "TurnToast:"
+// and the note's key, or a running number for toasts nobody removes by name.
+struct Toast {
+    enum class Kind : std::uint8_t { Error, Warning, Info };
+    QString key;
+    Kind kind = Kind::Info;
+    QString title;
+    QString text;
+    QString action_id;  // empty: no action
+    QString action_label;
+    bool auto_hide = true;
+    std::optional<notify::Target> target;  // what a turn toast opens
+};
+
 class Shell : public RootView {
     Q_OBJECT
     Q_PROPERTY(QString page READ page NOTIFY changed)
@@ -78,6 +111,7 @@ class Shell : public RootView {
     Q_PROPERTY(int dashboardRows READ dashboard_rows NOTIFY changed)
     Q_PROPERTY(double toastWidth READ toast_width NOTIFY changed)
     Q_PROPERTY(QVariantList players READ players NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* toasts READ toasts CONSTANT)
     Q_PROPERTY(bool askAgain READ ask_again NOTIFY changed)
     Q_PROPERTY(QVariantList whatsNew READ whats_new NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
@@ -113,6 +147,22 @@ public:
         bool name_pending = false;
         bool games_loaded = false;
         bool circle_loaded = false;
+        bool keeping_name = false;
+
+        // Account values of the own record.
+        bool seats_computers = false;
+        bool seats_ai_opponent = false;
+        std::optional<std::uint32_t> ai_opponent_month_left;
+        std::optional<std::string> ai_opponent_closed;
+        std::optional<types::KeptOut> kept_out_of_open_seats;
+        std::optional<PaidPlan> plan;  // only while paid and with a paid-until time
+        std::optional<std::uint32_t> started_unfinished;
+        std::optional<bool> game_emails;
+
+        // What waits for a chosen name (taking a seat, starting a game).
+        std::function<void()> after_name;
+
+        friends::Circle circle;
 
         std::vector<types::Game> games;
         std::vector<types::Game> other_games;
@@ -154,6 +204,21 @@ public:
         std::optional<std::string> admin_section;  // the admin view's open section
         std::unique_ptr<QObject> game_screen;
         std::vector<morvane_kit::Subscription> game_screen_subscriptions;
+        // Set by the game screen when it opens: the game it shows, and where it takes
+        // the circle and the friends online that the player may see.
+        std::function<std::optional<notify::Target>()> game_screen_game;
+        std::function<void(const friends::Circle&, const std::set<std::string>&)> game_screen_circle;
+        // Set by the friends page's view: the friend and the group whose chats are open.
+        struct FriendsView {
+            std::function<std::optional<std::string>()> chatting_with;
+            std::function<std::optional<std::string>()> group_open;
+        };
+        std::optional<FriendsView> friends_view;
+
+        std::optional<notify::Seen> seen;
+        std::vector<notify::Note> turn_notes;                 // to show at the next settle
+        std::map<std::string, notify::Note> turn_toasts;     // on screen, by note key
+        std::map<std::string, notify::Note> desktop_notes;   // posted, by note key
 
         std::optional<QString> error_toast;
         std::optional<QString> start_warning;
@@ -205,16 +270,36 @@ public:
     void go_back();
     void refresh(std::string_view why);
 
-    // ---- operations whose bodies later work fills in; each returns at once for now
+    // ---- who is signed in, and who surrounds them
+    // Reads the own record (with a sign-in) and the players list; applying them is the
+    // player's arrival.
     void load_players();
-    void load_games();
+    void refresh_players();
     void load_circle();
-    void fetch_settings();
+    // Publishes the pictures and, with a sign-in, fetches those not yet asked for.
+    void load_pictures();
+    Q_INVOKABLE void choose_player(int index);
+
+    // ---- sign-in, sign-out, the name
+    void signed_in_from_window(morvane_kit::sign_in::SignIn sign_in);
+    Q_INVOKABLE void sign_out();
+    Q_INVOKABLE void keep_name();
+    void renamed(std::string name);
+
+    // ---- operations whose bodies later work fills in; each returns at once for now.
+    // Virtual so that tests can count the calls.
+    virtual void load_games();
+    virtual void fetch_settings();
+    virtual void listen();
+    virtual void enter();
+    virtual void notify_fresh();
+    virtual void start_staged_group();
+    virtual void open_target(const notify::Target& target);
+    virtual void pay(int plan_action);
     void send_settings();
     void reread_plan();
     void sync_badge();
     void pull_step(double dy);
-    Q_INVOKABLE void choose_player(int index);
 
     // ---- presence, admin, language, window memory
     void set_online(std::set<std::string> online);
@@ -230,6 +315,14 @@ public:
     bool signs_out(const Error& error);
     // The one reset of every sign-out path.
     void forget_me();
+
+    // ---- what the player is looking at, and the toasts
+    notify::Place place() const;
+    morvane_kit::ui::KeyedListModel* toasts() const { return toast_model_.get(); }
+    const std::vector<Toast>& toast_list() const { return toasts_; }
+    // A toast's action button, and its close control.
+    Q_INVOKABLE void toast_action(const QString& key);
+    Q_INVOKABLE void dismiss_toast(const QString& key);
 
     // ---- background work
     // Runs `call` in `slot`: the result reaches `apply` only while the task is still
@@ -309,6 +402,16 @@ private:
     void apply_settings();
     void tell_scene_ready();
     void set_looking(bool looking);
+    struct PlayersLoad;
+    void players_loaded(PlayersLoad load);
+    void arrive(types::Player player);
+    void apply_circle(friends::Circle circle, std::optional<Error> error);
+    void take_account(const types::OwnPlayer& own);
+    void show_toasts();
+    void push_toast(Toast toast);
+    void remove_toast(const QString& key);
+    void publish_toasts();
+    void close_new_game();
 
     Client client_;
     morvane_kit::Context* context_;
@@ -338,6 +441,15 @@ private:
     TaskSlot notes_task_;
     TaskSlot report_task_;
     TaskSlot window_task_;
+
+    logos::Logos<ui::Image> pictures_;
+    // Without a sign-in, choose a player once the list arrives: the one given at the
+    // start, else the device's last player.
+    bool choose_on_load_ = false;
+    std::vector<Toast> toasts_;
+    std::map<QString, morvane_kit::Timer> toast_timers_;
+    std::uint64_t toast_number_ = 0;
+    std::unique_ptr<morvane_kit::ui::KeyedListModel> toast_model_;
 
     std::unique_ptr<update::Update> update_;
     std::unique_ptr<update::UpdateScreenView> update_screen_;

@@ -257,6 +257,7 @@ constexpr texts::Row rows[] = {
      "Astuces",
      "Dicas",
      "Suggerimenti"},
+    {"toast.close", "Close", "Stäng", "Fermer", "Fechar", "Chiudi"},
     {"whats_new.page",
      "What's new in morvane",
      "Nyheter i morvane",

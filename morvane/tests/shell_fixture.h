@@ -35,7 +35,12 @@ struct ShellProbe {
     static std::optional<app_link::Route>& route(Shell& s) { return s.route_; }
     static std::unique_ptr<QObject>& sign_in_window(Shell& s) { return s.sign_in_window_; }
     static TaskSlot& window_task(Shell& s) { return s.window_task_; }
+    static TaskSlot& players_task(Shell& s) { return s.players_task_; }
+    static logos::Logos<ui::Image>& pictures(Shell& s) { return s.pictures_; }
+    // The kept sign-in read and the players load it starts have both ended.
+    static bool settled(Shell& s) { return !s.session_.sign_in_task.running() && !s.players_task_.running(); }
     static bool window_active(Shell& s) { return s.window_active_; }
+    static bool& window_active_ref(Shell& s) { return s.window_active_; }
     static Client& client(Shell& s) { return s.client_; }
 };
 
@@ -53,6 +58,7 @@ public:
     struct Items {
         std::map<std::string, std::string> secrets;
         std::atomic<int> removes{0};
+        std::atomic<int> writes{0};
         std::chrono::milliseconds delay{0};
     };
     explicit MemoryService(std::shared_ptr<Items> items) : items_(std::move(items)) {}
@@ -63,6 +69,7 @@ public:
         return it->second;
     }
     std::expected<void, std::string> write(std::string_view server, std::string_view secret) override {
+        ++items_->writes;
         items_->secrets[std::string(server)] = std::string(secret);
         return {};
     }
@@ -81,6 +88,22 @@ inline sign_in::secret::Places memory_places(std::shared_ptr<MemoryService::Item
                 return std::make_unique<MemoryService>(items);
             },
             std::nullopt};
+}
+
+// An answer of the server's envelope: its data, or a refusal with a code.
+inline morvane_testing::Reply data(QByteArray json, int delay_ms = 0) {
+    morvane_testing::Reply r;
+    r.headers = {{"content-type", "application/json"}};
+    r.body = R"({"success":true,"data":)" + json + "}";
+    r.delay_ms = delay_ms;
+    return r;
+}
+inline morvane_testing::Reply refusal(QByteArray code, int status = 200) {
+    morvane_testing::Reply r;
+    r.status = status;
+    r.headers = {{"content-type", "application/json"}};
+    r.body = R"({"success":false,"code":")" + code + R"(","error":"refused: )" + code + R"("})";
+    return r;
 }
 
 struct Fixture {

@@ -104,6 +104,7 @@ private slots:
 
     void a_lost_session_signs_out_once() {
         Fixture f;
+        f.server.answer("GET", "/players", data("[]"));
         auto shell = f.make("tok");
         ShellProbe::session(*shell).own_player = ann();
         shell->fail(error_of("signed out"));
@@ -111,8 +112,12 @@ private slots:
         auto& s = ShellProbe::session(*shell);
         QTRY_COMPARE(f.items->removes.load(), 1);
         QCOMPARE(s.load_failure.value_or("-"), signed_out_text);
-        QCOMPARE(s.error_toast.value_or("-"), signed_out_text);  // the second is only text
         shell->settle();
+        // The first is the lasting toast; the second is only an error toast.
+        QStringList shown;
+        for (const auto& t : shell->toast_list()) shown << (t.key == "LoadFailed" ? "lasting: " : "once: ") + t.text;
+        shown.sort();
+        QCOMPARE(shown, QStringList({"lasting: " + signed_out_text, "once: " + signed_out_text}));
         QCOMPARE(shell->chosen_page().name, std::string("players"));  // no token, no read
     }
 

@@ -1,6 +1,6 @@
 // The shell in the real main window, offscreen: the "Signing in…" page, the players
-// page, the what's-new page and the empty dashboard frame, each in light and dark,
-// with their element ids; the pictures go to shots/.
+// page, the what's-new page, the empty dashboard frame and the toasts over it, each in
+// light and dark, with their element ids; the pictures go to shots/.
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -51,7 +51,7 @@ private slots:
     void shows_each_page_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("dark");
-        for (const QString page : {"signing-in", "players", "whats-new", "dashboard"}) {
+        for (const QString page : {"signing-in", "players", "whats-new", "dashboard", "toasts"}) {
             QTest::newRow(qPrintable(page + " light")) << page << false;
             QTest::newRow(qPrintable(page + " dark")) << page << true;
         }
@@ -64,15 +64,23 @@ private slots:
         if (page == "signing-in") {  // a keyring that is slow to answer
             f.items->delay = 3s;
         }
+        f.server.answer("GET", "/players", data("[]"));
         auto shell = f.make();
-        if (page != "signing-in") QTRY_VERIFY(!ShellProbe::session(*shell).sign_in_task.running());
+        if (page != "signing-in") QTRY_VERIFY(ShellProbe::settled(*shell));
         auto& s = ShellProbe::session(*shell);
         if (page == "players") {
             ShellProbe::known_players(*shell) = {Player{.id = "p1", .name = "Ann Lindqvist"},
-                                                 Player{.id = "p2", .name = "Bo"}};
+                                                 Player{.id = "p2", .name = "Bo"},
+                                                 Player{.id = "p3", .name = "Carolina Moreira da Silva"}};
         } else if (page != "signing-in") {
             s.own_player = Player{.id = "p1", .name = "Ann"};
             s.whats_new_shown = page == "whats-new";
+        }
+        if (page == "toasts") {
+            s.error_toast = "Could not reach the server";
+            s.start_warning = "Free plans play up to 10 games at once. Upgrade to start more.";
+            s.info_toasts = {"Your game waits for players. It begins when every open seat is taken."};
+            s.load_failure = "The server sent an answer the app cannot read";
         }
         shell->notify();
 
@@ -86,13 +94,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(50);
 
-        const QString id = page == "signing-in" ? QString() : "page-" + page;
+        const QString id = page == "signing-in" ? QString() : "page-" + (page == "toasts" ? QString("dashboard") : page);
         QCOMPARE(shell->page_id(), id);
         if (!id.isEmpty()) QVERIFY(find(window->contentItem(), id));
         if (page == "players") {
-            QVERIFY(find(window->contentItem(), "reach-player-0"));
-            QVERIFY(find(window->contentItem(), "reach-player-1"));
+            for (const char* id : {"reach-player-p1", "reach-player-p2", "reach-player-p3"})
+                QVERIFY(find(window->contentItem(), id));
             QVERIFY(find(window->contentItem(), "reload-players"));
+        }
+        if (page == "toasts") {
+            QTRY_VERIFY(find(window->contentItem(), "toast-LoadFailed"));
+            QVERIFY(find(window->contentItem(), "upgrade-offer"));
+            QCOMPARE(shell->toasts()->count(), 4);
+        } else {
+            QTRY_COMPARE(shell->toasts()->count(), 0);
         }
         const QImage shot = window->grabWindow();
         QVERIFY(shot.save(QDir(MORVANE_SHOTS_DIR).filePath("shell-" + page + (dark ? "-dark" : "-light") + ".png")));
