@@ -27,7 +27,11 @@ std::chrono::nanoseconds since(const Timestamp& later, const Timestamp& earlier)
 
 }  // namespace
 
-void Chat::add(ChatMessage message) { morvane_api::types::add_sent(messages, std::move(message)); }
+void Chat::add(ChatMessage message) {
+    // Sequences count from 1: a 0 is no message of the room, even in an empty chat.
+    if (message.sequence == 0) return;
+    morvane_api::types::add_sent(messages, std::move(message));
+}
 
 bool Chat::take(std::vector<ChatMessage> page, std::uint32_t unread_count) {
     const bool newer = top(page) > top(messages);
