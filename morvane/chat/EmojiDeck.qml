@@ -107,7 +107,6 @@ Item {
             Layout.leftMargin: Theme.rem * 0.5
             Layout.rightMargin: Theme.rem * 0.5
             onTextEdited: deck.model.deckSearched(text)
-            onEscaped: (e) => { deck.model.closeDeck(); e.accepted = true }
         }
 
         GridView {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 #include "morvane-api/types/chat_game.h"
 #include "morvane/chat/unicode.h"
@@ -56,6 +57,14 @@ bool Chat::edited(std::string text, std::size_t cursor, Instant now) {
     highlight = 0;
     dismissed = false;
     return last_typed.on_text(input->text, now);
+}
+
+bool Chat::clear_sent() {
+    const auto taken = std::exchange(sent, std::nullopt);
+    if (!taken || !input || input->text != *taken) return false;
+    input->text.clear();
+    input->cursor = 0;
+    return true;
 }
 
 bool Chat::heard(std::string_view who, std::string_view me, Instant now) {

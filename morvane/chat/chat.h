@@ -81,6 +81,9 @@ struct Chat {
     // The composer's text or cursor changed; a new text brings the first suggestion
     // back and undoes Escape. True when this edit should send a typing signal.
     bool edited(std::string text, std::size_t cursor, Instant now);
+    // Takes `sent`: the composer empties when it still holds exactly the text the
+    // server accepted, and keeps whatever was typed since. True when it emptied.
+    bool clear_sent();
     // Another player was heard typing; the signed-in player's own signals are ignored.
     // True when it was taken.
     bool heard(std::string_view who, std::string_view me, Instant now);

@@ -113,6 +113,12 @@ QString ChatModel::input_text() const { return chat_.input ? QString::fromStdStr
 
 int ChatModel::input_cursor() const { return chat_.input ? position_at(chat_.input->text, chat_.input->cursor) : 0; }
 
+void ChatModel::sync_input() {
+    const bool cleared = chat_.clear_sent();
+    refresh();
+    if (cleared) emit inputSet();
+}
+
 void ChatModel::heard_typing(std::string_view who, std::string_view me) {
     if (!chat_.heard(who, me, clock_.now())) return;
     // Only a redraw: by then the line has had its time.

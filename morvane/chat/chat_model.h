@@ -72,6 +72,9 @@ public:
     int highlight() const { return static_cast<int>(chat_.highlight); }
     morvane_kit::ui::KeyedListModel* suggestions() { return &suggestions_; }
 
+    // After the host set chat().sent: empties the field unless the player typed on.
+    void sync_input();
+
     // Another player typed; the writing line shows for a while, then goes by itself.
     void heard_typing(std::string_view who, std::string_view me);
     bool writing_shown() const { return chat_.writing_shown(clock_.now()); }

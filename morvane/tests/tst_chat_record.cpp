@@ -419,6 +419,27 @@ private slots:
         QCOMPARE(chat.writing_shown(heard + std::chrono::milliseconds(after_ms)), shown);
     }
 
+    void empties_the_composer_after_a_send_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("sent");  // null: nothing was sent
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("the sent text") << "hi :joy:" << "hi :joy:" << true;
+        QTest::newRow("typed on meanwhile") << "hi :joy: and" << "hi :joy:" << false;
+        QTest::newRow("nothing sent") << "hi" << QString() << false;
+    }
+    void empties_the_composer_after_a_send() {
+        QFETCH(QString, input);
+        QFETCH(QString, sent);
+        QFETCH(bool, emptied);
+        Chat chat;
+        chat.edited(input.toStdString(), input.size(), Instant{} + 1h);
+        if (!sent.isNull()) chat.sent = sent.toStdString();
+        QCOMPARE(chat.clear_sent(), emptied);
+        QVERIFY(!chat.sent);  // taken either way
+        QCOMPARE(QString::fromStdString(chat.input->text), emptied ? QString() : input);
+        QCOMPARE(chat.input->cursor, emptied ? std::size_t{0} : std::size_t(input.size()));
+    }
+
     void keeps_the_place_from_the_bottom() {
         Scroll scroll{-150, 400};  // 250 px from the bottom
         const double gap = scroll.maximum + scroll.offset;
