@@ -160,6 +160,26 @@ private slots:
         QTRY_VERIFY(!popup->isVisible());
     }
 
+    void the_pointer_lights_and_chooses_rows() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        ChatModel chat;
+        auto scene = scene_shot::open(engine_, COMPOSER, "qrc:/composer.qml", {{"chat", QVariant::fromValue(&chat)}});
+        auto* field = find(scene.root.get(), "composer");
+        field->forceActiveFocus();
+        type(scene.window, "so :he");
+        QTRY_VERIFY(chat.suggesting());
+        auto* heart = find(scene.root.get(), "chat-suggestion-heart");
+        QVERIFY(heart);
+        const QPoint middle = heart->mapToScene(QPointF(heart->width() / 2, heart->height() / 2)).toPoint();
+        QTest::mouseMove(scene.window, middle);
+        QTRY_COMPARE(chat.highlight(), 2);
+        QTest::mousePress(scene.window, Qt::LeftButton, {}, middle);
+        QTRY_COMPARE(field->property("text").toString(), QString::fromUtf8("so \u2764\uFE0F"));
+        QTest::mouseRelease(scene.window, Qt::LeftButton, {}, middle);
+        QVERIFY(field->hasActiveFocus());
+        QCOMPARE(field->property("cursorPosition").toInt(), 5);
+    }
+
     void shows_the_deck_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("search");
