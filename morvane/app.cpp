@@ -22,7 +22,7 @@
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/ui/theme.h"
-#include "morvane/chat/emoji.h"
+#include "morvane/chats/emoji.h"
 #include "morvane/games/registry.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/shell/shell.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "morvane/chat/emoji.h"
+#include "morvane/chats/emoji.h"
 
 using namespace morvane::chat;
 

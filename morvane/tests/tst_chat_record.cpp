@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "morvane-kit/text/text.h"
-#include "morvane/chat/chat.h"
+#include "morvane/chats/chat.h"
 
 using namespace morvane::chat;
 using namespace std::chrono_literals;

@@ -12,8 +12,8 @@
 #include "morvane-kit/tests/scene_shot.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
-#include "morvane/chat/chat_model.h"
-#include "morvane/chat/emoji.h"
+#include "morvane/chats/chat_model.h"
+#include "morvane/chats/emoji.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)

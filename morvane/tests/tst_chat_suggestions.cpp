@@ -8,9 +8,9 @@
 #include "morvane-kit/motion/timers.h"
 #include "morvane-kit/tests/kit_fixture.h"
 #include "morvane-kit/text/text.h"
-#include "morvane/chat/chat.h"
-#include "morvane/chat/chat_model.h"
-#include "morvane/chat/most_used.h"
+#include "morvane/chats/chat.h"
+#include "morvane/chats/chat_model.h"
+#include "morvane/chats/most_used.h"
 #include "testing/fake_server.h"
 
 using namespace morvane::chat;

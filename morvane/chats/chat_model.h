@@ -16,7 +16,7 @@
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/motion/timers.h"
 #include "morvane-kit/ui/keyed_list_model.h"
-#include "morvane/chat/chat.h"
+#include "morvane/chats/chat.h"
 
 namespace morvane::chat {
 

@@ -1,4 +1,4 @@
-#include "morvane/chat/emoji.h"
+#include "morvane/chats/emoji.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "morvane/chat/unicode.h"
+#include "morvane/chats/unicode.h"
 
 namespace morvane::chat::emoji {
 

@@ -21,7 +21,7 @@
 #include "morvane-api/client/live/announce.h"
 #include "morvane-api/json/timestamp.h"
 #include "morvane-api/types/chat.h"
-#include "morvane/chat/emoji.h"
+#include "morvane/chats/emoji.h"
 
 namespace morvane::chat {
 

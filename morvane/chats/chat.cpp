@@ -1,4 +1,4 @@
-#include "morvane/chat/chat.h"
+#include "morvane/chats/chat.h"
 
 #include <algorithm>
 #include <ctime>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "morvane-api/types/chat_game.h"
-#include "morvane/chat/unicode.h"
+#include "morvane/chats/unicode.h"
 #include "morvane/texts/app_texts.h"
 
 namespace morvane::chat {

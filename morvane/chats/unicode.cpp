@@ -1,4 +1,4 @@
-#include "morvane/chat/unicode.h"
+#include "morvane/chats/unicode.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "morvane/chat/chat_model.h"
+#include "morvane/chats/chat_model.h"
 
 #include <algorithm>
 
-#include "morvane/chat/unicode.h"
+#include "morvane/chats/unicode.h"
 #include "morvane/texts/app_texts.h"
 
 namespace morvane::chat {

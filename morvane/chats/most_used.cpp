@@ -1,4 +1,4 @@
-#include "morvane/chat/most_used.h"
+#include "morvane/chats/most_used.h"
 
 #include "morvane-api/client/client.h"
 #include "morvane-api/types/group_members.h"
