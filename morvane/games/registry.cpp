@@ -5,12 +5,14 @@
 #include "protocols/chess/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
+#include "protocols/go/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 
 namespace morvane::games {
@@ -22,6 +24,7 @@ namespace {
 constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &chess::PROTOCOL,
     &draughts::PROTOCOL,
+    &gogame::PROTOCOL,
     &fourinarow::PROTOCOL,
     &reversi::PROTOCOL,
 };
