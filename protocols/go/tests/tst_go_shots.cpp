@@ -1,8 +1,9 @@
 // Renders boards offscreen and writes them as PNGs into the build tree's shots/ folder
 // (go_*.png): empty boards of 9, 13 and 19 lines, a middle game with the newest stone,
 // a ko square and a pending stone, counted territory, a finished game, a replayed step,
-// and each design, light and dark. Checks the colours the pictures show.
+// each design, light and dark, and the designs' pictures in the settings. Checks the colours the pictures show.
 
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "morvane-kit/tests/pixels.h"
 #include "morvane-kit/tests/scene_shot.h"
 #include "morvane-kit/ui/theme.h"
+#include "protocols/go/src/settings/settings.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
@@ -153,6 +155,27 @@ private slots:
         const Shot shot = take(t, "replay");
         QVERIFY(near(shot.pixel(2, 6, 0.3, 0.3), rgb(0xf7f5ef), 12));
         QVERIFY(near(shot.pixel(3, 3, 0.25, 0.25), rgb(0xdcb35c)));  // the live stone is not drawn
+    }
+
+    // The settings' pictures of the three designs, side by side on the light page.
+    void previews() {
+        QImage image(3 * 76 + 12, 68, QImage::Format_ARGB32_Premultiplied);
+        image.fill(rgb(morvane_kit::ui::LIGHT.page));
+        {
+            QPainter p(&image);
+            for (std::size_t i = 0; i < 3; ++i) settings::preview(p, QRectF(12 + 76.0 * double(i), 12, 64, 44), i);
+        }
+        scene_shot::save(image, "go_previews.png");
+        const design::BoardLook* looks[] = {&design::KAYA, &design::SLATE, &design::PAPER};
+        for (int i = 0; i < 3; ++i) {
+            const int x = 12 + 76 * i + 2, y = 12 + 2;  // inside the border
+            const design::BoardLook& l = *looks[i];
+            QVERIFY2(near(image.pixel(x + 6, y + 5), rgb(l.board_from)), qPrintable(hex(image.pixel(x + 6, y + 5))));
+            QVERIFY(near(image.pixel(x + 6, y + 20), rgb(l.line)));   // the middle line across
+            QVERIFY(near(image.pixel(x + 36, y + 25), rgb(l.line)));  // a line down
+            QVERIFY(near(image.pixel(x + 22, y + 22), rgb(l.black_from), 12));
+            QVERIFY(near(image.pixel(x + 33, y + 8), rgb(l.white_from), 12));
+        }
     }
 
     void designs_data() {
