@@ -96,6 +96,27 @@ private slots:
         QCOMPARE(two.discs[1].fill, 8u);
     }
 
+    // Lines are placed like squares, over them and under the discs, clipped by the box.
+    void lines_lie_between_squares_and_discs() {
+        QImage image(80, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            auto s = design::checker(0xff0000, 0x0000ff, 0x00ff00);
+            s.lines.push_back({0, 10, 64, 1, 0x000000});
+            s.lines.push_back({24, 0, 1, 44, 0xffffff});
+            design::paint(p, QRectF(8, 8, 64, 44), std::move(s).with(design::disc(0xffff00, 0x000000, 20, 6, 10)));
+        }
+        const auto rgb = [&](int x, int y) { return image.pixel(x, y) & 0xffffff; };
+        QCOMPARE(rgb(8 + 2 + 3, 8 + 2 + 10), 0x000000u);   // across a light square
+        QCOMPARE(rgb(8 + 2 + 3, 8 + 2 + 11), 0xff0000u);   // 1 px high
+        QCOMPARE(rgb(8 + 2 + 24, 8 + 2 + 18), 0xffffffu);  // down, in the later line's colour
+        QCOMPARE(rgb(8 + 2 + 25, 8 + 2 + 18), 0x0000ffu);
+        QCOMPARE(rgb(8 + 2 + 25, 8 + 2 + 11), 0xffff00u);  // the disc above both
+        QCOMPARE(rgb(8 + 63, 8 + 2 + 10), 0x00ff00u);      // the border above the line's end
+        QCOMPARE(qAlpha(image.pixel(8 + 64, 8 + 2 + 10)), 0);
+    }
+
     void paints_the_box() {
         QImage image(80, 60, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

@@ -9,7 +9,7 @@ namespace {
 QColor rgb(std::uint32_t value) { return QColor::fromRgb(value & 0xffffff); }
 }  // namespace
 
-Swatch tile(std::uint32_t fill, std::uint32_t edge) { return {fill, edge, {}, {}}; }
+Swatch tile(std::uint32_t fill, std::uint32_t edge) { return {fill, edge, {}, {}, {}}; }
 
 Swatch checker(std::uint32_t light, std::uint32_t dark, std::uint32_t edge) {
     Swatch s = tile(light, edge);
@@ -37,6 +37,8 @@ void paint(QPainter& painter, const QRectF& at, const Swatch& swatch) {
     painter.setPen(Qt::NoPen);
     for (const auto& sq : swatch.squares)
         painter.fillRect(QRectF(inner.x() + sq.x, inner.y() + sq.y, SQUARE, SQUARE), rgb(sq.fill));
+    for (const auto& line : swatch.lines)
+        painter.fillRect(QRectF(inner.x() + line.x, inner.y() + line.y, line.width, line.height), rgb(line.fill));
     for (const auto& d : swatch.discs) {
         // Placed from the inside of the border like the squares; the 1 px border lies
         // inside the disc's diameter, as a box border does.

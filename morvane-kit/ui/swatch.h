@@ -2,7 +2,7 @@
 
 // Board design swatches: the small pictures the settings show for each board design.
 // A game's preview builds one from a tile (a framed card of the board colour), or a
-// checker (a tile with 3 × 5 squares), and discs placed on it, then paints it:
+// checker (a tile with 3 × 5 squares), lines and discs placed on it, then paints it:
 //
 //   void preview(QPainter& p, const QRectF& at, std::size_t index) {
 //       design::paint(p, at, design::checker(0xd9ae6e, 0xb98a4c, 0x3a2a1e)
@@ -48,11 +48,22 @@ struct Square {
     bool operator==(const Square&) const = default;
 };
 
+// A filled strip, such as a board's grid line; placed like a square.
+struct Line {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    std::uint32_t fill = 0;
+    bool operator==(const Line&) const = default;
+};
+
 struct Swatch {
     std::uint32_t fill = 0;
     std::uint32_t edge = 0;
     std::vector<Square> squares;  // a checker's pattern, in drawing order
     std::vector<Disc> discs;      // in drawing order, later ones on top
+    std::vector<Line> lines;      // drawn over the squares, under the discs
 
     Swatch with(Disc disc) && {
         discs.push_back(disc);

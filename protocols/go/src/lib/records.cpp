@@ -1,0 +1,163 @@
+#include "protocols/go/src/lib/records.h"
+
+#include <algorithm>
+#include <array>
+
+#include "morvane-api/json/tree.h"
+
+namespace gogame {
+
+namespace {
+
+// The length of the UTF-8 sequence a lead byte starts; a stray byte counts as one.
+std::size_t sequence_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+char32_t decoded(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() == 1) return lead < 0x80 ? char32_t(lead) : U'\uFFFD';
+    char32_t value = lead & (0x7F >> bytes.size());
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if ((next & 0xC0) != 0x80) return U'\uFFFD';
+        value = (value << 6) | (next & 0x3F);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<char32_t> View::stone(std::uint64_t x, std::uint64_t y) const {
+    if (y >= board.size()) return std::nullopt;
+    const std::string_view line = board[y];
+    std::uint64_t index = 0;
+    for (std::size_t i = 0; i < line.size(); ++index) {
+        const std::size_t length = std::min(sequence_length(static_cast<unsigned char>(line[i])), line.size() - i);
+        if (index == x) {
+            const char32_t c = decoded(line.substr(i, length));
+            if (c == U'.') return std::nullopt;
+            return c;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+std::expected<View, Decoded> decode_view(const Json& value) { return json::read_tree<View>(value); }
+
+std::expected<Move, Decoded> decode_move(const Json& value) { return json::read_tree<Move>(value); }
+
+std::vector<Move> legal_moves(const std::vector<Json>& values) {
+    std::vector<Move> moves;
+    moves.reserve(values.size());
+    for (const auto& value : values)
+        if (auto move = decode_move(value)) moves.push_back(*move);
+    return moves;
+}
+
+Json encode(const Move& move) {
+    Json out = Json::object();
+    if (const Point* point = point_of(move)) {
+        out["type"] = "place";
+        Json at = Json::object();
+        at["x"] = point->x;
+        at["y"] = point->y;
+        out["point"] = std::move(at);
+    } else {
+        out["type"] = std::holds_alternative<Pass>(move) ? "pass" : "resign";
+    }
+    return out;
+}
+
+std::string point_name(std::uint64_t x, std::uint64_t y, std::uint64_t size) {
+    constexpr std::string_view letters = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+    const char letter = x < letters.size() ? letters[x] : '?';
+    return letter + std::to_string(y > size ? 0 : size - y);
+}
+
+}  // namespace gogame
+
+namespace morvane_api::json {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> move_names = {"place", "pass", "resign"};
+constexpr std::string_view tag_expected = "variant identifier";
+
+bool read_tag(Reader& r, std::string& tag) {
+    if (r.peek() != '"') return r.fail_invalid_type(tag_expected);
+    return r.read_string(tag);
+}
+
+// ["place", point], ["pass"] or ["resign"].
+bool read_move_array(Reader& r, gogame::Move& out) {
+    if (!r.begin_array()) return false;
+    bool first = true, done = false;
+    if (!r.next_element(first, done)) return false;
+    if (done) return r.fail_here("invalid length 0, expected a tagged variant of Move");
+    std::string tag;
+    if (!read_tag(r, tag)) return false;
+    if (tag == "pass" || tag == "resign") {
+        out = tag == "pass" ? gogame::Move{gogame::Pass{}} : gogame::Move{gogame::Resign{}};
+        return r.end_fixed_array();
+    }
+    if (tag != "place") return r.fail_here(unknown_variant(tag, move_names));
+    gogame::Place place;
+    if (!r.next_element(first, done)) return false;
+    if (done) return r.fail_here(invalid_length(0, "Place", 1));
+    if (!Codec<gogame::Point>::read(r, place.point)) return false;
+    out = place;
+    return r.end_fixed_array();
+}
+
+}  // namespace
+
+bool Codec<gogame::Move>::read(Reader& r, gogame::Move& out) {
+    const int c = r.peek();
+    if (c == '[') return read_move_array(r, out);
+    if (c != '{') return r.fail_invalid_type("internally tagged enum Move");
+    if (!r.begin_object()) return false;
+    std::optional<std::string> tag;
+    std::string held;  // the other members as JSON text, read once the tag is known
+    bool first = true;
+    for (;;) {
+        bool done = false;
+        std::string_view key;
+        if (!r.next_key(first, done, key)) return false;
+        if (done) break;
+        if (key == "type") {
+            if (tag) return r.fail_in_struct('}', "duplicate field `type`");
+            if (!r.colon() || !read_tag(r, tag.emplace())) return false;
+            continue;
+        }
+        const std::string name = quoted_key(key);
+        if (!r.colon()) return false;
+        r.peek();
+        const std::size_t start = r.offset();
+        if (!r.skip_value(true)) return false;
+        if (!held.empty()) held.push_back(',');
+        held.append(name).push_back(':');
+        held.append(r.input().substr(start, r.offset() - start));
+    }
+    if (!tag) return r.fail_here("missing field `type`");
+    if (*tag == "pass") {
+        out = gogame::Pass{};
+        return true;
+    }
+    if (*tag == "resign") {
+        out = gogame::Resign{};
+        return true;
+    }
+    if (*tag != "place") return r.fail_here(unknown_variant(*tag, move_names));
+    gogame::Place place;
+    if (!read_flattened(r, place, held)) return false;
+    out = place;
+    return true;
+}
+
+}  // namespace morvane_api::json
