@@ -163,6 +163,7 @@ public:
     const Frame& frame_lines() const { return frame_; }
     const Geometry& geometry() const { return geometry_; }
     const std::vector<CellLook>& cell_looks() const { return looks_; }
+    const std::vector<CellLook>& board() const { return looks_; }
     const std::vector<KeyLook>& key_looks() const { return key_looks_; }
     // The view on screen: the replayed step's, else the live one.
     const View* shown_view() const;
