@@ -6,12 +6,14 @@
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
+#include "protocols/sudoku/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
 
 namespace morvane::games {
 
@@ -24,6 +26,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &draughts::PROTOCOL,
     &fourinarow::PROTOCOL,
     &reversi::PROTOCOL,
+    &sudoku::PROTOCOL,
 };
 
 }  // namespace

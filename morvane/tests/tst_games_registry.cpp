@@ -38,6 +38,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
+    {"sudoku", FIXTURES_SUDOKU "/start.json"},
 };
 
 morvane_kit::protocol::Position start_position(const char* path) {

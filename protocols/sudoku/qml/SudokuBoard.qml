@@ -62,15 +62,15 @@ Item {
                     delegate: Rectangle {
                         required property bool hole
                         required property bool backdrop
-                        required property real left
-                        required property real top
+                        required property real cellX
+                        required property real cellY
                         required property real backX
                         required property real backY
                         required property real backWidth
                         required property real backHeight
                         visible: !hole && backdrop
-                        x: left + backX
-                        y: top + backY
+                        x: cellX + backX
+                        y: cellY + backY
                         width: backWidth
                         height: backHeight
                         color: root.table ? root.table.thickLine : "transparent"
@@ -80,13 +80,13 @@ Item {
                     model: root.table ? root.table.cells : null
                     delegate: Rectangle {
                         required property bool hole
-                        required property real left
-                        required property real top
+                        required property real cellX
+                        required property real cellY
                         required property real underWidth
                         required property real underHeight
                         visible: !hole
-                        x: left
-                        y: top
+                        x: cellX
+                        y: cellY
                         width: underWidth
                         height: underHeight
                         color: root.table ? root.table.thinLine : "transparent"
@@ -99,8 +99,8 @@ Item {
                             id: place
                             required property bool hole
                             required property int cell
-                            required property real left
-                            required property real top
+                            required property real cellX
+                            required property real cellY
                             required property bool diagonal
                             required property real highlight
                             required property bool wrong
@@ -118,8 +118,8 @@ Item {
                             readonly property real size: root.cell
                             objectName: hole ? name : "cell-" + cell
                             visible: !hole
-                            x: left
-                            y: top
+                            x: cellX
+                            y: cellY
                             width: size
                             height: size
 
@@ -207,6 +207,7 @@ Item {
                             // A right press, a long press or the menu keys open the
                             // cell's menu, which selects the cell first.
                             ContextDropdown {
+                                objectName: "menu-cell-" + place.cell
                                 anchors.fill: parent
                                 build: place.menu ? ((w) => root.table.openMenu(place.cell, w)) : null
                                 Reach {

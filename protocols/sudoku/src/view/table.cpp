@@ -532,8 +532,8 @@ void SudokuTable::render() {
         auto& roles = cell.roles;
         roles["hole"] = !look.cell.has_value();
         roles["cell"] = look.cell ? int(*look.cell) : -1;
-        roles["left"] = look.x;
-        roles["top"] = look.y;
+        roles["cellX"] = look.x;
+        roles["cellY"] = look.y;
         roles["backdrop"] = look.backdrop;
         roles["backX"] = look.back_x;
         roles["backY"] = look.back_y;

@@ -231,7 +231,7 @@ private:
     std::vector<CellLook> looks_;
     std::vector<KeyLook> key_looks_;
     bool animating_ = false;
-    morvane_kit::grid::GridCells cells_{{"hole", "cell", "left", "top", "backdrop", "backX", "backY", "backWidth",
+    morvane_kit::grid::GridCells cells_{{"hole", "cell", "cellX", "cellY", "backdrop", "backX", "backY", "backWidth",
                                          "backHeight", "underWidth", "underHeight", "diagonal", "highlight", "wrong",
                                          "digit", "digitColour", "digitWeight", "notes", "centre", "centreSize",
                                          "refused", "refusedOpacity", "marked", "spoken", "menu"}};
