@@ -18,7 +18,7 @@ Item {
     visible: table !== null && table.shown
 
     // Keys reach the table when a cell has the focus; the game screen hands it the rest.
-    Keys.onPressed: (e) => { e.accepted = root.table !== null && root.table.typed(e.key, e.modifiers, e.text) }
+    Keys.onPressed: (e) => { if (root.table !== null && root.table.typed(e.key, e.modifiers, e.text)) e.accepted = true }
 
     GridLayout {
         id: layout
@@ -221,8 +221,11 @@ Item {
                                     checked: place.marked
                                     onActivated: root.table.press(place.cell)
                                     // Keys typed while a cell has the focus reach the table.
+                                    // What the table leaves (Enter, Space, the menu keys) goes on
+                                    // to the cell and its menu.
                                     Keys.onPressed: (e) => {
-                                        e.accepted = root.table !== null && root.table.typed(e.key, e.modifiers, e.text)
+                                        if (root.table !== null && root.table.typed(e.key, e.modifiers, e.text))
+                                            e.accepted = true
                                     }
                                     TapHandler {
                                         acceptedButtons: Qt.RightButton

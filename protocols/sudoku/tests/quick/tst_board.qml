@@ -70,6 +70,17 @@ Item {
             tryVerify(() => !menu.open)
         }
 
+        function test_the_menu_key_opens_the_focused_cells_menu() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("middle") })
+            findChild(board, "reach-cell-7").forceActiveFocus()
+            keyClick(Qt.Key_Menu)
+            const menu = findChild(board, "menu-cell-7")
+            tryVerify(() => menu.open)
+            compare(findChild(root.Overlay.overlay, "dropdown-row0").row.label, "2/9")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !menu.open)
+        }
+
         function test_a_given_cell_has_no_menu() {
             const board = createTemporaryObject(boardOf, root, { table: tables.show("middle") })
             const cell = cellOf(board, 0)
