@@ -299,7 +299,7 @@ int run_desktop(int argc, char** argv) {
     const scene::Stage stage = scene::stage_from_environment();
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("morvane");
+    QGuiApplication::setApplicationName(QString::fromUtf8(service::window_class.data(), service::window_class.size()));
     QGuiApplication::setApplicationDisplayName("morvane");
     QGuiApplication::setDesktopFileName(QString::fromUtf8(service::desktop_id.data(), service::desktop_id.size()));
     QGuiApplication::setWindowIcon(QIcon(QString::fromUtf8(assets::app_icon.data(), assets::app_icon.size())));

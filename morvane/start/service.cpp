@@ -1,5 +1,6 @@
 #include "morvane/start/service.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,16 @@ QString lower_host(std::string_view address) {
 }
 
 }  // namespace
+
+std::string desktop_file() { return std::string(desktop_id) + ".desktop"; }
+
+std::string launcher_uri() { return "application://" + desktop_file(); }
+
+std::string launcher_path() {
+    std::string path = "/" + std::string(desktop_id);
+    std::ranges::replace(path, '.', '/');
+    return path;
+}
 
 std::string server() {
     const char* configured = std::getenv("MORVANE_SERVER");

@@ -13,7 +13,19 @@ inline constexpr std::string_view app_version = "0.39.0";
 inline constexpr std::string_view api_base = "https://api.morvane.app";
 // The Linux download page: where a Link installation and a failing start send people.
 inline constexpr std::string_view download_page = "https://morvane.app/linux/";
+// The one application id: the desktop entry's name, the window's app id on Wayland, the
+// notifications' "desktop-entry" hint and the launcher entry all come from it.
 inline constexpr std::string_view desktop_id = "app.morvane.Morvane";
+// The application name, which Qt also gives X11 windows as their class; the desktop
+// entry names it so that X11 desktops match the window to the entry.
+inline constexpr std::string_view window_class = "morvane";
+
+// "app.morvane.Morvane.desktop".
+std::string desktop_file();
+// The launcher entry's application URI, "application://app.morvane.Morvane.desktop".
+std::string launcher_uri();
+// The launcher entry's object path: every dot a slash, a slash in front.
+std::string launcher_path();
 
 // The API base address: "MORVANE_SERVER" when set (a development server), else
 // api_base.
