@@ -11,6 +11,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::update {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::game_screen {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -92,6 +95,7 @@ std::span<const Feature> features() {
         {"texts", error_texts()},
         {"shell", shell::text_tables()},
         {"update", update::text_tables()},
+        {"game_screen", game_screen::text_tables()},
     };
     return all;
 }
