@@ -67,6 +67,7 @@ struct GameScreenProbe {
     static std::optional<types::GameType>& game_type(GameScreen& s) { return s.game_type_; }
     static std::vector<types::Strength>& strengths(GameScreen& s) { return s.strengths_; }
     static std::uint64_t draft_generation(GameScreen& s) { return s.draft_generation_; }
+    static std::optional<QString>& error(GameScreen& s) { return s.error_; }
 };
 
 }  // namespace morvane::game_screen
