@@ -389,6 +389,38 @@ void GameScreen::clicked(const Press& press) {
     }
 }
 
+void GameScreen::open_moves(double anchor_width) {
+    if (moves_menu_ || replaying_) return;
+    const auto choices = table_->described_moves();
+    if (choices.empty()) return;
+    namespace dropdown = morvane_kit::dropdown;
+    dropdown::Menu menu = dropdown::Menu{}.search(texts::qtranslate("moves.find")).width(300);
+    const QPointer<GameScreen> self(this);
+    for (const auto& choice : choices) {
+        dropdown::Row row(choice.label);
+        if (choice.detail) row = std::move(row).detail(*choice.detail);
+        row = std::move(row)
+                  .on_light([self, choice](bool lit, morvane_kit::Context&) {
+                      if (self) self->table_->light(lit ? &choice : nullptr);
+                  })
+                  .on_choose([self, choice](morvane_kit::Context&) {
+                      if (self) self->table_->play_choice(choice);
+                  });
+        menu = std::move(menu).row(std::move(row));
+    }
+    moves_menu_ = std::make_unique<dropdown::Dropdown>(std::move(menu), context_, static_cast<float>(anchor_width));
+    // Dropped after the dismissing update, never inside the menu's own call.
+    moves_dismissed_ = morvane_kit::Subscription(connect(
+        moves_menu_.get(), &dropdown::Dropdown::dismissed, this,
+        [this] {
+            moves_dismissed_.reset();
+            if (auto* menu = moves_menu_.release()) menu->deleteLater();
+            notify();
+        },
+        Qt::QueuedConnection));
+    notify();
+}
+
 // ---------------------------------------------------------------- filled in by the shell
 
 void GameScreen::set_opened_name(std::string name) {

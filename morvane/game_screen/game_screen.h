@@ -38,6 +38,7 @@
 #include "morvane-kit/motion/timers.h"
 #include "morvane-kit/protocol/protocol.h"
 #include "morvane-kit/protocol/table_handle.h"
+#include "morvane-kit/ui/dropdown.h"
 #include "morvane/friends/circle.h"
 #include "morvane/game_screen/events.h"
 #include "morvane/game_screen/helpers.h"
@@ -101,6 +102,8 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(QString caughtUp READ caught_up NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
     Q_PROPERTY(morvane::game_screen::TableBridge* bridge READ bridge CONSTANT)
+    // The open list of moves; null while closed.
+    Q_PROPERTY(morvane_kit::dropdown::Dropdown* movesMenu READ moves_menu NOTIFY changed)
 public:
     using Services = ScreenServices;
 
@@ -138,6 +141,10 @@ public:
 
     // ---- the action bar
     void clicked(const Press& press);
+    // Opens the list of the table's moves under the Moves button, this wide; nothing
+    // while one is open, during a replay, or when the table describes no moves.
+    Q_INVOKABLE void open_moves(double anchor_width);
+    morvane_kit::dropdown::Dropdown* moves_menu() const { return moves_menu_.get(); }
 
     // ---- values the shell fills in
     void set_opened_name(std::string name);
@@ -237,6 +244,8 @@ private:
     std::vector<types::Strength> strengths_;
     std::optional<invitation::Again> again_;
     std::optional<std::tuple<QString, float, bool>> headline_;
+    std::unique_ptr<morvane_kit::dropdown::Dropdown> moves_menu_;
+    morvane_kit::Subscription moves_dismissed_;
     std::optional<std::string> pending_action_;
     std::optional<QString> error_;
     TaskSlot send_task_;

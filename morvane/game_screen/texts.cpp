@@ -17,6 +17,7 @@ constexpr texts::Row rows[] = {
      "%{name} ha giocato questa mossa mentre eri via"},
     {"game.loading", "Loading game", "Läser in spelet", "Chargement de la partie", "A carregar o jogo",
      "Caricamento della partita"},
+    {"moves.find", "Find a Move", "Hitta ett drag", "Trouver un coup", "Procurar uma jogada", "Trova una mossa"},
     {"rules.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
 };
 

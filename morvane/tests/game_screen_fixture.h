@@ -114,6 +114,9 @@ public:
         return std::nullopt;
     }
     std::vector<protocol::Choice> described_moves() const override { return choices; }
+    void light(const protocol::Choice* choice) override {
+        lit.push_back(choice ? std::optional(choice->value) : std::nullopt);
+    }
     // One row per step, named by its mover's seat and its state.
     std::vector<protocol::Turn> turns(const std::vector<Past>& pasts) const override {
         std::vector<protocol::Turn> rows;
@@ -127,6 +130,7 @@ public:
     std::optional<QString> refuse;
     std::vector<protocol::Action> offered;
     std::vector<protocol::Choice> choices;
+    std::vector<std::optional<Json>> lit;
     std::vector<std::optional<protocol::Checked>> verdicts;
     std::optional<Json> sharing;
     std::vector<std::pair<std::optional<protocol::Seat>, std::optional<Json>>> watched;

@@ -280,6 +280,38 @@ private slots:
         QTRY_COMPARE(Probe::reported(screen), std::set<std::string>{"p-cid"});
     }
 
+    // The list of moves: one row per described move; lighting and choosing reach the table.
+    void the_list_of_moves() {
+        Opened o;
+        auto& screen = o.open();
+        screen.open_moves(120);
+        QVERIFY(!screen.moves_menu());  // the table describes none
+        const Json drop = {{"type", "drop"}, {"column", 1}};
+        made->choices = {{"Column 1", QString("lowest hole"), drop}, {"Column 2", std::nullopt, Json{{"column", 2}}}};
+        Probe::replaying(screen).emplace();
+        screen.open_moves(120);
+        QVERIFY(!screen.moves_menu());
+        Probe::replaying(screen).reset();
+        screen.open_moves(120);
+        auto* menu = screen.moves_menu();
+        QVERIFY(menu);
+        QVERIFY(menu->has_search());
+        QCOMPARE(menu->placeholder(), QString("Find a Move"));
+        QCOMPARE(menu->entries().size(), 2u);
+        QCOMPARE(menu->entries()[0].row()->detail_, std::optional<QString>("lowest hole"));
+        screen.open_moves(120);
+        QCOMPARE(screen.moves_menu(), menu);  // one at a time
+        menu->light(0);
+        menu->light(std::nullopt);
+        QCOMPARE(made->lit, (std::vector<std::optional<Json>>{drop, std::nullopt}));
+        o.fx.server.answer("POST", "/move", ok(Json{{"ok", true}}));
+        menu->choose(0);
+        QTRY_COMPARE(o.fx.asked("/move"), 1);
+        QCOMPARE(QString(o.fx.to("/move").front().body),
+                 QString(R"({"game_id":"g-1","move_type":"drop","data":{"type":"drop","column":1}})"));
+        QTRY_VERIFY(!screen.moves_menu());
+    }
+
     // Presses of the action bar that reach the table.
     void action_bar_presses() {
         Opened o;
