@@ -279,6 +279,27 @@ private slots:
         QCOMPARE(made->watched.back().second, std::optional<Json>(Json{{"column", 4}}));
     }
 
+    // The chat page closes for a game without a chat: a person against the computer.
+    void a_game_without_a_chat_closes_the_chat_panel_data() {
+        QTest::addColumn<QString>("against");
+        QTest::addColumn<int>("page");
+        QTest::newRow("the computer") << R"({"strength":"easy"})" << int(gs::Panel::None);
+        QTest::newRow("an AI opponent") << R"({"ai_opponent":true,"character":"wren"})" << int(gs::Panel::Chat);
+    }
+    void a_game_without_a_chat_closes_the_chat_panel() {
+        QFETCH(QString, against);
+        QFETCH(int, page);
+        Fixture fx;
+        fx.desk.edit().set_device("side_panel", Json("chat"));
+        const Json players = {{{"id", "p-ann"}, {"name", "Ann"}},
+                              {{"id", "c-1"}, {"name", "Wren"}, {"computer", Json::parse(against.toStdString())}}};
+        fx.server.answer("POST", STATE, ok(state(2, "p-ann", {{"players", players}})));
+        auto screen = fx.open();
+        QCOMPARE(Probe::panel(*screen), gs::Panel::Chat);
+        QTRY_VERIFY(Probe::position_shown(*screen));
+        QCOMPARE(int(Probe::panel(*screen)), page);
+    }
+
     void the_side_panel_comes_from_the_device_settings_data() {
         QTest::addColumn<QString>("panel");  // JSON, empty for none
         QTest::addColumn<QString>("width");
