@@ -29,4 +29,15 @@ KeyStroke from_qt(int key, int modifiers, const QString& text) {
     return k;
 }
 
+protocol::KeyStroke to_table(const KeyStroke& stroke) {
+    protocol::KeyStroke out;
+    out.key = stroke.name.toStdString();
+    if (!stroke.text.isEmpty()) out.text = stroke.text.toStdString();
+    out.control = stroke.ctrl;
+    out.alt = stroke.alt;
+    out.shift = stroke.shift;
+    out.platform = stroke.platform;
+    return out;
+}
+
 }  // namespace morvane_kit::ui

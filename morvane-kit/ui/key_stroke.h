@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "morvane-kit/protocol/table.h"
+
 namespace morvane_kit::ui {
 
 struct KeyStroke {
@@ -19,5 +21,9 @@ struct KeyStroke {
 };
 
 KeyStroke from_qt(int key, int modifiers, const QString& text);
+
+// The same press as a table is offered it: typed text only when there is some. The
+// view's keys carry no function modifier.
+protocol::KeyStroke to_table(const KeyStroke& stroke);
 
 }  // namespace morvane_kit::ui

@@ -1,0 +1,302 @@
+#pragma once
+
+// The view of one game: it hosts the game's table, loads the game's state from the
+// server and keeps it current, sends the moves and claims the player makes, and tells
+// its owner, as events, whatever leads away from the game. Every request runs in a
+// task slot of its own: a new task in a slot drops the old one, whose result then
+// never arrives, and a closed screen drops every late result with its slots.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include "morvane-api/client/client.h"
+#include "morvane-api/client/live/announce.h"
+#include "morvane-api/client/live/hint.h"
+#include "morvane-api/client/live/live.h"
+#include "morvane-api/types/ai_opponent_decisions.h"
+#include "morvane-api/types/daily_puzzles.h"
+#include "morvane-api/types/game_state.h"
+#include "morvane-api/types/game_type.h"
+#include "morvane-api/types/players.h"
+#include "morvane-api/types/replay.h"
+#include "morvane-api/types/start_options.h"
+#include "morvane-kit/base/context.h"
+#include "morvane-kit/base/view_model.h"
+#include "morvane-kit/motion/clock.h"
+#include "morvane-kit/motion/timers.h"
+#include "morvane-kit/protocol/protocol.h"
+#include "morvane-kit/protocol/table_handle.h"
+#include "morvane-kit/ui/dropdown.h"
+#include "morvane/friends/circle.h"
+#include "morvane/game_screen/events.h"
+#include "morvane/game_screen/helpers.h"
+#include "morvane/game_screen/invitation.h"
+#include "morvane/game_screen/table_bridge.h"
+#include "morvane/shell/task_slot.h"
+
+namespace morvane::game_screen {
+
+using morvane_api::client::Client;
+using morvane_api::client::Error;
+using morvane_api::client::Result;
+using morvane_kit::protocol::TableHandle;
+using shell::TaskSlot;
+
+// The replay view's state while it is open.
+struct Replaying {
+    std::vector<types::ReplayStep> steps;
+    std::vector<types::PlayerRef> players;
+    std::optional<std::vector<types::AIOpponentDecision>> decisions;
+    TaskSlot playing;  // the play timer; empty while paused
+    std::size_t at = 0;
+};
+
+// The report form's bundle for one seat.
+struct ReportAfter {
+    Client client;
+    std::string game;
+    std::string player;
+    QPointer<QObject> screen;
+    bool offer_block = false;
+};
+
+// A press of the action bar that reaches the table.
+struct Press {
+    struct Run {
+        std::string_view action;
+    };
+    struct Prompt {
+        std::string_view action;
+    };
+    struct Close {};
+    std::variant<Run, Prompt, Close> kind;
+};
+
+// The timers and clock a test steps; none: Qt's timers and the steady clock.
+struct ScreenServices {
+    morvane_kit::Timers* timers = nullptr;
+    const morvane_kit::Clock* clock = nullptr;
+};
+
+class GameScreen : public morvane_kit::ViewModel {
+    Q_OBJECT
+    // GameScreen is the name of the view that draws it.
+    QML_NAMED_ELEMENT(GameScreenModel)
+    QML_UNCREATABLE("Opened by the shell")
+    // Nothing was ever put on the table: the loading view shows.
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QString error READ error_text NOTIFY changed)
+    // "%{name} played this while you were away" while a catch-up shows a missed move.
+    Q_PROPERTY(QString caughtUp READ caught_up NOTIFY changed)
+    Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
+    Q_PROPERTY(morvane::game_screen::TableBridge* bridge READ bridge CONSTANT)
+    // The open list of moves; null while closed.
+    Q_PROPERTY(morvane_kit::dropdown::Dropdown* movesMenu READ moves_menu NOTIFY changed)
+public:
+    using Services = ScreenServices;
+
+    // Opens the game's table and starts loading the game.
+    GameScreen(Client client, const morvane_kit::protocol::Protocol& protocol, std::string game_id, std::string me,
+               std::set<std::string> online, std::optional<morvane_api::live::Typist> typist,
+               morvane_kit::Context& context, Services services = {}, QObject* parent = nullptr);
+    ~GameScreen() override;
+
+    const std::string& game_id() const { return game_id_; }
+    const morvane_kit::protocol::Protocol& protocol() const { return protocol_; }
+    TableHandle& table() { return *table_; }
+    const std::optional<types::GameState>& state() const { return state_; }
+    const std::optional<QString>& error() const { return error_; }
+
+    // ---- loading and following the game
+    // Starts a game-state load in place of any load or catch-up running.
+    void fetch();
+    // The Retry button of the loading view.
+    Q_INVOKABLE void retry();
+    // A "game" hint: loads when the game moved past what the screen shows and nothing
+    // that brings a state is running. Another game's hint changes nothing.
+    void version_check(const morvane_api::live::Hint::Game& hint);
+    // A "draft" hint: another player's move in progress, shown on the table.
+    void watch_draft(const morvane_api::live::Hint::Draft& hint);
+    // Typing marks and reactions of the game's chat: the chat takes them once it lands.
+    void heard_typing(const morvane_api::live::Hint::Typing& hint);
+    void reaction_hint(const morvane_api::live::Hint::Reaction& hint);
+
+    // ---- claiming a stalled game
+    Q_INVOKABLE void ask_claim();      // "Claim win": shows the warning
+    Q_INVOKABLE void keep_waiting();   // "Keep waiting"
+    Q_INVOKABLE void confirm_claim();  // "Yes, claim the win"
+    void claim();
+
+    // ---- the action bar
+    void clicked(const Press& press);
+    // Opens the list of the table's moves under the Moves button, this wide; nothing
+    // while one is open, during a replay, or when the table describes no moves.
+    Q_INVOKABLE void open_moves(double anchor_width);
+    morvane_kit::dropdown::Dropdown* moves_menu() const { return moves_menu_.get(); }
+
+    // ---- values the shell fills in
+    void set_opened_name(std::string name);
+    void set_rules(std::optional<QString> rules);
+    void set_house_rules(std::vector<types::StartOption> options);
+    void set_game_type(std::optional<types::GameType> type);
+    void set_logo(std::optional<QImage> logo);
+    void set_strengths(std::vector<types::Strength> strengths);
+    void set_startable(bool startable);
+    void set_circle(friends::Circle circle);
+    void set_here(std::set<std::string> here);
+    void set_online(std::set<std::string> online);
+    // An equal offer changes nothing and draws nothing.
+    void set_again(std::optional<invitation::Again> again);
+    void set_admin(bool admin);
+
+    // ---- what the player asks for, told to the shell
+    Q_INVOKABLE void scores_clicked();
+    Q_INVOKABLE void play_again_clicked();
+    void again_answered(invitation::Reply reply);
+    void invitation_answered(invitation::Reply reply);
+    void profile_chosen(const std::string& player);
+    // The player confirmed "Block %{name}?" with "Block".
+    void block_confirmed(const std::string& player);
+    void settings_link(OpenSettings section);
+    // Escape: closes what is open, else offers the table the key (when the screen holds
+    // the focus), else leaves the game.
+    void escape(bool focused);
+
+    bool loading() const { return !position_shown_; }
+    QString error_text() const { return error_.value_or(QString()); }
+    QString caught_up() const;
+    QVariantMap words() const;
+    TableBridge* bridge() { return &bridge_; }
+
+signals:
+    void open_scores(const morvane::game_screen::OpenScores& event);
+    void play_again(const morvane::game_screen::PlayAgain& event);
+    void answer_again(const morvane::game_screen::AnswerAgain& event);
+    void answer_invitation(const morvane::game_screen::AnswerInvitation& event);
+    void open_profile(const morvane::game_screen::OpenProfile& event);
+    void block_player(const morvane::blocking::BlockPlayer& event);
+    void open_settings(morvane_kit::settings::OpenSettings section);
+    void leave_game(const morvane::game_screen::LeaveGame& event);
+    void befriended(const morvane::game_screen::Befriended& event);
+
+protected:
+    using morvane_kit::ViewModel::settle;
+
+private:
+    friend struct GameScreenProbe;
+    struct Walk;
+
+    void apply(Result<types::GameState> loaded);
+    void settle(types::GameState state);
+    void retry_later(std::chrono::seconds delay);
+    void fetch_steps(types::GameState newest);
+    void walk_on(shell::TaskContext* task, std::shared_ptr<Walk> walk);
+    void fetch_total(const types::GameState& state);
+    void fetch_log();
+    void fetch_reported();
+    void send(morvane_kit::protocol::Played played);
+    void check(morvane_kit::protocol::Json draft);
+    void table_changed();
+    // fetch_task's start and drop: the caught-up caption never outlives its walk.
+    shell::TaskContext* start_fetch();
+    void drop_fetch();
+    void show_position(const types::GameState& state);
+    void warn(std::string_view message, const Error& error) const;
+    // Delivers the event after the current update.
+    template <class E>
+    void emit_later(void (GameScreen::*signal)(const E&), E event);
+
+    morvane_kit::Context& context_;
+    morvane_kit::Timers& timers_;
+    const morvane_kit::Clock& clock_;
+    const morvane_kit::protocol::Protocol& protocol_;
+
+    // Fields in the order the game screen's records give them.
+    Client client_;
+    std::string game_id_;
+    std::string own_id_;
+    std::unique_ptr<TableHandle> table_;
+    std::optional<types::GameState> state_;
+    std::optional<std::string> staged_;
+    std::set<std::string> online_;
+    std::set<std::string> here_;
+    friends::Circle circle_;
+    std::set<std::string> reported_;
+    std::optional<std::string> asked_friend_;
+    std::optional<std::pair<std::string, TaskSlot>> befriending_;
+    std::string opened_name_;
+    std::optional<QString> rules_;
+    std::optional<types::GameType> game_type_;
+    std::optional<QImage> logo_;
+    std::vector<types::StartOption> house_rules_;
+    std::vector<types::Strength> strengths_;
+    std::optional<invitation::Again> again_;
+    std::optional<std::tuple<QString, float, bool>> headline_;
+    std::unique_ptr<morvane_kit::dropdown::Dropdown> moves_menu_;
+    morvane_kit::Subscription moves_dismissed_;
+    std::optional<std::string> pending_action_;
+    std::optional<QString> error_;
+    TaskSlot send_task_;
+    TaskSlot fetch_task_;
+    TaskSlot retry_task_;
+    std::optional<std::string> step_label_;
+    std::optional<types::RunningTotal> running_total_;
+    TaskSlot total_task_;
+    std::optional<Replaying> replaying_;
+    TaskSlot replay_task_;
+    std::vector<morvane_kit::protocol::Turn> turns_;
+    TaskSlot log_task_;
+    std::optional<morvane_kit::protocol::Json> shared_;
+    std::optional<morvane_api::live::Typist> typist_;
+    TaskSlot chat_task_;
+    TaskSlot older_task_;
+    TaskSlot post_task_;
+    TaskSlot typing_task_;
+    TaskSlot check_task_;
+
+    std::uint64_t latest_sequence_ = 0;
+    std::uint64_t fetched_sequence_ = 0;
+    std::uint32_t load_attempts_ = 0;
+    bool position_shown_ = false;
+    std::optional<std::uint64_t> log_sequence_;
+    std::size_t log_skipped_ = 0;
+    std::size_t log_first_step_ = 0;
+    bool log_open_ = false;
+    std::size_t log_open_row_ = 0;
+    std::uint64_t draft_generation_ = 0;
+    bool admin_ = false;
+    Panel panel_ = Panel::None;
+    bool chat_loaded_ = false;
+    bool extend_queued_ = false;
+    bool asking_claim_ = false;
+
+    // What the other record of the screen adds.
+    float panel_width_ = 260;
+    bool startable_ = true;
+    bool touched_ = false;
+    std::optional<std::string> asking_;
+    std::optional<morvane_kit::Instant> celebration_;
+    // The last state settled: the celebration is decided against it, never against a
+    // position a catch-up walked.
+    std::optional<types::GameState> last_settled_;
+    morvane_api::live::DraftAnnouncer announcer_;
+    // Played, changed, draft; the last stays empty for a table that never drafts.
+    morvane_kit::Subscription played_sub_;
+    morvane_kit::Subscription changed_sub_;
+    morvane_kit::Subscription draft_sub_;
+    TableBridge bridge_;
+};
+
+}  // namespace morvane::game_screen
