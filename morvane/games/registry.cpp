@@ -5,12 +5,14 @@
 #include "protocols/chess/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
+#include "protocols/klondike/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 
 namespace morvane::games {
@@ -23,6 +25,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &chess::PROTOCOL,
     &draughts::PROTOCOL,
     &fourinarow::PROTOCOL,
+    &klondike::PROTOCOL,
     &reversi::PROTOCOL,
 };
 

@@ -37,6 +37,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"chess", FIXTURES_CHESS "/start.json"},
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
+    {"klondike", FIXTURES_KLONDIKE "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
 };
 
