@@ -200,7 +200,7 @@ Item {
                 item: handle && root.table ? root.table.run(row.handle) : undefined
                 look: row
                 view: cardView
-                dragLayer: layer
+                dragLayer: runLayer
                 Reach {
                     anchors.fill: parent
                     enabled: card.handle
@@ -231,14 +231,14 @@ Item {
         }
     }
 
-    DragLayer { id: layer; anchors.fill: parent }
+    DragLayer { id: runLayer; anchors.fill: parent }
     Connections {
-        target: layer
+        target: runLayer
         function onCarryingChanged() { root.report() }
     }
     DragFollow {
         follower: root.table ? root.table.follower : null
-        dragLayer: layer
+        dragLayer: runLayer
         item: root.Window.contentItem
     }
     GlideFrames { target: root.table }
