@@ -334,6 +334,7 @@ private slots:
         QCOMPARE(view.tableau[5], (Column{5, {{Suit::Diamonds, 3}}}));
         QCOMPARE(view.stock, 12u);
         QVERIFY(t->motion().flights().empty());
+        QVERIFY(t->legal().empty() && t->actions().empty());
     }
 
     void the_declaration() {

@@ -223,6 +223,8 @@ QString KlondikeTable::caption() const {
 void KlondikeTable::stage(std::string_view text) {
     if (text != "deepest") return;
     view_ = deepest();
+    // The listed moves belong to another position: none is offered on this one.
+    legal_.clear();
     motion_ = {};
     notify();
 }
