@@ -136,7 +136,7 @@ Item {
             height: root.cardWidth * 1.4
             enabled: look.clicks === true
             key: "stock"
-            label: look.hasCount ? look.count : ""
+            label: look.hasCount ? look.count : (look.label !== undefined ? look.label : "")
             onActivated: root.table.pressStock()
             CardView {
                 picture: root.table && root.table.shown ? root.picture(stock.look, root.cardWidth) : Cards.slot("", 0)

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <chrono>
+
 #include "fixture.h"
 #include "morvane-kit/text/text.h"
 #include "protocols/klondike/src/lib/protocol.h"
@@ -201,6 +203,22 @@ private slots:
         QCOMPARE(sent(played), QStringList{R"({"type":"draw"})"});
         QCOMPARE(handle.headline(), QString("Klondike"));
         QVERIFY(handle.actions().empty());
+    }
+    void the_handle_is_settled_once_the_cards_have_landed() {
+        fixture::Table t;
+        auto& clock = t.clock;
+        morvane_kit::protocol::TableHandle handle(std::move(t.table));
+        QVERIFY(handle.show(fixture::position("start")));
+        QVERIFY(handle.settled());
+        auto drew = fixture::position("start");
+        drew.state = fixture::steps()[0].state;
+        QVERIFY(handle.show(drew));
+        QVERIFY(!handle.settled());
+        clock.advance(std::chrono::milliseconds(150));
+        QVERIFY(!handle.settled());
+        clock.advance(std::chrono::milliseconds(60));
+        QVERIFY(handle.settled());
+        QCOMPARE(handle.tags().front().text, QString("Draw 3"));
     }
 
     void replayed_steps_and_their_captions_data() {

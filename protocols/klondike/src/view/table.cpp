@@ -359,7 +359,7 @@ void KlondikeTable::render() {
         }
     }
     const cards::Design look = cards::chosen(context_);
-    board_ = view::draw(Frame{*view, !replayed_ && over(), held_, targets_, guide_, air, size_, look, felt_, row[5],
+    board_ = view::draw(Frame{*view, over(), held_, targets_, guide_, air, size_, look, felt_, row[5],
                               QString::fromStdString(cards::rank(cards::KING))});
 
     std::vector<morvane_kit::ui::KeyedListModel::Item> drawn;
