@@ -171,7 +171,6 @@ Board draw(const Frame& f) {
     board.height = f.size.second;
     board.felt = f.felt;
     board.rim = f.rim;
-    const Room room{board.column_height, c};
     std::vector<Card> flying;
     for (const auto& [card, shown] : f.flying) flying.push_back(card);
     board.flying = f.flying;
