@@ -7,6 +7,7 @@
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/go/src/lib/protocol.h"
+#include "protocols/klondike/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
 
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
 
@@ -31,6 +33,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &draughts::PROTOCOL,
     &gogame::PROTOCOL,
     &fourinarow::PROTOCOL,
+    &klondike::PROTOCOL,
     &reversi::PROTOCOL,
     &sudoku::PROTOCOL,
 };
