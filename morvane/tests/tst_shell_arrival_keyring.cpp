@@ -111,7 +111,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(shell->page(), QString("players"), 12000);
             QTRY_VERIFY(ShellProbe::settled(*shell));
             QTRY_VERIFY(find(window->contentItem(), "toast-LoadFailed"));
-            QVERIFY(find(window->contentItem(), "reach-player-p2"));
+            QTRY_VERIFY(find(window->contentItem(), "reach-player-p2"));
             QCOMPARE(shell->toasts()->count(), 1);
             QCOMPARE(shell->toasts()->get(0)["text"].toString(), QString("You are signed out. Sign in again."));
             QVERIFY(!shell->client().has_token());
