@@ -2,12 +2,14 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "protocols/backgammon/src/lib/protocol.h"
 #include "protocols/chess/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
+Q_IMPORT_QML_PLUGIN(Morvane_Games_BackgammonPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
@@ -20,6 +22,7 @@ namespace {
 // A game joins by its header above, its plugin import and one line here, in the order
 // the game types are declared to the server.
 constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
+    &backgammon::PROTOCOL,
     &chess::PROTOCOL,
     &draughts::PROTOCOL,
     &fourinarow::PROTOCOL,

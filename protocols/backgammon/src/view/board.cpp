@@ -137,14 +137,27 @@ Drawing draw(const BackgammonTable& t) {
                 }
                 d.checkers.push_back(std::move(c));
             }
+            const std::uint32_t top = std::min<std::uint32_t>(m, 5);
+            if (lifted && drawn < top) {
+                CheckerLook c;
+                c.key = "p" + std::to_string(n) + "-" + std::to_string(top - 1);
+                c.colour = *owner;
+                const auto at = l.spot_at(Place::at(n), top - 1).value_or(glide::At{});
+                c.x = at.x;
+                c.y = at.y;
+                c.size = v;
+                c.lifted = true;
+                c.draggable = true;
+                c.from = n;
+                d.checkers.push_back(std::move(c));
+            }
         }
         // Ghosts after the real discs, white's then black's.
         const std::uint32_t room = 5 - std::min<std::uint32_t>(m, 5);
         std::uint32_t slot = std::min<std::uint32_t>(m, 5);
         for (const Color c : {Color::White, Color::Black}) {
             const Ghosts g = t.ghosts(n, c, room);
-            std::uint32_t drawn_here = 0;
-            for (std::uint32_t i = 0; i < g.arrived + g.left && slot < 5; ++i, ++slot, ++drawn_here) {
+            for (std::uint32_t i = 0; i < g.arrived + g.left && slot < 5; ++i, ++slot) {
                 CheckerLook ghost;
                 ghost.key = "p" + std::to_string(n) + "-ghost-" + std::to_string(slot);
                 ghost.kind = CheckerLook::Kind::Ghost;
@@ -156,7 +169,6 @@ Drawing draw(const BackgammonTable& t) {
                 ghost.opacity = i < g.arrived ? 0.55f : 0.28f;
                 ghosts.push_back(std::move(ghost));
             }
-            (void)drawn_here;
         }
 
         // The explanation.
@@ -216,6 +228,17 @@ Drawing draw(const BackgammonTable& t) {
             disc.selected = bar.source && t.selected() == 0;
             disc.draggable = bar.source;
             disc.from = 0;
+            d.checkers.push_back(std::move(disc));
+        } else if (bar.source && t.dragging() == 0) {
+            CheckerLook disc;
+            disc.key = std::string(c == Color::White ? "bar-white" : "bar-black");
+            disc.kind = CheckerLook::Kind::Bar;
+            disc.colour = c;
+            disc.x = at.x;
+            disc.y = at.y;
+            disc.size = v;
+            disc.lifted = true;
+            disc.draggable = true;
             d.checkers.push_back(std::move(disc));
         } else {
             const Ghosts g = t.ghosts(0, c, 1);

@@ -51,6 +51,8 @@ struct CheckerLook {
     float opacity = 1;
     bool draggable = false;
     std::uint8_t from = 0;  // the place a drag of it leaves
+    // The disc being dragged, kept hidden in its place so that its drag goes on.
+    bool lifted = false;
     bool operator==(const CheckerLook&) const = default;
 };
 

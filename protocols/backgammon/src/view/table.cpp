@@ -634,8 +634,11 @@ void BackgammonTable::render() {
     animating_ = glide_.running(now_) || !pending_.empty();
     drawing_ = draw(*this);
     publish();
-    // The view stops asking for frames once the glide is over.
-    if (was != animating_) emit changed();
+    // The view stops asking for frames once the glide is over; the board has settled.
+    if (was != animating_) {
+        emit changed();
+        if (!animating_) automate_later();
+    }
 }
 
 QVariantMap BackgammonTable::look() const {
@@ -643,7 +646,6 @@ QVariantMap BackgammonTable::look() const {
     // before the drawing that follows it.
     const Layout l = layout();
     const auto rect = [](const Rect& r) { return QRectF(r.x, r.y, r.w, r.h); };
-    const auto palette = morvane_kit::ui::palette(context_);
     const auto theme = settings::theme(context_);
     const auto colours = settings::colours(context_);
     QVariantMap out;
@@ -659,10 +661,6 @@ QVariantMap BackgammonTable::look() const {
     out["fieldTo"] = morvane_kit::color(colours.field_to);
     out["fieldEdge"] = morvane_kit::color(colours.field_edge);
     out["bar"] = morvane_kit::color(colours.bar);
-    out["accent"] = morvane_kit::color(palette.amber);
-    out["ink"] = morvane_kit::color(palette.ink);
-    out["card"] = morvane_kit::color(palette.surface);
-    out["cardEdge"] = morvane_kit::color(palette.line);
     out["hasCube"] = drawing_.cube.has_value();
     out["cubeText"] = drawing_.cube.value_or(QString());
     out["trayTarget"] = drawing_.tray_target;
@@ -683,7 +681,6 @@ QVariant BackgammonTable::checker(int from) const {
 void BackgammonTable::publish() {
     using Item = morvane_kit::ui::KeyedListModel::Item;
     const Drawing& d = drawing_;
-    const auto palette = morvane_kit::ui::palette(context_);
     const float s = scale_;
     std::vector<Item> points;
     for (const auto& p : d.points) {
@@ -699,7 +696,6 @@ void BackgammonTable::publish() {
         // The origin ring 12 px and the target dot 14 px from their ends of the point.
         row["ringY"] = p.bottom ? POINT_HEIGHT * s - 30 : 12.0f;
         row["dotY"] = p.bottom ? 14.0f : POINT_HEIGHT * s - 30;
-        row["marker"] = morvane_kit::color(palette.amber);
         row["hasTip"] = p.tooltip.has_value();
         row["tip"] = p.tooltip ? p.tooltip->text : QString();
         row["spoken"] = p.spoken;
@@ -728,6 +724,7 @@ void BackgammonTable::publish() {
         row["place"] = c.from;
         row["ghost"] = c.kind == CheckerLook::Kind::Ghost;
         row["flying"] = c.kind == CheckerLook::Kind::Flying;
+        row["lifted"] = c.lifted;
         checkers.push_back({QString::fromStdString(c.key), row});
     }
     checkers_.set(std::move(checkers));

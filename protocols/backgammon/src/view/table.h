@@ -175,6 +175,7 @@ public:
     // The board view.
     Q_INVOKABLE void press(int place) { click_point(static_cast<std::uint8_t>(std::clamp(place, 0, 255))); }
     Q_INVOKABLE void pressResult();
+    Q_INVOKABLE bool escape() { return key(protocol::KeyStroke{"escape"}); }
     Q_INVOKABLE QVariant checker(int from) const;
     Q_INVOKABLE void frame() { render(); }
 
