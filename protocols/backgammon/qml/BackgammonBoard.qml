@@ -64,49 +64,6 @@ Item {
         }
     }
 
-    // A die: a 3 × 3 grid of pip cells on the side's face, faded once used.
-    Component {
-        id: dieView
-        Box {
-            id: die
-            property var row
-            x: row.x
-            y: row.y
-            width: row.size
-            height: row.size
-            radius: Theme.rem * 0.5
-            gradient: true
-            gradientAngle: 180
-            gradientStart: row.dark ? "#4d453d" : "#fffdf7"
-            gradientEnd: row.dark ? "#191613" : "#e2d8c4"
-            borderColor: row.dark ? "#0b0908" : "#a99d86"
-            borderWidth: 1
-            opacity: row.used ? 0.3 : 1
-            Accessible.role: Accessible.StaticText
-            Accessible.name: String(row.value)
-            Grid {
-                anchors.centerIn: parent
-                columns: 3
-                Repeater {
-                    model: 9
-                    Item {
-                        required property int index
-                        width: 12 * root.s
-                        height: width
-                        Rectangle {
-                            anchors.centerIn: parent
-                            visible: die.row.pips.indexOf(parent.index) >= 0
-                            width: 9 * root.s
-                            height: width
-                            radius: width / 2
-                            color: die.row.dark ? "#f4efe6" : "#221d18"
-                        }
-                    }
-                }
-            }
-        }
-    }
-
     Box {
         objectName: "frame"
         anchors.fill: parent
@@ -200,34 +157,6 @@ Item {
                 label: point.row.spoken
                 onActivated: root.table.press(point.row.number)
                 HoverHandler { id: pointing }
-            }
-            Rectangle {
-                objectName: "origin"
-                visible: point.row.origin
-                x: (point.width - width) / 2
-                y: point.row.ringY
-                width: 18
-                height: 18
-                radius: 9
-                color: "transparent"
-                border.width: 2
-                border.color: Theme.amber
-                z: 3
-            }
-            Box {
-                objectName: "target"
-                visible: point.row.target
-                x: (point.width - 16) / 2 - margin
-                y: point.row.dotY - margin
-                width: 16 + 2 * margin
-                height: 16 + 2 * margin
-                margin: 8
-                radius: 9999
-                color: Theme.amber
-                borderColor: Qt.rgba(1, 1, 1, 0.85)
-                borderWidth: 2
-                shadows: "medium"
-                z: 3
             }
             Tip {
                 visible: pointing.hovered && point.row.hasTip
@@ -370,14 +299,49 @@ Item {
         }
     }
 
+    // A die: a 3 × 3 grid of pip cells on the side's face, faded once used.
     Repeater {
         model: root.table ? root.table.dice : null
-        delegate: Loader {
+        delegate: Box {
+            id: die
             required property var row
-            sourceComponent: dieView
-            onLoaded: item.row = Qt.binding(() => row)
+            x: row.x
+            y: row.y
+            width: row.size
+            height: row.size
+            radius: Theme.rem * 0.5
+            gradient: true
+            gradientAngle: 180
+            gradientStart: row.dark ? "#4d453d" : "#fffdf7"
+            gradientEnd: row.dark ? "#191613" : "#e2d8c4"
+            borderColor: row.dark ? "#0b0908" : "#a99d86"
+            borderWidth: 1
+            opacity: row.used ? 0.3 : 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: String(row.value)
+            Grid {
+                anchors.centerIn: parent
+                columns: 3
+                Repeater {
+                    model: 9
+                    Item {
+                        required property int index
+                        width: 12 * root.s
+                        height: width
+                        Rectangle {
+                            anchors.centerIn: parent
+                            visible: die.row.pips.indexOf(parent.index) >= 0
+                            width: 9 * root.s
+                            height: width
+                            radius: width / 2
+                            color: die.row.dark ? "#f4efe6" : "#221d18"
+                        }
+                    }
+                }
+            }
         }
     }
+
 
     // Every disc; the stacks' top ones carry a drag while they may move.
     Repeater {
@@ -396,6 +360,46 @@ Item {
             look: row
             view: discView
             dragLayer: overlay
+        }
+    }
+
+    // The origin rings and target dots, over the discs.
+    Repeater {
+        model: root.table ? root.table.points : null
+        delegate: Item {
+            id: mark
+            required property var row
+            x: row.x
+            y: row.y
+            width: row.w
+            height: row.h
+            z: 6
+            Rectangle {
+                objectName: "origin"
+                visible: mark.row.origin
+                x: (mark.width - width) / 2
+                y: mark.row.ringY
+                width: 18
+                height: 18
+                radius: 9
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.amber
+            }
+            Box {
+                objectName: "target"
+                visible: mark.row.target
+                x: (mark.width - 16) / 2 - margin
+                y: mark.row.dotY - margin
+                width: 16 + 2 * margin
+                height: 16 + 2 * margin
+                margin: 8
+                radius: 9999
+                color: Theme.amber
+                borderColor: Qt.rgba(1, 1, 1, 0.85)
+                borderWidth: 2
+                shadows: "medium"
+            }
         }
     }
 

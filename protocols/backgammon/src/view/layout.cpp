@@ -19,7 +19,7 @@ Rect Layout::frame() const { return {0, 0, BOARD_WIDTH * s_ + MARGIN_WIDTH, BOAR
 
 Rect Layout::tray_column() const {
     const float width = CHECKER * s_ + TRAY_EXTRA;
-    const float x = flipped_ ? 1 + PADDING : 1 + PADDING + 12 * POINT_WIDTH * s_ + 2 + TRAY_GAP;
+    const float x = flipped_ ? 1 + PADDING : 1 + PADDING + 13 * POINT_WIDTH * s_ + 2 + TRAY_GAP;
     return {x, 1 + PADDING, width, BOARD_HEIGHT * s_ + 2 + 2 * LABEL_ROW};
 }
 
