@@ -50,11 +50,11 @@ void preview(QPainter& painter, const QRectF& tile, std::size_t index) {
         const double left = 4 + 9 * j + (j >= 3 ? 8 : 0);
         const QRectF point(inside.left() + left, inside.top(), 7, 24.2);
         // Rounded only at the two bottom corners: the points hang from the top edge.
-        QPainterPath shape;
-        shape.addRoundedRect(point, 4, 4);
-        shape.addRect(point.adjusted(0, 0, 0, -4));
+        QPainterPath rounded, square;
+        rounded.addRoundedRect(point, 4, 4);
+        square.addRect(point.adjusted(0, 0, 0, -4));
         painter.setBrush(morvane_kit::color(j % 2 == 0 ? c.odd_point : c.even_point));
-        painter.drawPath(shape.simplified());
+        painter.drawPath(rounded.united(square));
     }
     painter.fillRect(QRectF(inside.left() + 29, inside.top(), 4, 44), morvane_kit::color(c.bar));
     painter.restore();
