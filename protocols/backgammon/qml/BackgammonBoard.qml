@@ -189,7 +189,7 @@ Item {
         }
         Reach {
             anchors.fill: parent
-            label: "off"
+            label: root.look.offName !== undefined ? root.look.offName : ""
             onActivated: root.table.press(25)
         }
     }
@@ -206,7 +206,7 @@ Item {
             Reach {
                 anchors.fill: parent
                 visible: place.row.kind === "bar"
-                label: "bar"
+                label: root.look.barName !== undefined ? root.look.barName : ""
                 onActivated: root.table.press(0)
             }
             DragLanding {
@@ -355,6 +355,8 @@ Item {
             height: row.size
             opacity: row.lifted ? 0 : row.opacity
             z: row.flying ? 20 : 5
+            // The point or bar under the disc is what a reader names and presses.
+            Accessible.ignored: true
             carrier: row.draggable && root.table ? root.table.carrier : null
             item: root.table ? root.table.checker(row.place) : undefined
             look: row

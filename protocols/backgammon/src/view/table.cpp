@@ -661,6 +661,8 @@ QVariantMap BackgammonTable::look() const {
     out["fieldTo"] = morvane_kit::color(colours.field_to);
     out["fieldEdge"] = morvane_kit::color(colours.field_edge);
     out["bar"] = morvane_kit::color(colours.bar);
+    out["barName"] = view::place(0);
+    out["offName"] = view::place(25);
     out["hasCube"] = drawing_.cube.has_value();
     out["cubeText"] = drawing_.cube.value_or(QString());
     out["trayTarget"] = drawing_.tray_target;

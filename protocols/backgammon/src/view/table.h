@@ -176,6 +176,8 @@ public:
     Q_INVOKABLE void press(int place) { click_point(static_cast<std::uint8_t>(std::clamp(place, 0, 255))); }
     Q_INVOKABLE void pressResult();
     Q_INVOKABLE bool escape() { return key(protocol::KeyStroke{"escape"}); }
+    // A button of the game screen, pressed.
+    Q_INVOKABLE void perform(const QString& name) { act(name.toStdString()); }
     Q_INVOKABLE QVariant checker(int from) const;
     Q_INVOKABLE void frame() { render(); }
 
