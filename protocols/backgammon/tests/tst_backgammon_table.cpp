@@ -291,12 +291,13 @@ private slots:
     }
 
     void the_turn_in_progress_is_shared_and_watched() {
-        kit_fixture::Desk desk;
         fixture::Table ann;
-        QVERIFY(ann->show(fixture::position("start")));
-        QCOMPARE(dumped(*ann->shared()), QString(R"({"moves":[]})"));
-        ann->drop_checker(13, 10);
-        const auto value = ann->shared();
+        auto* mine = ann.table.get();
+        morvane_kit::protocol::TableHandle sharing(std::move(ann.table));
+        QVERIFY(sharing.show(fixture::position("start")));
+        QCOMPARE(dumped(*sharing.shared()), QString(R"({"moves":[]})"));
+        mine->drop_checker(13, 10);
+        const auto value = sharing.shared();
         QCOMPARE(dumped(*value), QString(R"({"moves":[{"from":13,"to":10,"dice":3}]})"));
 
         fixture::Table bob;

@@ -20,7 +20,6 @@ struct Rect {
     float w = 0;
     float h = 0;
     bool operator==(const Rect&) const = default;
-    bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
 // A place of the board that has a rectangle.
@@ -75,7 +74,6 @@ public:
     Rect strip_left() const;   // the opening dice
     Rect strip_right() const;  // the dice
     Rect cube() const;
-    Rect result() const { return field(); }
 
     // The points of a row, left to right.
     std::array<std::uint8_t, 12> row(bool top) const;

@@ -609,12 +609,12 @@ void BackgammonTable::animate(const std::optional<Board>& previous) {
         glide_.clear();
         return;
     }
-    if (measured_) glide_between(*previous, *current);
+    if (measured_) glide_between(*previous, *current, clock_.now());
     else pending_.emplace_back(*previous, *current);
 }
 
-void BackgammonTable::glide_between(const Board& from, const Board& to) {
-    glide_.follow(glide::matched(placed(from), placed(to)), clock_.now());
+void BackgammonTable::glide_between(const Board& from, const Board& to, morvane_kit::Instant now) {
+    glide_.follow(glide::matched(placed(from), placed(to)), now);
 }
 
 void BackgammonTable::read_settings() {
@@ -628,7 +628,7 @@ void BackgammonTable::render() {
     now_ = clock_.now();
     read_settings();
     if (measured_ && !pending_.empty()) {
-        for (const auto& [from, to] : std::exchange(pending_, {})) glide_between(from, to);
+        for (const auto& [from, to] : std::exchange(pending_, {})) glide_between(from, to, now_);
     }
     const bool was = animating_;
     animating_ = glide_.running(now_) || !pending_.empty();

@@ -221,7 +221,7 @@ private:
     std::vector<Play> legal_plays() const;
     // Starts the glide from the board shown before to the one shown now.
     void animate(const std::optional<Board>& previous);
-    void glide_between(const Board& from, const Board& to);
+    void glide_between(const Board& from, const Board& to, morvane_kit::Instant now);
     // Starts the automation's timer when it has something to do and none waits.
     void automate_later();
     void automate();
