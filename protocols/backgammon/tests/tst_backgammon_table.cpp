@@ -299,6 +299,10 @@ private slots:
         mine->drop_checker(13, 10);
         const auto value = sharing.shared();
         QCOMPARE(dumped(*value), QString(R"({"moves":[{"from":13,"to":10,"dice":3}]})"));
+        // A player on turn keeps what others share but shows no ghosts of it.
+        sharing.watch(1, value);
+        QVERIFY(mine->watched());
+        QCOMPARE(mine->watched_at(Color::Black, 13), (std::pair<std::uint32_t, std::uint32_t>{0, 0}));
 
         fixture::Table bob;
         auto handle = std::make_unique<morvane_kit::protocol::TableHandle>(std::move(bob.table));
