@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "protocols/backgammon/src/lib/protocol.h"
 #include "protocols/chess/src/lib/protocol.h"
 #include "protocols/chinesecheckers/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
@@ -12,6 +13,7 @@
 #include "protocols/sudoku/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
+Q_IMPORT_QML_PLUGIN(Morvane_Games_BackgammonPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
@@ -28,6 +30,7 @@ namespace {
 // A game joins by its header above, its plugin import and one line here, in the order
 // the game types are declared to the server.
 constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
+    &backgammon::PROTOCOL,
     &chess::PROTOCOL,
     &chinesecheckers::PROTOCOL,
     &draughts::PROTOCOL,

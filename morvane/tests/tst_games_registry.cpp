@@ -34,6 +34,7 @@ constexpr std::string_view ORDER[] = {
 
 // Opening positions from the games' own fixtures, by game type.
 const std::pair<std::string_view, const char*> STARTS[] = {
+    {"backgammon", FIXTURES_BACKGAMMON "/start.json"},
     {"chess", FIXTURES_CHESS "/start.json"},
     {"chinese-checkers", FIXTURES_CHINESECHECKERS "/start.json"},
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},

@@ -1,0 +1,31 @@
+#pragma once
+
+// The game's wording in five languages. Keys the game does not have come back
+// unchanged, so that the kit can answer them from its own table ("board.tip.targets",
+// "settings.board_design", …).
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "morvane-kit/text/text.h"
+
+namespace backgammon {
+
+// The text for the key in the language of the tag, else in the tag cut at its last
+// "-" (repeatedly, trailing "-x" removed), else in English, else the key itself.
+std::string text(std::string_view key, std::string_view language);
+
+// The same in the current interface language, with the placeholders filled.
+std::string text_now(std::string_view key, std::initializer_list<morvane_kit::text::Value> values = {});
+
+// The key's singular form for a count of 1 (and 0 in French), translated now, with
+// %{count} filled.
+std::string counting(std::string_view key, std::uint64_t count);
+
+// Every key of the game's table, in table order.
+std::vector<std::string_view> text_keys();
+
+}  // namespace backgammon
