@@ -6,6 +6,7 @@
 #include "protocols/chinesecheckers/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
+#include "protocols/king/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
@@ -13,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 
 namespace morvane::games {
@@ -26,6 +28,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &chinesecheckers::PROTOCOL,
     &draughts::PROTOCOL,
     &fourinarow::PROTOCOL,
+    &king::PROTOCOL,
     &reversi::PROTOCOL,
 };
 

@@ -38,6 +38,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"chinese-checkers", FIXTURES_CHINESECHECKERS "/start.json"},
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
+    {"king", FIXTURES_KING "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
 };
 

@@ -10,6 +10,8 @@
 #include "morvane-kit/text/text.h"
 #include "protocols/king/src/lib/protocol.h"
 #include "protocols/king/src/lib/texts.h"
+#include "protocols/king/src/settings/settings.h"
+#include "morvane-kit/ui/wording.h"
 
 using namespace king;
 using namespace king::view;
@@ -33,7 +35,8 @@ QStringList ids(const std::vector<protocol::Action>& actions) {
 // A position of the fixture with its state's fields replaced.
 protocol::Position with(const char* name, const char* fields) {
     auto position = fixture::position(name);
-    for (const auto& [key, value] : j(fields).items()) position.state[key] = value;
+    const Json replaced = j(fields);
+    for (const auto& [key, value] : replaced.items()) position.state[key] = value;
     return position;
 }
 
@@ -64,14 +67,14 @@ private slots:
     void settings_default_without_a_king_member() {
         fixture::Table t;
         const auto& c = t.desk.context;
-        QCOMPARE(morvane_kit::settings::choice(settings::FINISHED_TRICK, c), std::size_t(0));
-        QCOMPARE(morvane_kit::settings::choice(settings::SORTING, c), std::size_t(0));
-        QCOMPARE(morvane_kit::settings::choice(settings::HAND_ORDER, c), std::size_t(0));
-        QCOMPARE(morvane_kit::settings::choice(settings::TRUMPS, c), std::size_t(0));
-        QVERIFY(!morvane_kit::settings::toggle(settings::GLOW, c));
-        QVERIFY(morvane_kit::settings::toggle(settings::PORTUGUESE_NAMES, c));
+        QCOMPARE(morvane_kit::settings::choice(king::settings::FINISHED_TRICK, c), std::size_t(0));
+        QCOMPARE(morvane_kit::settings::choice(king::settings::SORTING, c), std::size_t(0));
+        QCOMPARE(morvane_kit::settings::choice(king::settings::HAND_ORDER, c), std::size_t(0));
+        QCOMPARE(morvane_kit::settings::choice(king::settings::TRUMPS, c), std::size_t(0));
+        QVERIFY(!morvane_kit::settings::toggle(king::settings::GLOW, c));
+        QVERIFY(morvane_kit::settings::toggle(king::settings::PORTUGUESE_NAMES, c));
         t.set("finished_trick", "sometimes");
-        QCOMPARE(morvane_kit::settings::choice(settings::FINISHED_TRICK, c), std::size_t(0));
+        QCOMPARE(morvane_kit::settings::choice(king::settings::FINISHED_TRICK, c), std::size_t(0));
     }
 
     void offers_per_phase_data() {
@@ -346,7 +349,8 @@ private slots:
         QFETCH(QString, headline);
         fixture::Table t;
         auto position = fixture::position(name, me.toStdString());
-        for (const auto& [key, value] : j(fields.toStdString().c_str()).items()) position.state[key] = value;
+        const Json replaced = j(fields.toStdString().c_str());
+        for (const auto& [key, value] : replaced.items()) position.state[key] = value;
         t.shown(position);
         QCOMPARE(t->headline(), headline);
     }
