@@ -74,12 +74,12 @@ Item {
                     Item {
                         Layout.preferredWidth: board.side
                         Layout.alignment: Qt.AlignTop
-                        implicitHeight: trumpSign.visible ? trumpSign.implicitHeight : 0
-                        TrumpSign {
+                        implicitHeight: trumpSign.item ? trumpSign.item.implicitHeight : 0
+                        Loader {
                             id: trumpSign
                             objectName: "trump"
-                            visible: board.ready && board.table.hasTrump
-                            look: visible ? board.table.trump : null
+                            active: board.ready && board.table.hasTrump
+                            sourceComponent: TrumpSign { look: board.table.trump }
                         }
                     }
                     Item { Layout.fillWidth: true }
@@ -88,13 +88,13 @@ Item {
                     Item {
                         Layout.preferredWidth: board.side
                         Layout.alignment: Qt.AlignTop
-                        implicitHeight: lastTrick.visible ? lastTrick.implicitHeight : 0
-                        TakenCards {
+                        implicitHeight: lastTrick.item ? lastTrick.item.implicitHeight : 0
+                        Loader {
                             id: lastTrick
                             objectName: "lastTrick"
                             anchors.right: parent.right
-                            visible: board.ready && board.table.hasLast
-                            look: visible ? board.table.last : null
+                            active: board.ready && board.table.hasLast
+                            sourceComponent: TakenCards { look: board.table.last }
                         }
                     }
                 }
@@ -177,7 +177,7 @@ Item {
                                     carrier: card.entry.draggable ? board.table.carrier : null
                                     item: model.row.item
                                     look: card.entry
-                                    dragLayer: layer
+                                    dragLayer: carryLayer
                                     view: carriedView
                                 }
                             }
@@ -213,13 +213,14 @@ Item {
     Component {
         id: carriedView
         Item {
+            id: carried
             property var look
-            CarriedLook {
-                visible: parent.parent !== null && parent.parent.objectName === "dragProxy"
-                look: parent.look ? parent.look.carried : null
+            Loader {
+                active: carried.parent !== null && carried.parent.objectName === "dragProxy" && !!carried.look
+                sourceComponent: CarriedLook { look: carried.look.carried }
             }
         }
     }
 
-    DragLayer { id: layer; anchors.fill: parent }
+    DragLayer { id: carryLayer; anchors.fill: parent }
 }

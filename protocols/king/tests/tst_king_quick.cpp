@@ -1,6 +1,5 @@
-// The King board in a window: a double click on a playable card sends one play move,
-// a click lifts a card and a press on the felt lowers it, a dimmed card sends nothing.
-// QML test cases in tests/quick/, run offscreen.
+// The King board in a window: a click lifts a card and a press on the felt lowers it,
+// clicks on a dimmed card send nothing. QML test cases in tests/quick/, run offscreen.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>

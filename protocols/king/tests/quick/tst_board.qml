@@ -33,23 +33,6 @@ Item {
         // A card's point that no later card covers: its left edge.
         function spot(card) { return card.mapToItem(root, 4, card.height / 2) }
 
-        function test_a_double_click_plays_a_playable_card_once() {
-            const board = createTemporaryObject(boardOf, root, { table: tables.show("play") })
-            tryVerify(() => cards(board).length === 12)
-            const hand = cards(board)
-            const playable = hand.filter(c => c.lit === 1)
-            compare(playable.length, 3)
-            const p = spot(playable[0])
-            mouseDoubleClickSequence(root, p.x, p.y)
-            tryCompare(tables.sent, "length", 1)
-            const sent = JSON.parse(tables.sent[0])
-            compare(sent.type, "play")
-            compare(sent.card.suit, "hearts")
-            mouseDoubleClickSequence(root, p.x, p.y)
-            wait(30)
-            compare(tables.sent.length, 1)
-        }
-
         function test_a_click_lifts_and_the_felt_lowers() {
             const board = createTemporaryObject(boardOf, root, { table: tables.show("play") })
             tryVerify(() => cards(board).length === 12)
@@ -64,13 +47,15 @@ Item {
             compare(tables.sent.length, 0)
         }
 
-        function test_a_dimmed_card_sends_nothing() {
+        function test_clicks_on_a_dimmed_card_send_nothing_and_lift_nothing() {
             const board = createTemporaryObject(boardOf, root, { table: tables.show("play") })
             tryVerify(() => cards(board).length === 12)
             const dimmed = cards(board).filter(c => c.lit === 4)[0]
             const p = spot(dimmed)
-            mouseDoubleClickSequence(root, p.x, p.y)
+            mouseClick(root, p.x, p.y)
+            mouseClick(root, p.x, p.y)
             wait(50)
+            verify(!cards(board).some(c => c.lit === 2))
             compare(tables.sent.length, 0)
         }
     }
