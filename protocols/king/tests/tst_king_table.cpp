@@ -11,7 +11,9 @@
 #include "protocols/king/src/lib/protocol.h"
 #include "protocols/king/src/lib/texts.h"
 #include "protocols/king/src/settings/settings.h"
+#include "morvane-kit/ui/settings_rows.h"
 #include "morvane-kit/ui/wording.h"
+#include "cards/faces.h"
 
 using namespace king;
 using namespace king::view;
@@ -62,6 +64,22 @@ private slots:
         QVERIFY(PROTOCOL.settings[3].kind == morvane_kit::settings::Setting::Kind::Heading);
         QCOMPARE(PROTOCOL.settings[3].caption, std::string_view("settings.your_hand"));
         QVERIFY(PROTOCOL.settings[4].kind == morvane_kit::settings::Setting::Kind::List);
+    }
+
+    void the_settings_list_shows_its_heading_in_place() {
+        fixture::Table t;
+        // As the settings page words a game's rows: the game's text, else the kit's.
+        const morvane_kit::ui::Translator game = [](const QString& key) { return PROTOCOL.label(key.toStdString()); };
+        const auto rows = morvane_kit::settings_view::quick(PROTOCOL.settings, PROTOCOL.shared_settings, false,
+                                                            std::nullopt, game, t.desk.context);
+        QCOMPARE(rows.size(), std::size_t(10));
+        using Kind = morvane_kit::settings_view::Row::Kind;
+        QVERIFY(rows[3].kind == Kind::Heading);
+        QCOMPARE(rows[3].label, morvane_kit::ui::text(QStringLiteral("settings.your_hand")));
+        QVERIFY(rows[2].kind == Kind::Switch && rows[4].kind == Kind::List);
+        QCOMPARE(rows[2].label, QStringLiteral("Portuguese hand names"));
+        QCOMPARE(rows[2].hint, QStringLiteral("Such as Homens for no kings or jacks"));
+        QVERIFY(rows[2].on);
     }
 
     void settings_default_without_a_king_member() {
@@ -582,6 +600,29 @@ private slots:
         t.set("glow_last_played", false);
         t->render();
         QVERIFY(t->board().centre.cards.at(1).glow.empty());
+    }
+
+    void through_the_handle_a_move_leaves_once_and_the_fade_settles() {
+        fixture::Table t;
+        protocol::TableHandle handle(std::make_unique<KingTable>(t.desk.context, t.clock));
+        QObject receiver;
+        std::vector<Json> sent;
+        const auto subscription =
+            handle.on_played(&receiver, [&](const protocol::Played& p) { sent.push_back(p.value); });
+        QVERIFY(handle.show(fixture::position("start")));
+        QVERIFY(handle.show(with("start", R"({"trick":[{"seat":3,"card":{"suit":"clubs","rank":4}}]})")));
+        QVERIFY(!handle.settled());
+        t.clock.advance(std::chrono::seconds(1));
+        QVERIFY(handle.settled());
+        handle.play_choice({"", std::nullopt, j(R"({"type":"play","card":{"suit":"spades","rank":1}})")});
+        handle.play_choice({"", std::nullopt, j(R"({"type":"play","card":{"suit":"spades","rank":10}})")});
+        handle.act("resign");
+        QTRY_COMPARE(sent.size(), std::size_t(1));
+        QTest::qWait(10);
+        QCOMPARE(sent, std::vector<Json>{j(R"({"type":"play","card":{"suit":"spades","rank":1}})")});
+        QCOMPARE(handle.headline(), QStringLiteral("Your turn"));
+        QVERIFY(handle.actions().empty());
+        QCOMPARE(*handle.wide(), 762.0f + 326);
     }
 
     void the_handle_asks_kings_resign_question() {

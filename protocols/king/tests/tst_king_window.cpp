@@ -120,6 +120,25 @@ private slots:
         QCOMPARE(spy.at(0).at(0).value<protocol::Played>().value,
                  j(R"({"type":"play","card":{"suit":"hearts","rank":3}})"));
     }
+
+    void player_names_are_drawn_as_plain_text() {
+        fixture::Table t;
+        auto position = fixture::position("play");
+        position.names[2] = "<img src=\"http://example.invalid/x.png\">Cid";
+        t.shown(position);
+        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/king_window.qml",
+                                            {{"table", QVariant::fromValue(t.table.get())}});
+        std::vector<QQuickItem*> texts;
+        walk(scene.window->contentItem(), QStringLiteral("name"), texts);
+        walk(scene.window->contentItem(), QStringLiteral("caption"), texts);
+        int named = 0;
+        for (auto* text : texts) {
+            if (!text->property("text").toString().contains("<img")) continue;
+            ++named;
+            QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+        }
+        QCOMPARE(named, 2);  // the seat's label and the last trick's caption
+    }
 };
 
 QTEST_MAIN(TestKingWindow)
