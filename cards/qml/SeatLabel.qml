@@ -19,6 +19,7 @@ ColumnLayout {
         spacing: Theme.rem * 0.375
         SeatDot { look: root.look.dot; Layout.alignment: Qt.AlignVCenter }
         Text {
+            textFormat: Text.PlainText  // names come from the server
             objectName: "name"
             Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: root.look.shrinks
@@ -33,6 +34,7 @@ ColumnLayout {
         WonBadge { visible: root.look.won; Layout.alignment: Qt.AlignVCenter }
     }
     Text {
+        textFormat: Text.PlainText  // names come from the server
         objectName: "second"
         visible: root.look.stacked
         Layout.alignment: Qt.AlignHCenter

@@ -38,7 +38,10 @@ Reach {
         objectName: "hover"
         cursorShape: root.look.pointing ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
+    // Takes the press for itself, so the cards it overlaps in a fan and the table
+    // under it do not answer the same click; a drag of the card still takes over.
     TapHandler {
+        gesturePolicy: TapHandler.WithinBounds
         onTapped: (point, button) => root.clicked(point, tapCount)
     }
 }

@@ -11,6 +11,7 @@ ColumnLayout {
     spacing: Theme.rem * 0.25
 
     Text {
+        textFormat: Text.PlainText  // names come from the server
         objectName: "caption"
         Layout.alignment: Qt.AlignRight
         Layout.fillWidth: true

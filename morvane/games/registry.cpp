@@ -8,6 +8,7 @@
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/go/src/lib/protocol.h"
+#include "protocols/king/src/lib/protocol.h"
 #include "protocols/klondike/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
@@ -19,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
@@ -36,6 +38,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &draughts::PROTOCOL,
     &gogame::PROTOCOL,
     &fourinarow::PROTOCOL,
+    &king::PROTOCOL,
     &klondike::PROTOCOL,
     &reversi::PROTOCOL,
     &sudoku::PROTOCOL,

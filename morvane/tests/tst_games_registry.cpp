@@ -40,6 +40,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},
     {"go", FIXTURES_GO "/start.json"},
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
+    {"king", FIXTURES_KING "/start.json"},
     {"klondike", FIXTURES_KLONDIKE "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
     {"sudoku", FIXTURES_SUDOKU "/start.json"},

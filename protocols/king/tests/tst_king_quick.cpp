@@ -1,0 +1,19 @@
+// The King board in a window: a click lifts a card and a press on the felt lowers it,
+// clicks on a dimmed card send nothing. QML test cases in tests/quick/, run offscreen.
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include "fixture.h"
+#include "morvane-kit/tests/quick_tables.h"
+
+Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_CardsPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
+
+class Setup : public game_quick::Setup {
+public:
+    Setup() : game_quick::Setup(game_quick::fixtures<fixture::Table>()) {}
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(king_quick, Setup)
