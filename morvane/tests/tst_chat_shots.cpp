@@ -168,11 +168,16 @@ private slots:
         field->forceActiveFocus();
         type(scene.window, "so :he");
         QTRY_VERIFY(chat.suggesting());
-        auto* heart = find(scene.root.get(), "chat-suggestion-heart");
-        QVERIFY(heart);
-        const QPoint middle = heart->mapToScene(QPointF(heart->width() / 2, heart->height() / 2)).toPoint();
-        QTest::mouseMove(scene.window, middle);
-        QTRY_COMPARE(chat.highlight(), 2);
+        // The list re-lays itself out as the typed letters arrive: aim again until the
+        // pointer rests on the row once it has settled.
+        QPoint middle;
+        QTRY_VERIFY([&] {
+            auto* heart = find(scene.root.get(), "chat-suggestion-heart");
+            if (!heart) return false;
+            middle = heart->mapToScene(QPointF(heart->width() / 2, heart->height() / 2)).toPoint();
+            QTest::mouseMove(scene.window, middle);
+            return chat.highlight() == 2;
+        }());
         QTest::mousePress(scene.window, Qt::LeftButton, {}, middle);
         QTRY_COMPARE(field->property("text").toString(), QString::fromUtf8("so \u2764\uFE0F"));
         QTest::mouseRelease(scene.window, Qt::LeftButton, {}, middle);
