@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -460,8 +461,11 @@ void read_game(const morvane_kit::protocol::Protocol& game, std::string_view in,
     handle->fit(400, 300);
     std::vector<morvane_kit::protocol::Past> pasts;
     pasts.push_back({position.me, position.turn, position.names, read->state, Json(), false});
-    for (const auto& move : read->legal_moves)
-        pasts.push_back({position.me, position.turn, position.names, read->state, move, true});
+    // Every replay reads the whole state again: a few moves reach the same code as all
+    // of a Go board's hundreds, at a fraction of the time.
+    const std::size_t replayed = std::min<std::size_t>(read->legal_moves.size(), 16);
+    for (std::size_t i = 0; i < replayed; ++i)
+        pasts.push_back({position.me, position.turn, position.names, read->state, read->legal_moves[i], true});
     for (const auto& past : pasts) {
         (void)handle->replay(past);
         (void)handle->caption();
