@@ -307,6 +307,23 @@ private slots:
         QCOMPARE(followed.count(), 1);
     }
 
+    // A list that cannot be read fails that request alone.
+    void a_list_that_cannot_be_read_fails_alone() {
+        Fixture f;
+        answer_lists(f, "{\"a\":" + game_json("g1", 1) + "}", "{\"b\":" + game_json("done", 1) + "}");
+        auto shell = ready(f);
+        auto& s = ShellProbe::session(*shell);
+        shell->load_games();
+        QVERIFY(landed(*shell));
+        f.server.answer("GET", "/games/active", data(R"({"a":{"id":"g2"}})"));  // no game type
+        f.server.answer("GET", "/games/completed", data("{\"b\":" + game_json("done2", 1) + "}"));
+        shell->load_games();
+        QVERIFY(landed(*shell));
+        QCOMPARE(ids(s.games), QStringList{"g1"});
+        QCOMPARE(ids(s.other_games), QStringList{"done2"});
+        QVERIFY(s.load_failure);
+    }
+
     void a_player_who_changed_mid_load_changes_nothing() {
         Fixture f;
         answer_lists(f);
