@@ -182,7 +182,10 @@ void Shell::show_info(std::optional<std::string> game_type) {
 void Shell::show_settings(bool show) {
     session_.whats_new_shown = false;
     session_.settings_shown = show;
-    if (show) session_.friends_shown = session_.admin_shown = false;
+    if (show) {
+        session_.friends_shown = session_.admin_shown = false;
+        load_stored();
+    }
     notify();
 }
 
@@ -220,7 +223,7 @@ void Shell::close_whats_new() {
 
 // ---- operations filled in by later work
 
-void Shell::load_games() {}
+
 void Shell::fetch_settings() {}
 void Shell::listen() {}
 void Shell::enter() {}

@@ -36,6 +36,7 @@
 #include "morvane-api/types/player.h"
 #include "morvane-api/types/player_account.h"
 #include "morvane-api/types/settings_document.h"
+#include "morvane-api/types/stored_items.h"
 #include "morvane-api/types/waiting_game.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/base/view_model.h"
@@ -43,10 +44,14 @@
 #include "morvane-kit/motion/wall_clock.h"
 #include "morvane-kit/signin/sign_in.h"
 #include "morvane-kit/ui/keyed_list_model.h"
+#include "morvane/deletion/deletion.h"
 #include "morvane/friends/circle.h"
+#include "morvane/hints/hints.h"
+#include "morvane/invitation/again.h"
 #include "morvane/notifications/notes.h"
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
+#include "morvane/shell/lists.h"
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
 #include "morvane/shell/task_slot.h"
@@ -173,7 +178,11 @@ public:
         std::optional<types::Stored> stored;
         std::map<std::string, std::optional<std::string>> dailies;
         std::optional<types::RunningTotal> running_total;
-        std::map<std::string, std::uint64_t> hints;  // announced sequences by game id
+        hints::Hints hints;  // announced sequences the lists have not reached
+        // Reloads in a row for hints the lists did not reach, and the wait before the next.
+        std::uint32_t hint_reloads = 0;
+        morvane_kit::Timer hint_timer;
+        deletion::Watch deletion_watch;
         std::set<std::string> online;
         std::map<std::string, std::set<std::string>> here;
         std::map<std::string, morvane_api::json::Timestamp> last_seen;
@@ -208,6 +217,8 @@ public:
         // the circle and the friends online that the player may see.
         std::function<std::optional<notify::Target>()> game_screen_game;
         std::function<void(const friends::Circle&, const std::set<std::string>&)> game_screen_circle;
+        // Where the game screen takes the offer to play its game again.
+        std::function<void(const std::optional<invitation::Again>&)> game_screen_again;
         // Set by the friends page's view: the friend and the group whose chats are open.
         struct FriendsView {
             std::function<std::optional<std::string>()> chatting_with;
@@ -289,6 +300,25 @@ public:
     // ---- operations whose bodies later work fills in; each returns at once for now.
     // Virtual so that tests can count the calls.
     virtual void load_games();
+    // The open games of others (first page) and the counts per game type.
+    void load_open_games();
+    void load_game_types();
+    // What the service stores about the player, for the settings page; runs detached.
+    void load_stored();
+    // A fresh catalogue: the built-in types sorted by key; an error is a load failure.
+    void take_game_types(morvane_api::client::Result<morvane_api::json::TextMap<types::GameType>> answer);
+    // A game reached this sequence, as the live channel says; the lists are loaded when
+    // they are behind and no load runs.
+    void heard_sequence(const std::string& game_id, std::uint64_t sequence);
+    // The offer to play the open game screen's game again, handed to the screen.
+    void show_again();
+    // Loads the daily boards of these game types (keys); later work gives it its body.
+    virtual void load_dailies(std::vector<std::string> game_types);
+    // Opens the start-up scene; later work gives it its body.
+    virtual void open_start_scene();
+    // Fetches logos, rules and change notes of the kept game types; later work gives
+    // them their bodies.
+    virtual void load_type_resources();
     virtual void fetch_settings();
     virtual void listen();
     virtual void enter();
@@ -300,6 +330,21 @@ public:
     void reread_plan();
     void sync_badge();
     void pull_step(double dy);
+
+    // ---- what the pages derive from the lists
+    // The type's name, or the key for a type not in the catalogue.
+    QString type_name(std::string_view key) const;
+    bool startable(std::string_view key) const;
+    Dashboard dashboard() const;
+    std::vector<std::string_view> played() const;
+    const types::GameType* picked() const;
+    // Recently played first, then in stored order; a group start keeps what fits.
+    GameTypes game_types() const;
+    GameTypes card_game_types() const;
+    GameTypes play_alone_types() const;
+    GameTypes open_seat_types() const;
+    const types::Game* find_game(std::string_view id) const;
+    const types::GameType* find_type(std::string_view key) const;
 
     // ---- presence, admin, language, window memory
     void set_online(std::set<std::string> online);
@@ -403,6 +448,10 @@ private:
     void tell_scene_ready();
     void set_looking(bool looking);
     struct PlayersLoad;
+    struct GamesLoad;
+    void games_loaded(GamesLoad load);
+    void restore_home_filter();
+    void after_hints();
     void players_loaded(PlayersLoad load);
     void arrive(types::Player player);
     void apply_circle(friends::Circle circle, std::optional<Error> error);
@@ -438,6 +487,10 @@ private:
     TaskSlot players_task_;
     TaskSlot players_refresh_task_;
     TaskSlot game_types_task_;
+    bool home_filter_restored_ = false;
+    bool scene_opened_ = false;
+    // The counts last handed to the desktop's badge; none: send them again.
+    std::optional<std::pair<std::size_t, std::size_t>> badge_sent_;
     TaskSlot notes_task_;
     TaskSlot report_task_;
     TaskSlot window_task_;

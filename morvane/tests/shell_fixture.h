@@ -116,6 +116,16 @@ struct Fixture {
 
     Fixture() { server.start(); }
 
+    // Empty answers for everything a games load asks, so that it lands without a failure.
+    void answer_empty_lists() {
+        server.answer("GET", "/games/active", data("{}"));
+        server.answer("GET", "/games/completed", data("{}"));
+        server.answer("GET", "/open-games/mine", data("[]"));
+        server.answer("GET", "/game-types", data("{}"));
+        server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
+        server.answer("GET", "/open-games/counts", data("{}"));
+    }
+
     std::string base() const { return server.url("/").toString().chopped(1).toStdString(); }
 
     morvane_api::client::Client client(std::optional<std::string> token = std::nullopt) const {

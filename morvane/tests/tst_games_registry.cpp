@@ -96,6 +96,30 @@ private slots:
         QCOMPARE(morvane::games::find("four-in-a-row")->version, std::string_view("1.0.0"));
     }
 
+    // Each registered game is found by the key its own declaration gives, byte for
+    // byte; the game types the server offers are kept only when found so. A row joins
+    // as its game joins the registry.
+    void each_game_answers_to_its_own_key_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("chess") << "chess" << "1.0.1";
+        QTest::newRow("chinese checkers") << "chinese-checkers" << "";
+        QTest::newRow("draughts") << "draughts" << "1.0.0";
+        QTest::newRow("four in a row") << "four-in-a-row" << "1.0.0";
+        QTest::newRow("reversi") << "reversi" << "1.0.0";
+    }
+    void each_game_answers_to_its_own_key() {
+        QFETCH(QString, key);
+        QFETCH(QString, version);
+        const std::string name = key.toStdString();
+        const Protocol* game = morvane::games::find(name);
+        QVERIFY2(game, qPrintable(key));
+        QCOMPARE(game->name, std::string_view(name));
+        if (!version.isEmpty()) QCOMPARE(QString::fromUtf8(game->version.data(), qsizetype(game->version.size())), version);
+        QCOMPARE(morvane::games::find(key.toUpper().toStdString()), nullptr);
+        QCOMPARE(morvane::games::find(name + " "), nullptr);
+    }
+
     void entries_come_in_the_declared_order() {
         const auto* last = std::begin(ORDER);
         for (const Protocol* game : morvane::games::all()) {

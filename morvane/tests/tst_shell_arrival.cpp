@@ -185,7 +185,7 @@ private slots:
         QTRY_COMPARE(shell->calls["enter"], 1);
         QTRY_VERIFY(s.circle_loaded);
         s.answered = {"inv1"};
-        s.hints["g1"] = 4;
+        s.hints.note("g1", 4);
         const int circle_reads = requests_to(f, "/friends");
 
         // The listed record is the one the shell takes.
@@ -196,7 +196,7 @@ private slots:
         for (const char* hook : {"fetch_settings", "listen", "load_games", "enter"}) QCOMPARE(shell->calls[hook], 1);
         QCOMPARE(requests_to(f, "/friends"), circle_reads);
         QCOMPARE(s.answered, std::set<std::string>{"inv1"});
-        QCOMPARE(s.hints.size(), 1u);
+        QCOMPARE(s.hints.heard().size(), std::size_t(1));
     }
 
     void another_player_starts_afresh() {
@@ -208,7 +208,7 @@ private slots:
         auto& s = ShellProbe::session(*shell);
         QTRY_COMPARE(shell->calls["enter"], 1);
         s.answered = {"inv1"};
-        s.hints["g1"] = 4;
+        s.hints.note("g1", 4);
         s.online = {"p3"};
 
         f.server.answer("GET", "/players/me", data(own_json("p2", "Bo")));

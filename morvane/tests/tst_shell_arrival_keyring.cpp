@@ -84,6 +84,7 @@ private slots:
         for (const char* path : {"/friends", "/friends/former", "/groups", "/blocks"})
             f.server.answer("GET", path, data("[]"));
         f.server.answer("GET", "/friend-requests", data("{}"));
+        f.answer_empty_lists();
 
         auto shell = f.make(std::nullopt, f.setup(places));
         QQmlApplicationEngine engine;

@@ -30,7 +30,7 @@ void fill(Shell& shell, Shell::Session& s, bool& applied) {
     s.stored = Stored{{StoredItem{}}};
     s.dailies["sudoku"] = "g9";
     s.running_total = RunningTotal{};
-    s.hints["g1"] = 7;
+    s.hints.note("g1", 7);
     s.online = {"p2"};
     s.here["g1"] = {"p2"};
     s.last_seen["p2"] = {};

@@ -65,6 +65,7 @@ private slots:
             f.items->delay = 3s;
         }
         f.server.answer("GET", "/players", data("[]"));
+        f.answer_empty_lists();
         auto shell = f.make();
         if (page != "signing-in") QTRY_VERIFY(ShellProbe::settled(*shell));
         auto& s = ShellProbe::session(*shell);

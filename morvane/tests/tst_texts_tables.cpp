@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(qtranslate("update.retry"), QString("Tentar de novo"));
         morvane_kit::text::set_language("de");
         QCOMPARE(qtranslate("update.restart_for", {Named("version", "0.40.0")}), QString("Restart for 0.40.0"));
-        QCOMPARE(qtranslate("players.deleted"), QString("players.deleted"));
+        QCOMPARE(qtranslate("no.such.key"), QString("no.such.key"));
         morvane_kit::text::set_language("fr");
         QCOMPARE(q(translate_counted("open.filter.players", 0)), QString("0 joueur"));
         QCOMPARE(q(translate_counted("open.filter.players", 4)), QString("4 joueurs"));

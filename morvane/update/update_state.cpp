@@ -88,6 +88,12 @@ void Update::open_update() {
     notify();
 }
 
+void Update::start_needed_download() {
+    if (!updater_ || !step_.is<Download::Idle>()) return;
+    start_download();
+    notify();
+}
+
 void Update::take_offer() {
     if (offer_ && offer_->kind == Offer::Ready) {
         updater_->restart(*context_);

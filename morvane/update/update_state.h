@@ -67,6 +67,9 @@ public:
     void heard_release(const std::string& version);
     // Shows the update screen and starts a download unless one is under way.
     void open_update();
+    // Starts a download unless one is under way or has ended; the screen stays as it
+    // is. Without an updater nothing happens.
+    void start_needed_download();
     // A ready offer restarts at once; an available one opens the screen.
     void take_offer();
     // Starts the download again, even when one is under way.
