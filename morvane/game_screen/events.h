@@ -14,7 +14,8 @@
 #include "morvane-api/types/players.h"
 #include "morvane-kit/settings/change.h"
 #include "morvane/friends/circle.h"
-#include "morvane/game_screen/invitation.h"
+#include "morvane/invitation/again.h"
+#include "morvane/invitation/reply.h"
 
 namespace morvane::blocking {
 

@@ -42,7 +42,8 @@
 #include "morvane/friends/circle.h"
 #include "morvane/game_screen/events.h"
 #include "morvane/game_screen/helpers.h"
-#include "morvane/game_screen/invitation.h"
+#include "morvane/invitation/again.h"
+#include "morvane/invitation/reply.h"
 #include "morvane/game_screen/table_bridge.h"
 #include "morvane/shell/task_slot.h"
 
