@@ -23,6 +23,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: root.look.shrinks
             Layout.minimumWidth: 0
+            textFormat: Text.PlainText
             text: root.look.text
             font.pixelSize: Theme.rem * 0.875
             font.weight: root.look.weight
@@ -39,6 +40,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         Layout.maximumWidth: implicitWidth
+        textFormat: Text.PlainText
         text: root.look.second
         font.pixelSize: Theme.rem * 0.75
         color: root.look.secondColour

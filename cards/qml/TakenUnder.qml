@@ -16,6 +16,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: implicitWidth
         Layout.minimumWidth: 0
+        textFormat: Text.PlainText
         text: root.text
         font.pixelSize: Theme.rem * 0.75
         color: root.textColour

@@ -8,6 +8,7 @@
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/go/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
+#include "protocols/sueca/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 
 namespace morvane::games {
 
@@ -30,6 +32,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &gogame::PROTOCOL,
     &fourinarow::PROTOCOL,
     &reversi::PROTOCOL,
+    &sueca::PROTOCOL,
 };
 
 }  // namespace
