@@ -45,17 +45,21 @@ Item {
             readonly property bool proxy: parent !== null && parent.objectName === "dragProxy"
             width: look ? look.placed.picture.width : 0
             height: look ? look.placed.picture.height : 0
-            CarriedLook { visible: face.proxy; look: face.look ? face.look.carried : ({ width: 0, height: 0, cards: [] }) }
-            Styled {
-                visible: !face.proxy
-                enabled: !face.proxy
-                lit: face.look ? face.look.lit : 0
-                label: face.look ? face.look.spoken : ""
-                onClicked: (point, count) => { if (root.table) root.table.clickHand(face.look.index, count) }
-                Backed {
-                    lit: face.look ? face.look.lit : 0
-                    felt: root.table ? root.table.felt : "black"
-                    Shown { placed: face.look.placed }
+            Loader {
+                active: face.look !== undefined && face.proxy
+                sourceComponent: CarriedLook { look: face.look.carried }
+            }
+            Loader {
+                active: face.look !== undefined && !face.proxy
+                sourceComponent: Styled {
+                    lit: face.look.lit
+                    label: face.look.spoken
+                    onClicked: (point, count) => { if (root.table) root.table.clickHand(face.look.index, count) }
+                    Backed {
+                        lit: face.look.lit
+                        felt: root.table ? root.table.felt : "black"
+                        Shown { placed: face.look.placed }
+                    }
                 }
             }
         }
@@ -93,18 +97,19 @@ Item {
                 implicitHeight: seat.info.dead ? seat.info.hand.height : 0
                 Repeater {
                     id: deadRepeater
-                    model: seat.info.dead ? seat.info.hand.cards : []
+                    model: seat.info.dead && root.table ? root.table.deadModel : null
                     Styled {
                         id: deadCard
-                        x: modelData.placed.x
-                        y: modelData.placed.y
-                        lit: modelData.lit
-                        label: modelData.spoken
-                        onClicked: (point, count) => { if (root.table) root.table.clickDead(index, count) }
+                        objectName: "dead-" + model.row.index
+                        x: model.row.placed.x
+                        y: model.row.placed.y
+                        lit: model.row.lit
+                        label: model.row.spoken
+                        onClicked: (point, count) => { if (root.table) root.table.clickDead(model.row.index, count) }
                         Backed {
-                            lit: modelData.lit
+                            lit: model.row.lit
                             felt: root.table ? root.table.felt : "black"
-                            Shown { placed: modelData.placed }
+                            Shown { placed: model.row.placed }
                         }
                     }
                 }
@@ -245,19 +250,18 @@ Item {
                     implicitHeight: root.table ? root.table.hand.height : 0
                     Repeater {
                         id: ownCards
-                        model: root.table ? root.table.handCards : []
+                        model: root.table ? root.table.handModel : null
                         CarriedSource {
-                            objectName: "card-" + index
-                            x: modelData.placed.x
-                            y: modelData.placed.y
-                            width: modelData.placed.picture.width
-                            height: modelData.placed.picture.height
-                            carrier: modelData.draggable && root.table ? root.table.carrier : null
-                            item: root.table ? root.table.handCard(index) : undefined
-                            look: ({ index: index, placed: modelData.placed, lit: modelData.lit,
-                                     spoken: modelData.spoken, carried: modelData.carried })
+                            objectName: "card-" + model.row.index
+                            x: model.row.placed.x
+                            y: model.row.placed.y
+                            width: model.row.placed.picture.width
+                            height: model.row.placed.picture.height
+                            carrier: model.row.draggable && root.table ? root.table.carrier : null
+                            item: model.row.card
+                            look: model.row
                             view: handCardView
-                            dragLayer: layer
+                            dragLayer: carriedLayer
                         }
                     }
                 }
@@ -265,5 +269,5 @@ Item {
         }
     }
 
-    DragLayer { id: layer; anchors.fill: parent }
+    DragLayer { id: carriedLayer; anchors.fill: parent }
 }

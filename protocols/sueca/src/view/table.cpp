@@ -29,6 +29,23 @@ QString said(std::string_view key, std::initializer_list<morvane_kit::text::Valu
 
 std::string u8(const QString& s) { return s.toStdString(); }
 
+std::vector<morvane_kit::ui::KeyedListModel::Item> keyed(const cards::trick::HandLook& look) {
+    std::vector<morvane_kit::ui::KeyedListModel::Item> out;
+    int i = 0;
+    for (const auto& c : look.cards) {
+        QVariantMap row;
+        row["index"] = i++;
+        row["placed"] = QVariant::fromValue(c.placed);
+        row["lit"] = c.lit_index();
+        row["spoken"] = c.spoken_name();
+        row["draggable"] = c.draggable;
+        row["carried"] = QVariant::fromValue(c.carried);
+        row["card"] = QVariant::fromValue(c.card);
+        out.push_back({QStringLiteral("%1-%2").arg(c.suit_index()).arg(c.rank_index()), row});
+    }
+    return out;
+}
+
 std::optional<Play> as_play(const Move& move) {
     if (const auto* play = std::get_if<Play>(&move)) return *play;
     return std::nullopt;
@@ -531,6 +548,11 @@ void SuecaTable::render() {
         for (const auto& card : d.hand.cards) hand_order_.push_back(card.card);
     }
     drawing_ = std::move(d);
+    hand_model_.set(keyed(drawing_.hand));
+    cards::trick::HandLook dead;
+    for (const auto* other : {&drawing_.top, &drawing_.left, &drawing_.right})
+        if (other->dead) dead = other->hand;
+    dead_model_.set(keyed(dead));
     if (was != animating_) emit changed();
 }
 

@@ -24,6 +24,7 @@
 #include "morvane-kit/protocol/table.h"
 #include "morvane-kit/protocol/table_handle.h"
 #include "morvane-kit/ui/carried_drag.h"
+#include "morvane-kit/ui/keyed_list_model.h"
 #include "protocols/sueca/src/lib/records.h"
 #include "protocols/sueca/src/view/sheet.h"
 
@@ -99,6 +100,10 @@ class SuecaTable : public protocol::Table {
     Q_PROPERTY(QVariant ownLabel READ own_label NOTIFY changed)
     Q_PROPERTY(QVariant hand READ hand NOTIFY changed)
     Q_PROPERTY(QVariantList handCards READ hand_cards NOTIFY changed)
+    // The same cards kept by card across redraws, so that a double click stays on one
+    // delegate; the dead hand likewise.
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* handModel READ hand_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* deadModel READ dead_model CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Carrier* carrier READ carrier CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Landing* middle READ middle CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Landing* trickBox READ trick_box CONSTANT)
@@ -182,6 +187,8 @@ public:
     QVariant own_label() const { return QVariant::fromValue(drawing_.own); }
     QVariant hand() const { return QVariant::fromValue(drawing_.hand); }
     QVariantList hand_cards() const { return drawing_.hand.card_list(); }
+    morvane_kit::ui::KeyedListModel* hand_model() { return &hand_model_; }
+    morvane_kit::ui::KeyedListModel* dead_model() { return &dead_model_; }
     morvane_kit::drag::Carrier* carrier() const { return carrier_; }
     morvane_kit::drag::Landing* middle() const { return middle_; }
     morvane_kit::drag::Landing* trick_box() const { return trick_box_; }
@@ -210,6 +217,8 @@ private:
     std::vector<Card> hand_order_;  // the viewer's hand as drawn
     std::vector<Card> dead_order_;  // the dead hand as drawn
     bool animating_ = false;
+    morvane_kit::ui::KeyedListModel hand_model_;
+    morvane_kit::ui::KeyedListModel dead_model_;
     morvane_kit::drag::Carrier* carrier_ = nullptr;
     morvane_kit::drag::Landing* middle_ = nullptr;
     morvane_kit::drag::Landing* trick_box_ = nullptr;
