@@ -87,7 +87,7 @@ Item {
                 visible: !seat.info.dead
                 count: seat.info.count !== undefined ? seat.info.count : 0
                 design: root.table ? root.table.back : 0
-                vertical: false
+                vertical: seat.info.vertical === true
                 cardWidth: root.c
             }
             Item {
