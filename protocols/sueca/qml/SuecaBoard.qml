@@ -127,9 +127,12 @@ Item {
         border.width: 1
         border.color: root.table ? root.table.edge : "transparent"
 
-        // A press on the felt itself puts a finished trick away and lowers the card.
+        // A press on the felt itself puts a finished trick away and lowers the card. Only
+        // a pointer shortcut: the next-trick button, Space and Enter, and the cards' own
+        // buttons do the same, so it stays off the accessibility tree.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
             acceptedButtons: Qt.LeftButton
             onPressed: (mouse) => {
                 mouse.accepted = false

@@ -294,6 +294,8 @@ private slots:
         t->click(card("H12"), std::nullopt, 1);
         QCOMPARE(t->actions()[0].name, std::string("play"));
         QCOMPARE(t->actions()[0].label, QString("Play Q\u2665\uFE0E"));
+        QCOMPARE(t->actions()[0].weight, protocol::Weight::Main);
+        QCOMPARE(t->actions()[1].weight, protocol::Weight::Quiet);
         t->act("nothing");
         QVERIFY(played.isEmpty());
         t->act("play");

@@ -313,7 +313,7 @@ std::vector<protocol::Action> SuecaTable::actions() const {
             return play && play->card == *lifted_;
         });
         if (legal)
-            out.push_back({said("sueca.play", {{"card", card_name(*lifted_)}}), "play", protocol::Weight::Normal});
+            out.push_back({said("sueca.play", {{"card", card_name(*lifted_)}}), "play", protocol::Weight::Main});
     }
     if (live && is_legal(moves_, Resign{})) out.push_back({said("sueca.resign"), "resign", protocol::Weight::Quiet});
     return out;
