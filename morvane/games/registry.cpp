@@ -11,6 +11,7 @@
 #include "protocols/king/src/lib/protocol.h"
 #include "protocols/klondike/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
+#include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
@@ -23,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
 
 namespace morvane::games {
@@ -41,6 +43,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &king::PROTOCOL,
     &klondike::PROTOCOL,
     &reversi::PROTOCOL,
+    &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
 };
 

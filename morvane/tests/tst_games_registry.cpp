@@ -43,6 +43,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"king", FIXTURES_KING "/start.json"},
     {"klondike", FIXTURES_KLONDIKE "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
+    {"sueca", FIXTURES_SUECA "/start.json"},
     {"sudoku", FIXTURES_SUDOKU "/start.json"},
 };
 
@@ -199,6 +200,37 @@ private slots:
         }
         QCOMPARE(morvane::games::marked("no-such-game", 4), nullptr);
         QCOMPARE(morvane::games::marked("Sueca", 4), nullptr);  // names are exact
+    }
+
+    // The start marks the new-game sheet asks for, by game and seat count.
+    void a_start_mark_by_game_and_seats_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("seats");
+        QTest::addColumn<QString>("key");    // empty: no mark
+        QTest::addColumn<QString>("other");  // empty: no explaining text
+        QTest::addColumn<bool>("across");
+        QTest::newRow("sueca of three: who holds the dead hand")
+            << "sueca" << 3 << "sueca.start.holder" << "sueca.start.dead_hand" << false;
+        QTest::newRow("sueca of four: the partner") << "sueca" << 4 << "sueca.start.partner" << "" << true;
+        QTest::newRow("sueca of two") << "sueca" << 2 << "" << "" << false;
+        QTest::newRow("another game") << "chess" << 2 << "" << "" << false;
+    }
+    void a_start_mark_by_game_and_seats() {
+        QFETCH(QString, game);
+        QFETCH(int, seats);
+        QFETCH(QString, key);
+        QFETCH(QString, other);
+        QFETCH(bool, across);
+        const auto* mark = morvane::games::marked(game.toStdString(), static_cast<std::size_t>(seats));
+        if (key.isEmpty()) {
+            QCOMPARE(mark, nullptr);
+            return;
+        }
+        QVERIFY(mark);
+        QCOMPARE(QString::fromUtf8(mark->key.data(), mark->key.size()), key);
+        QCOMPARE(mark->other.has_value(), !other.isEmpty());
+        if (mark->other) QCOMPARE(QString::fromUtf8(mark->other->data(), mark->other->size()), other);
+        QCOMPARE(mark->across, across);
     }
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+// Sueca's own settings, in the order the settings view lists them, and the hand
+// arrangement they feed.
+
+#include <cstdint>
+
+#include "cards/finished.h"
+#include "cards/hand.h"
+#include "morvane-kit/settings/definitions.h"
+
+namespace sueca::settings {
+
+namespace ks = morvane_kit::settings;
+
+inline constexpr std::string_view GAME = "sueca";
+
+inline constexpr ks::Choices FINISHED_TRICK{"finished_trick", "settings.finished_trick",
+                                            cards::finished::CLEARS_FIRST, GAME};
+inline constexpr ks::Toggle GLOW{"glow_last_played", "settings.glow_last_played", "settings.glow_last_played.hint",
+                                 GAME, true};
+inline constexpr ks::Choices SORTING{"sorting", "settings.sorting", cards::hand::SORTING_SUITS_FIRST, GAME};
+inline constexpr ks::Choices HAND_ORDER{"hand_order", "settings.hand_order", cards::hand::HAND_ORDER, GAME};
+inline constexpr ks::Choices TRUMPS{"trumps", "settings.trumps", cards::hand::TRUMPS, GAME};
+
+inline constexpr ks::Setting SETTINGS[] = {
+    ks::Setting::buttons(FINISHED_TRICK), ks::Setting::switch_(GLOW), ks::Setting::heading("settings.your_hand"),
+    ks::Setting::list(SORTING),           ks::Setting::buttons(HAND_ORDER), ks::Setting::buttons(TRUMPS)};
+
+// Ranks from the lowest to the highest: 2 to 6, queen, jack, king, 7, ace.
+inline constexpr std::uint8_t RANKS[] = {2, 3, 4, 5, 6, 12, 11, 13, 7, 1};
+inline constexpr cards::hand::Hand HAND{&SORTING, &HAND_ORDER, RANKS, &TRUMPS};
+
+}  // namespace sueca::settings
