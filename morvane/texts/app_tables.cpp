@@ -14,6 +14,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::chat {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::sign_in_window {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -96,6 +99,7 @@ std::span<const Feature> features() {
         {"shell", shell::text_tables()},
         {"update", update::text_tables()},
         {"chat", chat::text_tables()},
+        {"sign_in", sign_in_window::text_tables()},
     };
     return all;
 }
