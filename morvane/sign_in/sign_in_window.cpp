@@ -33,7 +33,7 @@ constexpr std::string_view sample_address = "ada@example.org";
 
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 std::string s(const QString& text) { return text.toStdString(); }
-std::string tr(std::string_view key, std::initializer_list<texts::Named> values = {}) {
+std::string text(std::string_view key, std::initializer_list<texts::Named> values = {}) {
     return texts::translate(key, values);
 }
 
@@ -48,23 +48,23 @@ std::string trimmed(std::string_view text) { return std::string(chat::unicode::t
 
 std::string provider_name(std::string_view method) {
     if (method == "apple" || method == "google" || method == "password")
-        return tr("sign_in.method." + std::string(method));
+        return text("sign_in.method." + std::string(method));
     return std::string(method);
 }
 
 std::string has_account(const std::vector<std::string>& methods) {
-    if (methods.empty()) return tr("sign_in.has_account");
-    if (methods.size() == 1 && methods.front() == "password") return tr("sign_in.has_account_password");
+    if (methods.empty()) return text("sign_in.has_account");
+    if (methods.size() == 1 && methods.front() == "password") return text("sign_in.has_account_password");
     std::string joined = provider_name(methods.front());
     if (methods.size() > 1) {
         for (std::size_t i = 1; i + 1 < methods.size(); ++i) joined += ", " + provider_name(methods[i]);
-        joined += " " + tr("sign_in.methods_or") + " " + provider_name(methods.back());
+        joined += " " + text("sign_in.methods_or") + " " + provider_name(methods.back());
     }
-    return tr("sign_in.has_account_with", {{"methods", joined}});
+    return text("sign_in.has_account_with", {{"methods", joined}});
 }
 
 std::optional<types::GameType> picked(std::vector<types::GameType> all, const std::vector<std::string>& built_in,
-                                      unsigned __int128 nanoseconds) {
+                                      Nanoseconds nanoseconds) {
     std::vector<types::GameType> kept;
     for (auto& t : all)
         if (!t.logo.empty() && std::find(built_in.begin(), built_in.end(), t.key) != built_in.end())
@@ -74,10 +74,10 @@ std::optional<types::GameType> picked(std::vector<types::GameType> all, const st
     return std::move(kept[static_cast<std::size_t>(nanoseconds % kept.size())]);
 }
 
-unsigned __int128 nanoseconds_of(const morvane_kit::Timestamp& at) {
+Nanoseconds nanoseconds_of(const morvane_kit::Timestamp& at) {
     const auto seconds = at.seconds.time_since_epoch().count();
     if (seconds < 0) return 0;
-    return static_cast<unsigned __int128>(seconds) * 1'000'000'000u + at.nanoseconds;
+    return static_cast<Nanoseconds>(seconds) * 1'000'000'000u + at.nanos;
 }
 
 const std::vector<std::string_view>& scene_names() {
@@ -138,7 +138,7 @@ void SignInWindow::submit() {
     else if (!creating_ && password.empty())
         failed = "sign_in.no_password";
     if (failed) {
-        problem_ = tr(*failed);
+        problem_ = text(*failed);
         notify();
         return;
     }
@@ -188,7 +188,7 @@ void SignInWindow::confirm_code() {
     if (!check || busy()) return;
     const auto cleaned = types::cleaned_code(s(code_));
     if (!cleaned) {
-        problem_ = tr("sign_in.no_code");
+        problem_ = text("sign_in.no_code");
         notify();
         return;
     }
@@ -225,7 +225,7 @@ void SignInWindow::send_reset() {
     else
         email = trimmed(s(email_));
     if (email.empty()) {
-        problem_ = tr("sign_in.no_email");
+        problem_ = text("sign_in.no_email");
         notify();
         return;
     }
@@ -238,7 +238,7 @@ void SignInWindow::send_reset() {
             if (!request_task_.finish(task)) return;
             if (r) {
                 if (std::holds_alternative<screen::ForgotSent>(screen_))
-                    notice_ = tr("sign_in.sent_again", {{"email", email}});
+                    notice_ = text("sign_in.sent_again", {{"email", email}});
                 else
                     notice_.reset();
                 screen_ = screen::ForgotSent{email};
@@ -257,9 +257,9 @@ void SignInWindow::start(const QString& provider_text) {
         [this, &provider](std::string_view challenge, std::uint16_t port) {
             return client_.sign_in_start(provider, challenge, port);
         },
-        tr("sign_in.return"));
+        text("sign_in.return"));
     if (!started) {
-        problem_ = tr("sign_in.failed");
+        problem_ = text("sign_in.failed");
         notify();
         return;
     }
@@ -306,9 +306,9 @@ void SignInWindow::came_back(const browser::Returned& returned) {
     else if (const auto* has = std::get_if<as::HasAccount>(&returned))
         problem_ = has_account(has->methods);
     else if (std::holds_alternative<as::Cancelled>(returned))
-        problem_ = tr("sign_in.cancelled");
+        problem_ = text("sign_in.cancelled");
     else
-        problem_ = tr("sign_in.failed");
+        problem_ = text("sign_in.failed");
     notify();
 }
 
@@ -343,7 +343,7 @@ void SignInWindow::answered(Answered outcome) {
                 emit_signed_in(std::move(a.sign_in));
             } else if constexpr (std::is_same_v<A, answered_as::CheckEmail>) {
                 if (std::holds_alternative<screen::CheckEmail>(screen_))
-                    notice_ = tr("sign_in.sent_again", {{"email", a.email}});
+                    notice_ = text("sign_in.sent_again", {{"email", a.email}});
                 else
                     notice_.reset();
                 screen_ = screen::CheckEmail{std::move(a.email), std::move(a.password)};
@@ -383,21 +383,21 @@ void SignInWindow::stage(std::string_view name) {
     } else if (name == "create-short") {
         creating_ = true;
         filled("abc");
-        problem_ = tr("sign_in.password_rule");
+        problem_ = text("sign_in.password_rule");
     } else if (name == "has-account") {
         creating_ = true;
         filled("plum river lamp");
         problem_ = has_account({"google", "apple"});
     } else if (name == "failed") {
-        problem_ = tr("sign_in.failed");
+        problem_ = text("sign_in.failed");
     } else if (name == "cancelled") {
-        problem_ = tr("sign_in.cancelled");
+        problem_ = text("sign_in.cancelled");
     } else if (name == "check" || name == "check-again" || name == "check-empty") {
         screen_ = screen::CheckEmail{address, ""};
         notice_.reset();
         problem_.reset();
-        if (name == "check-again") notice_ = tr("sign_in.sent_again", {{"email", address}});
-        if (name == "check-empty") problem_ = tr("sign_in.no_code");
+        if (name == "check-again") notice_ = text("sign_in.sent_again", {{"email", address}});
+        if (name == "check-empty") problem_ = text("sign_in.no_code");
     } else if (name == "closed" || name == "closed-share") {
         screen_ = screen::Closed{name == "closed-share"};
     } else if (name == "forgot") {
@@ -405,11 +405,11 @@ void SignInWindow::stage(std::string_view name) {
         screen_ = screen::Forgot{};
     } else if (name == "forgot-empty") {
         screen_ = screen::Forgot{};
-        problem_ = tr("sign_in.no_email");
+        problem_ = text("sign_in.no_email");
     } else if (name == "forgot-sent" || name == "forgot-again") {
         screen_ = screen::ForgotSent{address};
         notice_.reset();
-        if (name == "forgot-again") notice_ = tr("sign_in.sent_again", {{"email", address}});
+        if (name == "forgot-again") notice_ = text("sign_in.sent_again", {{"email", address}});
     } else if (name == "waiting:apple" || name == "waiting:google") {
         screen_ = screen::Waiting{std::string(name.substr(8))};
     } else {
@@ -483,15 +483,15 @@ QVariantMap SignInWindow::words() const {
         "sign_in.ask_again",        "sign_in.back",               "sign_in.forgot_lead",     "sign_in.send_link",
         "sign_in.about",            "sign_in.email_example",      "sign_in.code_example"};
     QVariantMap w;
-    for (auto key : plain) w.insert(q(key.substr(8)), q(tr(key)));
+    for (auto key : plain) w.insert(q(key.substr(8)), q(text(key)));
     std::string email;
     if (const auto* check = std::get_if<screen::CheckEmail>(&screen_)) email = check->email;
     if (const auto* sent = std::get_if<screen::ForgotSent>(&screen_)) email = sent->email;
-    w.insert("check_email_sent", q(tr("sign_in.check_email_sent", {{"email", email}})));
-    w.insert("forgot_sent", q(tr("sign_in.forgot_sent", {{"email", email}})));
+    w.insert("check_email_sent", q(text("sign_in.check_email_sent", {{"email", email}})));
+    w.insert("forgot_sent", q(text("sign_in.forgot_sent", {{"email", email}})));
     const auto* waiting = std::get_if<screen::Waiting>(&screen_);
-    w.insert("waiting", q(tr("sign_in.waiting", {{"method", waiting ? provider_name(waiting->provider) : ""}})));
-    w.insert("version", q(tr("sign_in.version", {{"version", service::app_version}})));
+    w.insert("waiting", q(text("sign_in.waiting", {{"method", waiting ? provider_name(waiting->provider) : ""}})));
+    w.insert("version", q(text("sign_in.version", {{"version", service::app_version}})));
     return w;
 }
 

@@ -106,14 +106,17 @@ std::string provider_name(std::string_view method);
 // Why a sign-up found an Account, naming its sign-in methods.
 std::string has_account(const std::vector<std::string>& methods);
 
+// Whole nanoseconds since the epoch (the wall clock needs more than 64 bits' range).
+__extension__ using Nanoseconds = unsigned __int128;
+
 // The showcase among the server's game types: those of a built-in game with a logo,
 // sorted by key, the one at (nanoseconds modulo their number). None when none is left.
 std::optional<morvane_api::types::GameType> picked(std::vector<morvane_api::types::GameType> types,
                                                    const std::vector<std::string>& built_in,
-                                                   unsigned __int128 nanoseconds);
+                                                   Nanoseconds nanoseconds);
 
 // The wall clock as nanoseconds since the epoch; 0 before it.
-unsigned __int128 nanoseconds_of(const morvane_kit::Timestamp& at);
+Nanoseconds nanoseconds_of(const morvane_kit::Timestamp& at);
 
 // The scene names stage knows, in their order.
 const std::vector<std::string_view>& scene_names();
@@ -150,7 +153,8 @@ public:
 
     // `client` carries no sign-in (a signed-in one is copied without it). Starts the
     // showcase task.
-    SignInWindow(Client client, Setup setup = {}, QObject* parent = nullptr);
+    SignInWindow(Client client, Setup setup, QObject* parent = nullptr);
+    explicit SignInWindow(Client client) : SignInWindow(std::move(client), Setup{}) {}
     ~SignInWindow() override;
 
     // ---- operations
@@ -168,7 +172,6 @@ public:
     Q_INVOKABLE void enter();
     // A scene of the screenshot mode, on a freshly made window; unknown names do nothing.
     void stage(std::string_view name);
-    Q_INVOKABLE void stage(const QString& name) { stage(std::string_view(name.toStdString())); }
 
     // The inputs' edits.
     Q_INVOKABLE void edit_email(const QString& text);
