@@ -302,7 +302,7 @@ Item {
                                     width: 12
                                     height: 12
                                     sourceSize: Qt.size(24, 24)
-                                    source: visible ? "image://assets/brand/apple-mark.svg?c=" + Theme.ink : ""
+                                    source: visible ? "image://assets/brand/apple-mark.svg?c=" + encodeURIComponent(Theme.ink.toString()) : ""
                                 }
                                 Text {
                                     visible: provider.modelData !== "apple"

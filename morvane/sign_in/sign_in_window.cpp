@@ -468,8 +468,9 @@ bool SignInWindow::relay() const {
 QString SignInWindow::showcase_key() const { return showcase_ ? q(showcase_->key) : QString(); }
 QString SignInWindow::showcase_name() const { return showcase_ ? q(showcase_->name) : QString(); }
 QVariant SignInWindow::showcase_logo() const {
-    if (!showcase_ || !showcase_->logo) return {};
-    return QVariant::fromValue(showcase_->logo);
+    // Decoded on the first drawing that asks; a picture that does not decode is none.
+    if (!showcase_ || !showcase_->logo || showcase_->logo->image().isNull()) return {};
+    return QVariant(showcase_->logo->image());
 }
 
 QVariantMap SignInWindow::words() const {
