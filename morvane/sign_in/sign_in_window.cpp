@@ -88,6 +88,17 @@ const std::vector<std::string_view>& scene_names() {
     return names;
 }
 
+std::optional<std::string_view> scene_of(std::string_view text) {
+    const std::string whole = trimmed(text);
+    constexpr std::string_view kind = "sign_in";
+    if (!whole.starts_with(kind) || whole.size() == kind.size()) return std::nullopt;
+    const std::string rest = trimmed(std::string_view(whole).substr(kind.size()));
+    if (rest.size() + kind.size() == whole.size()) return std::nullopt;  // no space after the kind
+    for (auto name : scene_names())
+        if (name == rest) return name;
+    return std::nullopt;
+}
+
 // ---- the window
 
 SignInWindow::SignInWindow(Client client, Setup setup, QObject* parent)

@@ -121,6 +121,10 @@ Nanoseconds nanoseconds_of(const morvane_kit::Timestamp& at);
 // The scene names stage knows, in their order.
 const std::vector<std::string_view>& scene_names();
 
+// The scene an automation-mode scene text names: "sign_in" and one of scene_names(),
+// separated by white space; none for anything else.
+std::optional<std::string_view> scene_of(std::string_view text);
+
 // The trimmed text: Unicode white space gone at both ends.
 std::string trimmed(std::string_view text);
 

@@ -326,7 +326,10 @@ private slots:
         QFETCH(int, password);
         Fixture f;
         auto w = f.make();
-        w->stage(scene.toStdString());
+        // The automation mode's text names the scene.
+        const auto named = siw::scene_of(("sign_in  " + scene + " ").toStdString());
+        QCOMPARE(named.has_value(), scene != "nowhere");
+        w->stage(named ? *named : scene.toStdString());
         QCOMPARE(w->screen_text(), screen);
         QCOMPARE(w->creating(), creating);
         QCOMPARE(text_of(*w), problem);
@@ -343,6 +346,12 @@ private slots:
         std::set<std::string_view> listed(siw::scene_names().begin(), siw::scene_names().end());
         QCOMPARE(listed.size(), std::size_t(16));
         if (scene != "nowhere") QVERIFY(listed.contains(scene.toStdString()));
+    }
+
+    void scene_texts_that_name_nothing() {
+        for (const char* text : {"sign_in", "sign_increate", "create", "sign_in Create", "sign_in waiting:", "", "sign_in check x"})
+            QVERIFY2(!siw::scene_of(text), text);
+        QCOMPARE(siw::scene_of("sign_in\twaiting:apple").value_or(""), std::string_view("waiting:apple"));
     }
 
     void go_back_acts_on_four_screens() {
