@@ -9,6 +9,9 @@ namespace {
 // key, en, sv, fr, pt, it; sorted by key in byte order. French and Swedish keep a
 // no-break space before "%", French also before "?" and ":".
 constexpr texts::Row rows[] = {
+    {"daily.board", "Daily board", "Dagens topplista", "Classement du jour", "Classificação do dia", "Classifica del giorno"},
+    {"daily.game", "Daily · %{day}", "Dagens · %{day}", "Du jour · %{day}", "Diário · %{day}", "Del giorno · %{day}"},
+    {"game.again_asked", "%{name} wants to play again", "%{name} vill spela igen", "%{name} veut rejouer", "%{name} quer jogar novamente", "%{name} vuole giocare ancora"},
     {"game.caught_up_move",
      "%{name} played this while you were away",
      "%{name} spelade detta medan du var borta",
@@ -17,8 +20,33 @@ constexpr texts::Row rows[] = {
      "%{name} ha giocato questa mossa mentre eri via"},
     {"game.loading", "Loading game", "Läser in spelet", "Chargement de la partie", "A carregar o jogo",
      "Caricamento della partita"},
+    {"game.new_puzzle", "New puzzle", "Nytt pussel", "Nouveau casse-tête", "Novo quebra-cabeças", "Nuovo rompicapo"},
+    {"game.play_again", "Play again", "Spela igen", "Rejouer", "Jogar novamente", "Gioca ancora"},
+    {"game.resign_no", "Keep playing", "Fortsätt spela", "Continuer à jouer", "Continuar a jogar", "Continua a giocare"},
+    {"game.resign_yes", "Yes, resign", "Ja, ge upp", "Oui, abandonner", "Sim, desistir", "Sì, abbandona"},
+    {"game.result.no_result", "Ended with no result: a Player left morvane", "Avslutat utan resultat: en spelare lämnade morvane", "Terminée sans résultat\u00a0: un joueur a quitté morvane", "Terminado sem resultado: um jogador saiu do morvane", "Terminata senza risultato: un giocatore ha lasciato morvane"},
+    {"invitation.asked", "%{name} invites you to play by house rules", "%{name} bjuder in dig att spela med husregler", "%{name} vous invite à jouer avec des règles maison", "%{name} convida-o a jogar com regras da casa", "%{name} ti invita a giocare con regole della casa"},
+    {"invitation.asked_plain", "%{name} invites you to play", "%{name} bjuder in dig att spela", "%{name} vous invite à jouer", "%{name} convida-o a jogar", "%{name} ti invita a giocare"},
+    {"invitation.waiting", "House rules: %{accepted} of %{needed} accepted", "Husregler: %{accepted} av %{needed} har accepterat", "Règles maison\u00a0: %{accepted} sur %{needed} acceptées", "Regras da casa: %{accepted} de %{needed} aceitaram", "Regole della casa: %{accepted} su %{needed} accettate"},
+    {"invitation.waiting_plain", "Invitation: %{accepted} of %{needed} accepted", "Inbjudan: %{accepted} av %{needed} har accepterat", "Invitation\u00a0: %{accepted} sur %{needed} acceptées", "Convite: %{accepted} de %{needed} aceitaram", "Invito: %{accepted} su %{needed} accettati"},
+    {"moves.button", "Moves", "Drag", "Coups", "Jogadas", "Mosse"},
     {"moves.find", "Find a Move", "Hitta ett drag", "Trouver un coup", "Procurar uma jogada", "Trova una mossa"},
+    {"replay.title", "Replay", "Repris", "Revoir", "Repetição", "Replay"},
     {"rules.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
+    {"score.game", "Score %{score}", "Poäng %{score}", "Score %{score}", "Pontuação %{score}", "Punteggio %{score}"},
+    {"score.high_scores", "High scores", "Topplista", "Meilleurs scores", "Melhores pontuações", "Punteggi migliori"},
+    {"score.ordinary", "Standard", "Standard", "Standard", "Padrão", "Standard"},
+    {"score.total", "Running total %{total}", "Löpande summa %{total}", "Total cumulé %{total}", "Total acumulado %{total}", "Totale progressivo %{total}"},
+    {"score.without", "Without %{option}", "Utan %{option}", "Sans %{option}", "Sem %{option}", "Senza %{option}"},
+    {"score.yours", "Your running total: %{total} over %{count} Games", "Din löpande summa: %{total} över %{count} spel", "Votre total cumulé\u00a0: %{total} sur %{count} parties", "O seu total acumulado: %{total} em %{count} jogos", "Il tuo totale progressivo: %{total} su %{count} partite"},
+    {"score.yours.one", "Your running total: %{total} over %{count} Game", "Din löpande summa: %{total} över %{count} spel", "Votre total cumulé\u00a0: %{total} sur %{count} partie", "O seu total acumulado: %{total} em %{count} jogo", "Il tuo totale progressivo: %{total} su %{count} partita"},
+    {"stall.claim", "Claim win", "Kräv vinst", "Réclamer la victoire", "Reclamar vitória", "Rivendica la vittoria"},
+    {"stall.claim_ask", "A claim ends the game and cannot be undone", "Ett krav avslutar spelet och kan inte ångras", "Une réclamation met fin à la partie et ne peut pas être annulée", "Uma reclamação termina o jogo e não pode ser anulada", "Una rivendicazione chiude la partita e non si può annullare"},
+    {"stall.claim_no", "Keep waiting", "Fortsätt vänta", "Continuer d’attendre", "Continuar à espera", "Continua ad aspettare"},
+    {"stall.claim_yes", "Yes, claim the win", "Ja, kräv vinsten", "Oui, réclamer la victoire", "Sim, reclamar a vitória", "Sì, rivendica la vittoria"},
+    {"stall.lost_by_claim", "Lost, stopped playing", "Förlust, slutade spela", "Perdu, a cessé de jouer", "Perdeu, deixou de jogar", "Persa, smesso di giocare"},
+    {"stall.pill", "Stalled", "Stannat", "Bloquée", "Parado", "Ferma"},
+    {"stall.won_by_claim", "Won, opponent stopped playing", "Vinst, motståndaren slutade spela", "Gagné, l’adversaire a cessé de jouer", "Ganhou, o adversário deixou de jogar", "Vinta, l’avversario ha smesso di giocare"},
 };
 
 }  // namespace
