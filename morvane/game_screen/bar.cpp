@@ -97,27 +97,27 @@ Bar bar(const Input& in) {
         else
             line = qtranslate(house ? "invitation.waiting" : "invitation.waiting_plain",
                               {{"accepted", inv.accepted.size()}, {"needed", game->players.size()}});
-        b.status.push_back(outlined(line, "accent"));
+        b.status.push_back(outlined(line, "amber"));
     }
     if (game && game->ended_by_claim) {
         if (has(game->winners, in.me))
-            b.status.push_back(outlined(qtranslate("stall.won_by_claim"), "success"));
+            b.status.push_back(outlined(qtranslate("stall.won_by_claim"), "green"));
         else
             b.status.push_back(outlined(qtranslate("stall.lost_by_claim"), "red"));
     }
     if (game && game->daily_day)
-        b.group.push_back(outlined(qtranslate("daily.game", {{"day", *game->daily_day}}), "accent"));
+        b.group.push_back(outlined(qtranslate("daily.game", {{"day", *game->daily_day}}), "amber"));
     if (!question) {
         if (in.steps_note && *in.steps_note) {
             b.group.push_back({qtranslate("game.caught_up_move", {{"name", **in.steps_note}}), Chip::Shape::Filled,
-                               "accent"});
+                               "amber"});
         } else {
             for (const auto& tag : table.tags()) {
                 switch (tag.tone) {
                 case protocol::Tone::Plain: b.group.push_back(outlined(tag.text, "muted")); break;
-                case protocol::Tone::Good: b.group.push_back(outlined(tag.text, "success")); break;
-                case protocol::Tone::News: b.group.push_back({tag.text, Chip::Shape::Cut, "success"}); break;
-                case protocol::Tone::Alert: b.group.push_back({tag.text, Chip::Shape::Filled, "accent"}); break;
+                case protocol::Tone::Good: b.group.push_back(outlined(tag.text, "green")); break;
+                case protocol::Tone::News: b.group.push_back({tag.text, Chip::Shape::Cut, "green"}); break;
+                case protocol::Tone::Alert: b.group.push_back({tag.text, Chip::Shape::Filled, "amber"}); break;
                 }
             }
         }
@@ -136,7 +136,7 @@ Bar bar(const Input& in) {
     }
     const bool again_shown = game && in.again && *in.again && game->is_game_over;
     if (again_shown)
-        b.again = Chip{qtranslate("game.again_asked", {{"name", (*in.again)->name}}), Chip::Shape::Filled, "accent"};
+        b.again = Chip{qtranslate("game.again_asked", {{"name", (*in.again)->name}}), Chip::Shape::Filled, "amber"};
 
     // Buttons, in the bar's order.
     auto& out = b.buttons;
@@ -217,3 +217,11 @@ Point menu_anchor(double window_width, std::optional<Bounds> column, Bounds move
 }
 
 }  // namespace morvane::game_screen::bar
+
+namespace morvane::game_screen::gear {
+
+double limit(double window_height, std::optional<float> gear_bottom) {
+    return std::max(window_height - double(gear_bottom.value_or(80)) - 8 - 16, 160.0);
+}
+
+}  // namespace morvane::game_screen::gear

@@ -107,3 +107,11 @@ struct Bounds {
 Point menu_anchor(double window_width, std::optional<Bounds> column, Bounds moves);
 
 }  // namespace morvane::game_screen::bar
+
+namespace morvane::game_screen::gear {
+
+// The gear panel's height limit: the room under the gear's last measured bottom (80
+// before any), less 24, never below 160.
+double limit(double window_height, std::optional<float> gear_bottom);
+
+}  // namespace morvane::game_screen::gear

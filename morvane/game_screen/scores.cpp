@@ -14,7 +14,7 @@ using morvane_kit::standings::signed_number;
 
 QString score(std::int64_t value) { return texts::qtranslate("score.game", {{"score", signed_number(value)}}); }
 
-const char* score_slot(std::int64_t value) { return value >= 0 ? "success" : "muted"; }
+const char* score_slot(std::int64_t value) { return value >= 0 ? "green" : "muted"; }
 
 std::optional<QString> told_total(bool score_shown, std::int64_t score,
                                   const std::optional<morvane_api::types::RunningTotal>& total, bool computer) {

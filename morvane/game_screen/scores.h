@@ -18,7 +18,7 @@ namespace morvane::scores {
 
 // "Score %{score}", the score signed ("+5", "0", "-3").
 QString score(std::int64_t value);
-// The palette slot a score is drawn in: "success" from 0 up, "muted" below.
+// The palette slot a score is drawn in: "green" from 0 up, "muted" below.
 const char* score_slot(std::int64_t value);
 
 // "Running total %{total}" only with the score pill shown, no computer player, a total

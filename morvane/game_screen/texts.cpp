@@ -9,6 +9,7 @@ namespace {
 // key, en, sv, fr, pt, it; sorted by key in byte order. French and Swedish keep a
 // no-break space before "%", French also before "?" and ":".
 constexpr texts::Row rows[] = {
+    {"chat.title", "Chat", "Chatt", "Discussion", "Conversa", "Chat"},
     {"daily.board", "Daily board", "Dagens topplista", "Classement du jour", "Classificação do dia", "Classifica del giorno"},
     {"daily.game", "Daily · %{day}", "Dagens · %{day}", "Du jour · %{day}", "Diário · %{day}", "Del giorno · %{day}"},
     {"game.again_asked", "%{name} wants to play again", "%{name} vill spela igen", "%{name} veut rejouer", "%{name} quer jogar novamente", "%{name} vuole giocare ancora"},
@@ -21,6 +22,7 @@ constexpr texts::Row rows[] = {
     {"game.loading", "Loading game", "Läser in spelet", "Chargement de la partie", "A carregar o jogo",
      "Caricamento della partita"},
     {"game.new_puzzle", "New puzzle", "Nytt pussel", "Nouveau casse-tête", "Novo quebra-cabeças", "Nuovo rompicapo"},
+    {"game.panel_edge", "Drag to resize. Double-click to reset.", "Dra för att ändra storlek. Dubbelklicka för att återställa.", "Faites glisser pour redimensionner. Double-cliquez pour rétablir.", "Arraste para redimensionar. Clique duas vezes para repor.", "Trascina per ridimensionare. Fai doppio clic per ripristinare."},
     {"game.play_again", "Play again", "Spela igen", "Rejouer", "Jogar novamente", "Gioca ancora"},
     {"game.resign_no", "Keep playing", "Fortsätt spela", "Continuer à jouer", "Continuar a jogar", "Continua a giocare"},
     {"game.resign_yes", "Yes, resign", "Ja, ge upp", "Oui, abandonner", "Sim, desistir", "Sì, abbandona"},
@@ -31,7 +33,9 @@ constexpr texts::Row rows[] = {
     {"invitation.waiting_plain", "Invitation: %{accepted} of %{needed} accepted", "Inbjudan: %{accepted} av %{needed} har accepterat", "Invitation\u00a0: %{accepted} sur %{needed} acceptées", "Convite: %{accepted} de %{needed} aceitaram", "Invito: %{accepted} su %{needed} accettati"},
     {"moves.button", "Moves", "Drag", "Coups", "Jogadas", "Mosse"},
     {"moves.find", "Find a Move", "Hitta ett drag", "Trouver un coup", "Procurar uma jogada", "Trova una mossa"},
+    {"replay.back_to_game", "Back to the game", "Tillbaka till spelet", "Retour à la partie", "Voltar ao jogo", "Torna alla partita"},
     {"replay.title", "Replay", "Repris", "Revoir", "Repetição", "Replay"},
+    {"rules.loading", "Loading the rules", "Läser in reglerna", "Chargement des règles", "A carregar as regras", "Caricamento delle regole"},
     {"rules.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
     {"score.game", "Score %{score}", "Poäng %{score}", "Score %{score}", "Pontuação %{score}", "Punteggio %{score}"},
     {"score.high_scores", "High scores", "Topplista", "Meilleurs scores", "Melhores pontuações", "Punteggi migliori"},

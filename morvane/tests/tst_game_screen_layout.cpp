@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(table.tags_asked, 0);
         QCOMPARE(b.group.size(), 1u);
         QCOMPARE(b.group[0].text, QStringLiteral("Ann played this while you were away"));
-        QCOMPARE(b.group[0].slot, std::string("accent"));
+        QCOMPARE(b.group[0].slot, std::string("amber"));
         // The resign question's pair: the standard answers, yes runs the asked action.
         asked = "resign";
         b = bar::bar(in);
@@ -438,7 +438,7 @@ private slots:
     void score_rules() {
         QCOMPARE(morvane::scores::score(0), QStringLiteral("Score 0"));
         QCOMPARE(morvane::scores::score(-3), QStringLiteral("Score -3"));
-        QCOMPARE(std::string(morvane::scores::score_slot(0)), std::string("success"));
+        QCOMPARE(std::string(morvane::scores::score_slot(0)), std::string("green"));
         QCOMPARE(std::string(morvane::scores::score_slot(-1)), std::string("muted"));
         types::RunningTotal t;
         t.total = 14;
