@@ -41,8 +41,8 @@ Card {
             spacing: 0.75 * Theme.rem
             Text {
                 objectName: "game-headline"
-                Layout.fillWidth: !bar.twoRows
-                Layout.maximumWidth: bar.twoRows ? headlineRow.width : implicitWidth
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 Layout.minimumWidth: 0
                 elide: bar.twoRows ? Text.ElideNone : Text.ElideRight
                 wrapMode: bar.twoRows ? Text.Wrap : Text.NoWrap
