@@ -7,9 +7,11 @@ import Morvane
 Item {
     id: host
     property TableBridge bridge: null
+    // False where the screen fits the table to its own sizing.
+    property bool fitsItself: true
 
     function fitted() {
-        if (host.bridge && width > 0 && height > 0) host.bridge.fit(width, height)
+        if (host.fitsItself && host.bridge && width > 0 && height > 0) host.bridge.fit(width, height)
     }
     onWidthChanged: fitted()
     onHeightChanged: fitted()

@@ -520,8 +520,8 @@ void GameScreen::escape(bool focused) {
     case Escape::TableTook:
         return;
     case Escape::ClosePanel:
-        panel_ = Panel::None;
-        break;
+        close_panel();
+        return;
     case Escape::LeaveReplay:
         replaying_.reset();
         (void)table_->replay(std::nullopt);

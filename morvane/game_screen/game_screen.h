@@ -40,8 +40,13 @@
 #include "morvane-kit/protocol/table_handle.h"
 #include "morvane-kit/ui/dropdown.h"
 #include "morvane/friends/circle.h"
+#include "morvane-kit/ui/keyed_list_model.h"
+#include "morvane-kit/ui/settings_rows.h"
+#include "morvane/game_screen/bar.h"
 #include "morvane/game_screen/events.h"
 #include "morvane/game_screen/helpers.h"
+#include "morvane/game_screen/layout.h"
+#include "morvane/game_screen/panel.h"
 #include "morvane/invitation/again.h"
 #include "morvane/invitation/reply.h"
 #include "morvane/game_screen/table_bridge.h"
@@ -105,6 +110,33 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane::game_screen::TableBridge* bridge READ bridge CONSTANT)
     // The open list of moves; null while closed.
     Q_PROPERTY(morvane_kit::dropdown::Dropdown* movesMenu READ moves_menu NOTIFY changed)
+    // The sizing of the last pass: the table's room, the columns, the seat flags.
+    Q_PROPERTY(QVariantMap sizes READ sizes_map NOTIFY changed)
+    // The action bar: headline, rows, the claim confirmation; its lists below.
+    Q_PROPERTY(QVariantMap bar READ bar_map NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* barButtons READ bar_buttons CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* barApart READ bar_apart CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* barStatus READ bar_status CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* barChips READ bar_chips CONSTANT)
+    // Where the moves menu opens, in window coordinates.
+    Q_PROPERTY(QPointF movesAnchor READ moves_anchor NOTIFY changed)
+    // The side panel: 0 chat, 1 rules, 2 closed.
+    Q_PROPERTY(int panel READ panel_page NOTIFY changed)
+    Q_PROPERTY(double panelWidth READ panel_width NOTIFY changed)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
+    Q_PROPERTY(QVariantMap panelWords READ panel_words NOTIFY changed)
+    // The header's switcher items: id, page, label, icon, selected.
+    Q_PROPERTY(QVariantList panelItems READ panel_items NOTIFY changed)
+    Q_PROPERTY(bool tipsShown READ tips_shown NOTIFY changed)
+    Q_PROPERTY(QVariant tips READ tips_card NOTIFY changed)
+    Q_PROPERTY(bool gearOpen READ gear_open NOTIFY changed)
+    // The gear's rows: the game's quick settings, and the animations row.
+    Q_PROPERTY(morvane_kit::settings_view::SettingsRows* gearRows READ gear_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::settings_view::SettingsRows* gearMotion READ gear_motion CONSTANT)
+    Q_PROPERTY(bool gearHasRows READ gear_has_rows NOTIFY changed)
+    Q_PROPERTY(QVariantMap gearWords READ gear_words NOTIFY changed)
+    // How high the gear's panel may grow in this window.
+    Q_PROPERTY(double gearLimit READ gear_limit NOTIFY changed)
 public:
     using Services = ScreenServices;
 
@@ -175,11 +207,73 @@ public:
     // the focus), else leaves the game.
     void escape(bool focused);
 
+    // ---- layout and input, told by the view
+    // The window's content size; the next pass sizes the table for it.
+    Q_INVOKABLE void window_sized(double width, double height);
+    // The bar's laid-out size, and its button group's width: stored only when changed.
+    Q_INVOKABLE void bar_measured(double width, double height);
+    Q_INVOKABLE void buttons_measured(double width);
+    Q_INVOKABLE void column_measured(double x, double y, double width, double height);
+    Q_INVOKABLE void moves_measured(double x, double y, double width, double height);
+    // A bar button by its element id.
+    Q_INVOKABLE void press(const QString& id);
+    // A key on the screen; true when it was taken (the view stops it there).
+    Q_INVOKABLE bool key_pressed(int key, int modifiers, const QString& text, bool focused);
+    // A press on the table area, before the table has it.
+    Q_INVOKABLE void table_touched();
+
+    // ---- the side panel
+    Q_INVOKABLE void panel_item(int page);
+    Q_INVOKABLE void close_panel();
+    void set_width(float width);
+    // The edge: a left press with its click count, where the window may grow to.
+    Q_INVOKABLE void edge_pressed(double x, int clicks, bool grows, double room);
+    Q_INVOKABLE void edge_moved(double x, bool left_held);
+    Q_INVOKABLE void edge_released();
+    Q_INVOKABLE void show_tips();
+    Q_INVOKABLE void tips_got_it();
+    // Asks for a page on the next pass (the shell's open-scene coupling).
+    void request_panel(Panel page);
+
+    // ---- the settings gear
+    Q_INVOKABLE void toggle_gear();
+    // A link of the gear's panel: closes it and asks for the game's or the app's page.
+    Q_INVOKABLE void gear_link(bool app);
+    // The gear's box was laid out with its bottom edge here, in window pixels.
+    Q_INVOKABLE void gear_laid_out(double bottom);
+
+    const layout::Sizes& sizes() const { return sizes_; }
+    const bar::Bar& bar_contents() const { return bar_; }
+    bool two_rows() const { return two_rows_; }
+    Panel side_panel() const { return panel_; }
+
     bool loading() const { return !position_shown_; }
     QString error_text() const { return error_.value_or(QString()); }
     QString caught_up() const;
     QVariantMap words() const;
     TableBridge* bridge() { return &bridge_; }
+    QVariantMap sizes_map() const;
+    QVariantMap bar_map() const;
+    morvane_kit::ui::KeyedListModel* bar_buttons() { return &bar_buttons_; }
+    morvane_kit::ui::KeyedListModel* bar_apart() { return &bar_apart_; }
+    morvane_kit::ui::KeyedListModel* bar_status() { return &bar_status_; }
+    morvane_kit::ui::KeyedListModel* bar_chips() { return &bar_chips_; }
+    QPointF moves_anchor() const;
+    int panel_page() const { return static_cast<int>(panel_); }
+    double panel_width() const { return panel_width_; }
+    bool dragging() const { return drag_.has_value(); }
+    QVariantMap panel_words() const;
+    QVariantList panel_items() const;
+    bool tips_shown() const { return tips_shown_; }
+    QVariant tips_card() const;
+    bool gear_open() const { return gear_open_; }
+    morvane_kit::settings_view::SettingsRows* gear_rows() { return &gear_rows_; }
+    morvane_kit::settings_view::SettingsRows* gear_motion() { return &gear_motion_; }
+    bool gear_has_rows() const { return !gear_rows_.current().empty(); }
+    QVariantMap gear_words() const;
+    double gear_limit() const;
+    // The gear's title: the player's own name for the game type, else its name.
+    QString gear_title() const;
 
 signals:
     void open_scores(const morvane::game_screen::OpenScores& event);
@@ -190,10 +284,15 @@ signals:
     void block_player(const morvane::blocking::BlockPlayer& event);
     void open_settings(morvane_kit::settings::OpenSettings section);
     void leave_game(const morvane::game_screen::LeaveGame& event);
+    // A failure after the first state: shown once as an error toast by the window.
+    void error_notice(const QString& message);
+    // The window should take this content width (an edge drag that grows the window).
+    void resize_window(double width, double height);
     void befriended(const morvane::game_screen::Befriended& event);
 
 protected:
-    using morvane_kit::ViewModel::settle;
+    // The render pass: sizes the table, builds the bar, takes a pending error.
+    void settle() override;
 
 private:
     friend struct GameScreenProbe;
@@ -214,6 +313,9 @@ private:
     shell::TaskContext* start_fetch();
     void drop_fetch();
     void show_position(const types::GameState& state);
+    void rebuild_bar();
+    void mark_tips_seen();
+    void store_panel();
     void warn(std::string_view message, const Error& error) const;
     // Delivers the event after the current update.
     template <class E>
@@ -298,6 +400,30 @@ private:
     morvane_kit::Subscription changed_sub_;
     morvane_kit::Subscription draft_sub_;
     TableBridge bridge_;
+
+    // The render pass's own state.
+    float window_w_ = 0;
+    float window_h_ = 0;
+    std::optional<float> bar_width_;
+    std::optional<float> buttons_width_;
+    float actions_height_ = 0;
+    std::optional<bar::Bounds> column_bounds_;
+    bar::Bounds moves_bounds_;
+    layout::Sizes sizes_;
+    bar::Bar bar_;
+    bool two_rows_ = false;
+    Panel pending_panel_ = Panel::None;
+    std::optional<panel::Drag> drag_;
+    bool tips_shown_ = false;
+    bool tips_checked_ = false;
+    bool gear_open_ = false;
+    morvane_kit::ui::KeyedListModel bar_buttons_;
+    morvane_kit::ui::KeyedListModel bar_apart_;
+    morvane_kit::ui::KeyedListModel bar_status_;
+    morvane_kit::ui::KeyedListModel bar_chips_;
+    morvane_kit::settings_view::SettingsRows gear_rows_{context_};
+    morvane_kit::settings_view::SettingsRows gear_motion_{context_};
+    std::optional<std::pair<bool, std::optional<QString>>> gear_shown_;  // the look the rows were made for
 };
 
 }  // namespace morvane::game_screen

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "morvane-api/log/log.h"
+#include "morvane/sign_in/sign_in_window.h"
 
 namespace morvane::scene {
 
@@ -113,6 +114,10 @@ std::optional<Scene> scene_from(std::string_view text) {
     if (kind == "update_offer" && rest.empty()) return UpdateOffer{};
     if (kind == "updating" && rest.empty()) return Updating{};
     if (kind == "unopened" && rest.empty()) return Unopened{};
+    if (kind == "sign_in") {
+        if (auto name = sign_in_window::scene_of(text)) return SignIn{std::string(*name)};
+        return std::nullopt;
+    }
     if (kind == "daily_row") {
         if (auto a = with({1})) return DailyRow{a->positional[0]};
     } else if (kind == "changes") {

@@ -145,10 +145,14 @@ struct UnopenedNamed {
     std::string name;
     bool operator==(const UnopenedNamed&) const = default;
 };
+struct SignIn {  // one of the sign-in window's staged screens, by name
+    std::string name;
+    bool operator==(const SignIn&) const = default;
+};
 
 using Scene = std::variant<Dashboard, Browse, DailyRow, GameAt, ReplayAt, Changes, Settings, Home, WaitingTurns, NewGame,
                            HouseRules, Friends, Admin, Profile, DailyBoard, Scores, OpenSeats, Outdated, UpdateOffer,
-                           Updating, Unopened, UnopenedNamed>;
+                           Updating, Unopened, UnopenedNamed, SignIn>;
 
 struct WindowSize {
     int width = 0;

@@ -121,6 +121,10 @@ private slots:
         fx.server.answer_once("POST", STATE, ok(fixture("middle")));
         fx.server.answer("POST", STATE, ok(after_ann()));
         fx.server.answer("POST", "/move", ok(Json{{"ok", true}}));
+        // Ann has seen the game's tips, which would otherwise open the panel in this
+        // narrow window.
+        fx.desk.edit().set_player("p-ann");
+        fx.desk.edit().record({"app", "tips_seen", "four-in-a-row"}, Json(true));
         StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
         shell.open_game("g-41", "four-in-a-row");
         auto& screen = *shell.open_screen;

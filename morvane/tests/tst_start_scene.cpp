@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("own profile") << "profile" << S{scene::Profile{}};
         QTest::newRow("open seats") << "open_seats type=go" << S{scene::OpenSeats{std::string("go"), std::nullopt}};
         QTest::newRow("unopened named") << "unopened_named x" << S{scene::UnopenedNamed{"x"}};
+        QTest::newRow("sign-in screen") << "sign_in waiting:apple" << S{scene::SignIn{"waiting:apple"}};
+        QTest::newRow("sign-in screen unknown") << "sign_in lobby" << S{};
+        QTest::newRow("sign-in without a screen") << "sign_in" << S{};
         QTest::newRow("unknown kind") << "lobby" << S{};
         QTest::newRow("capitalised kind") << "Settings" << S{};
         QTest::newRow("empty") << "" << S{};

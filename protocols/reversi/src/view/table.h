@@ -83,6 +83,8 @@ public:
     void light(const protocol::Choice* choice) override;
     void play_choice(const protocol::Choice& choice) override;
     bool settled() const override;
+    // The board is drawn in its own green, whatever the table theme.
+    bool table_look() const override { return false; }
 
     // The one way a move leaves the table: only a legal one, and then no other until
     // the next position.

@@ -1,0 +1,34 @@
+import QtQuick
+import Morvane.Kit
+
+// A button of the action bar: the kit's button in the variant its look names; an
+// urgent one stands in a 2 px ring.
+Item {
+    id: wrap
+    required property var row
+    signal pressed(string id)
+    readonly property bool ring: row.look === "ring"
+    readonly property alias button: button
+    implicitWidth: button.implicitWidth + (ring ? 4 : 0)
+    implicitHeight: button.implicitHeight + (ring ? 4 : 0)
+
+    Rectangle {
+        visible: wrap.ring
+        anchors.fill: parent
+        radius: 0.375 * Theme.rem
+        color: "transparent"
+        border.width: 2
+        border.color: "#F4D03F"
+    }
+    Button {
+        id: button
+        anchors.centerIn: parent
+        elementId: wrap.row.id
+        text: wrap.row.label
+        variant: wrap.row.look === "primary" ? "primary" : wrap.row.look === "ghost" ? "ghost" : "outline"
+        size: wrap.row.small ? "small" : "default"
+        tip: wrap.row.tooltip
+        highlighted: wrap.row.selected
+        onClicked: wrap.pressed(wrap.row.id)
+    }
+}

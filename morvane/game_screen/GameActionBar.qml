@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+import Morvane.Kit
+
+// The action bar: the headline with the status chips and the chip group, then the
+// button group (the table's actions, the screen's own buttons, the gear and the set
+// apart actions behind a separator); one row, or two when the headline does not fit.
+// Its size and the button group's width go back to the screen, which decides the rows.
+Card {
+    id: bar
+    property GameScreenModel screen: null
+    property Item measureRoot: null  // the screen's view: the Moves button's bounds are in it
+    signal gearClicked()
+    readonly property bool twoRows: screen ? screen.bar.twoRows : false
+    readonly property alias gear: gearButton
+    label: screen ? screen.bar.headline : ""
+    implicitHeight: grid.implicitHeight + Theme.rem
+
+    onWidthChanged: measured()
+    onHeightChanged: measured()
+    function measured() { if (screen && width > 0) screen.bar_measured(width, height) }
+
+    GridLayout {
+        id: grid
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 0.5 * Theme.rem
+        anchors.bottomMargin: 0.5 * Theme.rem
+        columns: bar.twoRows ? 1 : 2
+        rowSpacing: 0.5 * Theme.rem
+        columnSpacing: 0.75 * Theme.rem
+
+        RowLayout {
+            id: headlineRow
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.preferredHeight: bar.twoRows ? -1 : 32
+            clip: !bar.twoRows
+            spacing: 0.75 * Theme.rem
+            Text {
+                objectName: "game-headline"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: 0
+                elide: bar.twoRows ? Text.ElideNone : Text.ElideRight
+                wrapMode: bar.twoRows ? Text.Wrap : Text.NoWrap
+                textFormat: Text.PlainText
+                text: bar.screen ? bar.screen.bar.headline : ""
+                color: Theme.ink
+                font.pixelSize: Theme.rem * 1.125
+                font.weight: 600
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Repeater {
+                model: bar.screen ? bar.screen.barStatus : null
+                delegate: BarChip { Layout.preferredHeight: 32 }
+            }
+            Item {
+                objectName: "bar-chips"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredHeight: 32
+                visible: !bar.twoRows || chips.count > 0
+                clip: true
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 0.75 * Theme.rem
+                    Repeater {
+                        id: chips
+                        model: bar.screen ? bar.screen.barChips : null
+                        delegate: BarChip {}
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            id: buttons
+            objectName: "bar-buttons"
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            spacing: 0.5 * Theme.rem
+            onWidthChanged: if (bar.screen && width > 0) bar.screen.buttons_measured(width)
+
+            Repeater {
+                model: bar.screen ? bar.screen.barButtons : null
+                delegate: BarButton {
+                    id: one
+                    onPressed: (id) => bar.screen.press(id)
+                    function told() {
+                        if (row.id !== "moves" || !bar.measureRoot) return
+                        const p = one.mapToItem(bar.measureRoot, 0, 0)
+                        bar.screen.moves_measured(p.x, p.y, width, height)
+                    }
+                    onXChanged: told()
+                    onWidthChanged: told()
+                    Component.onCompleted: told()
+                }
+            }
+            Button {
+                id: gearButton
+                elementId: "gear"
+                variant: "ghost"
+                text: "\u2699"
+                tip: bar.screen ? bar.screen.gearWords.title : ""
+                highlighted: bar.screen ? bar.screen.gearOpen : false
+                Accessible.name: tip
+                onClicked: bar.gearClicked()
+            }
+            RowLayout {
+                objectName: "bar-apart"
+                visible: apart.count > 0
+                Layout.leftMargin: 0.75 * Theme.rem
+                spacing: 0.5 * Theme.rem
+                Rectangle {
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 22.4
+                    color: Theme.line
+                }
+                Repeater {
+                    id: apart
+                    model: bar.screen ? bar.screen.barApart : null
+                    delegate: BarButton {
+                        onPressed: (id) => bar.screen.press(id)
+                    }
+                }
+            }
+        }
+    }
+}

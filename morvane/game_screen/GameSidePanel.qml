@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+import Morvane.Kit
+
+// The side panel's page: the rules with the tips card and the rules text (drawn as
+// plain text until the rules view lands), or the chat's place.
+Card {
+    id: panel
+    property GameScreenModel screen: null
+    objectName: screen && screen.panel === 0 ? "panel-chat-page" : "panel-rules-page"
+    label: screen ? screen.panelWords.rules : ""
+
+    ColumnLayout {
+        visible: panel.screen !== null && panel.screen.panel === 1
+        anchors.fill: parent
+        anchors.margins: 0.75 * Theme.rem
+        spacing: 0.5 * Theme.rem
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: panel.screen ? panel.screen.panelWords.rules : ""
+                color: Theme.ink
+                font.pixelSize: Theme.rem
+                font.weight: 600
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Button {
+                elementId: "tips-show"
+                visible: panel.screen !== null && panel.screen.panelWords.hasTips && !panel.screen.tipsShown
+                size: "small"
+                variant: "ghost"
+                text: panel.screen ? panel.screen.panelWords.tips : ""
+                onClicked: panel.screen.show_tips()
+            }
+        }
+        TipsCard {
+            visible: panel.screen !== null && panel.screen.tipsShown
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            content: panel.screen ? panel.screen.tips : ({title: "", gotIt: "", tips: []})
+            onGotIt: panel.screen.tips_got_it()
+        }
+        ScrollArea {
+            objectName: "rules-panel"
+            visible: panel.screen !== null && panel.screen.panelWords.hasRules
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 0
+            Text {
+                width: parent ? parent.width : 0
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: panel.screen ? panel.screen.panelWords.rulesText : ""
+                color: Theme.ink
+                font.pixelSize: 0.875 * Theme.rem
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        Text {
+            visible: panel.screen !== null && !panel.screen.panelWords.hasRules
+            text: panel.screen ? panel.screen.panelWords.loadingRules : ""
+            color: Theme.muted
+            font.pixelSize: 0.875 * Theme.rem
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Item { Layout.fillHeight: true; visible: !panel.screen || !panel.screen.panelWords.hasRules }
+    }
+}
