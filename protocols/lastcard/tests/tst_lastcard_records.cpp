@@ -35,13 +35,13 @@ private slots:
     }
 
     void a_full_view_reads_every_member() {
-        QFile file(FIXTURES_DIR "/playing.json");
+        QFile file(FIXTURES_DIR "/owed.json");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const Json position = Json::parse(file.readAll().toStdString());
         auto v = decode_view(position["state"]);
         QVERIFY2(v, v ? "" : v.error().c_str());
         QCOMPARE(v->seat, std::optional<std::int64_t>(0));
-        QCOMPARE(v->hand.size(), std::size_t(6));
+        QCOMPARE(v->hand.size(), std::size_t(7));
         QCOMPARE(v->hand[4].kind, Kind::wild);
         QVERIFY(!v->hand[4].colour);
         QCOMPARE(v->direction, -1);
@@ -49,8 +49,11 @@ private slots:
         QVERIFY(v->last);
         QCOMPARE(v->last->kind, std::string("play"));
         QCOMPARE(v->last->target, std::optional<std::uint64_t>(0));
-        QCOMPARE(v->last->forced, std::uint64_t(2));
-        QCOMPARE(v->out, (std::vector<std::uint8_t>{0, 0, 1}));
+        QCOMPARE(v->last->owed, std::uint64_t(2));
+        QCOMPARE(v->last->card->kind, Kind::draw_two);
+        QCOMPARE(v->owed, std::uint64_t(2));
+        QCOMPARE(v->totals, (std::vector<std::uint64_t>{12, 30, 0}));
+        QCOMPARE(v->out, (std::vector<std::uint8_t>{0, 0, 0}));
     }
 
     void views_read_data() {
