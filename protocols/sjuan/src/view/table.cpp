@@ -277,13 +277,14 @@ std::vector<protocol::Action> SjuanTable::actions() const {
     std::vector<protocol::Action> out;
     if (lifted_) {
         const std::string card = card_name(*lifted_);
-        if (has(Move::play(*lifted_))) out.push_back({say("sjuan.lay", {{"card", card}}), "lay", protocol::Weight::Main});
+        if (has(Move::play(*lifted_))) out.push_back({say("sjuan.lay", {{"card", card}}), "lay", protocol::Weight::Normal});
         else if (has(Move::give(*lifted_)))
-            out.push_back({say("sjuan.give", {{"card", card}}), "give", protocol::Weight::Main});
+            out.push_back({say("sjuan.give", {{"card", card}}), "give", protocol::Weight::Normal});
     }
-    if (has(Move::pass())) out.push_back({say("sjuan.pass"), "pass", protocol::Weight::Main});
+    if (has(Move::pass())) out.push_back({say("sjuan.pass"), "pass", protocol::Weight::Normal});
+    // Done stands out once another button comes before it.
     if (has(Move::stop()))
-        out.push_back({say("sjuan.stop"), "stop", out.empty() ? protocol::Weight::Main : protocol::Weight::Normal});
+        out.push_back({say("sjuan.stop"), "stop", out.empty() ? protocol::Weight::Normal : protocol::Weight::Main});
     if (has(Move::resign())) out.push_back({say("sjuan.resign"), "resign", protocol::Weight::Quiet});
     return out;
 }
