@@ -8,6 +8,7 @@
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/go/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
+#include "protocols/sjuan/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
@@ -17,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
 
 namespace morvane::games {
@@ -32,6 +34,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &gogame::PROTOCOL,
     &fourinarow::PROTOCOL,
     &reversi::PROTOCOL,
+    &sjuan::PROTOCOL,
     &sudoku::PROTOCOL,
 };
 

@@ -40,6 +40,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"go", FIXTURES_GO "/start.json"},
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
+    {"sjuan", FIXTURES_SJUAN "/start.json"},
     {"sudoku", FIXTURES_SUDOKU "/start.json"},
 };
 
