@@ -21,7 +21,11 @@ Item {
             property var look
             width: look ? look.width : 0
             height: look ? look.height : 0
-            CarriedLook { look: parent.look; visible: parent.look !== undefined }
+            // Drawn only under the pointer: the card itself stays in the hand.
+            CarriedLook {
+                visible: parent.parent !== null && parent.parent.objectName === "dragProxy"
+                look: parent.look ? parent.look : ({ width: 0, height: 0, cards: [] })
+            }
         }
     }
 
