@@ -47,11 +47,17 @@ Item {
             shadows: "large"
         }
 
-        // A left press beside the cards puts a lifted card down.
+        // A left press beside the cards puts a lifted card down; the hand's cards keep
+        // their presses for themselves.
         TapHandler {
             objectName: "felt"
             acceptedButtons: Qt.LeftButton
-            onPressedChanged: if (pressed && root.table) root.table.press()
+            onPressedChanged: {
+                if (!pressed || !root.table) return
+                const at = handRow.mapFromItem(surface, point.position.x, point.position.y)
+                if (handRow.visible && handRow.childAt(at.x, at.y) !== null) return
+                root.table.press()
+            }
         }
 
         ColumnLayout {
@@ -205,6 +211,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                 }
                 Item {
+                    id: handRow
                     objectName: "hand"
                     Layout.alignment: Qt.AlignHCenter
                     implicitWidth: root.table ? root.table.hand.width : 0

@@ -52,6 +52,13 @@ Item {
             const p = centre(card)
             mouseClick(root, p.x, p.y)
             tryVerify(() => findChild(board, "card-1-7").lifted)
+            // A second click on the lifted card puts it down, a third lifts it again.
+            wait(600)
+            mouseClick(root, p.x, p.y - 10)
+            tryVerify(() => !findChild(board, "card-1-7").lifted)
+            wait(600)
+            mouseClick(root, p.x, p.y)
+            tryVerify(() => findChild(board, "card-1-7").lifted)
             mouseClick(root, 30, 300)
             tryVerify(() => !findChild(board, "card-1-7").lifted)
             compare(tables.sent.length, 0)
