@@ -24,6 +24,8 @@ ColumnLayout {
             Layout.fillWidth: root.look.shrinks
             Layout.minimumWidth: 0
             text: root.look.text
+            // Player names are the server's text: never read as markup.
+            textFormat: Text.PlainText
             font.pixelSize: Theme.rem * 0.875
             font.weight: root.look.weight
             color: root.look.colour
@@ -40,6 +42,7 @@ ColumnLayout {
         Layout.minimumWidth: 0
         Layout.maximumWidth: implicitWidth
         text: root.look.second
+        textFormat: Text.PlainText
         font.pixelSize: Theme.rem * 0.75
         color: root.look.secondColour
         elide: Text.ElideRight

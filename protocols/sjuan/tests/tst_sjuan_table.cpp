@@ -204,9 +204,9 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::newRow("resign") << R"({"seat":2,"kind":"resign"})" << "Cid resigned";
         QTest::newRow("pass") << R"({"seat":2,"kind":"pass"})" << "Cid passed";
-        QTest::newRow("a gift unseen") << R"({"seat":2,"kind":"give","target":3})" << "!Cid gave Dee a card";
+        QTest::newRow("a gift unseen") << R"({"seat":2,"kind":"give","target":3})" << "Cid gave Dee a card";
         QTest::newRow("a gift seen") << R"({"seat":2,"kind":"give","target":3,"card":{"suit":"clubs","rank":2}})"
-                                     << "!Cid gave Dee " + name(card("2c"));
+                                     << "Cid gave Dee " + name(card("2c"));
         QTest::newRow("stop") << R"({"seat":2,"kind":"stop"})" << "";
         QTest::newRow("play without card") << R"({"seat":2,"kind":"play"})" << "";
         QTest::newRow("give without target") << R"({"seat":2,"kind":"give"})" << "";
@@ -219,13 +219,16 @@ private slots:
         auto position = fixture::position("start");
         position.state["last"] = j(last.toUtf8().constData());
         t.shown(position);
-        // A gift is news: the alert tone stands for it here.
-        auto tags = t->tags();
-        for (auto& each : tags)
-            if (last.contains("\"give\"")) QCOMPARE(each.tone, protocol::Tone::Plain);
-        QString said = QString::fromStdString(texts(tags));
-        if (last.contains("\"give\"") && !said.isEmpty()) said.prepend('!');
-        QCOMPARE(said, tag);
+        // Only the gift to the viewer is an alert; every last-move tag is plain.
+        QCOMPARE(QString::fromStdString(texts(t->tags())), tag);
+    }
+
+    void stop_wins_over_pass_in_the_prompt() {
+        fixture::Table t;
+        auto position = fixture::position("pass");
+        position.moves.push_back(j(R"({"type":"stop"})"));
+        t.shown(position);
+        QCOMPARE(t->headline(), QString("Lay out your hand or stop"));
     }
 
     void buttons_offered_data() {
