@@ -25,6 +25,7 @@ ColumnLayout {
             Layout.fillWidth: root.look.shrinks
             Layout.minimumWidth: 0
             text: root.look.text
+            // Player names are the server's text: never read as markup.
             font.pixelSize: Theme.rem * 0.875
             font.weight: root.look.weight
             color: root.look.colour
