@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QDateTime>
+#include <QVariantList>
+#include <QVariantMap>
+
 #include "morvane-api/client/live/live.h"
 #include "morvane-api/client/paths.h"
 #include "morvane-api/types/chat.h"
@@ -18,6 +22,12 @@ namespace types = morvane_api::types;
 using morvane_api::client::Result;
 
 namespace {
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString clock_time(const morvane_api::json::Timestamp& at) {
+    return QDateTime::fromSecsSinceEpoch(at.seconds.time_since_epoch().count()).toLocalTime().toString("HH:mm");
+}
 
 std::uint64_t top(const std::vector<ChatMessage>& messages) { return messages.empty() ? 0 : messages.back().sequence; }
 
@@ -63,7 +73,8 @@ ChatRoom::ChatRoom(morvane_api::client::Client client, ChatPlace place, std::str
       me_(std::move(me)),
       context_(context),
       clock_(clock),
-      model_(clock, timers, this) {
+      model_(clock, timers, this),
+      rows_(this) {
     connect(&model_, &ChatModel::typed, this, [this] {
         if (!typist_) return;
         if (place_.kind == ChatPlace::Kind::Room)
@@ -249,6 +260,71 @@ void ChatRoom::reaction_hint(const morvane_api::live::Hint::Reaction& hint) {
             notify();
         });
 }
+
+// ---- the thread
+
+void ChatRoom::settle() {
+    const auto& messages = chat().messages;
+    const auto labelled = senders(messages, me_);
+    const auto zone = Zone::local();
+    const auto offered = context_ ? most_used(*context_) : default_most_used();
+    std::vector<morvane_kit::ui::KeyedListModel::Item> items;
+    for (const auto& placed : timeline({}, messages)) {
+        if (const auto* day = std::get_if<Placed::Day>(&placed.what)) {
+            items.push_back({"day-" + QString::number(day->at.seconds.time_since_epoch().count()),
+                             {{"kind", "day"}, {"text", q(day_in(day->at, zone))}}});
+            continue;
+        }
+        if (const auto* notice = std::get_if<Placed::Notice>(&placed.what)) {
+            items.push_back({"notice-" + QString::number(items.size()), {{"kind", "notice"}, {"text", q(notice->text)}}});
+            continue;
+        }
+        const auto index = std::get<Placed::Message>(placed.what).index;
+        const auto& m = messages[index];
+        const bool mine = m.player_id == me_;
+        const auto own = own_emoji(m, me_);
+        QVariantList chips;
+        for (const auto& r : m.reactions) {
+            QStringList tip;
+            for (const auto& name : reacted_by(r.players, me_, names_)) tip << q(name);
+            chips.push_back(QVariantMap{{"emoji", q(r.emoji)},
+                                        {"count", static_cast<int>(r.players.size())},
+                                        {"selected", std::ranges::find(r.players, me_) != r.players.end()},
+                                        {"tip", tip.join(", ")}});
+        }
+        const bool picking = chat().picker == m.sequence;
+        QVariantList picks;
+        if (picking)
+            for (const auto& e : offered)
+                picks.push_back(QVariantMap{{"emoji", q(e)}, {"selected", std::ranges::find(own, e) != own.end()}});
+        QString sender;
+        if (labelled[index]) {
+            const auto name = names_.find(m.player_id);
+            sender = name != names_.end() ? q(name->second) : texts::qtranslate("players.deleted");
+        }
+        const QString extended =
+            m.extended_until ? texts::qtranslate("chat.extended", {texts::Named("day", day_in(*m.extended_until, zone))})
+                             : QString();
+        items.push_back({"message-" + QString::number(m.sequence),
+                         {{"kind", "message"},
+                          {"sequence", static_cast<qulonglong>(m.sequence)},
+                          {"mine", mine},
+                          {"sender", sender},
+                          {"deleted", m.deleted},
+                          {"text", m.deleted ? texts::qtranslate("chat.message_deleted") : q(m.text)},
+                          {"time", clock_time(m.sent_at)},
+                          {"extended", extended},
+                          {"reactions", chips},
+                          {"picking", picking},
+                          {"picks", picks}}});
+    }
+    rows_.set(std::move(items));
+}
+
+QString ChatRoom::older_text() const { return texts::qtranslate("chat.older"); }
+QString ChatRoom::send_text() const { return texts::qtranslate("chat.send"); }
+QString ChatRoom::react_tip() const { return texts::qtranslate("chat.react"); }
+QString ChatRoom::more_tip() const { return texts::qtranslate("chat.more"); }
 
 // ---- scroll
 

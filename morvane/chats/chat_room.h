@@ -21,6 +21,7 @@
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/motion/timers.h"
+#include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane/chats/chat_model.h"
 #include "morvane/shell/task_slot.h"
 
@@ -63,6 +64,15 @@ class ChatRoom : public morvane_kit::ViewModel {
     Q_PROPERTY(bool fetchingOlder READ fetching_older NOTIFY changed)
     Q_PROPERTY(bool olderShown READ older_shown NOTIFY changed)
     Q_PROPERTY(QString writingText READ writing_text NOTIFY changed)
+    // Rows: kind ("day", "notice", "message"), text, and for a message: sequence, mine,
+    // sender (empty: no label), deleted, time, extended, reactions (emoji, count,
+    // selected, tip), picking, picks (emoji, selected).
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* rows READ rows CONSTANT)
+    Q_PROPERTY(bool scrollToPicker READ scroll_to_picker NOTIFY changed)
+    Q_PROPERTY(QString olderText READ older_text CONSTANT)
+    Q_PROPERTY(QString sendText READ send_text CONSTANT)
+    Q_PROPERTY(QString reactTip READ react_tip CONSTANT)
+    Q_PROPERTY(QString moreTip READ more_tip CONSTANT)
 public:
     using Names = std::map<std::string, std::string, std::less<>>;
 
@@ -134,6 +144,12 @@ public:
     bool fetching_older() const { return fetching_older_.running(); }
     bool older_shown() const;
     QString writing_text() const;
+    morvane_kit::ui::KeyedListModel* rows() { return &rows_; }
+    bool scroll_to_picker() const { return chat().scroll_to_picker; }
+    QString older_text() const;
+    QString send_text() const;
+    QString react_tip() const;
+    QString more_tip() const;
 
 signals:
     // A read mark was answered, whatever the answer.
@@ -145,6 +161,7 @@ signals:
 
 private:
     void failed(const morvane_api::client::Error& error);
+    void settle() override;
 
     morvane_api::client::Client client_;
     ChatPlace place_;
@@ -159,6 +176,7 @@ private:
     shell::TaskSlot fetching_;
     shell::TaskSlot fetching_older_;
     shell::TaskSlot sending_;
+    morvane_kit::ui::KeyedListModel rows_;
 };
 
 }  // namespace morvane::chat
