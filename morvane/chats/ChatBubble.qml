@@ -74,13 +74,16 @@ Column {
         color: Theme.accent
     }
 
+    // The chips in their order, pushed to the end for the player's own message.
+    Item {
+        width: parent.width
+        // Holds its place while the add chip hides, so the thread does not jump.
+        height: Math.max(chips.implicitHeight, 22)
     Flow {
         id: chips
         width: parent.width
+        x: message.mine ? Math.max(0, width - childrenRect.width) : 0
         spacing: message.rem * 0.25
-        layoutDirection: message.mine ? Qt.RightToLeft : Qt.LeftToRight
-        // Holds its place while the add chip hides, so the thread does not jump.
-        height: Math.max(implicitHeight, 22)
 
         Repeater {
             model: message.reactions
@@ -107,12 +110,13 @@ Column {
             onActivated: message.room.pick(message.row.picking ? -1 : message.row.sequence)
         }
     }
+    }
 
     Flow {
         visible: message.row.picking === true
         width: parent.width
+        x: message.mine ? Math.max(0, width - childrenRect.width) : 0
         spacing: message.rem * 0.25
-        layoutDirection: message.mine ? Qt.RightToLeft : Qt.LeftToRight
         Repeater {
             model: message.row.picking ? message.row.picks : []
             delegate: ReactionChip {

@@ -1,6 +1,8 @@
 // The chat thread in a window: composing with suggestions, sending with Enter, the
 // older button keeping the place, and pictures of a full thread.
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -74,6 +76,9 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         engine_.addImportPath("qrc:/qt/qml");
         morvane_kit::text::set_language("en");
+        // The tests' font set holds DejaVu only; the colour font is taken where the machine has it.
+        const QString noto = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+        if (QFile::exists(noto)) QFontDatabase::addApplicationFont(noto);
     }
 
     void composes_and_sends_with_enter() {
