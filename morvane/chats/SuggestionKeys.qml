@@ -9,13 +9,18 @@ Item {
     required property Item field
     required property var model
     visible: false
+    // Enter that the suggestions did not take: the composer sends.
+    signal submitted()
 
     Binding { target: keys.field; property: "takesTab"; value: keys.model.suggesting }
     Connections {
         target: keys.field
         function onMoveUp(e) { e.accepted = keys.model.action("MoveUp") }
         function onMoveDown(e) { e.accepted = keys.model.action("MoveDown") }
-        function onEnter(e) { e.accepted = keys.model.action("Enter") }
+        function onEnter(e) {
+            e.accepted = keys.model.action("Enter")
+            if (!e.accepted) keys.submitted()
+        }
         function onIndentInline(e) { e.accepted = keys.model.action("IndentInline") }
         function onEscaped(e) { e.accepted = keys.model.action("Escape") }
         function onTextEdited() { keys.model.edited(keys.field.text, keys.field.cursorPosition) }

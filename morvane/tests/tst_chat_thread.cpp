@@ -1,0 +1,179 @@
+// The chat thread in a window: composing with suggestions, sending with Enter, the
+// older button keeping the place, and pictures of a full thread.
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/text/text.h"
+#include "morvane-kit/ui/theme.h"
+#include "morvane/tests/chat_pane.h"
+
+Q_IMPORT_QML_PLUGIN(MorvanePlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
+
+using namespace chat_pane;
+using morvane::chat::ChatRoom;
+
+namespace {
+
+const QString ROOM = "/chats/room 1";
+
+const char* SCENE = R"(
+import QtQuick
+import Morvane.Kit
+import Morvane
+Window {
+    id: window
+    required property var room
+    width: 480; height: 640; visible: true; color: Theme.page
+    ChatThread { objectName: "pane"; anchors.fill: parent; room: window.room }
+}
+)";
+
+QQuickItem* find(QObject* root, const QString& name) {
+    QQuickItem* item = qobject_cast<QQuickItem*>(root);
+    if (!item)
+        if (auto* window = qobject_cast<QQuickWindow*>(root)) item = window->contentItem();
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = find(child, name)) return found;
+    return nullptr;
+}
+
+void click(QQuickWindow* window, QQuickItem* item) {
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+QByteArray message(std::uint64_t sequence, const char* player, const char* text, const char* at,
+                   const char* extra = "", const char* reactions = "[]") {
+    return QByteArray(R"({"sequence":)") + QByteArray::number(qulonglong(sequence)) + R"(,"player_id":")" + player +
+           R"(","text":")" + text + R"(","sent_at":")" + at + R"(","reactions":)" + reactions + extra + "}";
+}
+
+void load(Pane& pane, const QByteArray& messages) {
+    pane.server.answer_once("GET", ROOM, json_reply(R"({"messages":[)" + messages + R"(],"unread":0})"));
+    pane.chat->fetch();
+    QTRY_VERIFY(!pane.chat->chat().messages.empty());
+}
+
+}  // namespace
+
+class ChatThreadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        qputenv("TZ", "UTC");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine_.addImportPath("qrc:/qt/qml");
+        morvane_kit::text::set_language("en");
+        // The tests' font set holds DejaVu only; the colour font is taken where the machine has it.
+        const QString noto = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+        if (QFile::exists(noto)) QFontDatabase::addApplicationFont(noto);
+    }
+
+    void composes_and_sends_with_enter() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Pane pane;
+        pane.server.answer("POST", ROOM, json_reply(R"({"message":)" + message_json(1, "me", "x") + "}"));
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/thread.qml", {{"room", QVariant::fromValue(pane.chat.get())}});
+        auto* field = find(scene.root.get(), "chat-input");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (const QChar c : QString("hi :jo")) QTest::keyClick(scene.window, c.toLatin1());
+        QTRY_VERIFY(pane.chat->model()->suggesting());
+        QTest::keyClick(scene.window, Qt::Key_Down);
+        QTest::keyClick(scene.window, Qt::Key_Enter);  // takes the second suggestion
+        QTRY_COMPARE(field->property("text").toString(), QString::fromUtf8("hi \U0001F579\uFE0F"));
+        QTest::qWait(50);
+        QCOMPARE(pane.server.requests().size(), qsizetype{0});
+        QTest::keyClick(scene.window, Qt::Key_Enter);  // now it sends
+        QVERIFY(pane.server.wait_for_requests(1));
+        QCOMPARE(QString::fromUtf8(pane.server.last_request().body), QString::fromUtf8(R"({"text":"hi 🕹️"})"));
+        QTRY_COMPARE(field->property("text").toString(), QString());
+        QVERIFY(field->hasActiveFocus());
+    }
+
+    void the_older_button_keeps_the_place() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Pane pane;
+        pane.server.answer_once("GET", ROOM, json_reply(page_json(40, 59)));
+        pane.chat->fetch();
+        QTRY_COMPARE(pane.chat->chat().messages.size(), std::size_t{20});
+        QCOMPARE(pane.chat->chat().messages.size(), std::size_t{20});
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/thread.qml", {{"room", QVariant::fromValue(pane.chat.get())}});
+        auto* thread = find(scene.root.get(), "chat-thread");
+        QVERIFY(thread);
+        QTRY_VERIFY(thread->property("contentHeight").toDouble() > thread->height());
+        thread->setProperty("contentY", 0.0);  // at the top: the older button shows
+        auto* older = find(scene.root.get(), "chat-older");
+        QTRY_VERIFY(older && older->isVisible());
+        auto* kept = find(scene.root.get(), "message-40");
+        QVERIFY(kept);
+        // Its bottom: its sender label goes once older messages of the same run are in.
+        const auto bottom = [&] { return qRound(kept->mapToItem(thread, QPointF(0, kept->height())).y()); };
+        const int before = bottom();
+        pane.server.answer_once("GET", ROOM, json_reply(page_json(20, 39)));
+        click(scene.window, older);
+        QTRY_COMPARE(pane.chat->chat().messages.size(), std::size_t{40});
+        QTRY_VERIFY(find(scene.root.get(), "message-20"));
+        QTRY_VERIFY(thread->property("contentY").toDouble() > 0);
+        QTRY_COMPARE(bottom(), before);
+    }
+
+    void pictures_of_a_thread_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void pictures_of_a_thread() {
+        QFETCH(bool, dark);
+        morvane_kit::ui::Theme::instance()->set_dark(dark);
+        Pane pane;
+        pane.chat->set_names({{"p2", "Ann Lee"}, {"p3", "Bo"}});
+        load(pane,
+             message(1, "p2", "Good game yesterday!", "2026-03-02T18:10:00Z") + "," +
+                 message(2, "p2", "Rematch tonight?", "2026-03-02T18:11:00Z") + "," +
+                 message(3, "me", "Sure, after dinner <b>not bold</b>", "2026-03-03T09:05:00Z", "",
+                         R"([{"emoji":"👍","players":["p2","me"]},{"emoji":"🎉","players":["p3"]}])") +
+                 "," + message(4, "p3", "gone", "2026-03-03T09:06:00Z", R"(,"deleted":true)") + "," +
+                 message(5, "p2", "I asked for more time", "2026-03-03T09:20:00Z",
+                         R"(,"extended_until":"2026-03-05T09:20:00Z")") +
+                 "," + message(6, "p3", "Count me in", "2026-03-03T09:21:00Z"));
+        pane.chat->model()->edited("See you :", 9);
+        pane.chat->pick(6);
+        pane.chat->heard_typing({"", "room 1", "p2"});
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/thread.qml", {{"room", QVariant::fromValue(pane.chat.get())}});
+        auto* field = find(scene.root.get(), "chat-input");
+        field->setProperty("text", pane.chat->model()->input_text());
+        QVERIFY(find(scene.root.get(), "pick-6-more"));
+        QVERIFY(find(scene.root.get(), "reach-reaction-3-👍"));
+        auto* writing = find(scene.root.get(), "chat-writing");
+        QTRY_VERIFY(writing && writing->isVisible());
+        QCOMPARE(writing->property("text").toString(), QString("Ann Lee is writing..."));
+        auto* deleted = find(scene.root.get(), "bubble-4");
+        QCOMPARE(deleted->property("text").toString(), QString("message deleted"));
+        QVERIFY(deleted->property("font").value<QFont>().italic());
+        auto* markup = find(scene.root.get(), "bubble-3");
+        QCOMPARE(markup->property("textFormat").toInt(), int(Qt::PlainText));
+        auto* thread = find(scene.root.get(), "chat-thread");
+        thread->setProperty("contentY", std::max(0.0, thread->property("contentHeight").toDouble() - thread->height()));
+        QTest::qWait(80);
+        scene_shot::save(scene.window->grabWindow(), dark ? "chat_thread_dark.png" : "chat_thread_light.png");
+    }
+
+private:
+    QQmlEngine engine_;
+};
+
+QTEST_MAIN(ChatThreadTest)
+#include "tst_chat_thread.moc"
