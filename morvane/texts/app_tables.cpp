@@ -17,6 +17,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::game_screen {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::notify {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -100,6 +103,7 @@ std::span<const Feature> features() {
         {"update", update::text_tables()},
         {"chat", chat::text_tables()},
         {"game_screen", game_screen::text_tables()},
+        {"notifications", notify::text_tables()},
     };
     return all;
 }
