@@ -24,6 +24,8 @@
 #include "morvane-kit/ui/theme.h"
 #include "morvane/chats/emoji.h"
 #include "morvane/games/registry.h"
+#include "morvane/notifications/launcher.h"
+#include "morvane/notifications/service.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/shell/shell.h"
 #include "morvane/start/assets.h"
@@ -235,7 +237,17 @@ void App::opened_first() {
         });
         sender_.reset();  // the door and the desktop hook hold the channel open now
         QMetaObject::invokeMethod(this, &App::drain_links, Qt::QueuedConnection);  // the loop's first turn
-        // Desktop notifications start here once they are part of the program.
+        // An opened notification brings the window up and follows its target.
+        const QPointer<App> me = this;
+        notify::start([me, root](notify::Target target) {
+            if (me) me->activate();
+            if (!root) return;
+            if (const auto* game = std::get_if<notify::Target::Game>(&target.what))
+                root->follow_link({app_link::Route::Game{game->id}});
+            else
+                root->follow_link({app_link::Route::Friend{std::get<notify::Target::Friend>(target.what).id}});
+        });
+        (void)badge::launcher_count();
         auto updater = update::managed();
         if (!updater) updater = std::make_shared<update::Link>(std::string(service::download_page));
         const bool watch = update::watches_releases();

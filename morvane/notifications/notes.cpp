@@ -74,10 +74,58 @@ bool closed(const Note& note, const Seen* now, const Place& place) {
 }
 
 namespace platform {
-// The desktop notification service takes withdrawals here once it runs; until then
-// there is nothing on the desktop to take away.
-void withdraw(std::string_view) {}
+
+namespace {
+Sink& sink() {
+    static Sink s;
+    return s;
+}
+}  // namespace
+
+void set_sink(Sink s) { sink() = std::move(s); }
+void show(const Note& note) {
+    if (sink()) sink()(Out{note});
+}
+void withdraw(std::string_view key) {
+    if (sink()) sink()(Out{std::string(key)});
+}
+
 }  // namespace platform
+
+std::vector<Note> fresh(const Seen& before, const Seen& now) {
+    std::vector<Note> out;
+    auto make = [&](Kind kind, const Waiting& w, Claim::Of of, const std::string& key) {
+        out.push_back({kind, w.target, w.title, w.body, {of, key}});
+    };
+    for (const auto& [key, w] : now.turns) {
+        if (has(before.turns, key)) continue;
+        if (has(before.pending, key) && has(now.begun, key)) continue;  // told below as begun
+        make(Kind::Turn, w, Claim::Of::Turns, key);
+    }
+    for (const auto& [key, entry] : now.unread) {
+        auto it = before.unread.find(key);
+        const std::uint32_t previous = it == before.unread.end() ? 0 : it->second.first;
+        if (entry.first > previous) make(Kind::Chat, entry.second, Claim::Of::Unread, key);
+    }
+    for (const auto& [key, w] : now.asked)
+        if (!has(before.asked, key)) make(Kind::Friend, w, Claim::Of::Asked, key);
+    for (const auto& [key, w] : before.pending)
+        if (has(now.begun, key)) make(Kind::Turn, w, has(now.turns, key) ? Claim::Of::Turns : Claim::Of::Begun, key);
+    for (const auto& [key, w] : before.sent)
+        if (has(now.friends, key) && !has(before.friends, key)) make(Kind::Friend, w, Claim::Of::Friends, key);
+    // std::string compares as unsigned bytes, a prefix first.
+    std::stable_sort(out.begin(), out.end(), [](const Note& a, const Note& b) {
+        return std::string_view(a.target.key()).compare(b.target.key()) < 0;
+    });
+    return out;
+}
+
+void show(const Note& note) {
+    if (log::enabled(log::Level::info))
+        log::write({log::Level::info, target, "notify",
+                    {{"kind", std::string(kind_name(note.kind))}, {"key", note.target.key()}}, __FILE__});
+    platform::show(note);
+}
 
 void withdraw(const Note& note) {
     const std::string key = note.target.key();

@@ -5,6 +5,7 @@
 // shown note no longer needs telling. Plain values, UI thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -90,6 +91,11 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
+// The notes that are new in now against before: turns, rising unread counts, new
+// friend requests, games that began and sent requests that became friends, sorted by
+// target key (bytes) with the order above kept among equal keys.
+std::vector<Note> fresh(const Seen& before, const Seen& now);
+
 // True when the note's subject is on screen.
 bool on_screen(const Note& note, const Place& place);
 
@@ -97,7 +103,22 @@ bool on_screen(const Note& note, const Place& place);
 // snapshot, or its subject is on screen. Before the first snapshot only the second.
 bool closed(const Note& note, const Seen* now, const Place& place);
 
+// Logs the note and hands it to the desktop.
+void show(const Note& note);
 // Logs the note and takes its desktop notification away.
 void withdraw(const Note& note);
+
+namespace platform {
+// What reaches the desktop notification service: a whole note to show, or the key of
+// the one to take away. Without a sink (no service running) both are dropped.
+struct Out {
+    std::variant<Note, std::string> what;  // Show, Withdraw
+};
+using Sink = std::function<void(Out)>;
+// Installs where show and withdraw go; an empty sink drops them again. UI thread.
+void set_sink(Sink sink);
+void show(const Note& note);
+void withdraw(std::string_view key);
+}  // namespace platform
 
 }  // namespace morvane::notify

@@ -20,6 +20,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::sign_in_window {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::notify {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -104,6 +107,7 @@ std::span<const Feature> features() {
         {"chat", chat::text_tables()},
         {"game_screen", game_screen::text_tables()},
         {"sign_in", sign_in_window::text_tables()},
+        {"notifications", notify::text_tables()},
     };
     return all;
 }
