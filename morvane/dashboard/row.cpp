@@ -16,6 +16,21 @@ std::string counted(std::string_view key, std::int64_t count) { return texts::tr
 // A JSON number as JSON writes it.
 std::string number_text(const Json& value) { return value.dump(); }
 
+// The chosen value, or the option's default when nothing was chosen.
+const Json& value_of(const types::StartOption& option, const Json& chosen) {
+    if (chosen.is_object()) {
+        const auto found = chosen.find(option.key);
+        if (found != chosen.end()) return *found;
+    }
+    return option.default_value;
+}
+
+const types::StartChoice* matching(const types::StartOption& option, const Json& value) {
+    for (const auto& choice : option.choices)
+        if (choice.value == value) return &choice;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string ago(std::int64_t then, std::int64_t now) {
@@ -58,9 +73,8 @@ std::vector<std::string> times(std::int64_t created_at, std::int64_t updated_at,
 }
 
 std::optional<std::string> word(const types::StartOption& option, const Json& value) {
-    for (const auto& choice : option.choices)
-        if (choice.value == value)
-            return texts::translate("row.choice", {{"label", option.label}, {"choice", choice.label}});
+    if (const auto* choice = matching(option, value))
+        return texts::translate("row.choice", {{"label", option.label}, {"choice", choice->label}});
     if (value.is_boolean()) return value.get<bool>() ? std::optional(option.label) : std::nullopt;
     if (value.is_number()) return option.label + " " + number_text(value);
     return std::nullopt;
@@ -78,6 +92,49 @@ std::string start_words(const types::GameType* type, const Json& chosen) {
         if (!text) continue;
         if (!out.empty()) out += ", ";
         out += *text;
+    }
+    return out;
+}
+
+std::string seat_words(const types::GameType* type, const Json& chosen) {
+    if (type == nullptr) return {};
+    std::string out;
+    const auto add = [&out](const std::string& text) {
+        if (!out.empty()) out += ", ";
+        out += text;
+    };
+    for (const auto& option : type->start_options) {
+        if (option.house_rule) continue;
+        const Json& value = value_of(option, chosen);
+        if (const auto* choice = matching(option, value))
+            add(choice->label);
+        else if (value.is_boolean() && value.get<bool>())
+            add(option.label);
+        else if (value.is_number())
+            add(option.label + " " + number_text(value));
+    }
+    return out;
+}
+
+std::vector<std::string> seat_details(const types::GameType* type, const Json& chosen) {
+    if (type == nullptr) return {};
+    std::vector<std::string> out;
+    const auto line = [](const std::string& label, const std::string& choice) {
+        return texts::translate("row.choice", {{"label", label}, {"choice", choice}});
+    };
+    for (const auto& option : type->start_options) {
+        if (option.house_rule) continue;
+        const Json& value = value_of(option, chosen);
+        if (const auto* choice = matching(option, value))
+            out.push_back(line(option.label, choice->label));
+        else if (value.is_boolean())
+            out.push_back(line(option.label, texts::translate(value.get<bool>() ? "row.on" : "row.off")));
+        else if (value.is_number())
+            out.push_back(line(option.label, number_text(value)));
+    }
+    for (const auto& option : type->start_options) {
+        if (!option.house_rule || !chosen.is_object() || !chosen.contains(option.key)) continue;
+        out.push_back(line(option.label, option.description.empty() ? option.label : option.description));
     }
     return out;
 }

@@ -33,6 +33,10 @@ std::vector<std::string> times(std::int64_t created_at, std::int64_t updated_at,
 std::optional<std::string> word(const types::StartOption& option, const Json& value);
 // The chosen options that are not house rules and not left at a choice's default.
 std::string start_words(const types::GameType* type, const Json& chosen);
+// An open seat's options, short: every option for play, chosen or default, by its value.
+std::string seat_words(const types::GameType* type, const Json& chosen);
+// The same, long, one text per option, then the house rules chosen.
+std::vector<std::string> seat_details(const types::GameType* type, const Json& chosen);
 // The non-empty parts joined by " · ".
 std::string third_line(std::span<const std::string> parts);
 // `line`, then the times, without empty texts.

@@ -15,6 +15,8 @@ constexpr texts::Row rows[] = {
     {"dashboard.won", "Won", "Vinst", "Gagnée", "Vitória", "Vinta"},
     {"row.choice", "%{label}: %{choice}", "%{label}: %{choice}", "%{label}\u00a0: %{choice}", "%{label}: %{choice}",
      "%{label}: %{choice}"},
+    {"row.off", "Off", "Av", "Désactivé", "Desligado", "Disattivato"},
+    {"row.on", "On", "På", "Activé", "Ligado", "Attivato"},
     {"stall.lost_by_claim",
      "Lost, stopped playing",
      "Förlust, slutade spela",

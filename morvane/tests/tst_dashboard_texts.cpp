@@ -185,6 +185,38 @@ private slots:
         QCOMPARE(q(row::start_words(nullptr, Json::parse(chosen.toStdString()))), QString());
     }
 
+    void seat_words_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QStringList>("details");
+        QTest::newRow("defaults") << "{}" << "19×19, Komi 6.5, Handicap 0, Fast"
+                                  << QStringList{"Board: 19×19", "Komi: 6.5", "Timer: Off", "Handicap: 0", "Style: Fast"};
+        QTest::newRow("chosen, house rule at the end")
+            << R"({"ko":false,"timer":true,"size":9})" << "9×9, Komi 6.5, Timer, Handicap 0, Fast"
+            << QStringList{"Board: 9×9", "Komi: 6.5", "Timer: On", "Handicap: 0", "Style: Fast", "Superko: Superko"};
+        QTest::newRow("text matching no choice") << R"({"style":"medium"})" << "19×19, Komi 6.5, Handicap 0"
+                                                 << QStringList{"Board: 19×19", "Komi: 6.5", "Timer: Off", "Handicap: 0"};
+    }
+    void seat_words() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, words);
+        QFETCH(QStringList, details);
+        const auto type = game_type();
+        const Json json = Json::parse(chosen.toStdString());
+        QCOMPARE(q(row::seat_words(&type, json)), words);
+        QStringList got;
+        for (const auto& d : row::seat_details(&type, json)) got << q(d);
+        QCOMPARE(got, details);
+        QCOMPARE(q(row::seat_words(nullptr, json)), QString());
+        QVERIFY(row::seat_details(nullptr, json).empty());
+    }
+    void house_rule_description() {
+        auto type = game_type();
+        type.start_options[4].description = "No position may repeat";
+        const auto details = row::seat_details(&type, Json::parse(R"({"ko":true})"));
+        QCOMPARE(q(details.back()), QString("Superko: No position may repeat"));
+    }
+
     void detail_line() {
         const std::vector<std::string> parts{"", "Board: 9×9", "", "Superko"};
         QCOMPARE(q(row::third_line(parts)), QString("Board: 9×9 · Superko"));
