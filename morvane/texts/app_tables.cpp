@@ -8,6 +8,9 @@
 namespace morvane::shell {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::dashboard {
+std::span<const texts::Table> text_tables();
+}
 namespace morvane::update {
 std::span<const texts::Table> text_tables();
 }
@@ -103,6 +106,7 @@ std::span<const Feature> features() {
     static const Feature all[] = {
         {"texts", error_texts()},
         {"shell", shell::text_tables()},
+        {"dashboard", dashboard::text_tables()},
         {"update", update::text_tables()},
         {"chat", chat::text_tables()},
         {"game_screen", game_screen::text_tables()},
