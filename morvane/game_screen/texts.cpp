@@ -48,9 +48,7 @@ constexpr texts::Row rows[] = {
     {"stall.claim_ask", "A claim ends the game and cannot be undone", "Ett krav avslutar spelet och kan inte ångras", "Une réclamation met fin à la partie et ne peut pas être annulée", "Uma reclamação termina o jogo e não pode ser anulada", "Una rivendicazione chiude la partita e non si può annullare"},
     {"stall.claim_no", "Keep waiting", "Fortsätt vänta", "Continuer d’attendre", "Continuar à espera", "Continua ad aspettare"},
     {"stall.claim_yes", "Yes, claim the win", "Ja, kräv vinsten", "Oui, réclamer la victoire", "Sim, reclamar a vitória", "Sì, rivendica la vittoria"},
-    {"stall.lost_by_claim", "Lost, stopped playing", "Förlust, slutade spela", "Perdu, a cessé de jouer", "Perdeu, deixou de jogar", "Persa, smesso di giocare"},
     {"stall.pill", "Stalled", "Stannat", "Bloquée", "Parado", "Ferma"},
-    {"stall.won_by_claim", "Won, opponent stopped playing", "Vinst, motståndaren slutade spela", "Gagné, l’adversaire a cessé de jouer", "Ganhou, o adversário deixou de jogar", "Vinta, l’avversario ha smesso di giocare"},
 };
 
 }  // namespace

@@ -45,6 +45,14 @@ QPoint centre_of(QQuickWindow* window, const QString& name) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() * 0.6)).toPoint();
 }
 
+// A fanned card shows only its left strip: the next card covers the rest and takes
+// presses there itself.
+QPoint shown_edge_of(QQuickWindow* window, const QString& name) {
+    auto* item = find(window->contentItem(), name);
+    if (!item) qFatal("no %s", qPrintable(name));
+    return item->mapToScene(QPointF(4, item->height() * 0.6)).toPoint();
+}
+
 QStringList sent(const QSignalSpy& spy) {
     QStringList out;
     for (const auto& args : spy) out << QString::fromStdString(args.at(0).value<Played>().value.dump());
@@ -91,7 +99,7 @@ private slots:
             if (cards[i].lit == cards::trick::Lit::Movable) at = static_cast<int>(i);
         QVERIFY(at >= 0);
         QSignalSpy played(t.table.get(), &SuecaTable::played);
-        QTest::mouseDClick(scene.window, Qt::LeftButton, {}, centre_of(scene.window, QStringLiteral("dead-%1").arg(at)));
+        QTest::mouseDClick(scene.window, Qt::LeftButton, {}, shown_edge_of(scene.window, QStringLiteral("dead-%1").arg(at)));
         QTRY_COMPARE(sent(played),
                      QStringList{R"({"type":"play","card":{"suit":"spades","rank":12},"seat":2})"});
     }
