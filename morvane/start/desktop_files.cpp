@@ -100,7 +100,7 @@ std::string value(std::string_view text) {
     return out;
 }
 
-// An Exec argument: quoted, with what the specification reserves inside quotes escaped.
+// An Exec argument: quoted, with the characters the desktop entry format reserves inside quotes escaped.
 std::string exec_argument(std::string_view path) {
     bool plain = true;
     for (char c : path)
