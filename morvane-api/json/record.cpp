@@ -24,6 +24,52 @@ std::string quoted_key(std::string_view key) {
     return s;
 }
 
+namespace {
+
+// The member at hand, after its key, appended to `members` as JSON text for a later
+// read_flattened; it counts against nesting as read.
+bool set_aside(Reader& r, std::string_view key, std::string& members) {
+    const std::string name = quoted_key(key);
+    if (!r.colon()) return false;
+    r.peek();
+    const std::size_t start = r.offset();
+    if (!r.skip_value(true)) return false;
+    if (!members.empty()) members.push_back(',');
+    members.append(name).push_back(':');
+    members.append(r.input().substr(start, r.offset() - start));
+    return true;
+}
+
+}  // namespace
+
+bool read_variant_tag(Reader& r, std::string& tag) {
+    if (r.peek() != '"') return r.fail_invalid_type("variant identifier");
+    return r.read_string(tag);
+}
+
+bool read_tagged(Reader& r, std::string_view name, Tagged& out) {
+    if (r.peek() != '{') return r.fail_invalid_type("internally tagged enum " + std::string(name));
+    if (!r.begin_object()) return false;
+    bool tagged = false;
+    out.members.clear();
+    bool first = true;
+    for (;;) {
+        bool done = false;
+        std::string_view key;
+        if (!r.next_key(first, done, key)) return false;
+        if (done) break;
+        if (key == "type") {
+            if (tagged) return r.fail_in_struct('}', "duplicate field `type`");
+            if (!r.colon() || !read_variant_tag(r, out.tag)) return false;
+            tagged = true;
+            continue;
+        }
+        if (!set_aside(r, key, out.members)) return false;
+    }
+    if (!tagged) return r.fail_here("missing field `type`");
+    return true;
+}
+
 std::string unknown_variant(std::string_view found, std::span<const std::string_view> names) {
     std::string s = "unknown variant `";
     s.append(found).append("`, ");
@@ -67,15 +113,7 @@ bool read_object_form(Reader& r, void* record, const RecordEntry& e) {
                 if (!r.colon() || !r.skip_value()) return false;
                 continue;
             }
-            // Set aside for the flattened record; it counts against nesting as read.
-            const std::string name = quoted_key(key);
-            if (!r.colon()) return false;
-            r.peek();
-            const std::size_t start = r.offset();
-            if (!r.skip_value(true)) return false;
-            if (!aside.empty()) aside.push_back(',');
-            aside.append(name).push_back(':');
-            aside.append(r.input().substr(start, r.offset() - start));
+            if (!set_aside(r, key, aside)) return false;
             continue;
         }
         if (seen[index]) {

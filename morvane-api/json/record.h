@@ -228,6 +228,18 @@ using TextMap = std::map<std::string, T, std::less<>>;
 
 std::string unknown_variant(std::string_view found, std::span<const std::string_view> names);
 
+// A variant's tag: a JSON string.
+bool read_variant_tag(Reader& r, std::string& tag);
+
+// The object form of an internally tagged enum such as a game's moves: "type" may stand
+// anywhere, so the other members are kept as JSON text, for read_flattened once the
+// tag says what they are.
+struct Tagged {
+    std::string tag;
+    std::string members;
+};
+bool read_tagged(Reader& r, std::string_view name, Tagged& out);
+
 template <Choice E>
 bool match_choice(Reader& r, std::string_view name, E& out) {
     constexpr auto d = describe_choice(std::type_identity<E>{});

@@ -83,11 +83,6 @@ constexpr auto describe(std::type_identity<Body>) {
     return record<Body>("Move", defaulted("moves", &Body::moves));
 }
 
-bool read_tag(Reader& r, std::string& tag) {
-    if (r.peek() != '"') return r.fail_invalid_type("variant identifier");
-    return r.read_string(tag);
-}
-
 bool kind_of(Reader& r, const std::string& tag, Kind& out) {
     for (std::size_t i = 0; i < backgammon::TAGS_COUNT; ++i) {
         if (backgammon::tag_of(static_cast<Kind>(i)) == tag) {
@@ -107,7 +102,7 @@ bool read_move_array(Reader& r, backgammon::Move& out) {
     if (!r.next_element(first, done)) return false;
     if (done) return r.fail_here("invalid length 0, expected a tagged variant of Move");
     std::string tag;
-    if (!read_tag(r, tag)) return false;
+    if (!read_variant_tag(r, tag)) return false;
     Kind kind{};
     if (!kind_of(r, tag, kind)) return false;
     out = backgammon::Move::of(kind);
@@ -123,33 +118,12 @@ bool read_move_array(Reader& r, backgammon::Move& out) {
 bool Codec<backgammon::Move>::read(Reader& r, backgammon::Move& out) {
     const int c = r.peek();
     if (c == '[') return read_move_array(r, out);
-    if (c != '{') return r.fail_invalid_type("internally tagged enum Move");
-    if (!r.begin_object()) return false;
-    std::optional<std::string> tag;
-    std::string held;  // the other members as JSON text, read once the tag is known
-    bool first = true;
-    for (;;) {
-        bool done = false;
-        std::string_view key;
-        if (!r.next_key(first, done, key)) return false;
-        if (done) break;
-        if (key == "type") {
-            if (tag) return r.fail_in_struct('}', "duplicate field `type`");
-            if (!r.colon() || !read_tag(r, tag.emplace())) return false;
-            continue;
-        }
-        const std::string name = quoted_key(key);
-        if (!r.colon()) return false;
-        r.peek();
-        const std::size_t start = r.offset();
-        if (!r.skip_value(true)) return false;
-        if (!held.empty()) held.push_back(',');
-        held.append(name).push_back(':');
-        held.append(r.input().substr(start, r.offset() - start));
-    }
-    if (!tag) return r.fail_here("missing field `type`");
+    Tagged tagged;
+    if (!read_tagged(r, "Move", tagged)) return false;
+    const std::string& tag = tagged.tag;
+    const std::string& held = tagged.members;
     Kind kind{};
-    if (!kind_of(r, *tag, kind)) return false;
+    if (!kind_of(r, tag, kind)) return false;
     out = backgammon::Move::of(kind);
     if (kind != Kind::Move) return true;
     Body body;

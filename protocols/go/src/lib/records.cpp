@@ -87,12 +87,6 @@ namespace morvane_api::json {
 namespace {
 
 constexpr std::array<std::string_view, 3> move_names = {"place", "pass", "resign"};
-constexpr std::string_view tag_expected = "variant identifier";
-
-bool read_tag(Reader& r, std::string& tag) {
-    if (r.peek() != '"') return r.fail_invalid_type(tag_expected);
-    return r.read_string(tag);
-}
 
 // ["place", point], ["pass"] or ["resign"].
 bool read_move_array(Reader& r, gogame::Move& out) {
@@ -101,7 +95,7 @@ bool read_move_array(Reader& r, gogame::Move& out) {
     if (!r.next_element(first, done)) return false;
     if (done) return r.fail_here("invalid length 0, expected a tagged variant of Move");
     std::string tag;
-    if (!read_tag(r, tag)) return false;
+    if (!read_variant_tag(r, tag)) return false;
     if (tag == "pass" || tag == "resign") {
         out = tag == "pass" ? gogame::Move{gogame::Pass{}} : gogame::Move{gogame::Resign{}};
         return r.end_fixed_array();
@@ -120,40 +114,19 @@ bool read_move_array(Reader& r, gogame::Move& out) {
 bool Codec<gogame::Move>::read(Reader& r, gogame::Move& out) {
     const int c = r.peek();
     if (c == '[') return read_move_array(r, out);
-    if (c != '{') return r.fail_invalid_type("internally tagged enum Move");
-    if (!r.begin_object()) return false;
-    std::optional<std::string> tag;
-    std::string held;  // the other members as JSON text, read once the tag is known
-    bool first = true;
-    for (;;) {
-        bool done = false;
-        std::string_view key;
-        if (!r.next_key(first, done, key)) return false;
-        if (done) break;
-        if (key == "type") {
-            if (tag) return r.fail_in_struct('}', "duplicate field `type`");
-            if (!r.colon() || !read_tag(r, tag.emplace())) return false;
-            continue;
-        }
-        const std::string name = quoted_key(key);
-        if (!r.colon()) return false;
-        r.peek();
-        const std::size_t start = r.offset();
-        if (!r.skip_value(true)) return false;
-        if (!held.empty()) held.push_back(',');
-        held.append(name).push_back(':');
-        held.append(r.input().substr(start, r.offset() - start));
-    }
-    if (!tag) return r.fail_here("missing field `type`");
-    if (*tag == "pass") {
+    Tagged tagged;
+    if (!read_tagged(r, "Move", tagged)) return false;
+    const std::string& tag = tagged.tag;
+    const std::string& held = tagged.members;
+    if (tag == "pass") {
         out = gogame::Pass{};
         return true;
     }
-    if (*tag == "resign") {
+    if (tag == "resign") {
         out = gogame::Resign{};
         return true;
     }
-    if (*tag != "place") return r.fail_here(unknown_variant(*tag, move_names));
+    if (tag != "place") return r.fail_here(unknown_variant(tag, move_names));
     gogame::Place place;
     if (!read_flattened(r, place, held)) return false;
     out = place;

@@ -97,12 +97,6 @@ namespace morvane_api::json {
 namespace {
 
 constexpr std::array<std::string_view, 5> move_names = {"draw", "move", "finish", "undo", "give_up"};
-constexpr std::string_view tag_expected = "variant identifier";
-
-bool read_tag(Reader& r, std::string& tag) {
-    if (r.peek() != '"') return r.fail_invalid_type(tag_expected);
-    return r.read_string(tag);
-}
 
 // A variant without members, by its tag; false for "move" or an unknown tag.
 std::optional<klondike::Move> bare(std::string_view tag) {
@@ -120,7 +114,7 @@ bool read_move_array(Reader& r, klondike::Move& out) {
     if (!r.next_element(first, done)) return false;
     if (done) return r.fail_here("invalid length 0, expected a tagged variant of Move");
     std::string tag;
-    if (!read_tag(r, tag)) return false;
+    if (!read_variant_tag(r, tag)) return false;
     if (auto move = bare(tag)) {
         out = *move;
         return r.end_fixed_array();
@@ -154,36 +148,15 @@ bool Codec<klondike::Pile>::read(Reader& r, klondike::Pile& out) {
 bool Codec<klondike::Move>::read(Reader& r, klondike::Move& out) {
     const int c = r.peek();
     if (c == '[') return read_move_array(r, out);
-    if (c != '{') return r.fail_invalid_type("internally tagged enum Move");
-    if (!r.begin_object()) return false;
-    std::optional<std::string> tag;
-    std::string held;  // the other members as JSON text, read once the tag is known
-    bool first = true;
-    for (;;) {
-        bool done = false;
-        std::string_view key;
-        if (!r.next_key(first, done, key)) return false;
-        if (done) break;
-        if (key == "type") {
-            if (tag) return r.fail_in_struct('}', "duplicate field `type`");
-            if (!r.colon() || !read_tag(r, tag.emplace())) return false;
-            continue;
-        }
-        const std::string name = quoted_key(key);
-        if (!r.colon()) return false;
-        r.peek();
-        const std::size_t start = r.offset();
-        if (!r.skip_value(true)) return false;
-        if (!held.empty()) held.push_back(',');
-        held.append(name).push_back(':');
-        held.append(r.input().substr(start, r.offset() - start));
-    }
-    if (!tag) return r.fail_here("missing field `type`");
-    if (auto move = bare(*tag)) {
+    Tagged tagged;
+    if (!read_tagged(r, "Move", tagged)) return false;
+    const std::string& tag = tagged.tag;
+    const std::string& held = tagged.members;
+    if (auto move = bare(tag)) {
         out = *move;
         return true;
     }
-    if (*tag != "move") return r.fail_here(unknown_variant(*tag, move_names));
+    if (tag != "move") return r.fail_here(unknown_variant(tag, move_names));
     klondike::Play play;
     if (!read_flattened(r, play, held)) return false;
     out = play;

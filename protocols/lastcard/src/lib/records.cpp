@@ -106,11 +106,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> MOVE_NAMES = {"play", "draw", "keep", "pass", "resign"};
 
-bool read_tag(Reader& r, std::string& tag) {
-    if (r.peek() != '"') return r.fail_invalid_type("variant identifier");
-    return r.read_string(tag);
-}
-
 // The moves without data, by their tag; false for "play" and unknown tags.
 bool plain_move(std::string_view tag, lastcard::Move& out) {
     if (tag == "draw") out = lastcard::Move::draw();
@@ -128,7 +123,7 @@ bool read_move_array(Reader& r, lastcard::Move& out) {
     if (!r.next_element(first, done)) return false;
     if (done) return r.fail_here("invalid length 0, expected internally tagged enum Move");
     std::string tag;
-    if (!read_tag(r, tag)) return false;
+    if (!read_variant_tag(r, tag)) return false;
     if (plain_move(tag, out)) return r.end_fixed_array();
     if (tag != "play") return r.fail_here(unknown_variant(tag, MOVE_NAMES));
     lastcard::Play play;
@@ -154,33 +149,12 @@ bool read_move_array(Reader& r, lastcard::Move& out) {
 bool Codec<lastcard::Move>::read(Reader& r, lastcard::Move& out) {
     const int c = r.peek();
     if (c == '[') return read_move_array(r, out);
-    if (c != '{') return r.fail_invalid_type("internally tagged enum Move");
-    if (!r.begin_object()) return false;
-    std::optional<std::string> tag;
-    std::string held;  // the other members as JSON text, read once the tag is known
-    bool first = true;
-    for (;;) {
-        bool done = false;
-        std::string_view key;
-        if (!r.next_key(first, done, key)) return false;
-        if (done) break;
-        if (key == "type") {
-            if (tag) return r.fail_in_struct('}', "duplicate field `type`");
-            if (!r.colon() || !read_tag(r, tag.emplace())) return false;
-            continue;
-        }
-        const std::string name = quoted_key(key);
-        if (!r.colon()) return false;
-        r.peek();
-        const std::size_t start = r.offset();
-        if (!r.skip_value(true)) return false;
-        if (!held.empty()) held.push_back(',');
-        held.append(name).push_back(':');
-        held.append(r.input().substr(start, r.offset() - start));
-    }
-    if (!tag) return r.fail_here("missing field `type`");
-    if (plain_move(*tag, out)) return true;
-    if (*tag != "play") return r.fail_here(unknown_variant(*tag, MOVE_NAMES));
+    Tagged tagged;
+    if (!read_tagged(r, "Move", tagged)) return false;
+    const std::string& tag = tagged.tag;
+    const std::string& held = tagged.members;
+    if (plain_move(tag, out)) return true;
+    if (tag != "play") return r.fail_here(unknown_variant(tag, MOVE_NAMES));
     lastcard::Play play;
     if (!read_flattened(r, play, held)) return false;
     out = lastcard::Move{std::move(play)};

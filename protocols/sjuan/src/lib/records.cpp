@@ -144,11 +144,6 @@ constexpr auto describe(std::type_identity<Carded>) {
 
 constexpr std::array<std::string_view, 5> move_names = {"play", "give", "pass", "stop", "resign"};
 
-bool read_tag(Reader& r, std::string& tag) {
-    if (r.peek() != '"') return r.fail_invalid_type("variant identifier");
-    return r.read_string(tag);
-}
-
 // The moves without a card, by tag; none for play, give and unknown tags.
 std::optional<sjuan::Move> bare(std::string_view tag) {
     if (tag == "pass") return sjuan::Move::pass();
@@ -168,7 +163,7 @@ bool read_move_array(Reader& r, sjuan::Move& out) {
     if (!r.next_element(first, done)) return false;
     if (done) return r.fail_here("missing field `type`");
     std::string tag;
-    if (!read_tag(r, tag)) return false;
+    if (!read_variant_tag(r, tag)) return false;
     // The other elements, set aside: the first one's text is kept for a card.
     std::size_t rest = 0;
     std::string_view held;
@@ -202,39 +197,18 @@ bool read_move_array(Reader& r, sjuan::Move& out) {
 bool Codec<sjuan::Move>::read(Reader& r, sjuan::Move& out) {
     const int c = r.peek();
     if (c == '[') return read_move_array(r, out);
-    if (c != '{') return r.fail_invalid_type("internally tagged enum Move");
-    if (!r.begin_object()) return false;
-    std::optional<std::string> tag;
-    std::string held;  // the other members as JSON text, read once the tag is known
-    bool first = true;
-    for (;;) {
-        bool done = false;
-        std::string_view key;
-        if (!r.next_key(first, done, key)) return false;
-        if (done) break;
-        if (key == "type") {
-            if (tag) return r.fail_in_struct('}', "duplicate field `type`");
-            if (!r.colon() || !read_tag(r, tag.emplace())) return false;
-            continue;
-        }
-        const std::string name = quoted_key(key);
-        if (!r.colon()) return false;
-        r.peek();
-        const std::size_t start = r.offset();
-        if (!r.skip_value(true)) return false;
-        if (!held.empty()) held.push_back(',');
-        held.append(name).push_back(':');
-        held.append(r.input().substr(start, r.offset() - start));
-    }
-    if (!tag) return r.fail_here("missing field `type`");
-    if (auto move = bare(*tag)) {
+    Tagged tagged;
+    if (!read_tagged(r, "Move", tagged)) return false;
+    const std::string& tag = tagged.tag;
+    const std::string& held = tagged.members;
+    if (auto move = bare(tag)) {
         out = *move;
         return true;
     }
-    if (*tag != "play" && *tag != "give") return r.fail_here(unknown_variant(*tag, move_names));
+    if (tag != "play" && tag != "give") return r.fail_here(unknown_variant(tag, move_names));
     Carded read;
     if (!read_flattened(r, read, held)) return false;
-    out = carded(*tag, read.card);
+    out = carded(tag, read.card);
     return true;
 }
 

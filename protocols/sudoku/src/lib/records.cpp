@@ -80,7 +80,6 @@ namespace {
 
 using sudoku::Kind;
 
-constexpr std::string_view tag_expected = "variant identifier";
 
 // The fields a kind reads; a kind reads the ones it has and ignores the others.
 struct CellDigit {
@@ -106,11 +105,6 @@ std::optional<Kind> kind_of(std::string_view tag) {
     return std::nullopt;
 }
 
-bool read_tag(Reader& r, std::string& tag) {
-    if (r.peek() != '"') return r.fail_invalid_type(tag_expected);
-    return r.read_string(tag);
-}
-
 std::size_t field_count(Kind kind) {
     const sudoku::Move m{kind, 0, 0};
     return m.has_digit() ? 2 : m.has_cell() ? 1 : 0;
@@ -123,7 +117,7 @@ bool read_move_array(Reader& r, sudoku::Move& out) {
     if (!r.next_element(first, done)) return false;
     if (done) return r.fail_here("invalid length 0, expected a tagged variant of Move");
     std::string tag;
-    if (!read_tag(r, tag)) return false;
+    if (!read_variant_tag(r, tag)) return false;
     const auto kind = kind_of(tag);
     if (!kind) return r.fail_here(unknown_variant(tag, TAG_NAMES));
     sudoku::Move move{*kind, 0, 0};
@@ -142,33 +136,12 @@ bool read_move_array(Reader& r, sudoku::Move& out) {
 bool Codec<sudoku::Move>::read(Reader& r, sudoku::Move& out) {
     const int c = r.peek();
     if (c == '[') return read_move_array(r, out);
-    if (c != '{') return r.fail_invalid_type("internally tagged enum Move");
-    if (!r.begin_object()) return false;
-    std::optional<std::string> tag;
-    std::string held;  // the other members as JSON text, read once the tag is known
-    bool first = true;
-    for (;;) {
-        bool done = false;
-        std::string_view key;
-        if (!r.next_key(first, done, key)) return false;
-        if (done) break;
-        if (key == "type") {
-            if (tag) return r.fail_in_struct('}', "duplicate field `type`");
-            if (!r.colon() || !read_tag(r, tag.emplace())) return false;
-            continue;
-        }
-        const std::string name = quoted_key(key);
-        if (!r.colon()) return false;
-        r.peek();
-        const std::size_t start = r.offset();
-        if (!r.skip_value(true)) return false;
-        if (!held.empty()) held.push_back(',');
-        held.append(name).push_back(':');
-        held.append(r.input().substr(start, r.offset() - start));
-    }
-    if (!tag) return r.fail_here("missing field `type`");
-    const auto kind = kind_of(*tag);
-    if (!kind) return r.fail_here(unknown_variant(*tag, TAG_NAMES));
+    Tagged tagged;
+    if (!read_tagged(r, "Move", tagged)) return false;
+    const std::string& tag = tagged.tag;
+    const std::string& held = tagged.members;
+    const auto kind = kind_of(tag);
+    if (!kind) return r.fail_here(unknown_variant(tag, TAG_NAMES));
     sudoku::Move move{*kind, 0, 0};
     if (move.has_digit()) {
         CellDigit fields;
