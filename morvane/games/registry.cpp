@@ -11,6 +11,7 @@
 #include "protocols/king/src/lib/protocol.h"
 #include "protocols/klondike/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
+#include "protocols/rodizid/src/lib/protocol.h"
 #include "protocols/sjuan/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
@@ -25,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_RodizidPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
@@ -48,6 +50,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sjuan::PROTOCOL,
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
+    &rodizid::PROTOCOL,
 };
 
 }  // namespace

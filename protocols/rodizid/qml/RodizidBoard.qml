@@ -74,6 +74,11 @@ Item {
             }
         }
 
+        Painted {
+            anchors.fill: parent
+            painting: board.table ? board.table.marks : null
+        }
+
         Repeater {
             model: board.table ? board.table.pieces : null
             delegate: Item {

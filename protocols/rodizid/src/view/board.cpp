@@ -73,9 +73,46 @@ QString joined(const std::vector<QString>& parts) {
     return out;
 }
 
+// The die and the last-move dot, drawn over the yard labels.
+void paint_marks(QPainter& painter, const Board& board) {
+    const double c = board.cell;
+    if (board.die) {
+        const Die& die = *board.die;
+        const double d = 0.78 * c;
+        const QRectF at = cell_rect(die.cell, c);
+        const QRectF face(at.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
+        painter.setOpacity(die.opacity);
+        // The medium shadow, without its blur.
+        QPainterPath shade;
+        shade.addRoundedRect(face.translated(0, 3).adjusted(1, 1, -1, 0), 0.18 * d, 0.18 * d);
+        painter.fillPath(shade, QColor(0, 0, 0, 40));
+        QPainterPath body;
+        body.addRoundedRect(face, 0.18 * d, 0.18 * d);
+        fill_gradient(painter, body, face, 160, 0xffffff, 0xdcdce4);
+        box(painter, face, 0.18 * d, std::nullopt, colour_of(0x9a9aae), 1);
+        const double pip = 0.26 * d;
+        const QPointF first = face.center() - QPointF(1.5 * pip, 1.5 * pip);
+        for (const auto& [row, column] : pips(die.value)) {
+            const QPointF centre = first + QPointF((column + 0.5) * pip, (row + 0.5) * pip);
+            QPainterPath dot;
+            dot.addEllipse(centre, 0.35 * pip, 0.35 * pip);
+            painter.fillPath(dot, colour_of(0x241c36));
+        }
+        painter.setOpacity(1);
+    }
+
+    if (board.dot) {
+        const QRectF at = cell_rect(board.dot->cell, c);
+        QPainterPath dot;
+        dot.addEllipse(at.center(), 0.14 * c, 0.14 * c);
+        painter.fillPath(dot, colour_of(board.dot->colour, 0.55));
+    }
+}
+
 }  // namespace
 
-BoardPainting::BoardPainting(const RodizidTable& table, QObject* parent) : Painting(parent), table_(table) {}
+BoardPainting::BoardPainting(const RodizidTable& table, bool over, QObject* parent)
+    : Painting(parent), table_(table), over_(over) {}
 
 void BoardPainting::paint(QPainter& painter, QSizeF size) const {
     const View* view = table_.shown_view();
@@ -89,6 +126,11 @@ void BoardPainting::paint(QPainter& painter, QSizeF size) const {
     QPainterPath clip;
     clip.addRoundedRect(whole, 6, 6);
     painter.setClipPath(clip);
+    if (over_) {
+        paint_marks(painter, board);
+        painter.restore();
+        return;
+    }
     fill_gradient(painter, clip, whole, 160, p.background[0], p.background[1]);
 
     // Corner fields, or the quadrants and the round board of the circular design.
@@ -147,37 +189,6 @@ void BoardPainting::paint(QPainter& painter, QSizeF size) const {
         box(painter, r, std::min(ring.radius, ring.size / 2), std::nullopt, colour_of(LABELS[4]), 3);
     }
 
-    if (board.die) {
-        const Die& die = *board.die;
-        const double d = 0.78 * c;
-        const QRectF at = cell_rect(die.cell, c);
-        const QRectF face(at.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
-        painter.setOpacity(die.opacity);
-        // The medium shadow, without its blur.
-        QPainterPath shade;
-        shade.addRoundedRect(face.translated(0, 3).adjusted(1, 1, -1, 0), 0.18 * d, 0.18 * d);
-        painter.fillPath(shade, QColor(0, 0, 0, 40));
-        QPainterPath body;
-        body.addRoundedRect(face, 0.18 * d, 0.18 * d);
-        fill_gradient(painter, body, face, 160, 0xffffff, 0xdcdce4);
-        box(painter, face, 0.18 * d, std::nullopt, colour_of(0x9a9aae), 1);
-        const double pip = 0.26 * d;
-        const QPointF first = face.center() - QPointF(1.5 * pip, 1.5 * pip);
-        for (const auto& [row, column] : pips(die.value)) {
-            const QPointF centre = first + QPointF((column + 0.5) * pip, (row + 0.5) * pip);
-            QPainterPath dot;
-            dot.addEllipse(centre, 0.35 * pip, 0.35 * pip);
-            painter.fillPath(dot, colour_of(0x241c36));
-        }
-        painter.setOpacity(1);
-    }
-
-    if (board.dot) {
-        const QRectF at = cell_rect(board.dot->cell, c);
-        QPainterPath dot;
-        dot.addEllipse(at.center(), 0.14 * c, 0.14 * c);
-        painter.fillPath(dot, colour_of(board.dot->colour, 0.55));
-    }
     painter.restore();
 }
 
@@ -318,6 +329,7 @@ void RodizidTable::render() {
 void RodizidTable::publish() {
     using Item = morvane_kit::ui::KeyedListModel::Item;
     painting_.notify();
+    marks_.notify();
     std::vector<Item> labels;
     for (std::size_t i = 0; i < board_.labels.size(); ++i) {
         const Label& label = board_.labels[i];

@@ -141,18 +141,20 @@ struct Board {
 
 class RodizidTable;
 
-// The painted layer under the pieces: corner fields, yards, the surface, the own-yard
-// ring, goal counters, the die and the last-move dot.
+// The painted layers: under the yard labels the background, corner fields, yards, the
+// surface, goal counters and the own-yard ring; over them, under the pieces, the die
+// and the last-move dot.
 class BoardPainting : public morvane_kit::ui::Painting {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the table")
 public:
-    explicit BoardPainting(const RodizidTable& table, QObject* parent = nullptr);
+    BoardPainting(const RodizidTable& table, bool over, QObject* parent = nullptr);
     void paint(QPainter& painter, QSizeF size) const override;
 
 private:
     const RodizidTable& table_;
+    bool over_;
 };
 
 class RodizidTable : public protocol::Table {
@@ -168,6 +170,7 @@ class RodizidTable : public protocol::Table {
     Q_PROPERTY(QColor backgroundBottom READ background_bottom NOTIFY changed)
     Q_PROPERTY(bool animating READ animating NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::Painting* painting READ painting CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::Painting* marks READ marks CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* labels READ labels_model CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* pieces READ pieces_model CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* flying READ flying_model CONSTANT)
@@ -231,6 +234,7 @@ public:
     QColor background_bottom() const;
     bool animating() const { return animating_; }
     morvane_kit::ui::Painting* painting() { return &painting_; }
+    morvane_kit::ui::Painting* marks() { return &marks_; }
     morvane_kit::ui::KeyedListModel* labels_model() { return &labels_; }
     morvane_kit::ui::KeyedListModel* pieces_model() { return &pieces_; }
     morvane_kit::ui::KeyedListModel* flying_model() { return &flying_; }
@@ -258,6 +262,7 @@ private:
     Board board_;
     bool animating_ = false;
     BoardPainting painting_;
+    BoardPainting marks_;
     morvane_kit::ui::KeyedListModel labels_;
     morvane_kit::ui::KeyedListModel pieces_;
     morvane_kit::ui::KeyedListModel flying_;
