@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "protocols/backgammon/src/lib/protocol.h"
+#include "protocols/candlewold/src/lib/protocol.h"
 #include "protocols/chess/src/lib/protocol.h"
 #include "protocols/chinesecheckers/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
@@ -18,6 +19,7 @@
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_BackgammonPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_CandlewoldPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
@@ -50,6 +52,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sjuan::PROTOCOL,
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
+    &candlewold::PROTOCOL,
     &rodizid::PROTOCOL,
 };
 

@@ -12,6 +12,7 @@
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/ui/box_item.h"
 #include "morvane-kit/ui/colours.h"
+#include "morvane-kit/ui/highlight_marks.h"
 #include "protocols/rodizid/src/lib/texts.h"
 #include "protocols/rodizid/src/settings/settings.h"
 #include "protocols/rodizid/src/view/geometry.h"
@@ -269,13 +270,16 @@ Board RodizidTable::draw(morvane_kit::Instant now) const {
     std::stable_sort(board.entries.begin(), board.entries.end(),
                      [](const Entry& a, const Entry& b) { return a.cell < b.cell; });
 
-    const auto movable = playable();
+    // Playable pieces are the guide's movable ones; with highlighting on, the viewer's
+    // other pieces dim while there is a piece to move.
+    const morvane_kit::lit::Guide<Piece> guide{std::nullopt, playable(), {}, highlight_};
     for (auto& entry : board.entries) {
         const Piece key{entry.seat, entry.piece};
         entry.mine = me && *me == entry.seat;
-        entry.playable = entry.mine && std::find(movable.begin(), movable.end(), key) != movable.end();
+        const auto lit = guide.lit(key, entry.mine);
+        entry.playable = lit == morvane_kit::lit::Lit::Movable;
         entry.moved = view.last && view.last->seat == entry.seat && view.last->piece == entry.piece;
-        if (entry.mine && highlight_ && !movable.empty() && !entry.playable) entry.opacity = 0.55;
+        if (lit == morvane_kit::lit::Lit::Dimmed) entry.opacity = 0.55;
         std::optional<QString> note;
         if (!replayed_) {
             if (const auto* mark = since_.find(key); mark && !mark->by.isEmpty()) {
