@@ -18,6 +18,10 @@ std::string invalid_length(std::size_t n, std::string_view name, std::size_t cou
     return s;
 }
 
+std::string fixed_length(std::size_t found, std::size_t wanted) {
+    return "invalid length " + std::to_string(found) + ", expected an array of length " + std::to_string(wanted);
+}
+
 std::string quoted_key(std::string_view key) {
     std::string s;
     append_quoted(s, key);

@@ -199,6 +199,40 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// An array of exactly N values on the wire; any other length is unreadable.
+template <class T, std::size_t N>
+struct Fixed : std::array<T, N> {};
+
+std::string fixed_length(std::size_t found, std::size_t wanted);
+
+template <class T, std::size_t N>
+struct Codec<Fixed<T, N>> {
+    static bool read(Reader& r, Fixed<T, N>& out) {
+        if (r.peek() != '[') return r.fail_invalid_type("an array of length " + std::to_string(N));
+        if (!r.begin_array()) return false;
+        bool first = true;
+        for (std::size_t i = 0;; ++i) {
+            bool done = false;
+            if (!r.next_element(first, done)) return false;
+            if (done) {
+                if (i == N) return true;
+                return r.fail_here(fixed_length(i, N));
+            }
+            if (i >= N) {
+                // Counted to the end, so that the message names the length found.
+                std::size_t n = i;
+                for (;;) {
+                    if (!r.skip_value()) return false;
+                    ++n;
+                    if (!r.next_element(first, done)) return false;
+                    if (done) return r.fail_here(fixed_length(n, N));
+                }
+            }
+            if (!Codec<T>::read(r, out[i])) return false;
+        }
+    }
+};
+
 // Maps keep no order of their own; a repeated key takes the later value.
 template <class T>
 struct Codec<std::map<std::string, T, std::less<>>> {

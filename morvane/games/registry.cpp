@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "protocols/backgammon/src/lib/protocol.h"
+#include "protocols/candlewold/src/lib/protocol.h"
 #include "protocols/chess/src/lib/protocol.h"
 #include "protocols/chinesecheckers/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
@@ -11,12 +12,14 @@
 #include "protocols/king/src/lib/protocol.h"
 #include "protocols/klondike/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
+#include "protocols/rodizid/src/lib/protocol.h"
 #include "protocols/sjuan/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_BackgammonPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_CandlewoldPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
@@ -25,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_RodizidPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
@@ -48,6 +52,8 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sjuan::PROTOCOL,
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
+    &candlewold::PROTOCOL,
+    &rodizid::PROTOCOL,
 };
 
 }  // namespace

@@ -13,9 +13,6 @@ constexpr std::array<std::string_view, 10> TAGS = {"keep",   "reroll",  "roll", 
 
 }  // namespace
 
-std::string fixed_length(std::size_t found, std::size_t wanted) {
-    return "invalid length " + std::to_string(found) + ", expected an array of length " + std::to_string(wanted);
-}
 
 std::optional<Color> Board::owner(std::uint8_t point) const {
     if (point < 1 || point > 24) return std::nullopt;

@@ -39,7 +39,7 @@ inline std::optional<Color> colour_of_player(std::int32_t player) {
 
 // An array of exactly N values on the wire; any other length is unreadable.
 template <class T, std::size_t N>
-struct Fixed : std::array<T, N> {};
+using Fixed = morvane_api::json::Fixed<T, N>;
 
 enum class OpeningStep : std::uint8_t { Choose, Play, Done };
 
@@ -166,9 +166,6 @@ constexpr auto describe(std::type_identity<Board>) {
         json::defaulted("opening_step", &Board::opening_step));
 }
 
-// "invalid length 23, expected an array of length 24".
-std::string fixed_length(std::size_t found, std::size_t wanted);
-
 // Reading from values already parsed; the error is the reader's message alone.
 std::expected<Board, std::string> read_board(const Json& value);
 std::expected<Move, std::string> read_move(const Json& value);
@@ -186,34 +183,6 @@ Json write_shared(const Shared& shared);
 namespace morvane_api::json {
 
 // A move holds back every key until its "type" is known, wherever it stands.
-template <class T, std::size_t N>
-struct Codec<backgammon::Fixed<T, N>> {
-    static bool read(Reader& r, backgammon::Fixed<T, N>& out) {
-        if (r.peek() != '[') return r.fail_invalid_type("an array of length " + std::to_string(N));
-        if (!r.begin_array()) return false;
-        bool first = true;
-        for (std::size_t i = 0;; ++i) {
-            bool done = false;
-            if (!r.next_element(first, done)) return false;
-            if (done) {
-                if (i == N) return true;
-                return r.fail_here(backgammon::fixed_length(i, N));
-            }
-            if (i >= N) {
-                // Counted to the end, so that the message names the length found.
-                std::size_t n = i;
-                for (;;) {
-                    if (!r.skip_value()) return false;
-                    ++n;
-                    if (!r.next_element(first, done)) return false;
-                    if (done) return r.fail_here(backgammon::fixed_length(n, N));
-                }
-            }
-            if (!Codec<T>::read(r, out[i])) return false;
-        }
-    }
-};
-
 template <>
 struct Codec<backgammon::Move> {
     static bool read(Reader& r, backgammon::Move& out);
