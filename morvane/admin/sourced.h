@@ -1,0 +1,29 @@
+#pragma once
+
+// Figures and tables that carry a hover note of where their numbers come from. The
+// note keeps only its key: the tip asks for the text each time it opens
+// (AdminBlocks.source), so it is in the language of that moment.
+
+#include <string>
+#include <string_view>
+
+namespace morvane::admin {
+
+struct Sourced {
+    std::string id;   // the hoverable element's id
+    std::string key;  // a ".source" translation key
+    bool stretch = true;  // the content fills the hoverable element, which sits in an outer one
+};
+
+inline Sourced sourced(std::string id, std::string_view key, bool stretch = true) {
+    return {std::move(id), std::string(key), stretch};
+}
+
+// The width of the fixed table cells of the sections.
+inline constexpr float NUMBER_WIDTH = 84;
+inline constexpr float DATE_WIDTH = 150;
+
+// A table head's text in the current language.
+std::string head(std::string_view key);
+
+}  // namespace morvane::admin
