@@ -8,5 +8,7 @@ RowLayout {
     Layout.fillWidth: true
     Layout.preferredWidth: 0
     Layout.minimumWidth: 0
+    // Its children stop at their own widths; the column still takes the free width.
+    Layout.maximumWidth: Number.POSITIVE_INFINITY
     Layout.alignment: Qt.AlignVCenter
 }

@@ -19,33 +19,11 @@ Reach {
         anchors.fill: parent
         color: hover.hovered ? Theme.well : "transparent"
     }
-    AdminLine {
+    AdminCellsRow {
         id: line
         anchors.fill: parent
+        look: row.look
+        chevron: true
         border: true
-        AdminFirst {
-            Text {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.maximumWidth: implicitWidth
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: Theme.rem * 0.875
-                color: Theme.ink
-                text: row.look.name
-            }
-            AdminTags { look: row.look.tags }
-            Icon {
-                Layout.preferredWidth: 16
-                Layout.preferredHeight: 16
-                name: "chevron-right"
-                color: Theme.muted
-            }
-            Item { Layout.fillWidth: true }
-        }
-        Repeater {
-            model: row.look.cells
-            AdminRowCell { required property var modelData; look: modelData }
-        }
     }
 }

@@ -23,7 +23,7 @@ Card {
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font.pixelSize: Theme.rem * 1.5
             font.weight: Font.DemiBold
             color: Theme.ink
