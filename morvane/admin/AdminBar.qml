@@ -4,7 +4,7 @@ import QtQuick
 Item {
     default property alias content: inner.data
     implicitWidth: 130
-    implicitHeight: inner.childrenRect.height
+    implicitHeight: inner.children.length > 0 ? inner.children[0].implicitHeight : 0
     Item {
         id: inner
         x: 16

@@ -11,6 +11,7 @@ Item {
     Layout.preferredWidth: cellWidth
     Layout.minimumWidth: cellWidth
     Layout.maximumWidth: cellWidth
+    Layout.fillHeight: true
     implicitHeight: 20
     AdminCell {
         visible: !cell.look.isBar
@@ -18,12 +19,14 @@ Item {
         text: cell.look.text
         muted: cell.look.muted
     }
-    AdminStack {
+    AdminBar {
         visible: cell.look.isBar
-        x: 16
-        width: parent.width - 16
-        height: cell.look.isBar ? cell.look.bar.height : 0
-        anchors.verticalCenter: parent.verticalCenter
-        look: cell.look.isBar ? cell.look.bar : ({ segments: [], track: 0, height: 0 })
+        anchors.fill: parent
+        AdminStack {
+            width: parent.width
+            height: cell.look.isBar ? cell.look.bar.height : 0
+            anchors.verticalCenter: parent.verticalCenter
+            look: cell.look.isBar ? cell.look.bar : ({ segments: [], track: 0, height: 0 })
+        }
     }
 }

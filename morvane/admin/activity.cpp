@@ -13,8 +13,14 @@ std::string kept(std::optional<std::uint64_t> count, std::uint64_t accounts) {
 }
 
 CohortRow cohort_row(const morvane_api::activity::ActivityCohort& cohort) {
-    return {day(cohort.week), count_text(cohort.signed_up), kept(cohort.day_1, cohort.signed_up),
-            kept(cohort.day_7, cohort.signed_up), kept(cohort.day_30, cohort.signed_up)};
+    return {day(cohort.week),
+            {number(count_text(cohort.signed_up)), number(kept(cohort.day_1, cohort.signed_up)),
+             number(kept(cohort.day_7, cohort.signed_up)), number(kept(cohort.day_30, cohort.signed_up))}};
+}
+
+std::vector<FixedCell> cohort_heads() {
+    return {head("admin.activity.signed_up"), head("admin.activity.day_1"), head("admin.activity.day_7"),
+            head("admin.activity.day_30")};
 }
 
 }  // namespace morvane::admin::activity

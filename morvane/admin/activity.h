@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "morvane-api/types/player_activity.h"
 #include "morvane/admin/sourced.h"
@@ -17,11 +18,10 @@ inline Sourced sourced(std::string id, std::string_view key) { return admin::sou
 std::string kept(std::optional<std::uint64_t> count, std::uint64_t accounts);
 struct CohortRow {
     std::string week;  // the day label of the week's Monday
-    std::string signed_up;
-    std::string day_1;
-    std::string day_7;
-    std::string day_30;
+    std::vector<FixedCell> cells;  // joined, then kept on day 1, 7 and 30
 };
 CohortRow cohort_row(const morvane_api::activity::ActivityCohort& cohort);
+// The head cells over the cohort rows.
+std::vector<FixedCell> cohort_heads();
 
 }  // namespace morvane::admin::activity

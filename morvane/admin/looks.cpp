@@ -127,6 +127,18 @@ QVariantMap look(const Sourced& sourced) {
     return {{"id", q(sourced.id)}, {"key", q(sourced.key)}, {"stretch", sourced.stretch}};
 }
 
+QVariantMap look(const FixedCell& cell) {
+    return {{"text", q(cell.text)}, {"width", cell.width}, {"wraps", cell.wraps}};
+}
+
+QVariantList look(std::span<const FixedCell> cells) {
+    QVariantList out;
+    for (const auto& c : cells) out.push_back(look(c));
+    return out;
+}
+
+QVariantMap look(const activity::CohortRow& row) { return {{"week", q(row.week)}, {"cells", look(row.cells)}}; }
+
 AdminBlocks* AdminBlocks::create(QQmlEngine*, QJSEngine*) {
     static AdminBlocks* blocks = new AdminBlocks;
     QQmlEngine::setObjectOwnership(blocks, QQmlEngine::CppOwnership);

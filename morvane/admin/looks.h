@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "morvane/admin/activity.h"
 #include "morvane/admin/charts.h"
 #include "morvane/admin/decisions.h"
 #include "morvane/admin/shares.h"
@@ -37,6 +38,9 @@ QVariantMap look(const ShareCard& card);
 QVariantMap look(const OriginRow& row);
 QVariantMap look(const DecisionRow& row);
 QVariantMap look(const Sourced& sourced);
+QVariantMap look(const FixedCell& cell);
+QVariantList look(std::span<const FixedCell> cells);
+QVariantMap look(const activity::CohortRow& row);
 
 class AdminBlocks : public QObject {
     Q_OBJECT

@@ -19,11 +19,22 @@ inline Sourced sourced(std::string id, std::string_view key, bool stretch = true
     return {std::move(id), std::string(key), stretch};
 }
 
-// The width of the fixed table cells of the sections.
+// The fixed-width cells of the sections' tables, their text at the right end.
 inline constexpr float NUMBER_WIDTH = 84;
 inline constexpr float DATE_WIDTH = 150;
 
-// A table head's text in the current language.
-std::string head(std::string_view key);
+struct FixedCell {
+    std::string text;
+    float width = NUMBER_WIDTH;
+    bool wraps = true;
+    bool operator==(const FixedCell&) const = default;
+};
+
+// A column head of the key's text; a number cell; and the wider date cells, of which
+// only the head may wrap.
+FixedCell head(std::string_view key);
+FixedCell number(std::string text);
+FixedCell date_head(std::string_view key);
+FixedCell date(std::string text);
 
 }  // namespace morvane::admin

@@ -227,10 +227,18 @@ private slots:
     void writes_cohort_rows() {
         const auto row = activity::cohort_row({"2026-11-30", 30, 12, 3, std::nullopt});
         QCOMPARE(q(row.week), QString("30 November"));
-        QCOMPARE(q(row.signed_up), QString("30"));
-        QCOMPARE(q(row.day_1), QString("40% (12)"));
-        QCOMPARE(q(row.day_7), QString("10% (3)"));
-        QCOMPARE(q(row.day_30), DASH);
+        QStringList cells;
+        for (const auto& c : row.cells) {
+            cells << q(c.text);
+            QCOMPARE(c.width, NUMBER_WIDTH);
+        }
+        QCOMPARE(cells, (QStringList{"30", "40% (12)", "10% (3)", DASH}));
+        QStringList heads;
+        for (const auto& c : activity::cohort_heads()) heads << q(c.text);
+        QCOMPARE(heads, (QStringList{"Joined", "Day 1", "Day 7", "Day 30"}));
+        // Dates never wrap; their heads may.
+        QCOMPARE(morvane::admin::date("2026-12-24 18:05"), (FixedCell{"2026-12-24 18:05", DATE_WIDTH, false}));
+        QCOMPARE(date_head("admin.started"), (FixedCell{"Started", DATE_WIDTH, true}));
         QVERIFY(!activity::sourced("admin-activity-cohorts", "admin.activity.cohorts.source").stretch);
         QVERIFY(games::sourced("admin-games-moves", "admin.games.moves.source").stretch);
     }

@@ -138,7 +138,9 @@ Window {
     required property var heads
     required property var rows
     required property string hint
-    width: 640; height: 260; visible: true; color: Theme.page
+    required property var cohortHeads
+    required property var cohorts
+    width: 640; height: 420; visible: true; color: Theme.page
     ColumnLayout {
         x: 16; y: 16; width: parent.width - 32
         spacing: 8
@@ -160,6 +162,20 @@ Window {
             }
         }
         AdminNote { text: window.hint; Layout.fillWidth: true }
+        Card {
+            Layout.fillWidth: true
+            implicitHeight: cohortTable.implicitHeight + 24
+            ColumnLayout {
+                id: cohortTable
+                x: 16; y: 12; width: parent.width - 32
+                spacing: 0
+                AdminCohortRow { look: window.cohortHeads; head: true; Layout.fillWidth: true }
+                Repeater {
+                    model: window.cohorts
+                    AdminCohortRow { required property var modelData; look: modelData; Layout.fillWidth: true }
+                }
+            }
+        }
     }
 }
 )";
@@ -422,7 +438,11 @@ private slots:
             {{"heads", heads},
              {"rows", rows},
              {"hint", QString("A source shows once it has 5 Accounts. Still playing: of the Accounts at least 37 days "
-                              "old, those who moved between day 30 and day 37.")}},
+                              "old, those who moved between day 30 and day 37.")},
+             {"cohortHeads", QVariantMap{{"week", QString()}, {"cells", look(activity::cohort_heads())}}},
+             {"cohorts", QVariantList{look(activity::cohort_row({"2026-11-16", 42, 30, 17, 9})),
+                                      look(activity::cohort_row({"2026-11-23", 37, 25, 12, std::nullopt})),
+                                      look(activity::cohort_row({"2026-11-30", 8, 3, std::nullopt, std::nullopt}))}}},
             80);
         const QImage shot = scene.window->grabWindow();
         scene_shot::save(shot, dark ? "admin_origins_dark.png" : "admin_origins_light.png");
