@@ -7,6 +7,9 @@ ColumnLayout {
     id: figure
     required property var look
     spacing: 0
+    Layout.fillWidth: true
+    Layout.preferredWidth: 0
+    Layout.minimumWidth: 0
     Accessible.role: Accessible.StaticText
     Accessible.name: look.label + " " + look.value
     Text {

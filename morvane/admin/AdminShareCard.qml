@@ -9,7 +9,8 @@ Card {
     required property var look
     label: look.title
     implicitHeight: column.implicitHeight + 2 * Theme.rem * 0.75
-    implicitWidth: 320
+    // As wide as its widest row or title; the caller may give it less.
+    implicitWidth: column.implicitWidth + 2 * Theme.rem
     ColumnLayout {
         id: column
         anchors.fill: parent
@@ -19,8 +20,11 @@ Card {
         anchors.bottomMargin: Theme.rem * 0.75
         spacing: Theme.rem * 0.25
         Text {
+            id: title
             Layout.fillWidth: true
+            Layout.preferredWidth: Math.ceil(titleWidth.advanceWidth)
             Layout.minimumWidth: 0
+            TextMetrics { id: titleWidth; font: title.font; text: title.text }
             Layout.bottomMargin: Theme.rem * 0.25
             textFormat: Text.PlainText
             elide: Text.ElideRight

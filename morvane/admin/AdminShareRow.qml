@@ -10,9 +10,12 @@ RowLayout {
     Accessible.role: Accessible.StaticText
     Accessible.name: look.label + " " + look.text
     Text {
+        id: label
+        // Asks for its whole text, and gives it up first when the row is narrow.
         Layout.fillWidth: true
-        Layout.preferredWidth: 0
+        Layout.preferredWidth: Math.ceil(whole.advanceWidth)
         Layout.minimumWidth: 0
+        TextMetrics { id: whole; font: label.font; text: label.text }
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: Theme.rem * 0.875

@@ -8,7 +8,11 @@ Card {
     id: tile
     required property var look
     label: look.label
+    // Grows and shrinks with its row, from nothing.
     implicitWidth: 0
+    Layout.fillWidth: true
+    Layout.preferredWidth: 0
+    Layout.minimumWidth: 0
     implicitHeight: column.implicitHeight + 2 * Theme.rem * 0.75
     ColumnLayout {
         id: column

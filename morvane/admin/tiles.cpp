@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "morvane/admin/numbers.h"
 #include "morvane/admin/tables.h"
 #include "morvane/texts/app_texts.h"
 
@@ -38,7 +39,7 @@ std::string day(std::string_view text) {
 }
 
 std::string count(std::uint64_t count, bool hidden) {
-    return hidden ? std::string("\u2013") : std::to_string(count);
+    return hidden ? std::string(DASH) : std::to_string(count);
 }
 
 Tile tile(std::string value, std::string label, std::optional<std::string> note) {
