@@ -385,10 +385,18 @@ private slots:
                                                        paid("c", "gift", "beta_year "), paid("d", "gift", "beta_year"),
                                                        paid("e", "paddle", "monthly")};
         const auto listed = types::listed_paid(accounts);
-        QCOMPARE(listed.beta_years, 2u);
-        QStringList ids;
-        for (const auto& a : listed.listed) ids << QString::fromStdString(a.id);
-        QCOMPARE(ids, (QStringList{"b", "c", "e"}));
+        const auto ids = [](const std::vector<const types::PaidAccount*>& list) {
+            QStringList out;
+            for (const auto* a : list) out << QString::fromStdString(a->id);
+            return out;
+        };
+        // Only the exact plan is a free year; the lists point into the accounts given.
+        QCOMPARE(ids(listed.free_years), (QStringList{"a", "d"}));
+        QCOMPARE(ids(listed.listed), (QStringList{"b", "c", "e"}));
+        QCOMPARE(listed.listed.front(), &accounts[1]);
+        const std::vector<types::PaidAccount> empty;
+        QVERIFY(types::listed_paid(empty).free_years.empty());
+        QVERIFY(types::listed_paid(empty).listed.empty());
     }
 
     void paid_row_rules() {

@@ -7,8 +7,8 @@ namespace morvane_api::types {
 ListedPaid listed_paid(const std::vector<PaidAccount>& accounts) {
     ListedPaid out;
     for (const auto& a : accounts) {
-        if (a.plan == "beta_year") ++out.beta_years;
-        else out.listed.push_back(a);
+        if (a.plan == "beta_year") out.free_years.push_back(&a);
+        else out.listed.push_back(&a);
     }
     return out;
 }

@@ -53,14 +53,17 @@ constexpr auto describe(std::type_identity<PaidOverview>) {
                            json::defaulted("past_due", &R::past_due), json::defaulted("accounts", &R::accounts));
 }
 
-// The paid-time list of the admin page: the testers' free years are only counted.
+// The paid-time list of the admin page: the testers' free years are only counted, the
+// others listed. Both lists borrow from the accounts given, in their order.
 struct ListedPaid {
-    std::vector<PaidAccount> listed;  // every other account, in the server's order
-    std::size_t beta_years = 0;
+    std::vector<const PaidAccount*> free_years;  // plan exactly "beta_year"
+    std::vector<const PaidAccount*> listed;      // every other account
     bool operator==(const ListedPaid&) const = default;
 };
 
 ListedPaid listed_paid(const std::vector<PaidAccount>& accounts);
+// The lists would point into a list that is gone at the end of the call.
+ListedPaid listed_paid(std::vector<PaidAccount>&& accounts) = delete;
 
 // Only "past_due" exactly marks a failed payment.
 bool is_past_due(const PaidAccount& account);

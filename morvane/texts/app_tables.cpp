@@ -26,6 +26,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::notify {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::admin {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -112,6 +115,7 @@ std::span<const Feature> features() {
         {"game_screen", game_screen::text_tables()},
         {"sign_in", sign_in_window::text_tables()},
         {"notifications", notify::text_tables()},
+        {"admin", admin::text_tables()},
     };
     return all;
 }

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+import Morvane
+
+// Chart cards two to a row, the columns equal and free to shrink.
+GridLayout {
+    id: grid
+    required property var cards
+    columns: 2
+    columnSpacing: Theme.rem * 0.75
+    rowSpacing: Theme.rem * 0.75
+    Repeater {
+        model: grid.cards
+        AdminChart {
+            required property var modelData
+            look: modelData
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
+        }
+    }
+}
