@@ -35,25 +35,25 @@ Item {
     Component {
         id: handCardView
         Item {
-            id: face
+            id: drawn
             property var look
             readonly property bool proxy: parent !== null && parent.objectName === "dragProxy"
             width: look ? look.face.width : 0
             height: look ? look.face.height : 0
             Loader {
-                active: face.look !== undefined && face.proxy
-                sourceComponent: AugurinFace { face: face.look.face; shade: 2 }
+                active: drawn.look !== undefined && drawn.proxy
+                sourceComponent: AugurinFace { face: drawn.look.face; shade: 2 }
             }
             Loader {
-                active: face.look !== undefined && !face.proxy
+                active: drawn.look !== undefined && !drawn.proxy
                 sourceComponent: Styled {
-                    lit: face.look.lit
-                    label: face.look.spoken
-                    onClicked: (point, count) => { if (root.table) root.table.clickHand(face.look.index, count) }
+                    lit: drawn.look.lit
+                    label: drawn.look.spoken
+                    onClicked: (point, count) => { if (root.table) root.table.clickHand(drawn.look.index, count) }
                     Backed {
-                        lit: face.look.lit
+                        lit: drawn.look.lit
                         felt: root.table ? root.table.felt : "black"
-                        AugurinFace { face: face.look.face }
+                        AugurinFace { face: drawn.look.face }
                     }
                 }
             }
@@ -122,9 +122,11 @@ Item {
                         Layout.preferredWidth: root.sizes.corner || 0
                         Layout.alignment: Qt.AlignTop
                         spacing: 0.5 * root.rem
-                        TrumpSign {
-                            visible: root.table !== null && root.table.hasTrump
-                            look: root.table && root.table.hasTrump ? root.table.trump : undefined
+                        Loader {
+                            objectName: "trumpSign"
+                            active: root.table !== null && root.table.hasTrump
+                            visible: active
+                            sourceComponent: TrumpSign { look: root.table.trump }
                         }
                         ColumnLayout {
                             objectName: "turned"
@@ -140,13 +142,20 @@ Item {
                         }
                     }
                     Item { Layout.fillWidth: true }
+                    // The top seats share the row's width, each centred in its part.
                     Row {
+                        id: topRow
                         objectName: "topSeats"
+                        readonly property var seats: root.table ? root.table.top : []
                         Layout.alignment: Qt.AlignTop
-                        spacing: 0.5 * root.rem
+                        Layout.preferredWidth: Math.max(0, root.sizes.top || 0)
                         Repeater {
-                            model: root.table ? root.table.top : []
-                            OtherSeat { info: modelData }
+                            model: topRow.seats
+                            Item {
+                                width: topRow.seats.length > 0 ? topRow.Layout.preferredWidth / topRow.seats.length : 0
+                                implicitHeight: topSeat.implicitHeight
+                                OtherSeat { id: topSeat; info: modelData; anchors.horizontalCenter: parent.horizontalCenter }
+                            }
                         }
                     }
                     Item { Layout.fillWidth: true }
