@@ -444,19 +444,33 @@ private slots:
 
     void the_handle_answers() {
         kit_fixture::Desk desk;
-        auto handle = view::open(desk.context);
-        QVERIFY(handle->view());
-        QCOMPARE(handle->headline(), QString("Augurin"));
-        QVERIFY(!handle->wide());
-        QCOMPARE(handle->caption(), QString());
-        QVERIFY(handle->settled());
-        QVERIFY(handle->table_look());
-        QVERIFY(handle->show(fixture::position("middle")));
-        handle->fit(1000, 700);
-        QCOMPARE(handle->wide(), std::optional<float>(1000));
-        handle->fit(500, 700);
-        QCOMPARE(handle->wide(), std::optional<float>(360 + 44 + 280));
-        QVERIFY(handle->ask("resign"));
+        auto opened = view::open(desk.context);
+        QVERIFY(opened->view());
+        QCOMPARE(opened->headline(), QString("Augurin"));
+        QVERIFY(!opened->wide());
+        QCOMPARE(opened->caption(), QString());
+        QVERIFY(opened->settled());
+        QVERIFY(opened->table_look());
+        // The handle around a table on the test's clock, as the game screen holds it.
+        fixture::Table t;
+        protocol::TableHandle handle(std::make_unique<AugurinTable>(t.desk.context, t.clock));
+        auto position = fixture::position("three");
+        QVERIFY(handle.show(position));
+        handle.fit(1000, 700);
+        QCOMPARE(handle.wide(), std::optional<float>(1000));
+        handle.fit(500, 700);
+        QCOMPARE(handle.wide(), std::optional<float>(360 + 44 + 280));
+        QVERIFY(handle.ask("resign"));
+        position.state["trick"].push_back(j(R"({"seat": 0, "card": {"fool": 2}})"));
+        QVERIFY(handle.show(position));
+        QVERIFY(!handle.settled());
+        t.clock.advance(std::chrono::milliseconds(400));
+        QVERIFY(handle.settled());
+        QVERIFY(!handle.show(fixture::position("unreadable")));
+        QCOMPARE(handle.headline(), QString("Your turn"));
+        QVERIFY(!handle.replay(fixture::steps()[6]));
+        QVERIFY(handle.replay(fixture::steps()[3]));
+        QCOMPARE(handle.caption(), QString("dee named \u2666\uFE0E trump"));
     }
 
     void play_choice_sends_only_a_legal_move_once() {
