@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "protocols/augurin/src/lib/protocol.h"
 #include "protocols/backgammon/src/lib/protocol.h"
 #include "protocols/candlewold/src/lib/protocol.h"
 #include "protocols/chess/src/lib/protocol.h"
@@ -18,6 +19,7 @@
 #include "protocols/sudoku/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
+Q_IMPORT_QML_PLUGIN(Morvane_Games_AugurinPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_BackgammonPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_CandlewoldPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
@@ -44,6 +46,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &chess::PROTOCOL,
     &chinesecheckers::PROTOCOL,
     &draughts::PROTOCOL,
+    &augurin::PROTOCOL,
     &gogame::PROTOCOL,
     &fourinarow::PROTOCOL,
     &king::PROTOCOL,
