@@ -86,6 +86,7 @@ struct DiscardLook {  // one of a seat's four discard piles
     QString name;                 // "discard-1", or "their-discard-9" for seat 2's second
     std::vector<CardLook> cards;  // bottom first
     float step = 0;
+    float width = 0;
     float height = 0;
     Lit lit = Lit::Plain;
     std::optional<QString> tip;   // another seat's: who laid the top card

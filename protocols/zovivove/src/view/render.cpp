@@ -80,9 +80,13 @@ QVariantMap discard_row(const DiscardLook& d) {
     }
     row["cards"] = cards;
     row["count"] = int(d.cards.size());
-    row["top"] = d.cards.empty() ? QVariantMap() : cards.back().toMap();
+    CardLook slot;
+    slot.width = d.width;
+    row["card"] = d.cards.empty() ? card_row(slot) : cards.back().toMap();
+    // The top card lies this far down the pile, on the table and under the pointer.
+    row["cardY"] = d.cards.empty() ? 0.0 : double(d.cards.size() - 1) * d.step;
     row["height"] = d.height;
-    row["width"] = d.cards.empty() ? 0.0 : double(d.cards.front().width);
+    row["width"] = d.width;
     row["tip"] = d.tip.value_or(row["tip"].toString());
     row["spoken"] = d.cards.empty() ? QString() : spoken(d.cards.back());
     return row;
@@ -207,6 +211,7 @@ std::array<DiscardLook, 4> ZovivoVeTable::render_discards(const View& view, std:
         const Pile& pile = four[i];
         const std::size_t n = pile.size();
         d.step = pile_step(n, w, height);
+        d.width = w;
         d.height = height;
         const bool laid = laid_on(seat, Target::discard(i));
         if (own) {

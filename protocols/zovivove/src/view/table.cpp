@@ -44,8 +44,6 @@ ZovivoVeTable::ZovivoVeTable(morvane_kit::Context& context, const morvane_kit::C
         },
         dropped);
     taker_ = drag::takes<Lifted, QString>(this, dropped);
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &ZovivoVeTable::render);
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

@@ -188,6 +188,10 @@ public:
     morvane_kit::drag::Landing* landing() const { return landing_; }
     morvane_kit::drag::Landing* taker() const { return taker_; }
 
+protected:
+    // Each redraw draws the board first, so that bindings read the new one.
+    void settle() override { render(); }
+
 private:
     bool has(const Move& move) const { return contains(moves_, move); }
     bool mine() const;
