@@ -14,6 +14,7 @@
 #include "protocols/sjuan/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
+#include "protocols/zovivove/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_BackgammonPlugin)
@@ -28,6 +29,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_ZovivoVePlugin)
 
 namespace morvane::games {
 
@@ -48,6 +50,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sjuan::PROTOCOL,
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
+    &zovivove::PROTOCOL,
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"sjuan", FIXTURES_SJUAN "/start.json"},
     {"sueca", FIXTURES_SUECA "/start.json"},
     {"sudoku", FIXTURES_SUDOKU "/start.json"},
+    {"zovivove", FIXTURES_ZOVIVOVE "/start.json"},
 };
 
 morvane_kit::protocol::Position start_position(const char* path) {
