@@ -131,6 +131,27 @@ private slots:
         QCOMPARE(sent(spy), QStringList{R"({"type":"build","from":"stock","pile":2})"});
     }
 
+    void through_the_handle() {
+        fixture::Table t;
+        morvane_kit::protocol::TableHandle handle(std::move(t.table));
+        QStringList played;
+        QObject receiver;
+        auto subscription = handle.on_played(&receiver, [&](const morvane_kit::protocol::Played& move) {
+            played << QString::fromStdString(move.value.dump());
+        });
+        QCOMPARE(handle.headline(), QString());
+        QVERIFY(handle.show(fixture::position("start")));
+        QCOMPARE(handle.headline(), QString("Build on the piles, then discard a card to end your turn"));
+        // Not listed: the handle keeps it back; listed: it leaves once.
+        handle.play_choice({QString(), std::nullopt, j(R"({"type":"pass"})")});
+        handle.play_choice({QString(), std::nullopt, j(R"({"type":"build","from":"stock","pile":3})")});
+        handle.play_choice({QString(), std::nullopt, j(R"({"type":"build","from":"stock","pile":3})")});
+        QTRY_COMPARE(played, QStringList{R"({"type":"build","from":"stock","pile":3})"});
+        QVERIFY(handle.settled());
+        QVERIFY(!handle.show(fixture::position("unreadable")));
+        QCOMPARE(handle.headline(), QString("Build on the piles, then discard a card to end your turn"));
+    }
+
     void headlines_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("me");

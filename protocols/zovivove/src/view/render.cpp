@@ -88,7 +88,9 @@ QVariantMap discard_row(const DiscardLook& d) {
     row["height"] = d.height;
     row["width"] = d.width;
     row["tip"] = d.tip.value_or(row["tip"].toString());
-    row["spoken"] = d.cards.empty() ? QString() : spoken(d.cards.back());
+    // Named by its number, then its top card: an empty pile still has a name.
+    const QString number = QString::number(d.name.section('-', -1).toInt() % 4 + 1);
+    row["spoken"] = d.cards.empty() ? number : number + QStringLiteral(" · ") + spoken(d.cards.back());
     return row;
 }
 
