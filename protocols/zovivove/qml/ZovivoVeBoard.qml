@@ -22,14 +22,19 @@ Item {
 
     GlideFrames { target: root.table }
 
-    // A caption under a card or pile.
-    component Caption: Text {
+    // A caption under a card or pile, centred on it even when it is the wider.
+    component Caption: Item {
         property real cardWidth: 0
+        property alias text: label.text
         width: cardWidth
-        horizontalAlignment: Text.AlignHCenter
-        textFormat: Text.PlainText
-        font.pixelSize: Math.max(0.2 * cardWidth, 10)
-        color: root.caption
+        height: label.implicitHeight
+        Text {
+            id: label
+            anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            font.pixelSize: Math.max(0.2 * parent.cardWidth, 10)
+            color: root.caption
+        }
     }
 
     // One card: a face painted by the game, or the library's back or empty place, dimmed

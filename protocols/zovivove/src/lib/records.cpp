@@ -11,7 +11,7 @@ namespace {
 
 const Four EMPTY_FOUR{};
 
-constexpr std::array<std::string_view, 4> MOVE_NAMES = {"build", "discard", "pass", "resign"};
+constexpr std::array<std::string_view, 4> TAGS = {"build", "discard", "pass", "resign"};
 
 bool short_enough(const Pile& pile) { return pile.size() <= MOST_CARDS; }
 
@@ -69,7 +69,7 @@ std::expected<Move, std::string> read_move(const Json& value) { return json::rea
 
 Json write_move(const Move& move) {
     Json out = Json::object();
-    out["type"] = MOVE_NAMES[move.index()];
+    out["type"] = TAGS[move.index()];
     if (const auto* build = std::get_if<Build>(&move)) {
         out["from"] = json::wire_name(build->from);
         if (build->card) out["card"] = *build->card;
@@ -106,8 +106,9 @@ std::optional<zovivove::Move> bare(std::string_view tag) {
     return std::nullopt;
 }
 
+// The variant's fields: from the array's further elements, or the members set aside.
 template <class R>
-bool read_fields(Reader& r, std::string_view tag, const std::string& held, bool array, zovivove::Move& out) {
+bool read_fields(Reader& r, const std::string& held, bool array, zovivove::Move& out) {
     R read;
     if (array) {
         Reader inner(held);
@@ -115,14 +116,13 @@ bool read_fields(Reader& r, std::string_view tag, const std::string& held, bool 
     } else if (!read_flattened(r, read, held)) {
         return false;
     }
-    (void)tag;
     out = read;
     return true;
 }
 
 bool fielded(Reader& r, const std::string& tag, const std::string& held, bool array, zovivove::Move& out) {
-    if (tag == "build") return read_fields<zovivove::Build>(r, tag, held, array, out);
-    if (tag == "discard") return read_fields<zovivove::Discard>(r, tag, held, array, out);
+    if (tag == "build") return read_fields<zovivove::Build>(r, held, array, out);
+    if (tag == "discard") return read_fields<zovivove::Discard>(r, held, array, out);
     return r.fail_here(unknown_variant(tag, move_names));
 }
 
