@@ -17,6 +17,7 @@
 #include "protocols/sjuan/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
+#include "protocols/zovivove/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
 Q_IMPORT_QML_PLUGIN(Morvane_Games_AugurinPlugin)
@@ -34,6 +35,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_RodizidPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_ZovivoVePlugin)
 
 namespace morvane::games {
 
@@ -56,6 +58,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
     &candlewold::PROTOCOL,
+    &zovivove::PROTOCOL,
     &rodizid::PROTOCOL,
 };
 
