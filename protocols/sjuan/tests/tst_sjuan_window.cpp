@@ -1,6 +1,7 @@
 // The board in an offscreen window driven by real mouse events: a double click on a
 // playable card lays it once even though its first click lifts the card and the board
-// redraws before the second, and two slow clicks lift and lower it.
+// redraws before the second, a new position is drawn in the same turn it arrives, and
+// two slow clicks lift and lower a card.
 
 #include <QMouseEvent>
 #include <QQmlEngine>
@@ -38,6 +39,28 @@ QQuickItem* find(QQuickItem* item, const QString& name) {
     for (auto* child : item->childItems())
         if (auto* found = find(child, name)) return found;
     return nullptr;
+}
+
+// The ids of the piles the window shows, in item-tree order.
+void piles_in(QQuickItem* item, QStringList& out) {
+    if (item->objectName().startsWith(QLatin1String("pile-"))) out << item->objectName();
+    for (auto* child : item->childItems()) piles_in(child, out);
+}
+
+QStringList piles_drawn(QQuickWindow* window) {
+    QStringList out;
+    piles_in(window->contentItem(), out);
+    out.sort();
+    return out;
+}
+
+QStringList piles_of(const sjuan::view::Board& board) {
+    QStringList out;
+    for (const auto& column : board.columns)
+        for (const auto& place : column.places)
+            if (place.kind == sjuan::view::PlaceLook::Kind::Pile) out << place.id;
+    out.sort();
+    return out;
 }
 
 // A fanned card shows only its left strip: the next card covers the rest.
@@ -96,6 +119,19 @@ private slots:
         click(scene.window, p, true);
         QTest::qWait(50);
         QCOMPARE(played.size(), 1);
+    }
+
+    void a_new_position_is_drawn_at_once() {
+        fixture::Table t;
+        t.shown("start");
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        auto scene = scene_shot::open(engine, SCENE, "qrc:/sjuan_window.qml", {{"table", QVariant::fromValue(t.table.get())}});
+        QCOMPARE(piles_drawn(scene.window), piles_of(t->board()));
+        QVERIFY(t->show(fixture::position("middle")));
+        QTest::qWait(50);
+        QVERIFY(piles_of(t->board()) != QStringList{"pile-Hearts-7"});
+        QCOMPARE(piles_drawn(scene.window), piles_of(t->board()));
     }
 
     void two_slow_clicks_lift_and_lower() {
