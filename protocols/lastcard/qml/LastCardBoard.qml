@@ -143,9 +143,9 @@ Item {
                         height: seats.tallest
                         Loader {
                             id: shown
+                            property var entry: slot.entry
                             anchors.verticalCenter: parent.verticalCenter
                             sourceComponent: slot.entry.kind === 0 ? ownTag : slot.entry.kind === 1 ? arrow : seat
-                            property var entry: slot.entry
                         }
                     }
                 }
@@ -167,7 +167,8 @@ Item {
                         height: 1.5 * root.c
                         key: root.piles.drawOffered ? "draw-pile" : ""
                         label: root.piles.drawLabel || ""
-                        enabled: root.piles.drawOffered === true
+                        readonly property bool offered: root.piles.drawOffered === true
+                        taps: offered
                         onActivated: root.table.clickDraw()
                         CardPicture {
                             visible: root.piles.drawBack === true
@@ -182,7 +183,7 @@ Item {
                             border.width: 2
                             border.color: Qt.rgba(1, 1, 1, 0.3)
                         }
-                        HoverHandler { cursorShape: drawPile.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                        HoverHandler { cursorShape: drawPile.offered ? Qt.PointingHandCursor : Qt.ArrowCursor }
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -240,7 +241,8 @@ Item {
                             height: 1.8 * root.c + 2 * pad
                             key: offered ? "in-play" : ""
                             label: root.piles.discardLabel || ""
-                            enabled: offered
+                            // Not disabled when nothing finishes the turn: the drop target lives inside.
+                            taps: offered
                             onActivated: root.table.clickDiscard()
                             Box {
                                 objectName: "glow"
@@ -472,7 +474,7 @@ Item {
     Component {
         id: ownTag
         Rectangle {
-            readonly property var entry: parent ? parent.entry : ({})
+            readonly property var entry: parent && parent.entry ? parent.entry : ({})
             implicitWidth: tagName.implicitWidth + root.rem
             implicitHeight: tagName.implicitHeight + 0.25 * root.rem + 4
             radius: height / 2
@@ -488,7 +490,8 @@ Item {
     Component {
         id: arrow
         Text {
-            readonly property var entry: parent ? parent.entry : ({})
+            id: arrowText
+            readonly property var entry: parent && parent.entry ? parent.entry : ({})
             text: entry.text || ""
             textFormat: Text.PlainText
             font.pixelSize: Math.max(1, 0.4 * root.c)
@@ -497,7 +500,10 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: entry.tip ? entry.tip.text : ""
             HoverHandler { id: arrowHover }
-            Tip { visible: arrowHover.hovered; look: parent.entry.tip }
+            Tip {
+                visible: arrowHover.hovered
+                look: arrowText.entry.tip ? arrowText.entry.tip : ({ text: "", maxWidth: 0 })
+            }
         }
     }
 
@@ -505,7 +511,7 @@ Item {
         id: seat
         Rectangle {
             id: box
-            readonly property var entry: parent ? parent.entry : ({})
+            readonly property var entry: parent && parent.entry ? parent.entry : ({})
             implicitWidth: inner.implicitWidth + root.rem
             implicitHeight: inner.implicitHeight + 0.5 * root.rem
             radius: 0.5 * root.rem

@@ -62,8 +62,6 @@ LastCardTable::LastCardTable(morvane_kit::Context& context, const morvane_kit::C
     discard_ = drag::landing<Card, int>(
         this, [this](const Card& card, const int&) { return holds(open_cards(), card.id); },
         [](LastCardTable& t, const Card& card, const int&) { t.dropped(card.id); });
-    // Connected before any view binds, so a redraw finds the table already drawn.
-    connect(this, &ViewModel::changed, this, &LastCardTable::render);
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

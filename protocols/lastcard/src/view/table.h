@@ -141,6 +141,10 @@ public:
     morvane_kit::drag::Carrier* carrier() const { return carrier_; }
     morvane_kit::drag::Landing* discard() const { return discard_; }
 
+protected:
+    // Drawn just before each change reaches the view, so bindings read this frame.
+    void settle() override { render(); }
+
 private:
     std::vector<RowEntry> seat_row(const View& shown, float c) const;
     SeatLook seat_look(const View& shown, std::uint64_t seat, float c) const;
