@@ -112,35 +112,59 @@ Item {
             width: panel.width - 2 * root.rem
             spacing: 0.4 * root.c
 
-            // The seats round the table, joined by arrows that show which way play goes.
-            Flow {
+            // The seats round the table, joined by arrows that show which way play goes:
+            // a row that wraps, each line centred, its entries centred across the line.
+            Item {
                 id: seats
                 objectName: "seats"
                 Layout.fillWidth: true
-                spacing: 0.25 * root.c
-                // Centred rows: the free room split on both sides.
-                leftPadding: Math.max(0, (width - used) / 2)
-                property real used: {
-                    let sum = 0
-                    for (let i = 0; i < children.length; ++i)
-                        if (children[i].entry !== undefined) sum += children[i].width + (sum > 0 ? spacing : 0)
-                    return Math.min(sum, width)
+                readonly property real gap: 0.25 * root.c
+                // Entry places: lines filled left to right, then each line centred.
+                readonly property var places: {
+                    const out = []
+                    const lines = []
+                    let line = { from: 0, width: 0, height: 0 }
+                    for (let i = 0; i < entries.count; ++i) {
+                        const it = entries.itemAt(i)
+                        const w = it ? it.width : 0, h = it ? it.contentHeight : 0
+                        const grown = line.width + (i > line.from ? gap : 0) + w
+                        if (i > line.from && grown > width) {
+                            lines.push(line)
+                            line = { from: i, width: w, height: h }
+                        } else {
+                            line.width = grown
+                            line.height = Math.max(line.height, h)
+                        }
+                    }
+                    lines.push(line)
+                    let y = 0
+                    for (let l = 0; l < lines.length; ++l) {
+                        const end = l + 1 < lines.length ? lines[l + 1].from : entries.count
+                        let x = Math.max(0, (width - lines[l].width) / 2)
+                        for (let i = lines[l].from; i < end; ++i) {
+                            const it = entries.itemAt(i)
+                            out.push({ x: x, y: y, height: lines[l].height })
+                            x += (it ? it.width : 0) + gap
+                        }
+                        y += lines[l].height + (l + 1 < lines.length ? gap : 0)
+                    }
+                    out.total = y
+                    return out
                 }
-                property real tallest: {
-                    let most = 0
-                    for (let i = 0; i < children.length; ++i)
-                        if (children[i].entry !== undefined) most = Math.max(most, children[i].contentHeight)
-                    return most
-                }
+                implicitHeight: places.total || 0
                 Repeater {
+                    id: entries
                     model: root.table ? root.table.row : []
                     Item {
                         id: slot
                         readonly property var entry: modelData
+                        readonly property var place: index < seats.places.length ? seats.places[index] : ({ x: 0, y: 0, height: 0 })
                         readonly property real contentHeight: shown.item ? shown.item.implicitHeight : 0
                         objectName: entry.id
+                        x: place.x
+                        y: place.y
                         width: shown.item ? shown.item.implicitWidth : 0
-                        height: seats.tallest
+                        height: place.height
                         Loader {
                             id: shown
                             property var entry: slot.entry
@@ -153,11 +177,15 @@ Item {
 
             // Draw pile, discard pile, colour in play.
             RowLayout {
+                id: pileRow
                 objectName: "piles"
                 Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: false
+                Layout.maximumWidth: column.width
                 spacing: 0.5 * root.c
 
                 Column {
+                    id: drawColumn
                     Layout.alignment: Qt.AlignBottom
                     spacing: 0.25 * root.rem
                     Reach {
@@ -198,6 +226,7 @@ Item {
                 RowLayout {
                     id: discardGroup
                     Layout.alignment: Qt.AlignBottom
+                    Layout.fillWidth: false
                     spacing: -0.6 * ring.pad
 
                     Item {
@@ -308,8 +337,13 @@ Item {
                 }
 
                 ColumnLayout {
+                    id: middle
+                    // What the draw and discard columns leave of the panel.
+                    readonly property real room: column.width - drawColumn.width - discardGroup.width - 2 * pileRow.spacing
                     Layout.alignment: Qt.AlignBottom
+                    Layout.fillWidth: false
                     Layout.minimumWidth: root.piles.middleWidth || 0
+                    Layout.maximumWidth: Math.max(root.piles.middleWidth || 0, room)
                     spacing: 0.5 * root.rem
 
                     Rectangle {
@@ -338,6 +372,7 @@ Item {
                         Layout.alignment: Qt.AlignHCenter
                         spacing: 0.5 * root.rem
                         Rectangle {
+                            id: owedBox
                             anchors.verticalCenter: parent.verticalCenter
                             width: owedPill.implicitWidth + root.rem
                             height: owedPill.implicitHeight
@@ -355,6 +390,8 @@ Item {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, Math.max(0, middle.room - owedBox.width - parent.spacing))
+                            wrapMode: Text.Wrap
                             text: root.piles.owedText || ""
                             textFormat: Text.PlainText
                             font.pixelSize: 0.875 * root.rem
