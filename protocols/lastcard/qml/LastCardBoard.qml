@@ -286,6 +286,7 @@ Item {
                             ColourRing {
                                 anchors.fill: parent
                                 radius: ring.r
+                                quarters: root.piles.ringFilled !== true
                                 fill: root.piles.ringFilled ? root.piles.ringFill : "transparent"
                             }
                             Item {

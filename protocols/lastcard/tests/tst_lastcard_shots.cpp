@@ -5,6 +5,7 @@
 // dark, and a small table. Checks the colours the pictures show.
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -60,8 +61,20 @@ class LastCardShots : public QObject {
                                             {{"table", QVariant::fromValue(t.table.get())}}, 80);
         QImage image = scene.window->grabWindow();
         scene_shot::save(image, "lastcard_" + name + ".png");
+        if (auto* ring = find(scene.window->contentItem(), "in-play"))
+            ring_ = ring->mapToScene(QPointF(ring->width(), ring->height()));
         return image;
     }
+
+    static QQuickItem* find(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (auto* child : item->childItems())
+            if (auto* found = find(child, name)) return found;
+        return nullptr;
+    }
+
+    // The bottom right corner of the discard pile's ring in the last picture.
+    QPointF ring_;
 
     // The felt just inside the panel's top left corner.
     static QRgb felt(const QImage& image) { return image.pixel(40 + 6, 40 + 6); }
@@ -124,8 +137,15 @@ private slots:
 
     void no_colour_in_play_shows_the_quarters() {
         fixture::Table t;
-        t.shown(changed("playing", R"({"colour": "", "top": {"id": 31, "kind": "wild"}})"));
-        take(t, "any_colour");
+        t.shown(changed("playing", R"({"colour": "", "top": {"id": 31, "kind": "wild", "colour": null, "number": null}})"));
+        const QImage image = take(t, "any_colour");
+        // Lime in the ring's bottom right quarter, beside the card.
+        const QPoint p = (ring_ - QPointF(4, 20)).toPoint();
+        QVERIFY2(near(image.pixel(p), rgb(0x8dbb2f), 16), qPrintable(hex(image.pixel(p))));
+        t.shown(changed("playing", R"({"colour": "plum"})"));
+        const QImage plum = take(t, "plum");
+        const QPoint q = (ring_ - QPointF(4, 20)).toPoint();
+        QVERIFY2(near(plum.pixel(q), rgb(0x8a4a9c), 16), qPrintable(hex(plum.pixel(q))));
     }
 
     void designs_data() {

@@ -37,7 +37,7 @@ void RingItem::paint(QPainter* painter) {
     QPainterPath round;
     round.addRoundedRect(box, radius_, radius_);
     painter->setClipPath(round);
-    if (fill_.isValid()) {
+    if (!quarters_) {
         painter->fillRect(box, fill_);
         return;
     }

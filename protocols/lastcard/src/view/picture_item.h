@@ -35,8 +35,9 @@ class RingItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ColourRing)
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY changed)
-    // Invalid: the four quarters.
     Q_PROPERTY(QColor fill MEMBER fill_ NOTIFY changed)
+    // The four colours in quarters instead of the fill.
+    Q_PROPERTY(bool quarters MEMBER quarters_ NOTIFY changed)
 public:
     explicit RingItem(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
@@ -47,6 +48,7 @@ signals:
 private:
     double radius_ = 0;
     QColor fill_;
+    bool quarters_ = true;
 };
 
 }  // namespace lastcard::view
