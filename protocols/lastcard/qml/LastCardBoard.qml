@@ -244,6 +244,8 @@ Item {
                                 y: modelData.y
                                 width: modelData.picture.width
                                 height: modelData.picture.height
+                                Accessible.role: Accessible.Graphic
+                                Accessible.name: modelData.tip.text
                                 CardPicture { anchors.fill: parent; picture: modelData.picture }
                                 SeatMark {
                                     visible: modelData.marked
@@ -296,6 +298,8 @@ Item {
                                 y: ring.pad
                                 width: 1.2 * root.c
                                 height: 1.8 * root.c
+                                Accessible.role: Accessible.Graphic
+                                Accessible.name: root.piles.topName || ""
                                 CardPicture { anchors.fill: parent; picture: root.piles.top }
                                 SeatMark {
                                     visible: root.piles.topMarked === true

@@ -357,6 +357,7 @@ QVariantMap LastCardTable::pile_map() const {
             {"swatches", swatches},
             {"middleWidth", p.middle_width},
             {"top", QVariant::fromValue(p.top)},
+            {"topName", p.top.card ? q(card_name(*p.top.card)) : QString()},
             {"topTip", tip_of(p.top_tip)},
             {"topMarked", p.top_mark.has_value()},
             {"topMark", QVariant::fromValue(p.top_mark.value_or(morvane_kit::MarkLook{}))},
