@@ -12,6 +12,7 @@
 #include "protocols/go/src/lib/protocol.h"
 #include "protocols/king/src/lib/protocol.h"
 #include "protocols/klondike/src/lib/protocol.h"
+#include "protocols/lastcard/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 #include "protocols/rodizid/src/lib/protocol.h"
 #include "protocols/sjuan/src/lib/protocol.h"
@@ -30,6 +31,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_LastCardPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_RodizidPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
@@ -53,6 +55,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &fourinarow::PROTOCOL,
     &king::PROTOCOL,
     &klondike::PROTOCOL,
+    &lastcard::PROTOCOL,
     &reversi::PROTOCOL,
     &sjuan::PROTOCOL,
     &sueca::PROTOCOL,

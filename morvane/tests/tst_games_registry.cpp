@@ -43,6 +43,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
     {"king", FIXTURES_KING "/start.json"},
     {"klondike", FIXTURES_KLONDIKE "/start.json"},
+    {"lastcard", FIXTURES_LASTCARD "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
     {"sjuan", FIXTURES_SJUAN "/start.json"},
     {"sueca", FIXTURES_SUECA "/start.json"},

@@ -84,6 +84,39 @@ private slots:
         }
     }
 
+    // The corner indexes stand in from the inner edge of the border, the second the
+    // same picture as the first: a large onyx card, whose dark edge tells the index's white
+    // apart from the border.
+    void the_corner_indexes_keep_their_inset() {
+        const float w = 120, b = design::border(w);
+        QImage image = canvas(int(w) + 8, int(1.5f * w) + 8);
+        QPainter p(&image);
+        design::paint_face(p, QPointF(4, 4), Card{1, Colour::orange, Kind::number, 7}, design::ONYX, w);
+        p.end();
+        save(image, "lastcard_card_large.png");
+        // The white pixels' bounds in a box.
+        const auto bounds = [&](QRect box) {
+            QRect out;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 200 && c.green() > 200 && c.blue() > 200) out |= QRect(x, y, 1, 1);
+                }
+            return out;
+        };
+        const int inner = int(b + 1), reach = int(0.5f * w);
+        const QRect first = bounds(QRect(4 + inner, 4 + inner, reach, reach));
+        const QRect second = bounds(QRect(int(4 + w) - inner - reach, int(4 + 1.5f * w) - inner - reach, reach, reach));
+        QVERIFY(first.isValid() && second.isValid());
+        // Nothing nearer the inner edge than the inset, give or take a pixel of a glyph.
+        QVERIFY2(first.left() >= 4 + b + 0.08f * w - 1, qPrintable(QString::number(first.left())));
+        QVERIFY2(first.top() >= 4 + b + 0.048f * w - 1, qPrintable(QString::number(first.top())));
+        QVERIFY2(second.right() + 1 <= 4 + w - b - 0.08f * w + 1, qPrintable(QString::number(second.right())));
+        QVERIFY2(second.bottom() + 1 <= 4 + 1.5f * w - b - 0.048f * w + 1, qPrintable(QString::number(second.bottom())));
+        // The same picture: as wide and as high.
+        QVERIFY(qAbs(first.width() - second.width()) <= 1 && qAbs(first.height() - second.height()) <= 1);
+    }
+
     void previews_show_each_design() {
         QImage image = canvas(3 * 72 + 8, 52);
         QPainter p(&image);

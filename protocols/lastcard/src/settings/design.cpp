@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -57,6 +58,13 @@ void text_at(QPainter& p, const QRectF& box, const QString& text, float size, st
     p.drawText(box, Qt::AlignCenter, text);
 }
 
+float text_width(QPainter& p, const QString& text, float size) {
+    QFont font = p.font();
+    font.setPixelSize(std::max(1, int(size + 0.5f)));
+    font.setWeight(QFont::Bold);
+    return static_cast<float>(QFontMetricsF(font).horizontalAdvance(text));
+}
+
 }  // namespace
 
 Palette palette_named(std::string_view value) {
@@ -108,13 +116,16 @@ void paint_face(QPainter& p, const QPointF& at, const Card& card, const Palette&
         p.drawEllipse(disc);
         text_at(p, disc, face, 0.4f * w, card_fill);
     }
-    // The two corner indexes, the second the same picture, not turned.
+    // The two corner indexes, the second the same picture, not turned. They stand in
+    // from the inner edge of the border, as wide as their widest line.
     const float size = 0.22f * w, small = 0.15f * w;
     const float height = size + (card.colour ? small : 0);
-    const float index_w = 0.3f * w;
     const QString colour_mark = card.colour ? QString::fromUtf8(mark(*card.colour).data()) : QString();
-    for (const QPointF corner : {QPointF(box.x() + 0.08f * w, box.y() + 0.048f * w),
-                                 QPointF(box.right() - 0.08f * w - index_w, box.bottom() - 0.048f * w - height)}) {
+    const float index_w = std::max(text_width(p, face, size), card.colour ? text_width(p, colour_mark, small) : 0.0f);
+    const float b = border(w);
+    for (const QPointF corner :
+         {QPointF(box.x() + b + 0.08f * w, box.y() + b + 0.048f * w),
+          QPointF(box.right() - b - 0.08f * w - index_w, box.bottom() - b - 0.048f * w - height)}) {
         text_at(p, QRectF(corner, QSizeF(index_w, size)), face, size, WHITE);
         if (card.colour)
             text_at(p, QRectF(corner + QPointF(0, size), QSizeF(index_w, small)), colour_mark, small, WHITE);

@@ -55,6 +55,13 @@ Ids dragged(const Ids& lifted, std::uint32_t card, const std::vector<Move>& move
 
 LastCardTable::LastCardTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock) {
+    namespace drag = morvane_kit::drag;
+    // Starting a drag changes nothing: the look under the pointer shows the set.
+    carrier_ = drag::carry_held<Card>(this, [](LastCardTable&, const Card&, QPointF) {});
+    // The pile lights for the cards that may go down now; every drop is heard.
+    discard_ = drag::landing<Card, int>(
+        this, [this](const Card& card, const int&) { return holds(open_cards(), card.id); },
+        [](LastCardTable& t, const Card& card, const int&) { t.dropped(card.id); });
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

@@ -13,13 +13,19 @@
 #include <utility>
 #include <vector>
 
+#include <QColor>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/protocol/table.h"
 #include "morvane-kit/protocol/table_handle.h"
+#include "morvane-kit/ui/carried_drag.h"
+#include "morvane-kit/ui/keyed_list_model.h"
 #include "protocols/lastcard/src/lib/rules.h"
+#include "protocols/lastcard/src/view/board.h"
 #include "protocols/lastcard/src/view/described.h"
 
 namespace morvane_kit {
@@ -40,6 +46,18 @@ class LastCardTable : public protocol::Table {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the game's open function")
+    Q_PROPERTY(bool shown READ has_board NOTIFY changed)
+    Q_PROPERTY(double panelWidth READ panel NOTIFY changed)
+    Q_PROPERTY(double cardWidth READ card NOTIFY changed)
+    Q_PROPERTY(QColor surface READ surface NOTIFY changed)
+    Q_PROPERTY(QColor edge READ edge NOTIFY changed)
+    Q_PROPERTY(QVariantList row READ row_list NOTIFY changed)
+    Q_PROPERTY(QVariantMap piles READ pile_map NOTIFY changed)
+    Q_PROPERTY(bool handShown READ hand_shown NOTIFY changed)
+    Q_PROPERTY(QVariantMap hand READ hand_map NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* handCards READ hand_cards CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Carrier* carrier READ carrier CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Landing* discard READ discard CONSTANT)
 public:
     explicit LastCardTable(morvane_kit::Context& context,
                            const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
@@ -80,6 +98,18 @@ public:
     // The colours the wild may name, in colour order.
     std::vector<Colour> named(const Card& wild) const;
 
+    // Input from the board: a click on a hand card with its click count, on the draw
+    // pile, on the discard pile, on a swatch by its colour's name.
+    Q_INVOKABLE void clickCard(int id, int count);
+    Q_INVOKABLE void clickDraw();
+    Q_INVOKABLE void clickDiscard();
+    Q_INVOKABLE void nameColour(const QString& colour);
+
+    // A drawing: reads the settings, writes the palette, lays out the table.
+    void render();
+    const Board& board() const { return board_; }
+    const design::Palette& palette() const { return palette_; }
+
     // The seat's name in the position, else "A player".
     std::string name(std::uint64_t seat) const;
     // The house rule that lets cards of one number go down together.
@@ -97,7 +127,30 @@ public:
     // The view on screen: the replayed step's, else the live one.
     const View* shown_view() const;
 
+    bool has_board() const { return board_.shown; }
+    double panel() const { return board_.panel; }
+    double card() const { return board_.card; }
+    QColor surface() const;
+    QColor edge() const;
+    QVariantList row_list() const;
+    QVariantMap pile_map() const;
+    bool hand_shown() const { return board_.hand.has_value(); }
+    QVariantMap hand_map() const;
+    QString discard_label() const;
+    morvane_kit::ui::KeyedListModel* hand_cards() { return &hand_cards_; }
+    morvane_kit::drag::Carrier* carrier() const { return carrier_; }
+    morvane_kit::drag::Landing* discard() const { return discard_; }
+
+protected:
+    // Drawn just before each change reaches the view, so bindings read this frame.
+    void settle() override { render(); }
+
 private:
+    std::vector<RowEntry> seat_row(const View& shown, float c) const;
+    SeatLook seat_look(const View& shown, std::uint64_t seat, float c) const;
+    Piles piles(const View& shown, float c) const;
+    HandLook hand_look(const View& shown, float usable, float c) const;
+
     // The live view's seat, when it is one (not negative).
     std::optional<std::uint64_t> own_seat() const;
     bool my_turn() const;
@@ -116,6 +169,11 @@ private:
     std::pair<float, float> size_{720, 520};
     bool drop_more_ = false;
     bool not_together_ = false;
+    design::Palette palette_ = design::CLASSIC;
+    Board board_;
+    morvane_kit::ui::KeyedListModel hand_cards_;
+    morvane_kit::drag::Carrier* carrier_ = nullptr;
+    morvane_kit::drag::Landing* discard_ = nullptr;
 };
 
 // What travels with a drag that starts on `card`.

@@ -90,8 +90,6 @@ SjuanTable::SjuanTable(morvane_kit::Context& context, const morvane_kit::Clock& 
     landing_ = drag::landing<Card, int>(
         this, [](const Card&, const int&) { return true; },
         [](SjuanTable& t, const Card& card, const int&) { t.click(card, 2); });
-    // Connected before any view binds, so a redraw finds the table already drawn.
-    connect(this, &ViewModel::changed, this, &SjuanTable::render);
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

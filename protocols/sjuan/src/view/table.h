@@ -131,6 +131,11 @@ public:
     morvane_kit::drag::Carrier* carrier() const { return carrier_; }
     morvane_kit::drag::Landing* landing() const { return landing_; }
 
+protected:
+    // Drawn just before each change reaches the view: bindings are told of a change
+    // before any connection to it runs, so they would read the frame before.
+    void settle() override { render(); }
+
 private:
     void send(const Move& move);
     bool has(const Move& move) const { return holds(moves_, move); }
