@@ -161,12 +161,15 @@ private slots:
             const Protocol* game = morvane::games::find(name);
             QVERIFY2(game, name.data());
             auto handle = game->open(desk.context);
-            const auto shown = handle->show(start_position(path));
-            QVERIFY2(shown, qPrintable(shown ? QString() : shown.error()));
             QQmlComponent component(&engine, QUrl(QString::fromUtf8(game->qml.data(), game->qml.size())));
             std::unique_ptr<QObject> board(component.create());
             QVERIFY2(board, qPrintable(component.errorString()));
             QVERIFY(board->setProperty("table", QVariant::fromValue(static_cast<QObject*>(handle->view()))));
+            // The board binds first and the position comes after, as on the game screen:
+            // what the bindings read when the table says it changed must be drawn already.
+            const auto shown = handle->show(start_position(path));
+            QVERIFY2(shown, qPrintable(shown ? QString() : shown.error()));
+            QTRY_VERIFY2(board->property("width").toDouble() > 0, name.data());
         }
     }
 

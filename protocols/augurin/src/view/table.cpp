@@ -51,7 +51,6 @@ AugurinTable::AugurinTable(morvane_kit::Context& context, const morvane_kit::Clo
     trick_box_ = drag::landing<Card, int>(
         this, [](const Card&, const int&) { return true; },
         [](AugurinTable& t, const Card& card, const int&) { t.click(card, 2); });
-    connect(this, &ViewModel::changed, this, &AugurinTable::render);
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

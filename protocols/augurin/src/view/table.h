@@ -217,6 +217,9 @@ public:
     morvane_kit::drag::Landing* trick_box() const { return trick_box_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool may_play(const Card& card) const;
     bool playing_now() const;
     void send(const Move& move);

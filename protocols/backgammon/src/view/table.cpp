@@ -75,8 +75,6 @@ BackgammonTable::BackgammonTable(morvane_kit::Context& context, const morvane_ki
         [](BackgammonTable& t, const DragChecker& d, const int& to) {
             t.drop_checker(d.from, static_cast<std::uint8_t>(std::clamp(to, 0, 255)));
         });
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &BackgammonTable::render);
     connect(this, &ViewModel::changed, triangles_, &ViewModel::notify);
     // Settings and appearance reach the board at the next frame; a changed automation
     // setting may give the automation something to do.

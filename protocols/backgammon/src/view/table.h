@@ -218,6 +218,9 @@ public:
     morvane_kit::drag::Landing* landing() const { return landing_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     std::vector<Play> legal_plays() const;
     // Starts the glide from the board shown before to the one shown now.
     void animate(const std::optional<Board>& previous);

@@ -95,8 +95,6 @@ const Chip* Board::chip(std::uint64_t seat, std::uint32_t value) const {
 
 CandlewoldTable::CandlewoldTable(morvane_kit::Context& context, const morvane_kit::Clock&, QObject* parent)
     : protocol::Table(parent), context_(context), painting_(*this) {
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &CandlewoldTable::render);
     // Settings and appearance reach the board at the next frame.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }

@@ -63,8 +63,6 @@ ChessTable::ChessTable(morvane_kit::Context& context, const morvane_kit::Clock& 
         [](ChessTable& t, const CarriedSquare& from, const QString& to) {
             t.dropped(from.name.toStdString(), to.toStdString());
         });
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &ChessTable::render);
     // Settings and appearance reach the board at the next frame.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }

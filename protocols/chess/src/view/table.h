@@ -163,6 +163,9 @@ public:
     morvane_kit::drag::Landing* landing() const { return landing_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     const Legal* find(const Move& move) const;
     const design::Colours& colours_now() const;
     std::optional<Picker> picker_now() const;

@@ -41,8 +41,6 @@ StarTable::StarTable(morvane_kit::Context& context, const morvane_kit::Clock& cl
             return std::any_of(found.begin(), found.end(), [&](const auto& end) { return end.first == to; });
         },
         [](StarTable& t, const Hole& from, const Hole& to) { t.dropped(from, to); });
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &StarTable::render);
     // Settings and appearance reach the board at the next frame.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }

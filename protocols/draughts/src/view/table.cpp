@@ -23,8 +23,6 @@ DraughtsTable::DraughtsTable(morvane_kit::Context& context, const morvane_kit::C
             return std::find(next.begin(), next.end(), to) != next.end();
         },
         [](DraughtsTable& t, const Cell& from, const Cell& to) { t.dropped(from, to); });
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &DraughtsTable::render);
     // Settings and appearance reach the board at the next frame.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }

@@ -209,6 +209,9 @@ public:
     morvane_kit::drag::Landing* landing() const { return landing_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool is_legal(const Move& move) const;
     std::vector<std::vector<Cell>> legal_paths() const;
     // Starts the pieces' glide from the view drawn before to the one drawn now.

@@ -130,6 +130,9 @@ public:
     morvane_kit::ui::KeyedListModel* targets() { return &targets_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool is_legal(const Move& move) const;
     QString to_play(const View& view) const;
 

@@ -204,6 +204,9 @@ public:
     morvane_kit::grid::GridCells* cells() { return &cells_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     const Move* find(const Move& move) const;
     // Starts the stones' glide from the view drawn before to the one drawn now.
     void animate(const std::optional<View>& old, bool moving, morvane_kit::Instant now);

@@ -95,8 +95,6 @@ KingTable::KingTable(morvane_kit::Context& context, const morvane_kit::Clock& cl
         portuguese_ = morvane_kit::settings::toggle(settings::PORTUGUESE_NAMES, context_);
         notify();
     });
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &KingTable::render);
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

@@ -260,6 +260,9 @@ signals:
     void drawn();
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool mine(const View& view) const;
     QString end_text(const View& view) const;
     bool acceptable(const Card& card) const;

@@ -95,8 +95,6 @@ KlondikeTable::KlondikeTable(morvane_kit::Context& context, const morvane_kit::C
     follower_ = drag::follow<DragRun>(this, [](KlondikeTable& t, const DragRun&, QPointF at, QSizeF, bool) {
         t.point(at);
     });
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &KlondikeTable::render);
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

@@ -151,6 +151,9 @@ public:
     morvane_kit::drag::Follower* follower() const { return follower_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool over() const { return position_ && position_->over; }
     bool won() const;
     bool moving() const;

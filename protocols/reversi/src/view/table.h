@@ -130,6 +130,9 @@ public:
     morvane_kit::ui::KeyedListModel* squares() { return &squares_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     const Legal* find(const Move& move) const;
 
     morvane_kit::Context& context_;

@@ -69,8 +69,6 @@ const Entry* Board::at(Cell cell) const {
 
 RodizidTable::RodizidTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), glide_(clock.now()), painting_(*this, false), marks_(*this, true) {
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &RodizidTable::render);
     // Settings and appearance reach the board at the next frame.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }

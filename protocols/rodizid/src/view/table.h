@@ -153,6 +153,9 @@ public:
     void paint(QPainter& painter, QSizeF size) const override;
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     const RodizidTable& table_;
     bool over_;
 };

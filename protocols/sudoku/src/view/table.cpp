@@ -46,8 +46,6 @@ QString legend_digits(Digit last) { return said("sudoku.keys.digits.key", {{"las
 
 SudokuTable::SudokuTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), now_(clock.now()) {
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &SudokuTable::render);
     // Settings and appearance reach the board at the next drawing.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }

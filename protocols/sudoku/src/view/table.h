@@ -205,6 +205,9 @@ public:
     morvane_kit::ui::KeyedListModel* legend() { return &legend_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool has(const Move& move) const { return legal_.contains(move); }
     bool any_note() const;
     void flash(Digit digit);

@@ -64,7 +64,6 @@ SuecaTable::SuecaTable(morvane_kit::Context& context, const morvane_kit::Clock& 
     trick_box_ = drag::landing<Card, int>(
         this, [](const Card&, const int&) { return true; },
         [](SuecaTable& t, const Card& card, const int&) { t.click(card, {}, 2); });
-    connect(this, &ViewModel::changed, this, &SuecaTable::render);
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

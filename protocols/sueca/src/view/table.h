@@ -194,6 +194,9 @@ public:
     morvane_kit::drag::Landing* trick_box() const { return trick_box_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool usable(const Card& card, std::optional<Seat> seat) const;
     bool viewer_to_play(const View& view) const;
     std::vector<Seat> winners(const View& view, std::uint64_t side) const;
