@@ -147,6 +147,10 @@ void CrestcountTable::automate() {
 
 void CrestcountTable::leave() { task_.reset(); }
 
+void CrestcountTable::play_choice(const protocol::Choice& choice) {
+    if (const auto move = read_move(choice.value)) send(*move);
+}
+
 std::vector<Split> CrestcountTable::splits() const {
     std::vector<Split> out;
     for (const auto& move : legal_) {

@@ -140,6 +140,7 @@ public:
     QString caption() const override;
     std::vector<protocol::Turn> turns(const std::vector<protocol::Past>& pasts) const override;
     void recent(const std::vector<protocol::Past>& pasts) override;
+    void play_choice(const protocol::Choice& choice) override;
     bool settled() const override;
     std::optional<QString> table_covered() const override;
 
