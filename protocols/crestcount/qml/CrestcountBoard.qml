@@ -127,12 +127,11 @@ Item {
                                 border.width: 1
                                 Flow {
                                     anchors.centerIn: parent
-                                    width: Math.min(parent.width, childrenRect.width)
+                                    width: square.modelData.across
                                     spacing: 1
                                     Disc {
                                         visible: square.modelData.climbing
-                                        look: square.modelData.climbing ? square.modelData.climber
-                                                                        : ({ size: 0, opacity: 0, glow: false })
+                                        look: square.modelData.climber
                                         shadows: "medium"
                                     }
                                     Repeater {

@@ -431,10 +431,14 @@ void CrestcountTable::publish() {
             s["number"] = square.number;
             s["fill"] = square.fill;
             s["climbing"] = square.climber.has_value();
-            s["climber"] = square.climber ? mark_row(*square.climber, 1, false) : QVariantMap();
+            s["climber"] = mark_row(square.climber.value_or(morvane_kit::MarkLook{}), 1, false);
             QVariantList markers;
             for (const auto& marker : square.markers) markers.push_back(mark_row(marker.mark, marker.opacity, marker.glow));
             s["markers"] = markers;
+            // The marks' row, one pixel apart, wrapping at the square's width.
+            double across = square.climber ? square.climber->size : 0;
+            for (const auto& marker : square.markers) across += (across > 0 ? 1 : 0) + marker.mark.size;
+            s["across"] = std::min<double>(across, board_.unit);
             squares.push_back(s);
         }
         row["squares"] = squares;
