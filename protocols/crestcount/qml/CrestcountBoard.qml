@@ -93,6 +93,7 @@ Item {
                     delegate: Column {
                         id: peak
                         required property var row
+                        readonly property alias hint: hint
                         objectName: "peak-" + row.index
                         Layout.alignment: Qt.AlignBottom
                         spacing: 0.08 * board.u
@@ -101,7 +102,7 @@ Item {
 
                         HoverHandler { id: pointer }
                         Tip {
-                            objectName: "tip-" + peak.row.index
+                            id: hint
                             visible: pointer.hovered
                             look: peak.row.tooltip
                             describes: false
