@@ -8,6 +8,7 @@
 #include "morvane-kit/marks/seat.h"
 #include "morvane-kit/tests/log_capture.h"
 #include "morvane-kit/text/text.h"
+#include "protocols/crestcount/src/lib/protocol.h"
 
 using namespace crestcount;
 using namespace crestcount::view;
@@ -422,6 +423,20 @@ private slots:
         QVERIFY(handle.actions().empty());
         QVERIFY(handle.settled());
         QCOMPARE(handle.caption(), QString());
+    }
+
+    void the_game_record_opens_a_new_table_each_time() {
+        fixture::Table t;
+        const auto first = PROTOCOL.open(t.desk.context);
+        const auto second = PROTOCOL.open(t.desk.context);
+        QVERIFY(first && second && first.get() != second.get());
+        QVERIFY(first->show(at("decide")));
+        QCOMPARE(second->headline(), QString());
+        QCOMPARE(PROTOCOL.name, std::string_view("crest-count"));
+        QCOMPARE(PROTOCOL.version, std::string_view("1.0.3"));
+        QCOMPARE(PROTOCOL.settings.size(), std::size_t(2));
+        QCOMPARE(PROTOCOL.settings[1].toggle->key, std::string_view("auto_roll"));
+        QVERIFY(PROTOCOL.settings[1].toggle->default_);
     }
 
     void the_handle_passes_the_automatic_roll() {
