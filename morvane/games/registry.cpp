@@ -7,6 +7,7 @@
 #include "protocols/candlewold/src/lib/protocol.h"
 #include "protocols/chess/src/lib/protocol.h"
 #include "protocols/chinesecheckers/src/lib/protocol.h"
+#include "protocols/crestcount/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/go/src/lib/protocol.h"
@@ -26,6 +27,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_BackgammonPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_CandlewoldPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_CrestcountPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
@@ -50,6 +52,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &chess::PROTOCOL,
     &chinesecheckers::PROTOCOL,
     &draughts::PROTOCOL,
+    &crestcount::PROTOCOL,
     &augurin::PROTOCOL,
     &gogame::PROTOCOL,
     &fourinarow::PROTOCOL,

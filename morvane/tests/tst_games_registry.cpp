@@ -38,6 +38,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"chess", FIXTURES_CHESS "/start.json"},
     {"chinese-checkers", FIXTURES_CHINESECHECKERS "/start.json"},
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},
+    {"crest-count", FIXTURES_CRESTCOUNT "/start.json"},
     {"augurin", FIXTURES_AUGURIN "/start.json"},
     {"go", FIXTURES_GO "/start.json"},
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
