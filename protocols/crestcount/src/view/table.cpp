@@ -68,8 +68,6 @@ CrestcountTable::CrestcountTable(morvane_kit::Context& context, const morvane_ki
                                  morvane_kit::Timers& timers, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), timers_(timers), appear_(clock.now()),
       now_(clock.now()) {
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &CrestcountTable::render);
     // Settings and appearance reach the board at the next frame.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }

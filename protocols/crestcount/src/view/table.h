@@ -186,6 +186,9 @@ public:
     morvane_kit::ui::KeyedListModel* dice() { return &dice_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool holds(const Move& move) const;
     template <class Kind>
     const Move* first() const;
