@@ -103,7 +103,7 @@ Card {
                 id: gearButton
                 elementId: "gear"
                 variant: "ghost"
-                text: "\u2699"
+                iconName: "settings"
                 tip: bar.screen ? bar.screen.gearWords.title : ""
                 highlighted: bar.screen ? bar.screen.gearOpen : false
                 Accessible.name: tip

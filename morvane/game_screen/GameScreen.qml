@@ -42,6 +42,7 @@ FocusScope {
         function onResize_window(width, height) {
             if (view.Window.window) view.Window.window.width = width
         }
+        function onFocus_asked() { keyTarget.forceActiveFocus() }
     }
 
     // ---- the loading view
@@ -207,13 +208,23 @@ FocusScope {
                 height: parent.height
                 Accessible.role: Accessible.Separator
                 Accessible.name: view.screen ? view.screen.panelWords.edge : ""
+                readonly property bool lit: view.screen !== null && view.screen.dragging || edgeArea.containsMouse
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 2
-                    height: parent.height
+                    height: parent.height - grip.height
                     radius: 1
                     color: Theme.amber
                     opacity: view.screen && view.screen.dragging ? 0.9 : edgeArea.containsMouse ? 0.7 : 0
+                }
+                Icon {
+                    id: grip
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 16
+                    height: 16
+                    name: "resize-corner"
+                    color: edge.lit ? Theme.amber : Theme.muted
                 }
                 MouseArea {
                     id: edgeArea

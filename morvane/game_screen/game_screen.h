@@ -230,8 +230,12 @@ public:
     Q_INVOKABLE void edge_pressed(double x, int clicks, bool grows, double room);
     Q_INVOKABLE void edge_moved(double x, bool left_held);
     Q_INVOKABLE void edge_released();
+    // A link pressed in the rules: opened only when the address is trusted.
+    Q_INVOKABLE bool rules_link(const QString& address);
     Q_INVOKABLE void show_tips();
     Q_INVOKABLE void tips_got_it();
+    // The game chat's unread count: the chat item's badge while the chat is not shown.
+    void set_unread(std::uint32_t count);
     // Asks for a page on the next pass (the shell's open-scene coupling).
     void request_panel(Panel page);
 
@@ -289,6 +293,8 @@ signals:
     // The window should take this content width (an edge drag that grows the window).
     void resize_window(double width, double height);
     void befriended(const morvane::game_screen::Befriended& event);
+    // The keyboard focus goes back to the screen (after a switcher item's click).
+    void focus_asked();
 
 protected:
     // The render pass: sizes the table, builds the bar, takes a pending error.
@@ -341,6 +347,9 @@ private:
     std::optional<std::pair<std::string, TaskSlot>> befriending_;
     std::string opened_name_;
     std::optional<QString> rules_;
+    QString rules_shown_;  // the rules as the panel's rich text
+    QString rules_plain_;  // and as plain text, for assistive technology
+    std::uint32_t unread_ = 0;
     std::optional<types::GameType> game_type_;
     std::optional<QImage> logo_;
     std::vector<types::StartOption> house_rules_;

@@ -11,6 +11,8 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/key_stroke.h"
 #include "morvane/game_screen/game_screen.h"
+#include "morvane/game_screen/house_rules.h"
+#include "morvane/game_screen/rules_view.h"
 #include "morvane/shell/tips.h"
 #include "morvane/texts/app_texts.h"
 
@@ -283,7 +285,12 @@ void GameScreen::panel_item(int page) {
     if (next != Panel::Rules) mark_tips_seen();
     panel_ = next;
     store_panel();
+    emit focus_asked();
     notify();
+}
+
+void GameScreen::set_unread(std::uint32_t count) {
+    if (std::exchange(unread_, count) != count) notify();
 }
 
 void GameScreen::close_panel() {
@@ -331,6 +338,8 @@ void GameScreen::edge_released() {
     if (drag_) set_width(panel_width_);
 }
 
+bool GameScreen::rules_link(const QString& address) { return rules::follow(address); }
+
 void GameScreen::show_tips() {
     tips_shown_ = true;
     notify();
@@ -347,7 +356,10 @@ QVariantMap GameScreen::panel_words() const {
             {"loadingRules", texts::qtranslate("rules.loading")},
             {"back", texts::qtranslate("replay.back_to_game")},
             {"edge", texts::qtranslate("game.panel_edge")},
-            {"rulesText", rules_.value_or(QString())},
+            {"rulesText", rules_shown_},
+            {"rulesPlain", rules_plain_},
+            {"chat", texts::qtranslate("chat.title")},
+            {"houseRules", QString::fromStdString(house_rules::words(house_rules_, state_ ? state_->options : morvane_api::json::Json::object()))},
             {"hasRules", rules_.has_value()},
             {"hasTips", !protocol_.tips.empty()}};
 }
@@ -359,6 +371,7 @@ QVariantList GameScreen::panel_items() const {
                                     {"page", 0},
                                     {"label", texts::qtranslate("chat.title")},
                                     {"icon", "message-square"},
+                                    {"badge", panel_ != Panel::Chat && unread_ != 0 ? QString::number(unread_) : QString()},
                                     {"selected", panel_ == Panel::Chat}});
     items.push_back(QVariantMap{{"id", "panel-rules"},
                                 {"page", 1},
