@@ -163,10 +163,14 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: 0
+                // The board stands at the top of the area, centred across it; the
+                // column's room left under it stays empty.
                 GameTableHost {
-                    anchors.centerIn: parent
-                    width: view.sizes.fitW || 0
-                    height: view.sizes.fitH || 0
+                    id: host
+                    anchors.top: parent.top
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    height: host.boardHeight
                     fitsItself: false
                     bridge: view.screen ? view.screen.bridge : null
                 }

@@ -44,7 +44,7 @@ Window {
         id: screen
         anchors.fill: parent
         screen: window.model
-        TextInput { objectName: "field"; width: 10; height: 10; Accessible.role: Accessible.EditableText; Accessible.name: "field" }
+        TextInput { objectName: "field"; width: 10; height: 10; opacity: 0; Accessible.role: Accessible.EditableText; Accessible.name: "field" }
     }
 }
 )";
@@ -380,6 +380,19 @@ private slots:
         if (width == 800) QVERIFY(find(scene.window, "panel-only")->isVisible());
         else QCOMPARE(find(scene.window, "side-column")->isVisible(), rules || screen.sizes().side_column);
         QFETCH(QString, file);
+        // The board is drawn as wide as the table tells the screen, inside the main
+        // column, under the bar.
+        auto* board = qvariant_cast<QQuickItem*>(find(scene.window, "game-board")->property("item"));
+        QVERIFY(board);
+        if (width != 800) {
+            QCOMPARE(board->width(), double(*screen.table().wide()));
+            auto* column = find(scene.window, "main-column");
+            const QRectF b = board->mapRectToScene(board->boundingRect());
+            const QRectF c = column->mapRectToScene(column->boundingRect());
+            QVERIFY2(b.left() >= c.left() - 0.5 && b.right() <= c.right() + 0.5, qPrintable(QString::number(b.right())));
+            auto* area = find(scene.window, "table-area");
+            QCOMPARE(b.top(), area->mapToScene({0, 0}).y());
+        }
         scene_shot::save(scene.window->grabWindow(), file);
         scene.window->setProperty("dark", false);
         morvane_kit::ui::Theme::instance()->set_dark(false);
@@ -406,6 +419,8 @@ private slots:
         click(scene.window, button(scene.window, "claim-no"));
         QTRY_VERIFY(button(scene.window, "resign"));
         QTRY_VERIFY(screen->two_rows());
+        // Pressed once the two-row layout stands.
+        QTRY_VERIFY(button(scene.window, "resign")->mapToScene({0, 0}).x() < 900);
         click(scene.window, button(scene.window, "resign"));
         QTRY_VERIFY(button(scene.window, "ask-yes"));
         QTest::qWait(100);
@@ -414,6 +429,39 @@ private slots:
         scene_shot::save(scene.window->grabWindow(), "game-screen-two-rows-question.png");
         click(scene.window, button(scene.window, "ask-no"));
         QTRY_VERIFY(!button(scene.window, "ask-yes"));
+    }
+
+    // The bar moves between one and two rows as the headline grows and shrinks, without
+    // a layout loop and with every button inside the window.
+    void the_bar_switches_rows_cleanly() {
+        QTest::failOnWarning(QRegularExpression("[Pp]olish"));
+        Fixture fx;
+        fx.server.answer_once("POST", STATE, ok(state(3)));
+        auto screen = fx.open();
+        auto* table = made;
+        table->offered = {{"Resign", "resign", protocol::Weight::Quiet}, {"Offer a draw", "draw", protocol::Weight::Normal}};
+        auto scene = open_scene(*screen, false, 900);
+        QTRY_VERIFY(!screen->loading());
+        const QString long_line = "Your turn: the game waits for a move in the third column of the second row";
+        auto inside = [&] {
+            for (const char* id : {"draw", "resign", "gear"}) {
+                auto* b = button(scene.window, id);
+                if (!b) return false;
+                const QRectF r = b->mapRectToScene(b->boundingRect());
+                if (r.left() < 0 || r.right() > scene.window->width()) return false;
+            }
+            return true;
+        };
+        for (int round = 0; round < 3; ++round) {
+            table->headline_text = long_line;
+            table->notify();
+            QTRY_VERIFY(screen->two_rows());
+            QTRY_VERIFY(inside());
+            table->headline_text = "Your turn";
+            table->notify();
+            QTRY_VERIFY(!screen->two_rows());
+            QTRY_VERIFY(inside());
+        }
     }
 
 private:

@@ -43,8 +43,6 @@ QVariantMap row_of(const Target& target) {
 
 InARowTable::InARowTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), glide_(clock.now()), now_(clock.now()) {
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &InARowTable::render);
     // Settings and appearance reach the board at the next frame.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }

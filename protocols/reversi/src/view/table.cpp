@@ -55,8 +55,6 @@ std::optional<QString> too_large(const View& view) {
 
 ReversiTable::ReversiTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), appear_(clock.now()), now_(clock.now()) {
-    // Connected before any view binds, so a redraw finds the board already drawn.
-    connect(this, &ViewModel::changed, this, &ReversiTable::render);
     // Settings and appearance reach the board at the next drawing.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
