@@ -269,6 +269,19 @@ FocusScope {
         function onYChanged() { gearPanel.place() }
         function onHeightChanged() { gearPanel.place() }
     }
+    // The panel's large shadow, drawn round it.
+    Box {
+        visible: gearPanel.visible
+        z: 99
+        x: gearPanel.x - margin
+        y: gearPanel.y - margin
+        width: gearPanel.width + 2 * margin
+        height: gearPanel.height + 2 * margin
+        margin: 24
+        radius: gearPanel.radius
+        color: "transparent"
+        shadows: "large"
+    }
     Card {
         id: gearPanel
         objectName: "settings-panel"

@@ -77,9 +77,9 @@ Card {
                 width: parent ? parent.width : 0
                 wrapMode: Text.Wrap
                 textFormat: Text.RichText
-                text: panel.screen ? panel.screen.panelWords.rulesText : ""
+                // Rich text takes its link colour from a style sheet, not linkColor.
+                text: panel.screen ? "<style>a { color: " + Theme.blue + "; }</style>" + panel.screen.panelWords.rulesText : ""
                 color: Theme.ink
-                linkColor: Theme.blue
                 font.pixelSize: 0.875 * Theme.rem
                 onLinkActivated: (link) => panel.screen.rules_link(link)
                 Accessible.role: Accessible.StaticText

@@ -57,6 +57,12 @@ Json fixture(const char* folder, const char* name) {
 }
 
 QQuickItem* find(QQuickWindow* window, const char* name) { return window->findChild<QQuickItem*>(name); }
+// The shown item of that name, where the view holds several.
+QQuickItem* shown(QQuickWindow* window, const char* name) {
+    for (auto* item : window->findChildren<QQuickItem*>(name))
+        if (item->isVisible()) return item;
+    return nullptr;
+}
 
 // The shown button with this element id, delegates included.
 QQuickItem* button_in(QQuickItem* item, const QString& id) {
@@ -232,7 +238,7 @@ private slots:
         auto& screen = *shell.open_screen;
         auto scene = open_scene(screen);
         QTRY_VERIFY(!screen.loading());
-        auto* gear = button(scene.window, "gear");
+        auto* gear = button(scene.window, "settings");
         QTRY_VERIFY(gear && gear->width() > 0);
         click(scene.window, gear);
         QTRY_VERIFY(screen.gear_open());
@@ -370,8 +376,24 @@ private slots:
         Json state = fixture(reversi ? FIXTURES_REVERSI : FIXTURES_FOURINAROW, "middle");
         fx.server.answer("POST", STATE, ok(state));
         StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
-        shell.rules[game.toStdString()] =
-            "Take turns. <b>Markup</b> shows as written.\n\nThe player with more pieces at the end wins.";
+        // Pictures and raw HTML point at the fake server: the rules view fetches neither.
+        const std::string pictures = fx.base();
+        shell.rules[game.toStdString()] = QString::fromStdString(
+            "## How to play\n\nTake turns. <b>Markup</b> shows as written.\n\n- A line of your pieces wins.\n"
+            "- A full board ends the game.\n\n![the board](" + pictures + "/pic.png) <img src=\"" + pictures +
+            "/raw.png\">\n\nMore in the [help pages](https://morvane.app/help).");
+        morvane_api::types::GameType type;
+        type.key = game.toStdString();
+        type.name = reversi ? "Reversi" : "Four in a row";
+        morvane_api::types::StartOption rule;
+        rule.key = "quick";
+        rule.label = "Quick";
+        rule.description = "Quick turns";
+        rule.type = "toggle";
+        rule.default_value = false;
+        rule.house_rule = true;
+        type.start_options = {rule};
+        shell.game_types = {type};
         shell.open_game("g-41", game.toStdString());
         auto& screen = *shell.open_screen;
         auto scene = open_scene(screen, dark, width);
@@ -394,6 +416,12 @@ private slots:
             QCOMPARE(b.top(), area->mapToScene({0, 0}).y());
         }
         scene_shot::save(scene.window->grabWindow(), file);
+        if (rules) {
+            QVERIFY(shown(scene.window, "rules-text"));
+            QVERIFY(shown(scene.window, "house-rules"));
+            QCOMPARE(shown(scene.window, "house-rules")->property("text").toString(), "Standard rules");
+        }
+        QCOMPARE(fx.asked("/pic.png") + fx.asked("/raw.png"), 0);
         scene.window->setProperty("dark", false);
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }
@@ -444,7 +472,7 @@ private slots:
         QTRY_VERIFY(!screen->loading());
         const QString long_line = "Your turn: the game waits for a move in the third column of the second row";
         auto inside = [&] {
-            for (const char* id : {"draw", "resign", "gear"}) {
+            for (const char* id : {"draw", "resign", "settings"}) {
                 auto* b = button(scene.window, id);
                 if (!b) return false;
                 const QRectF r = b->mapRectToScene(b->boundingRect());
