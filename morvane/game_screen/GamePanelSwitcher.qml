@@ -12,10 +12,11 @@ Row {
     spacing: 0.5 * Theme.rem
 
     Repeater {
-        model: switcher.screen ? switcher.screen.panelItems : []
+        model: switcher.screen ? switcher.screen.panelList : null
         delegate: Reach {
             id: item
-            required property var modelData
+            required property var row
+            readonly property var modelData: row
             readonly property bool selected: modelData.selected
             readonly property bool hot: pointer.hovered
             objectName: modelData.id

@@ -127,6 +127,8 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap panelWords READ panel_words NOTIFY changed)
     // The header's switcher items: id, page, label, icon, selected.
     Q_PROPERTY(QVariantList panelItems READ panel_items NOTIFY changed)
+    // The same items as a list kept in place, for the header's delegates.
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* panelList READ panel_list CONSTANT)
     Q_PROPERTY(bool tipsShown READ tips_shown NOTIFY changed)
     Q_PROPERTY(QVariant tips READ tips_card NOTIFY changed)
     Q_PROPERTY(bool gearOpen READ gear_open NOTIFY changed)
@@ -268,6 +270,7 @@ public:
     bool dragging() const { return drag_.has_value(); }
     QVariantMap panel_words() const;
     QVariantList panel_items() const;
+    morvane_kit::ui::KeyedListModel* panel_list() { return &panel_list_; }
     bool tips_shown() const { return tips_shown_; }
     QVariant tips_card() const;
     bool gear_open() const { return gear_open_; }
@@ -430,6 +433,7 @@ private:
     morvane_kit::ui::KeyedListModel bar_apart_;
     morvane_kit::ui::KeyedListModel bar_status_;
     morvane_kit::ui::KeyedListModel bar_chips_;
+    morvane_kit::ui::KeyedListModel panel_list_;
     morvane_kit::settings_view::SettingsRows gear_rows_{context_};
     morvane_kit::settings_view::SettingsRows gear_motion_{context_};
     std::optional<std::pair<bool, std::optional<QString>>> gear_shown_;  // the look the rows were made for

@@ -111,6 +111,12 @@ void GameScreen::settle() {
         QMetaObject::invokeMethod(this, [this, message] { emit error_notice(message); }, Qt::QueuedConnection);
     }
     rebuild_bar();
+    std::vector<KeyedListModel::Item> items;
+    for (const auto& item : panel_items()) {
+        const QVariantMap row = item.toMap();
+        items.push_back({row.value("id").toString(), row});
+    }
+    panel_list_.set(std::move(items));
 
     // The gear's rows follow the table's look.
     std::pair<bool, std::optional<QString>> look{table_->table_look(), table_->table_covered()};

@@ -49,6 +49,30 @@ Window {
 }
 )";
 
+// The screen under a header that holds the switcher, full and compact.
+const char* HEADER_SCENE = R"(
+import QtQuick
+import Morvane
+import Morvane.Kit
+Window {
+    id: window
+    required property GameScreenModel model
+    property bool dark: false
+    width: 1200; height: 800; visible: true
+    color: Theme.page
+    Component.onCompleted: Theme.dark = dark
+    Rectangle {
+        id: header
+        width: parent.width; height: 56
+        color: Theme.surface
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+        GamePanelSwitcher { objectName: "compact-switcher"; compact: true; screen: window.model; x: 16; anchors.verticalCenter: parent.verticalCenter }
+        GamePanelSwitcher { objectName: "switcher"; screen: window.model; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter }
+    }
+    GameScreen { y: header.height; width: parent.width; height: parent.height - header.height; screen: window.model }
+}
+)";
+
 Json fixture(const char* folder, const char* name) {
     std::ifstream file(std::string(folder) + "/" + name + ".json");
     std::stringstream text;
@@ -457,6 +481,50 @@ private slots:
         scene_shot::save(scene.window->grabWindow(), "game-screen-two-rows-question.png");
         click(scene.window, button(scene.window, "ask-no"));
         QTRY_VERIFY(!button(scene.window, "ask-yes"));
+    }
+
+    // The header's items switch the page and hand the keyboard back to the screen; the
+    // chat's badge shows while the chat is not the page shown.
+    void the_header_switcher_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void the_header_switcher() {
+        QFETCH(bool, dark);
+        Fixture fx;
+        seen(fx);
+        fx.server.answer("POST", STATE, ok(fixture(FIXTURES_FOURINAROW, "middle")));
+        StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
+        shell.open_game("g-41", "four-in-a-row");
+        auto& screen = *shell.open_screen;
+        auto scene = scene_shot::open(engine_, HEADER_SCENE, "qrc:/window/header.qml",
+                                      {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}, {"dark", dark}});
+        QTRY_VERIFY(!screen.loading());
+        screen.set_unread(12);
+        auto* switcher = find(scene.window, "switcher");
+        QTRY_COMPARE(switcher->childItems().size(), 3);  // two items and the repeater
+        auto item = [&](const char* id) {
+            for (auto* child : switcher->childItems())
+                if (child->objectName() == id) return child;
+            return static_cast<QQuickItem*>(nullptr);
+        };
+        auto* field = find(scene.window, "game-focus");
+        QVERIFY(item("panel-chat") && item("panel-rules"));
+        QTRY_VERIFY(item("panel-rules")->x() > item("panel-chat")->x());
+        click(scene.window, item("panel-rules"));
+        QCOMPARE(screen.side_panel(), gs::Panel::Rules);
+        QTRY_VERIFY(field->hasActiveFocus());
+        auto badge = [&] { return item("panel-chat")->findChild<QQuickItem*>("chat-badge"); };
+        QTRY_VERIFY(badge()->isVisible());
+        QTest::qWait(100);
+        scene_shot::save(scene.window->grabWindow(), dark ? "game-screen-header-dark.png" : "game-screen-header.png");
+        click(scene.window, item("panel-chat"));
+        QCOMPARE(screen.side_panel(), gs::Panel::Chat);
+        QTRY_VERIFY(!badge()->isVisible());
+        click(scene.window, item("panel-chat"));
+        QCOMPARE(screen.side_panel(), gs::Panel::None);
+        morvane_kit::ui::Theme::instance()->set_dark(false);
     }
 
     // The bar moves between one and two rows as the headline grows and shrinks, without
