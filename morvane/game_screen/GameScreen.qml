@@ -174,6 +174,9 @@ FocusScope {
                     fitsItself: false
                     bridge: view.screen ? view.screen.bridge : null
                 }
+                // Filled by the result banner and, while a win is celebrated, the confetti.
+                Item { objectName: "result-slot"; anchors.fill: parent }
+                Item { objectName: "confetti-slot"; anchors.fill: parent }
                 // A press on the table focuses the screen and counts as a touch; the
                 // table still has the press.
                 PointHandler {
