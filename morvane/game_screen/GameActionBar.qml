@@ -101,12 +101,13 @@ Card {
             }
             Button {
                 id: gearButton
-                elementId: "gear"
+                elementId: "settings"
                 variant: "ghost"
-                text: "\u2699"
-                tip: bar.screen ? bar.screen.gearWords.title : ""
+                iconName: "settings"
+                radius: 9999
                 highlighted: bar.screen ? bar.screen.gearOpen : false
-                Accessible.name: tip
+                // No tooltip: the name is for assistive technology only.
+                Accessible.name: bar.screen ? bar.screen.gearWords.gameLink : ""
                 onClicked: bar.gearClicked()
             }
             RowLayout {

@@ -42,6 +42,7 @@ FocusScope {
         function onResize_window(width, height) {
             if (view.Window.window) view.Window.window.width = width
         }
+        function onFocus_asked() { keyTarget.forceActiveFocus() }
     }
 
     // ---- the loading view
@@ -162,13 +163,20 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: 0
+                // The board stands at the top of the area, centred across it; the
+                // column's room left under it stays empty.
                 GameTableHost {
-                    anchors.centerIn: parent
-                    width: view.sizes.fitW || 0
-                    height: view.sizes.fitH || 0
+                    id: host
+                    anchors.top: parent.top
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    height: host.boardHeight
                     fitsItself: false
                     bridge: view.screen ? view.screen.bridge : null
                 }
+                // Filled by the result banner and, while a win is celebrated, the confetti.
+                Item { objectName: "result-slot"; anchors.fill: parent }
+                Item { objectName: "confetti-slot"; anchors.fill: parent }
                 // A press on the table focuses the screen and counts as a touch; the
                 // table still has the press.
                 PointHandler {
@@ -207,13 +215,23 @@ FocusScope {
                 height: parent.height
                 Accessible.role: Accessible.Separator
                 Accessible.name: view.screen ? view.screen.panelWords.edge : ""
+                readonly property bool lit: view.screen !== null && view.screen.dragging || edgeArea.containsMouse
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 2
-                    height: parent.height
+                    height: parent.height - grip.height
                     radius: 1
                     color: Theme.amber
                     opacity: view.screen && view.screen.dragging ? 0.9 : edgeArea.containsMouse ? 0.7 : 0
+                }
+                Icon {
+                    id: grip
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 16
+                    height: 16
+                    name: "resize-corner"
+                    color: edge.lit ? Theme.amber : Theme.muted
                 }
                 MouseArea {
                     id: edgeArea
@@ -253,6 +271,19 @@ FocusScope {
         target: actionBar.gear
         function onYChanged() { gearPanel.place() }
         function onHeightChanged() { gearPanel.place() }
+    }
+    // The panel's large shadow, drawn round it.
+    Box {
+        visible: gearPanel.visible
+        z: 99
+        x: gearPanel.x - margin
+        y: gearPanel.y - margin
+        width: gearPanel.width + 2 * margin
+        height: gearPanel.height + 2 * margin
+        margin: 24
+        radius: gearPanel.radius
+        color: "transparent"
+        shadows: "large"
     }
     Card {
         id: gearPanel

@@ -9,6 +9,9 @@ Item {
     property TableBridge bridge: null
     // False where the screen fits the table to its own sizing.
     property bool fitsItself: true
+    // What the game's board takes, once loaded.
+    readonly property real boardWidth: board.item ? board.item.width : 0
+    readonly property real boardHeight: board.item ? board.item.height : 0
 
     function fitted() {
         if (host.fitsItself && host.bridge && width > 0 && height > 0) host.bridge.fit(width, height)

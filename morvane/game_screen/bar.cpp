@@ -94,9 +94,17 @@ Bar bar(const Input& in) {
         if (invitee)
             line = qtranslate(house ? "invitation.asked" : "invitation.asked_plain",
                               {{"name", name_of(*game, inv.started_by)}});
-        else
+        else {
+            // Only persons answer an invitation; computer players are left out of both counts.
+            std::size_t accepted = 0, needed = 0;
+            for (const auto& p : game->players) {
+                if (p.computer) continue;
+                ++needed;
+                if (has(inv.accepted, p.id)) ++accepted;
+            }
             line = qtranslate(house ? "invitation.waiting" : "invitation.waiting_plain",
-                              {{"accepted", inv.accepted.size()}, {"needed", game->players.size()}});
+                              {{"accepted", accepted}, {"needed", needed}});
+        }
         b.status.push_back(outlined(line, "amber"));
     }
     if (game && game->ended_by_claim) {

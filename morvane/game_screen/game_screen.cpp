@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QTextDocumentFragment>
+
 #include "morvane-api/log/log.h"
 #include "morvane-api/types/game.h"
 #include "morvane-api/types/reports.h"
@@ -10,6 +12,7 @@
 #include "morvane-kit/protocol/standings.h"
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/settings/store.h"
+#include "morvane/game_screen/rules_view.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 
@@ -429,6 +432,8 @@ void GameScreen::set_opened_name(std::string name) {
 }
 void GameScreen::set_rules(std::optional<QString> rules) {
     rules_ = std::move(rules);
+    rules_shown_ = rules_ ? rules::view(rules_->toStdString()) : QString();
+    rules_plain_ = QTextDocumentFragment::fromHtml(rules_shown_).toPlainText();
     notify();
 }
 void GameScreen::set_house_rules(std::vector<types::StartOption> options) {

@@ -127,6 +127,8 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap panelWords READ panel_words NOTIFY changed)
     // The header's switcher items: id, page, label, icon, selected.
     Q_PROPERTY(QVariantList panelItems READ panel_items NOTIFY changed)
+    // The same items as a list kept in place, for the header's delegates.
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* panelList READ panel_list CONSTANT)
     Q_PROPERTY(bool tipsShown READ tips_shown NOTIFY changed)
     Q_PROPERTY(QVariant tips READ tips_card NOTIFY changed)
     Q_PROPERTY(bool gearOpen READ gear_open NOTIFY changed)
@@ -230,8 +232,12 @@ public:
     Q_INVOKABLE void edge_pressed(double x, int clicks, bool grows, double room);
     Q_INVOKABLE void edge_moved(double x, bool left_held);
     Q_INVOKABLE void edge_released();
+    // A link pressed in the rules: opened only when the address is trusted.
+    Q_INVOKABLE bool rules_link(const QString& address);
     Q_INVOKABLE void show_tips();
     Q_INVOKABLE void tips_got_it();
+    // The game chat's unread count: the chat item's badge while the chat is not shown.
+    void set_unread(std::uint32_t count);
     // Asks for a page on the next pass (the shell's open-scene coupling).
     void request_panel(Panel page);
 
@@ -264,6 +270,7 @@ public:
     bool dragging() const { return drag_.has_value(); }
     QVariantMap panel_words() const;
     QVariantList panel_items() const;
+    morvane_kit::ui::KeyedListModel* panel_list() { return &panel_list_; }
     bool tips_shown() const { return tips_shown_; }
     QVariant tips_card() const;
     bool gear_open() const { return gear_open_; }
@@ -289,6 +296,8 @@ signals:
     // The window should take this content width (an edge drag that grows the window).
     void resize_window(double width, double height);
     void befriended(const morvane::game_screen::Befriended& event);
+    // The keyboard focus goes back to the screen (after a switcher item's click).
+    void focus_asked();
 
 protected:
     // The render pass: sizes the table, builds the bar, takes a pending error.
@@ -341,6 +350,9 @@ private:
     std::optional<std::pair<std::string, TaskSlot>> befriending_;
     std::string opened_name_;
     std::optional<QString> rules_;
+    QString rules_shown_;  // the rules as the panel's rich text
+    QString rules_plain_;  // and as plain text, for assistive technology
+    std::uint32_t unread_ = 0;
     std::optional<types::GameType> game_type_;
     std::optional<QImage> logo_;
     std::vector<types::StartOption> house_rules_;
@@ -421,6 +433,7 @@ private:
     morvane_kit::ui::KeyedListModel bar_apart_;
     morvane_kit::ui::KeyedListModel bar_status_;
     morvane_kit::ui::KeyedListModel bar_chips_;
+    morvane_kit::ui::KeyedListModel panel_list_;
     morvane_kit::settings_view::SettingsRows gear_rows_{context_};
     morvane_kit::settings_view::SettingsRows gear_motion_{context_};
     std::optional<std::pair<bool, std::optional<QString>>> gear_shown_;  // the look the rows were made for

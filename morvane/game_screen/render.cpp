@@ -11,6 +11,8 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/key_stroke.h"
 #include "morvane/game_screen/game_screen.h"
+#include "morvane/game_screen/house_rules.h"
+#include "morvane/game_screen/rules_view.h"
 #include "morvane/shell/tips.h"
 #include "morvane/texts/app_texts.h"
 
@@ -109,6 +111,12 @@ void GameScreen::settle() {
         QMetaObject::invokeMethod(this, [this, message] { emit error_notice(message); }, Qt::QueuedConnection);
     }
     rebuild_bar();
+    std::vector<KeyedListModel::Item> items;
+    for (const auto& item : panel_items()) {
+        const QVariantMap row = item.toMap();
+        items.push_back({row.value("id").toString(), row});
+    }
+    panel_list_.set(std::move(items));
 
     // The gear's rows follow the table's look.
     std::pair<bool, std::optional<QString>> look{table_->table_look(), table_->table_covered()};
@@ -283,7 +291,12 @@ void GameScreen::panel_item(int page) {
     if (next != Panel::Rules) mark_tips_seen();
     panel_ = next;
     store_panel();
+    emit focus_asked();
     notify();
+}
+
+void GameScreen::set_unread(std::uint32_t count) {
+    if (std::exchange(unread_, count) != count) notify();
 }
 
 void GameScreen::close_panel() {
@@ -331,6 +344,8 @@ void GameScreen::edge_released() {
     if (drag_) set_width(panel_width_);
 }
 
+bool GameScreen::rules_link(const QString& address) { return rules::follow(address); }
+
 void GameScreen::show_tips() {
     tips_shown_ = true;
     notify();
@@ -347,7 +362,10 @@ QVariantMap GameScreen::panel_words() const {
             {"loadingRules", texts::qtranslate("rules.loading")},
             {"back", texts::qtranslate("replay.back_to_game")},
             {"edge", texts::qtranslate("game.panel_edge")},
-            {"rulesText", rules_.value_or(QString())},
+            {"rulesText", rules_shown_},
+            {"rulesPlain", rules_plain_},
+            {"chat", texts::qtranslate("chat.title")},
+            {"houseRules", QString::fromStdString(house_rules::words(house_rules_, state_ ? state_->options : morvane_api::json::Json::object()))},
             {"hasRules", rules_.has_value()},
             {"hasTips", !protocol_.tips.empty()}};
 }
@@ -359,6 +377,7 @@ QVariantList GameScreen::panel_items() const {
                                     {"page", 0},
                                     {"label", texts::qtranslate("chat.title")},
                                     {"icon", "message-square"},
+                                    {"badge", panel_ != Panel::Chat && unread_ != 0 ? QString::number(unread_) : QString()},
                                     {"selected", panel_ == Panel::Chat}});
     items.push_back(QVariantMap{{"id", "panel-rules"},
                                 {"page", 1},

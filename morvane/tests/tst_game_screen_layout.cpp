@@ -213,6 +213,11 @@ private slots:
         QTest::newRow("inviter") << "{" + inv + "}" << "p-bob" << "" << false << false << "Your move"
                                  << QStringList{"Invitation: 1 of 3 accepted", "Three in a row"}
                                  << QStringList{"invitation.withdraw", "confirm", "tidy"} << QStringList{"resign"};
+        QTest::newRow("inviter, a computer at the table")
+            << R"({"invitation":{"started_by":"p-bob","accepted":["p-bob","c-1"]},"players":[{"id":"p-ann","name":"Ann"},)"
+               R"({"id":"p-bob","name":"Bob"},{"id":"c-1","name":"Wren","computer":{"strength":"easy"}}]})"
+            << "p-bob" << "" << false << false << "Your move" << QStringList{"Invitation: 1 of 2 accepted", "Three in a row"}
+            << QStringList{"invitation.withdraw", "confirm", "tidy"} << QStringList{"resign"};
         QTest::newRow("accepted")
             << R"({"invitation":{"started_by":"p-bob","accepted":["p-bob","p-cid"],"house_rules":{"x":1}}})"
             << "p-cid" << "" << false << false << "Your move" << QStringList{"House rules: 2 of 3 accepted", "Three in a row"}

@@ -44,8 +44,32 @@ Window {
         id: screen
         anchors.fill: parent
         screen: window.model
-        TextInput { objectName: "field"; width: 10; height: 10; Accessible.role: Accessible.EditableText; Accessible.name: "field" }
+        TextInput { objectName: "field"; width: 10; height: 10; opacity: 0; Accessible.role: Accessible.EditableText; Accessible.name: "field" }
     }
+}
+)";
+
+// The screen under a header that holds the switcher, full and compact.
+const char* HEADER_SCENE = R"(
+import QtQuick
+import Morvane
+import Morvane.Kit
+Window {
+    id: window
+    required property GameScreenModel model
+    property bool dark: false
+    width: 1200; height: 800; visible: true
+    color: Theme.page
+    Component.onCompleted: Theme.dark = dark
+    Rectangle {
+        id: header
+        width: parent.width; height: 56
+        color: Theme.surface
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+        GamePanelSwitcher { objectName: "compact-switcher"; compact: true; screen: window.model; x: 16; anchors.verticalCenter: parent.verticalCenter }
+        GamePanelSwitcher { objectName: "switcher"; screen: window.model; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter }
+    }
+    GameScreen { y: header.height; width: parent.width; height: parent.height - header.height; screen: window.model }
 }
 )";
 
@@ -57,6 +81,12 @@ Json fixture(const char* folder, const char* name) {
 }
 
 QQuickItem* find(QQuickWindow* window, const char* name) { return window->findChild<QQuickItem*>(name); }
+// The shown item of that name, where the view holds several.
+QQuickItem* shown(QQuickWindow* window, const char* name) {
+    for (auto* item : window->findChildren<QQuickItem*>(name))
+        if (item->isVisible()) return item;
+    return nullptr;
+}
 
 // The shown button with this element id, delegates included.
 QQuickItem* button_in(QQuickItem* item, const QString& id) {
@@ -232,7 +262,7 @@ private slots:
         auto& screen = *shell.open_screen;
         auto scene = open_scene(screen);
         QTRY_VERIFY(!screen.loading());
-        auto* gear = button(scene.window, "gear");
+        auto* gear = button(scene.window, "settings");
         QTRY_VERIFY(gear && gear->width() > 0);
         click(scene.window, gear);
         QTRY_VERIFY(screen.gear_open());
@@ -370,8 +400,24 @@ private slots:
         Json state = fixture(reversi ? FIXTURES_REVERSI : FIXTURES_FOURINAROW, "middle");
         fx.server.answer("POST", STATE, ok(state));
         StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
-        shell.rules[game.toStdString()] =
-            "Take turns. <b>Markup</b> shows as written.\n\nThe player with more pieces at the end wins.";
+        // Pictures and raw HTML point at the fake server: the rules view fetches neither.
+        const std::string pictures = fx.base();
+        shell.rules[game.toStdString()] = QString::fromStdString(
+            "## How to play\n\nTake turns. <b>Markup</b> shows as written.\n\n- A line of your pieces wins.\n"
+            "- A full board ends the game.\n\n![the board](" + pictures + "/pic.png) <img src=\"" + pictures +
+            "/raw.png\">\n\nMore in the [help pages](https://morvane.app/help).");
+        morvane_api::types::GameType type;
+        type.key = game.toStdString();
+        type.name = reversi ? "Reversi" : "Four in a row";
+        morvane_api::types::StartOption rule;
+        rule.key = "quick";
+        rule.label = "Quick";
+        rule.description = "Quick turns";
+        rule.type = "toggle";
+        rule.default_value = false;
+        rule.house_rule = true;
+        type.start_options = {rule};
+        shell.game_types = {type};
         shell.open_game("g-41", game.toStdString());
         auto& screen = *shell.open_screen;
         auto scene = open_scene(screen, dark, width);
@@ -380,7 +426,26 @@ private slots:
         if (width == 800) QVERIFY(find(scene.window, "panel-only")->isVisible());
         else QCOMPARE(find(scene.window, "side-column")->isVisible(), rules || screen.sizes().side_column);
         QFETCH(QString, file);
+        // The board is drawn as wide as the table tells the screen, inside the main
+        // column, under the bar.
+        auto* board = qvariant_cast<QQuickItem*>(find(scene.window, "game-board")->property("item"));
+        QVERIFY(board);
+        if (width != 800) {
+            QCOMPARE(board->width(), double(*screen.table().wide()));
+            auto* column = find(scene.window, "main-column");
+            const QRectF b = board->mapRectToScene(board->boundingRect());
+            const QRectF c = column->mapRectToScene(column->boundingRect());
+            QVERIFY2(b.left() >= c.left() - 0.5 && b.right() <= c.right() + 0.5, qPrintable(QString::number(b.right())));
+            auto* area = find(scene.window, "table-area");
+            QCOMPARE(b.top(), area->mapToScene({0, 0}).y());
+        }
         scene_shot::save(scene.window->grabWindow(), file);
+        if (rules) {
+            QVERIFY(shown(scene.window, "rules-text"));
+            QVERIFY(shown(scene.window, "house-rules"));
+            QCOMPARE(shown(scene.window, "house-rules")->property("text").toString(), "Standard rules");
+        }
+        QCOMPARE(fx.asked("/pic.png") + fx.asked("/raw.png"), 0);
         scene.window->setProperty("dark", false);
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }
@@ -406,6 +471,8 @@ private slots:
         click(scene.window, button(scene.window, "claim-no"));
         QTRY_VERIFY(button(scene.window, "resign"));
         QTRY_VERIFY(screen->two_rows());
+        // Pressed once the two-row layout stands.
+        QTRY_VERIFY(button(scene.window, "resign")->mapToScene({0, 0}).x() < 900);
         click(scene.window, button(scene.window, "resign"));
         QTRY_VERIFY(button(scene.window, "ask-yes"));
         QTest::qWait(100);
@@ -414,6 +481,83 @@ private slots:
         scene_shot::save(scene.window->grabWindow(), "game-screen-two-rows-question.png");
         click(scene.window, button(scene.window, "ask-no"));
         QTRY_VERIFY(!button(scene.window, "ask-yes"));
+    }
+
+    // The header's items switch the page and hand the keyboard back to the screen; the
+    // chat's badge shows while the chat is not the page shown.
+    void the_header_switcher_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void the_header_switcher() {
+        QFETCH(bool, dark);
+        Fixture fx;
+        seen(fx);
+        fx.server.answer("POST", STATE, ok(fixture(FIXTURES_FOURINAROW, "middle")));
+        StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
+        shell.open_game("g-41", "four-in-a-row");
+        auto& screen = *shell.open_screen;
+        auto scene = scene_shot::open(engine_, HEADER_SCENE, "qrc:/window/header.qml",
+                                      {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}, {"dark", dark}});
+        QTRY_VERIFY(!screen.loading());
+        screen.set_unread(12);
+        auto* switcher = find(scene.window, "switcher");
+        QTRY_COMPARE(switcher->childItems().size(), 3);  // two items and the repeater
+        auto item = [&](const char* id) {
+            for (auto* child : switcher->childItems())
+                if (child->objectName() == id) return child;
+            return static_cast<QQuickItem*>(nullptr);
+        };
+        auto* field = find(scene.window, "game-focus");
+        QVERIFY(item("panel-chat") && item("panel-rules"));
+        QTRY_VERIFY(item("panel-rules")->x() > item("panel-chat")->x());
+        click(scene.window, item("panel-rules"));
+        QCOMPARE(screen.side_panel(), gs::Panel::Rules);
+        QTRY_VERIFY(field->hasActiveFocus());
+        auto badge = [&] { return item("panel-chat")->findChild<QQuickItem*>("chat-badge"); };
+        QTRY_VERIFY(badge()->isVisible());
+        QTest::qWait(100);
+        scene_shot::save(scene.window->grabWindow(), dark ? "game-screen-header-dark.png" : "game-screen-header.png");
+        click(scene.window, item("panel-chat"));
+        QCOMPARE(screen.side_panel(), gs::Panel::Chat);
+        QTRY_VERIFY(!badge()->isVisible());
+        click(scene.window, item("panel-chat"));
+        QCOMPARE(screen.side_panel(), gs::Panel::None);
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+    }
+
+    // The bar moves between one and two rows as the headline grows and shrinks, without
+    // a layout loop and with every button inside the window.
+    void the_bar_switches_rows_cleanly() {
+        QTest::failOnWarning(QRegularExpression("[Pp]olish"));
+        Fixture fx;
+        fx.server.answer_once("POST", STATE, ok(state(3)));
+        auto screen = fx.open();
+        auto* table = made;
+        table->offered = {{"Resign", "resign", protocol::Weight::Quiet}, {"Offer a draw", "draw", protocol::Weight::Normal}};
+        auto scene = open_scene(*screen, false, 900);
+        QTRY_VERIFY(!screen->loading());
+        const QString long_line = "Your turn: the game waits for a move in the third column of the second row";
+        auto inside = [&] {
+            for (const char* id : {"draw", "resign", "settings"}) {
+                auto* b = button(scene.window, id);
+                if (!b) return false;
+                const QRectF r = b->mapRectToScene(b->boundingRect());
+                if (r.left() < 0 || r.right() > scene.window->width()) return false;
+            }
+            return true;
+        };
+        for (int round = 0; round < 3; ++round) {
+            table->headline_text = long_line;
+            table->notify();
+            QTRY_VERIFY(screen->two_rows());
+            QTRY_VERIFY(inside());
+            table->headline_text = "Your turn";
+            table->notify();
+            QTRY_VERIFY(!screen->two_rows());
+            QTRY_VERIFY(inside());
+        }
     }
 
 private:

@@ -129,6 +129,11 @@ public:
     bool animating() const { return animating_; }
     morvane_kit::ui::KeyedListModel* squares() { return &squares_; }
 
+protected:
+    // The board is drawn before changed() goes out: bindings read during the emission,
+    // ahead of any connection, so a board drawn on changed() would be a frame late.
+    void settle() override { render(); }
+
 private:
     // Draws just before each changed(): bindings read during the emission, before any
     // connection would run.
