@@ -135,9 +135,6 @@ protected:
     void settle() override { render(); }
 
 private:
-    // Draws just before each changed(): bindings read during the emission, before any
-    // connection would run.
-    void settle() override { render(); }
     bool is_legal(const Move& move) const;
     QString to_play(const View& view) const;
 

@@ -135,9 +135,6 @@ protected:
     void settle() override { render(); }
 
 private:
-    // Draws just before each changed(): bindings read during the emission, before any
-    // connection would run.
-    void settle() override { render(); }
     const Legal* find(const Move& move) const;
 
     morvane_kit::Context& context_;
