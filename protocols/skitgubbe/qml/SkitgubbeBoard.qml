@@ -170,24 +170,28 @@ Item {
             width: panel.width - 2 * root.rem
             spacing: 0.75 * root.rem
 
-            // The other players, after the viewer's seat.
+            // The other players, after the viewer's seat: spread with equal room around
+            // each while they fit on one line, wrapped otherwise.
             Item {
                 id: othersBand
                 Layout.fillWidth: true
                 implicitHeight: flow.height
-                readonly property real wanted: {
+                readonly property real gap: 0.5 * root.rem
+                readonly property real content: {
                     let sum = 0
                     for (let i = 0; i < otherSeats.count; ++i) {
                         const it = otherSeats.itemAt(i)
-                        if (it) sum += it.width + (i > 0 ? flow.spacing : 0)
+                        if (it) sum += it.width
                     }
                     return sum
                 }
+                readonly property bool oneLine: content + gap * Math.max(0, otherSeats.count - 1) <= width
+                readonly property real around: oneLine && otherSeats.count > 0 ? (width - content) / otherSeats.count : gap
                 Flow {
                     id: flow
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(othersBand.width, othersBand.wanted)
-                    spacing: 0.5 * root.rem
+                    x: othersBand.oneLine ? othersBand.around / 2 : 0
+                    width: othersBand.width - x
+                    spacing: othersBand.around
                     Repeater {
                         id: otherSeats
                         model: root.table ? root.table.others : []
@@ -271,9 +275,10 @@ Item {
                                 font.pixelSize: 0.75 * root.rem
                                 color: root.table ? root.table.ink : "white"
                             }
-                            SeatDot {
-                                visible: landing.look.hasBy === true
-                                look: landing.look.hasBy ? landing.look.byMark : undefined
+                            Loader {
+                                active: landing.look.hasBy === true
+                                visible: active
+                                sourceComponent: SeatDot { look: landing.look.byMark }
                             }
                             Text {
                                 visible: landing.look.hasBy === true
@@ -319,14 +324,15 @@ Item {
                     visible: root.table !== null && root.table.seated
                     look: root.table ? root.table.ownLabel : undefined
                 }
-                LeftOver {
+                // The hand; a viewer who lost sees how many cards are left under it.
+                ColumnLayout {
                     Layout.alignment: Qt.AlignHCenter
-                    count: root.table && root.table.lost ? root.table.left : 0
-                    textColour: root.table ? root.table.ink : "white"
+                    spacing: 0.25 * root.rem
                     Item {
                         objectName: "hand"
-                        width: root.table ? root.table.hand.width : 0
-                        height: root.table ? root.table.hand.height : 0
+                        Layout.alignment: Qt.AlignHCenter
+                        implicitWidth: root.table ? root.table.hand.width : 0
+                        implicitHeight: root.table ? root.table.hand.height : 0
                         Repeater {
                             id: ownCards
                             model: root.table ? root.table.handModel : null
@@ -343,6 +349,15 @@ Item {
                                 dragLayer: carriedLayer
                             }
                         }
+                    }
+                    Text {
+                        objectName: "left"
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: root.table !== null && root.table.lost
+                        textFormat: Text.PlainText
+                        text: root.table && Cards.revision >= 0 ? Cards.cardsLeft(root.table.left) : ""
+                        font.pixelSize: 0.75 * root.rem
+                        color: root.table ? root.table.ink : "white"
                     }
                 }
                 Row {

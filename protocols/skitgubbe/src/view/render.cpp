@@ -290,7 +290,7 @@ QVariantMap SkitgubbeTable::pile() const {
     out["look"] = QVariant::fromValue(cards::trick::TrickLook{p.width, p.height, board_.card, p.cards});
     out["caption"] = p.caption;
     out["hasBy"] = p.by.has_value();
-    out["byMark"] = p.by ? QVariant::fromValue(p.by->mark) : QVariant();
+    out["byMark"] = QVariant::fromValue(p.by ? p.by->mark : morvane_kit::MarkLook{});
     out["byName"] = p.by ? p.by->name : QString();
     return out;
 }
