@@ -12,6 +12,7 @@
 #include "protocols/klondike/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 #include "protocols/sjuan/src/lib/protocol.h"
+#include "protocols/skitgubbe/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
 
@@ -26,6 +27,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_SkitgubbePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
 
@@ -46,6 +48,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &klondike::PROTOCOL,
     &reversi::PROTOCOL,
     &sjuan::PROTOCOL,
+    &skitgubbe::PROTOCOL,
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
 };

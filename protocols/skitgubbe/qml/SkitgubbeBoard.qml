@@ -49,6 +49,7 @@ Item {
             Loader {
                 active: face.look !== undefined && !face.proxy
                 sourceComponent: Styled {
+                    objectName: "face-" + face.look.index
                     lit: face.look.lit
                     label: face.look.spoken
                     onClicked: (point, count) => { if (root.table) root.table.clickHand(face.look.index, count) }
