@@ -230,6 +230,13 @@ private slots:
         run(*t, {"8s", "8h", "8d"});
         t->dropped(card("8h"));
         QCOMPARE(sent(played), QStringList{play({"8d", "8h", "8s"})});
+        // A face-up card carried from its cell plays the same way.
+        fixture::Table up;
+        up.shown("ups");
+        QSignalSpy upped(up.table.get(), &SkitgubbeTable::played);
+        run(*up, {"up:0/1"});
+        up->dropped(card("Qh"));
+        QCOMPARE(sent(upped), QStringList{play({"Qh", "Qs"})});
         // A card that no play holds sends nothing and drops the lifted cards.
         fixture::Table n;
         n.shown("play");
