@@ -4,6 +4,7 @@
 // light and dark. Checks the felt and the chosen cards' amber in the pictures.
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -36,6 +37,13 @@ const char* SCENE =
     "    color: Theme.page\n"
     "    SkitgubbeBoard { id: board; x: 20; y: 20; table: w.table }\n"
     "}\n";
+
+QQuickItem* find(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = find(child, name)) return found;
+    return nullptr;
+}
 
 cards::Card card(cards::Suit suit, int rank) { return {suit, static_cast<std::uint8_t>(rank)}; }
 
@@ -77,16 +85,24 @@ private slots:
         t->recent({fixture::steps()[0]});
         t->answer(t->on_hand(card(cards::Suit::Diamonds, 8), 1));
         t->answer(t->on_hand(card(cards::Suit::Spades, 8), 1));
-        const QImage image = take(t, "lifted");
-        // The lifted cards' amber border runs along the top of the hand.
-        const auto& b = t->board();
-        bool amber = false;
-        for (const auto& h : b.hand.cards) {
-            if (h.lit != morvane_kit::lit::Lit::Held) continue;
-            (void)h;
-            amber = true;
+        t->fit(900, 700);
+        t->render();
+        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/skitgubbe_lifted.qml",
+                                            {{"table", QVariant::fromValue(t.table.get())}});
+        const QImage image = scene.window->grabWindow();
+        scene_shot::save(image, "skitgubbe_lifted.png");
+        // Each lifted card's amber border along its top edge, just right of its corner.
+        int lifted = 0;
+        const auto& cards = t->board().hand.cards;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (cards[i].lit != morvane_kit::lit::Lit::Held) continue;
+            ++lifted;
+            auto* item = find(scene.window->contentItem(), QStringLiteral("card-%1").arg(i));
+            QVERIFY(item);
+            const QPoint at = item->mapToScene(QPointF(0.2 * item->width(), 0.5)).toPoint();
+            QVERIFY2(near(image.pixel(at), rgb(0xF0A13A), 40), qPrintable(hex(image.pixel(at))));
         }
-        QVERIFY(amber);
+        QCOMPARE(lifted, 2);
     }
 
     void face_down_cards_to_turn() {
