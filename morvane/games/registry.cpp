@@ -17,6 +17,7 @@
 #include "protocols/reversi/src/lib/protocol.h"
 #include "protocols/rodizid/src/lib/protocol.h"
 #include "protocols/sjuan/src/lib/protocol.h"
+#include "protocols/skitgubbe/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
 #include "protocols/zovivove/src/lib/protocol.h"
@@ -37,6 +38,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_LastCardPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_RodizidPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_SkitgubbePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ZovivoVePlugin)
@@ -61,6 +63,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &lastcard::PROTOCOL,
     &reversi::PROTOCOL,
     &sjuan::PROTOCOL,
+    &skitgubbe::PROTOCOL,
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
     &candlewold::PROTOCOL,

@@ -47,6 +47,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"lastcard", FIXTURES_LASTCARD "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
     {"sjuan", FIXTURES_SJUAN "/start.json"},
+    {"skitgubbe", FIXTURES_SKITGUBBE "/start.json"},
     {"sueca", FIXTURES_SUECA "/start.json"},
     {"sudoku", FIXTURES_SUDOKU "/start.json"},
     {"candlewold", FIXTURES_CANDLEWOLD "/start.json"},
