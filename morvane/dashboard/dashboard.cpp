@@ -79,13 +79,13 @@ struct Tile {
     ListFilter list;
     const char* name;
     const char* key;
-    std::size_t colour;
+    const char* tone;  // the theme's colour of that place in the palette
 };
 constexpr Tile tiles_shown[] = {
-    {ListFilter::Turn, "turn", "dashboard.your_turn", colour::attention},
-    {ListFilter::Waiting, "waiting", "dashboard.waiting", colour::ink},
-    {ListFilter::Open, "open", "dashboard.open", colour::ink},
-    {ListFilter::Finished, "finished", "dashboard.finished", colour::muted},
+    {ListFilter::Turn, "turn", "dashboard.your_turn", "amber"},
+    {ListFilter::Waiting, "waiting", "dashboard.waiting", "ink"},
+    {ListFilter::Open, "open", "dashboard.open", "ink"},
+    {ListFilter::Finished, "finished", "dashboard.finished", "muted"},
 };
 
 constexpr std::size_t finished_limit = 5;
@@ -266,7 +266,7 @@ void Dashboard::rebuild() {
                           {"list", t.name},
                           {"label", texts::qtranslate(t.key)},
                           {"count", static_cast<int>(counts.at(t.list))},
-                          {"rgb", colour::rgb(t.colour)},
+                          {"tone", t.tone},
                           {"selected", choice == t.list}}});
 
     const bool nothing = s.games.empty() && s.other_games.empty() && s.waiting_games.empty();
