@@ -133,6 +133,14 @@ constexpr texts::Row rows[] = {
      "il y a %{count} min",
      "há %{count} min",
      "%{count} min fa"},
+    {"waiting.accepted", "Accepted", "Accepterade", "A accepté", "Aceitou", "Ha accettato"},
+    {"waiting.computer", "Computer", "Dator", "Ordinateur", "Computador", "Computer"},
+    {"waiting.dealt_later", "The board is dealt when everyone has accepted.", "Spelet delas ut när alla har accepterat.", "La partie est distribuée quand tout le monde a accepté.", "O jogo é distribuído quando todos tiverem aceitado.", "La partita viene distribuita quando tutti hanno accettato."},
+    {"waiting.house_rules", "House rules", "Husregler", "Règles maison", "Regras da casa", "Regole della casa"},
+    {"waiting.options", "Start options", "Startval", "Options de départ", "Opções de início", "Opzioni di partenza"},
+    {"waiting.started", "Started it", "Startade", "L'a lancée", "Começou", "L'ha iniziata"},
+    {"waiting.waiting", "Not answered", "Inte svarat", "Pas de réponse", "Sem resposta", "Nessuna risposta"},
+    {"waiting.you", "%{name} (you)", "%{name} (du)", "%{name} (vous)", "%{name} (você)", "%{name} (tu)"},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "morvane/dashboard/daily.h"
 #include "morvane/dashboard/house_rules.h"
 #include "morvane/dashboard/rows.h"
+#include "morvane/dashboard/waiting.h"
 
 using namespace morvane::dashboard;
 namespace computers = morvane::computers;
@@ -376,6 +377,48 @@ private slots:
         QCOMPARE(rules.size(), std::size_t(2));
         QCOMPARE(q(house_rules::words(rules, Json::parse(chosen.toStdString()))), words);
         QCOMPARE(q(house_rules::words({}, Json::parse(chosen.toStdString()))), QString());
+    }
+
+    void waiting_card_data() {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QStringList>("seats");  // name: state
+        QTest::addColumn<QStringList>("lines");  // label: text
+        const QString players =
+            R"("players":[{"id":"bo","name":"Bo"},{"id":"me","name":"Me"},{"id":"cy","name":"Cy"},)"
+            R"({"id":"c1","name":"Rook","computer":{"strength":"easy"}}])";
+        QTest::newRow("each state")
+            << "{" + players + R"(,"invitation":{"started_by":"bo","accepted":["me"]}})"
+            << QStringList{"Bo: Started it", "Me (you): Accepted", "Cy: Not answered", "Rook: Computer"}
+            << QStringList{"House rules: Standard rules"};
+        QTest::newRow("a computer that started it is a computer")
+            << R"({"players":[{"id":"c1","name":"Rook","computer":{}},{"id":"me","name":"Me"}],"invitation":{"started_by":"c1"}})"
+            << QStringList{"Rook: Computer", "Me (you): Not answered"} << QStringList{"House rules: Standard rules"};
+        QTest::newRow("options and rules")
+            << R"({"invitation":{"started_by":"me"},"options":{"clock":"week","draw":true}})"
+            << QStringList{"Me (you): Started it", "Bo: Not answered"}
+            << QStringList{"Start options: Clock: A week a move", "House rules: No draws"};
+        QTest::newRow("no invitation: no card") << "{}" << QStringList{} << QStringList{};
+    }
+    void waiting_card() {
+        QFETCH(QString, extra);
+        QFETCH(QStringList, seats);
+        QFETCH(QStringList, lines);
+        auto wire = base_game();
+        wire.update(Json::parse(extra.toStdString()));
+        const auto card = morvane::waiting::card("My chess", &all_[0], all_[0].start_options, read<types::Game>(wire), "me");
+        QCOMPARE(card.has_value(), !seats.isEmpty());
+        if (!card) return;
+        QCOMPARE(q(card->name), QString("My chess"));
+        QCOMPARE(q(card->note), QString("The board is dealt when everyone has accepted."));
+        QStringList got;
+        for (const auto& s : card->seats) got << q(s.name + ": " + s.text);
+        QCOMPARE(got, seats);
+        got.clear();
+        for (const auto& l : card->lines) got << q(l.label + ": " + l.text);
+        QCOMPARE(got, lines);
+        // Without offered rules the card has no rules line.
+        const auto bare = morvane::waiting::card("Go", &all_[1], all_[1].start_options, read<types::Game>(wire), "me");
+        QVERIFY(std::ranges::none_of(bare->lines, [](const auto& l) { return l.label == "House rules"; }));
     }
 
     void daily_words_in_each_language() {
