@@ -13,7 +13,8 @@ FocusScope {
     property var board
     property var shell
     signal gameOpened(string id, string gameType)
-    focus: true
+    // The page takes the keys while nothing inside it holds the focus.
+    Component.onCompleted: forceActiveFocus()
     Keys.onPressed: (e) => {
         if (e.key === Qt.Key_Escape) page.board.key("escape")
         e.accepted = false
@@ -92,13 +93,13 @@ FocusScope {
                             }
                         }
                     }
-                    SectionHeading { label: page.board.headings.turn }
+                    SectionHeading { label: page.board.headings.turn || "" }
                     Repeater { model: page.board.turnRows; delegate: gameRow }
-                    SectionHeading { label: page.board.headings.alone }
+                    SectionHeading { label: page.board.headings.alone || "" }
                     Repeater { model: page.board.aloneRows; delegate: gameRow }
-                    SectionHeading { label: page.board.headings.waiting }
+                    SectionHeading { label: page.board.headings.waiting || "" }
                     Repeater { model: page.board.waitingRows; delegate: gameRow }
-                    SectionHeading { label: page.board.headings.open }
+                    SectionHeading { label: page.board.headings.open || "" }
                     Repeater {
                         model: page.board.openRows
                         OpenRow {
@@ -126,7 +127,7 @@ FocusScope {
                             font.pixelSize: 0.875 * Theme.rem
                         }
                     }
-                    SectionHeading { label: page.board.headings.finished }
+                    SectionHeading { label: page.board.headings.finished || "" }
                     Repeater { model: page.board.finishedRows; delegate: gameRow }
                     Button {
                         visible: page.board.finishedButton !== ""

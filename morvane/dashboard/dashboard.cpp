@@ -129,6 +129,13 @@ QVariantMap values(const OpenRow& row) {
             {"strengths", strengths}};
 }
 
+QVariantMap values(const waiting::Card& card) {
+    QVariantList seats, lines;
+    for (const auto& s : card.seats) seats << QVariantMap{{"name", q(s.name)}, {"text", q(s.text)}, {"tone", q(s.tone)}};
+    for (const auto& l : card.lines) lines << QVariantMap{{"label", q(l.label)}, {"text", q(l.text)}};
+    return {{"name", q(card.name)}, {"note", q(card.note)}, {"seats", seats}, {"lines", lines}};
+}
+
 Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
     : morvane_kit::ViewModel(parent),
       shell_(&shell),

@@ -15,6 +15,7 @@
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane/dashboard/rows.h"
+#include "morvane/dashboard/waiting.h"
 
 namespace morvane::shell {
 class Shell;
@@ -27,6 +28,7 @@ using morvane_kit::ui::KeyedListModel;
 // A row as its delegate reads it.
 QVariantMap values(const GameRow& row);
 QVariantMap values(const OpenRow& row);
+QVariantMap values(const waiting::Card& card);
 
 class Dashboard : public morvane_kit::ViewModel {
     Q_OBJECT

@@ -4,7 +4,6 @@
 
 #include "morvane/dashboard/house_rules.h"
 #include "morvane/dashboard/row.h"
-#include "morvane/dashboard/rows.h"
 #include "morvane/texts/app_texts.h"
 
 namespace morvane::waiting {
@@ -17,7 +16,6 @@ std::optional<Line> line(std::string_view label_key, std::string text) {
 std::optional<Card> card(std::string_view type_name, const types::GameType* type,
                          std::span<const types::StartOption> options, const types::Game& game, std::string_view me) {
     if (!game.invitation) return std::nullopt;
-    namespace colour = dashboard::colour;
     const auto& invitation = *game.invitation;
     Card c;
     c.name = std::string(type_name);
@@ -34,19 +32,19 @@ std::optional<Card> card(std::string_view type_name, const types::GameType* type
         switch (seat.state) {
         case Seat::State::Started:
             seat.text = texts::translate("waiting.started");
-            seat.rgb = colour::rgb(colour::success);
+            seat.tone = "green";
             break;
         case Seat::State::Accepted:
             seat.text = texts::translate("waiting.accepted");
-            seat.rgb = colour::rgb(colour::success);
+            seat.tone = "green";
             break;
         case Seat::State::NotAnswered:
             seat.text = texts::translate("waiting.waiting");
-            seat.rgb = colour::rgb(colour::attention);
+            seat.tone = "amber";
             break;
         case Seat::State::Computer:
             seat.text = texts::translate("waiting.computer");
-            seat.rgb = colour::rgb(colour::muted);
+            seat.tone = "muted";
             break;
         }
         c.seats.push_back(std::move(seat));

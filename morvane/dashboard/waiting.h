@@ -23,7 +23,7 @@ struct Seat {
     std::string name;  // "%{name} (you)" for the player
     State state = State::NotAnswered;
     std::string text;
-    std::uint32_t rgb = 0;  // green, amber or muted, of the light palette
+    std::string tone;  // the theme's colour: "green", "amber" or "muted"
     bool operator==(const Seat&) const = default;
 };
 

@@ -205,6 +205,11 @@ private slots:
                                    "withdraw-open-0", "open-computer-0", "open-computer-1", "row-detail-w1", "replay-0"})
                 QVERIFY2(find(root, id), id);
             QVERIFY(!find(root, "dashboard-empty")->isVisible());
+            // Escape on the page drops the pick.
+            session.picked_type = "chess";
+            QTRY_VERIFY(window->activeFocusItem());
+            QTest::keyClick(window, Qt::Key_Escape);
+            QCOMPARE(session.picked_type, std::nullopt);
         }
         if (scene == "rows") {
             // A long title elides inside its row instead of pushing the pills out.
