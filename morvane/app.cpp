@@ -69,6 +69,9 @@ private:
 }  // namespace
 
 bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& options, QString* error, QObject* root) {
+    // The pages' components are compiled with the window, shown or not.
+    morvane::ui::register_qml_types();
+    shell::register_qml_types();
     QStringList problems;
     const auto collect = QObject::connect(&engine, &QQmlApplicationEngine::warnings, [&](const QList<QQmlError>& list) {
         for (const auto& e : list) problems << e.toString();

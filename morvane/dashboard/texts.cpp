@@ -1,6 +1,6 @@
 #include "morvane/texts/app_texts.h"
 
-// The dashboard's row texts in the five languages.
+// The dashboard's texts in the five languages.
 
 namespace morvane::dashboard {
 
@@ -9,10 +9,49 @@ namespace {
 // key, en, sv, fr, pt, it; sorted by key in byte order. French keeps a no-break space
 // before ":".
 constexpr texts::Row rows[] = {
+    {"computer.ai", "AI", "AI", "IA", "IA", "IA"},
+    {"dashboard.against", "Against %{name}", "Mot %{name}", "Contre %{name}", "Contra %{name}", "Contro %{name}"},
     {"dashboard.drawn", "Drawn", "Oavgjort", "Nul", "Empate", "Pareggio"},
+    {"dashboard.empty", "No games in play. Start one on the right.", "Inga pågående spel. Starta ett till höger.", "Aucune partie en cours. Lancez-en une à droite.", "Nenhum jogo em curso. Comece um à direita.", "Nessuna partita in corso. Iniziane una a destra."},
+    {"dashboard.empty.filtered", "No games in play match the filters.", "Inga pågående spel matchar filtren.", "Aucune partie en cours ne correspond aux filtres.", "Nenhum jogo em curso corresponde aos filtros.", "Nessuna partita in corso corrisponde ai filtri."},
+    {"dashboard.empty.finished", "No finished games yet.", "Inga avslutade spel ännu.", "Aucune partie terminée pour l'instant.", "Ainda não há jogos terminados.", "Ancora nessuna partita finita."},
+    {"dashboard.empty.open", "You have no open game waiting for players.", "Du har inget öppet spel som väntar på spelare.", "Vous n'avez aucune partie ouverte en attente de joueurs.", "Não tem nenhum jogo aberto à espera de jogadores.", "Non hai partite aperte in attesa di giocatori."},
+    {"dashboard.empty.open_seats", "No games in play. Take an open seat above, or start a game on the right.", "Inga pågående spel. Ta en ledig plats ovan eller starta ett spel till höger.", "Aucune partie en cours. Prenez une place libre ci-dessus ou lancez une partie à droite.", "Nenhum jogo em curso. Ocupe um lugar livre acima ou comece um jogo à direita.", "Nessuna partita in corso. Prendi un posto libero qui sopra o inizia una partita a destra."},
+    {"dashboard.empty.waiting", "No game is waiting for an opponent.", "Inget spel väntar på en motståndare.", "Aucune partie n'attend d'adversaire.", "Nenhum jogo está à espera de um adversário.", "Nessuna partita è in attesa di un avversario."},
+    {"dashboard.empty.your_turn", "No game is waiting for your move.", "Inget spel väntar på ditt drag.", "Aucune partie n'attend votre coup.", "Nenhum jogo está à espera da sua jogada.", "Nessuna partita attende la tua mossa."},
+    {"dashboard.finished", "Finished", "Avslutade", "Terminées", "Terminados", "Finite"},
+    {"dashboard.heading.alone", "PLAYING ALONE", "SPELAR ENSAM", "EN SOLO", "A JOGAR SOZINHO", "GIOCHI IN SOLITARIO"},
+    {"dashboard.heading.finished", "RECENTLY FINISHED", "NYLIGEN AVSLUTADE", "TERMINÉES RÉCEMMENT", "TERMINADOS RECENTEMENTE", "FINITE DI RECENTE"},
+    {"dashboard.heading.waiting", "WAITING FOR OPPONENT", "VÄNTAR PÅ MOTSTÅNDARE", "EN ATTENTE DE L'ADVERSAIRE", "À ESPERA DO ADVERSÁRIO", "IN ATTESA DELL'AVVERSARIO"},
+    {"dashboard.heading.your_open", "YOUR OPEN GAMES", "DINA ÖPPNA SPEL", "VOS PARTIES OUVERTES", "OS SEUS JOGOS ABERTOS", "LE TUE PARTITE APERTE"},
+    {"dashboard.heading.your_turn", "YOUR TURN", "DIN TUR", "À VOUS DE JOUER", "A SUA VEZ", "TOCCA A TE"},
     {"dashboard.lost", "Lost", "Förlust", "Perdue", "Derrota", "Persa"},
+    {"dashboard.new_messages", "%{count} new messages", "%{count} nya meddelanden", "%{count} nouveaux messages", "%{count} mensagens novas", "%{count} nuovi messaggi"},
+    {"dashboard.new_messages.one", "%{count} new message", "%{count} nytt meddelande", "%{count} nouveau message", "%{count} mensagem nova", "%{count} nuovo messaggio"},
     {"dashboard.no_result", "No result", "Inget resultat", "Sans résultat", "Sem resultado", "Nessun risultato"},
+    {"dashboard.nobody_waiting", "Nobody is waiting on you.", "Ingen väntar på dig.", "Personne ne vous attend.", "Ninguém está à sua espera.", "Nessuno ti sta aspettando."},
+    {"dashboard.open", "Open", "Öppna", "Ouvertes", "Abertos", "Aperte"},
+    {"dashboard.refresh", "Refresh", "Uppdatera", "Actualiser", "Atualizar", "Aggiorna"},
+    {"dashboard.unavailable", "Unavailable", "Inte tillgängligt", "Indisponible", "Indisponível", "Non disponibile"},
+    {"dashboard.waiting", "Waiting", "Väntar", "En attente", "À espera", "In attesa"},
+    {"dashboard.welcome", "Welcome back, %{name}", "Välkommen tillbaka, %{name}", "Bon retour, %{name}", "Bem-vindo de volta, %{name}", "Bentornato, %{name}"},
+    {"dashboard.welcome_new", "Welcome, %{name}", "Välkommen, %{name}", "Bienvenue, %{name}", "Bem-vindo, %{name}", "Benvenuto, %{name}"},
     {"dashboard.won", "Won", "Vinst", "Gagnée", "Vitória", "Vinta"},
+    {"dashboard.your_turn", "Your turn", "Din tur", "À vous", "A sua vez", "Tocca a te"},
+    {"game_type.beta", "Beta", "Beta", "Bêta", "Beta", "Beta"},
+    {"game_type.not_in_this_version", "Not in this version", "Inte i den här versionen", "Absent de cette version", "Não existe nesta versão", "Non in questa versione"},
+    {"house_rules.standard", "Standard rules", "Standardregler", "Règles standard", "Regras padrão", "Regole standard"},
+    {"invitation.pill", "Invitation", "Inbjudan", "Invitation", "Convite", "Invito"},
+    {"invite_links.days_left", "%{count} days left", "%{count} dagar kvar", "%{count} jours restants", "faltam %{count} dias", "%{count} giorni rimasti"},
+    {"invite_links.days_left.one", "%{count} day left", "%{count} dag kvar", "%{count} jour restant", "falta %{count} dia", "%{count} giorno rimasto"},
+    {"invite_links.hours_left", "Less than a day left", "Mindre än en dag kvar", "Moins d'un jour restant", "Falta menos de um dia", "Meno di un giorno rimasto"},
+    {"open.computer_offer", "Nobody has come yet. Give a seat to a computer:", "Ingen har kommit än. Ge en plats till en dator:", "Personne n'est encore venu. Donnez une place à l'ordinateur\u00a0:", "Ainda não veio ninguém. Dê um lugar a um computador:", "Non è ancora arrivato nessuno. Dai un posto a un computer:"},
+    {"open.pill", "Open", "Öppet", "Ouverte", "Aberto", "Aperta"},
+    {"open.show_all", "Show all %{total}", "Visa alla %{total}", "Tout afficher (%{total})", "Mostrar todos (%{total})", "Mostra tutte (%{total})"},
+    {"open.show_fewer", "Show fewer", "Visa färre", "Afficher moins", "Mostrar menos", "Mostra meno"},
+    {"open.waiting_for", "waiting for %{count} more players", "väntar på %{count} spelare till", "en attente de %{count} joueurs de plus", "à espera de mais %{count} jogadores", "in attesa di altri %{count} giocatori"},
+    {"open.waiting_for.one", "waiting for %{count} more player", "väntar på %{count} spelare till", "en attente de %{count} joueur de plus", "à espera de mais %{count} jogador", "in attesa di altri %{count} giocatore"},
+    {"open.withdraw", "Withdraw", "Dra tillbaka", "Retirer", "Retirar", "Ritira"},
     {"row.choice", "%{label}: %{choice}", "%{label}: %{choice}", "%{label}\u00a0: %{choice}", "%{label}: %{choice}",
      "%{label}: %{choice}"},
     {"row.off", "Off", "Av", "Désactivé", "Desligado", "Disattivato"},
@@ -94,6 +133,14 @@ constexpr texts::Row rows[] = {
      "il y a %{count} min",
      "há %{count} min",
      "%{count} min fa"},
+    {"waiting.accepted", "Accepted", "Accepterade", "A accepté", "Aceitou", "Ha accettato"},
+    {"waiting.computer", "Computer", "Dator", "Ordinateur", "Computador", "Computer"},
+    {"waiting.dealt_later", "The board is dealt when everyone has accepted.", "Spelet delas ut när alla har accepterat.", "La partie est distribuée quand tout le monde a accepté.", "O jogo é distribuído quando todos tiverem aceitado.", "La partita viene distribuita quando tutti hanno accettato."},
+    {"waiting.house_rules", "House rules", "Husregler", "Règles maison", "Regras da casa", "Regole della casa"},
+    {"waiting.options", "Start options", "Startval", "Options de départ", "Opções de início", "Opzioni di partenza"},
+    {"waiting.started", "Started it", "Startade", "L'a lancée", "Começou", "L'ha iniziata"},
+    {"waiting.waiting", "Not answered", "Inte svarat", "Pas de réponse", "Sem resposta", "Nessuna risposta"},
+    {"waiting.you", "%{name} (you)", "%{name} (du)", "%{name} (vous)", "%{name} (você)", "%{name} (tu)"},
 };
 
 }  // namespace

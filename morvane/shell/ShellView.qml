@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Morvane.Kit
 import "../update"
+import "../dashboard"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -38,5 +39,5 @@ Rectangle {
     Component { id: players; PlayersPage { shell: view.shell } }
     Component { id: whatsNew; WhatsNewPage { shell: view.shell } }
     Component { id: update; UpdateScreen { view: view.shell.updateScreen } }
-    Component { id: dashboard; ScrollView { contentWidth: availableWidth } }
+    Component { id: dashboard; DashboardPage { board: view.shell.dashboard; shell: view.shell } }
 }

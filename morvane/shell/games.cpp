@@ -39,6 +39,17 @@ std::optional<ListFilter> list_of(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view name_of(ListFilter list) {
+    switch (list) {
+    case ListFilter::Turn: return "turn";
+    case ListFilter::Waiting: return "waiting";
+    case ListFilter::Open: return "open";
+    case ListFilter::Alone: return "alone";
+    case ListFilter::Finished: break;
+    }
+    return "finished";
+}
+
 std::optional<std::string> text_member(const nlohmann::ordered_json& object, const char* name) {
     auto it = object.find(name);
     if (it == object.end() || !it->is_string()) return std::nullopt;
@@ -214,6 +225,41 @@ void Shell::restore_home_filter() {
     s.list_filter = list ? list_of(*list) : std::nullopt;
     s.type_filter = text_member(*setting, "game_type");
     s.friend_filter = text_member(*setting, "friend");
+}
+
+void Shell::save_filters() {
+    const auto& s = session_;
+    const auto text = [](const std::optional<std::string>& v) {
+        return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
+    };
+    nlohmann::ordered_json filter = nlohmann::ordered_json::object();
+    filter["list"] = s.list_filter ? nlohmann::ordered_json(std::string(name_of(*s.list_filter))) : nullptr;
+    filter["game_type"] = text(s.type_filter);
+    filter["friend"] = text(s.friend_filter);
+    context_->globals().write<morvane_kit::settings::Store>()->set_device("home_filter", std::move(filter));
+}
+
+void Shell::toggle_list_filter(ListFilter list) {
+    auto& chosen = session_.list_filter;
+    if (chosen == list)
+        chosen.reset();
+    else
+        chosen = list;
+    save_filters();
+    notify();
+}
+
+void Shell::toggle_finished() {
+    finished_expanded_ = !finished_expanded_;
+    notify();
+}
+
+void Shell::escape() {
+    auto& s = session_;
+    s.reveal_pick = false;
+    if (!s.picked_type) return;
+    s.picked_type.reset();
+    notify();
 }
 
 void Shell::show_again() {

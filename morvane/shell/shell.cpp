@@ -12,6 +12,7 @@
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/text/text.h"
+#include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/looking.h"
@@ -70,6 +71,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     update_screen_ = std::make_unique<update::UpdateScreenView>(*update_);
     update_header_ = std::make_unique<update::UpdateHeaderView>(*update_);
     whats_new_card_ = std::make_unique<update::WhatsNewCard>(context);
+    dashboard_ = std::make_unique<dashboard::Dashboard>(*this);
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -948,6 +950,7 @@ QVariantMap Shell::words() const {
 void register_qml_types() {
     static const bool done = [] {
         qmlRegisterUncreatableType<Shell>("Morvane", 1, 0, "Shell", "made by the start-up");
+        dashboard::register_qml_types();
         return true;
     }();
     (void)done;

@@ -60,6 +60,10 @@
 #include "morvane/update/update_state.h"
 #include "morvane/update/update_views.h"
 
+namespace morvane::dashboard {
+class Dashboard;
+}
+
 namespace morvane::shell {
 
 namespace types = morvane_api::types;
@@ -123,6 +127,8 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::update::UpdateScreenView* updateScreen READ update_screen CONSTANT)
     Q_PROPERTY(morvane::update::UpdateHeaderView* updateHeader READ update_header CONSTANT)
     Q_PROPERTY(morvane::update::WhatsNewCard* whatsNewCard READ whats_new_card CONSTANT)
+    Q_PROPERTY(morvane::dashboard::Dashboard* dashboard READ dashboard_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/dashboard/dashboard.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -195,6 +201,8 @@ public:
         std::optional<std::string> friend_filter;
         std::optional<std::string> picked_type;
         std::optional<std::string> browsed_pick;
+        // Asks the next drawing to scroll the picked type's panel into view, once.
+        bool reveal_pick = false;
 
         bool whats_new_shown = false;
         bool settings_shown = false;
@@ -345,6 +353,21 @@ public:
     GameTypes open_seat_types() const;
     const types::Game* find_game(std::string_view id) const;
     const types::GameType* find_type(std::string_view key) const;
+
+    // ---- the dashboard's reading and its few changes
+    const Session& session() const { return session_; }
+    const std::vector<types::GameType>& all_game_types() const { return game_types_; }
+    const logos::Logos<ui::Image>& pictures() const { return pictures_; }
+    // The three home filters, all of them, under the device's "home_filter".
+    void save_filters();
+    // A statistic tile: that list alone, or all lists when it already was; saved.
+    void toggle_list_filter(ListFilter list);
+    // The finished section shows all its games; kept while the shell lives.
+    bool finished_expanded() const { return finished_expanded_; }
+    void toggle_finished();
+    // Escape on the dashboard: the scroll request goes, and with it the picked type.
+    void escape();
+    dashboard::Dashboard* dashboard_view() const { return dashboard_.get(); }
 
     // ---- presence, admin, language, window memory
     void set_online(std::set<std::string> online);
@@ -508,10 +531,13 @@ private:
     std::unique_ptr<update::UpdateScreenView> update_screen_;
     std::unique_ptr<update::UpdateHeaderView> update_header_;
     std::unique_ptr<update::WhatsNewCard> whats_new_card_;
+    bool finished_expanded_ = false;
 
     QPointer<QQuickWindow> window_;
     routing::Page page_;
     std::vector<morvane_kit::Subscription> observers_;
+    // Last: it reads the shell while it lives.
+    std::unique_ptr<dashboard::Dashboard> dashboard_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

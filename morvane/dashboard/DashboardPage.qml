@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+import Morvane
+import "../update"
+
+// The home dashboard: the welcome header, then the main column of tiles and game
+// sections beside the 300 px column of the new-game panel and the friends strip.
+// The page holds the keyboard focus while nothing inside it does; Escape drops the
+// pick.
+FocusScope {
+    id: page
+    property var board
+    property var shell
+    signal gameOpened(string id, string gameType)
+    // The page takes the keys while nothing inside it holds the focus.
+    Component.onCompleted: forceActiveFocus()
+    Keys.onPressed: (e) => {
+        if (e.key === Qt.Key_Escape) page.board.key("escape")
+        e.accepted = false
+    }
+
+    ScrollArea {
+        id: scroll
+        anchors.fill: parent
+        ColumnLayout {
+            width: scroll.width
+            spacing: Theme.rem
+            Item { Layout.preferredHeight: 0.5 * Theme.rem }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 1.5 * Theme.rem
+                Layout.rightMargin: 1.5 * Theme.rem
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    spacing: 0.25 * Theme.rem
+                    Text {
+                        objectName: "dashboard-welcome"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: page.board.welcome
+                        color: Theme.ink
+                        font.pixelSize: 1.5 * Theme.rem
+                        font.weight: 700
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        elide: Text.ElideRight
+                        text: page.board.waitingLine
+                        color: Theme.muted
+                        font.pixelSize: 0.875 * Theme.rem
+                    }
+                }
+                Button {
+                    elementId: "reload-games"
+                    variant: "outline"
+                    text: page.board.words.refresh
+                    onClicked: page.board.reload()
+                }
+            }
+            // The invite requests card goes here.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 1.5 * Theme.rem
+                Layout.rightMargin: 1.5 * Theme.rem
+                Layout.bottomMargin: 1.5 * Theme.rem
+                spacing: 1.5 * Theme.rem
+                ColumnLayout {
+                    objectName: "dashboard-main"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 0.5 * Theme.rem
+                    WhatsNewCard {
+                        Layout.fillWidth: true
+                        view: page.shell.whatsNewCard
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 0.5 * Theme.rem
+                        Repeater {
+                            model: page.board.tiles
+                            StatTile {
+                                required property var row
+                                tileRow: row
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 0
+                                onToggled: (list) => page.board.stat(list)
+                            }
+                        }
+                    }
+                    SectionHeading { label: page.board.headings.turn || "" }
+                    Repeater { model: page.board.turnRows; delegate: gameRow }
+                    SectionHeading { label: page.board.headings.alone || "" }
+                    Repeater { model: page.board.aloneRows; delegate: gameRow }
+                    SectionHeading { label: page.board.headings.waiting || "" }
+                    Repeater { model: page.board.waitingRows; delegate: gameRow }
+                    SectionHeading { label: page.board.headings.open || "" }
+                    Repeater {
+                        model: page.board.openRows
+                        OpenRow {
+                            required property var row
+                            Layout.fillWidth: true
+                            openRow: row
+                            words: page.board.words
+                        }
+                    }
+                    Card {
+                        objectName: "dashboard-empty"
+                        visible: page.board.emptyText !== ""
+                        Layout.fillWidth: true
+                        Layout.topMargin: 0.5 * Theme.rem
+                        implicitHeight: emptyText.implicitHeight + 2 * Theme.rem
+                        Text {
+                            id: emptyText
+                            anchors.fill: parent
+                            anchors.margins: Theme.rem
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: page.board.emptyText
+                            color: Theme.muted
+                            font.pixelSize: 0.875 * Theme.rem
+                        }
+                    }
+                    SectionHeading { label: page.board.headings.finished || "" }
+                    Repeater { model: page.board.finishedRows; delegate: gameRow }
+                    Button {
+                        visible: page.board.finishedButton !== ""
+                        elementId: "finished-all"
+                        Layout.alignment: Qt.AlignHCenter
+                        variant: "ghost"
+                        text: page.board.finishedButton
+                        onClicked: page.board.toggle_finished()
+                    }
+                }
+                ColumnLayout {
+                    objectName: "dashboard-side"
+                    Layout.preferredWidth: 300
+                    Layout.minimumWidth: 300
+                    Layout.maximumWidth: 300
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.rem
+                    // The new-game panel, then the friends strip.
+                    Item { objectName: "new-game-slot"; Layout.fillWidth: true }
+                    Item { objectName: "friends-slot"; Layout.fillWidth: true }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: gameRow
+        GameRow {
+            required property var row
+            Layout.fillWidth: true
+            gameRow: row
+            words: page.board.words
+            onOpened: (id, gameType) => page.gameOpened(id, gameType)
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+import Morvane
+
+// One of the player's own open games: who is still awaited and for how long, the
+// seats and rules, and for its starter the withdraw button and the computer offer.
+Card {
+    id: card
+    property var openRow
+    property var words
+    readonly property string position: openRow.elementId.split("-").pop()
+    signal withdrawn(string id)
+    signal seated(string id, string strength)
+    objectName: openRow.elementId
+    label: openRow.name
+    implicitHeight: column.implicitHeight + 1.5 * Theme.rem
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 0.75 * Theme.rem
+        spacing: 0.5 * Theme.rem
+        RowLayout {
+            objectName: "waiting-open-row-" + card.position
+            Layout.fillWidth: true
+            spacing: 0.75 * Theme.rem
+            GameLogo {
+                size: 44
+                Layout.preferredWidth: 44
+                Layout.preferredHeight: 44
+                Layout.alignment: Qt.AlignTop
+                picture: card.openRow.logo
+                seed: card.openRow.gameType
+                label: card.openRow.name
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                spacing: 2
+                Text {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: card.openRow.name
+                    color: Theme.ink
+                    font.pixelSize: Theme.rem
+                    font.weight: 600
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: card.openRow.status
+                    color: Theme.muted
+                    font.pixelSize: 0.875 * Theme.rem
+                }
+                DetailLine {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    parts: card.openRow.details
+                }
+            }
+            Pill {
+                Layout.alignment: Qt.AlignTop
+                label: card.openRow.pill
+                rgb: 0x1a62bf
+            }
+            Button {
+                visible: card.openRow.withdraw
+                elementId: "withdraw-open-" + card.position
+                Layout.alignment: Qt.AlignTop
+                size: "small"
+                variant: "outline"
+                text: card.words.withdraw
+                onClicked: card.withdrawn(card.openRow.id)
+            }
+        }
+        Flow {
+            visible: card.openRow.offer !== ""
+            Layout.fillWidth: true
+            spacing: 0.5 * Theme.rem
+            Text {
+                height: Theme.rem * 1.75
+                verticalAlignment: Text.AlignVCenter
+                text: card.openRow.offer
+                color: Theme.muted
+                font.pixelSize: 0.875 * Theme.rem
+            }
+            Repeater {
+                model: card.openRow.strengths
+                Button {
+                    required property var modelData
+                    elementId: modelData.elementId
+                    size: "small"
+                    text: modelData.label
+                    onClicked: card.seated(card.openRow.id, modelData.key)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,318 @@
+#include "morvane/dashboard/dashboard.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include <QQmlEngine>
+
+#include "morvane-kit/settings/definitions.h"
+#include "morvane-kit/settings/store.h"
+#include "morvane/dashboard/computers.h"
+#include "morvane/pictures/pictures.h"
+#include "morvane/shell/shell.h"
+#include "morvane/texts/app_texts.h"
+
+namespace morvane::dashboard {
+
+namespace {
+
+using shell::ListFilter;
+using Item = KeyedListModel::Item;
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QStringList strings(const std::vector<std::string>& texts) {
+    QStringList out;
+    for (const auto& t : texts) out << q(t);
+    return out;
+}
+
+QVariantList pills(const std::vector<Pill>& list) {
+    QVariantList out;
+    for (const auto& p : list) out << QVariantMap{{"label", q(p.label)}, {"rgb", p.rgb}};
+    return out;
+}
+
+QString kind_name(Opponent::Kind kind) {
+    switch (kind) {
+    case Opponent::Kind::Computer: return "computer";
+    case Opponent::Kind::Character: return "character";
+    case Opponent::Kind::Face: break;
+    }
+    return "face";
+}
+
+QVariant shown(const ui::Image& image) {
+    // Decoded on the first row that asks; a picture that does not decode is none.
+    if (!image || image->image().isNull()) return {};
+    return QVariant(image->image());
+}
+
+// Keys are the ids; a second row with an id already listed gets a number after it.
+std::vector<Item> keyed(std::vector<std::pair<std::string, QVariantMap>> rows) {
+    std::vector<Item> out;
+    std::map<std::string, int> seen;
+    out.reserve(rows.size());
+    for (auto& [id, values] : rows) {
+        const int n = seen[id]++;
+        out.push_back({n == 0 ? q(id) : q(id) + '#' + QString::number(n), std::move(values)});
+    }
+    return out;
+}
+
+struct Section {
+    ListFilter list;
+    const char* name;
+    const char* heading;
+    const char* empty;
+};
+constexpr Section sections[] = {
+    {ListFilter::Turn, "turn", "dashboard.heading.your_turn", "dashboard.empty.your_turn"},
+    {ListFilter::Waiting, "waiting", "dashboard.heading.waiting", "dashboard.empty.waiting"},
+    {ListFilter::Open, "open", "dashboard.heading.your_open", "dashboard.empty.open"},
+    {ListFilter::Alone, "alone", "dashboard.heading.alone", "dashboard.empty"},
+    {ListFilter::Finished, "finished", "dashboard.heading.finished", "dashboard.empty.finished"},
+};
+
+struct Tile {
+    ListFilter list;
+    const char* name;
+    const char* key;
+    const char* tone;  // the theme's colour of that place in the palette
+};
+constexpr Tile tiles_shown[] = {
+    {ListFilter::Turn, "turn", "dashboard.your_turn", "amber"},
+    {ListFilter::Waiting, "waiting", "dashboard.waiting", "ink"},
+    {ListFilter::Open, "open", "dashboard.open", "ink"},
+    {ListFilter::Finished, "finished", "dashboard.finished", "muted"},
+};
+
+constexpr std::size_t finished_limit = 5;
+
+}  // namespace
+
+QVariantMap values(const GameRow& row) {
+    QVariantMap v{{"id", q(row.id)},
+                  {"gameType", q(row.game_type)},
+                  {"elementId", q(row.element_id)},
+                  {"rowId", q(row.row_id)},
+                  {"title", q(row.title)},
+                  {"typeName", q(row.type_name)},
+                  {"line2", q(row.line2)},
+                  {"details", strings(row.detail_parts)},
+                  {"line3", q(row.line3)},
+                  {"pills", pills(row.pills)},
+                  {"needsUpdate", row.needs_update},
+                  {"playable", row.playable},
+                  {"replay", row.replay},
+                  {"opponent", row.opponent ? kind_name(row.opponent->kind) : QString()},
+                  {"opponentName", row.opponent ? q(row.opponent->name) : QString()},
+                  {"character", row.opponent ? static_cast<int>(row.opponent->character) : 0},
+                  {"online", row.opponent && row.opponent->online}};
+    return v;
+}
+
+QVariantMap values(const OpenRow& row) {
+    QVariantList strengths;
+    for (const auto& s : row.strengths)
+        strengths << QVariantMap{{"elementId", q(s.element_id)}, {"key", q(s.key)}, {"label", q(s.label)}};
+    return {{"id", q(row.id)},
+            {"gameType", q(row.game_type)},
+            {"elementId", q(row.element_id)},
+            {"name", q(row.name)},
+            {"status", q(row.status)},
+            {"details", strings(row.detail_parts)},
+            {"pill", q(row.pill)},
+            {"withdraw", row.withdraw},
+            {"offer", q(row.offer)},
+            {"strengths", strengths}};
+}
+
+QVariantMap values(const waiting::Card& card) {
+    QVariantList seats, lines;
+    for (const auto& s : card.seats) seats << QVariantMap{{"name", q(s.name)}, {"text", q(s.text)}, {"tone", q(s.tone)}};
+    for (const auto& l : card.lines) lines << QVariantMap{{"label", q(l.label)}, {"text", q(l.text)}};
+    return {{"name", q(card.name)}, {"note", q(card.note)}, {"seats", seats}, {"lines", lines}};
+}
+
+Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
+    : morvane_kit::ViewModel(parent),
+      shell_(&shell),
+      tiles_(std::make_unique<KeyedListModel>()),
+      turn_(std::make_unique<KeyedListModel>()),
+      alone_(std::make_unique<KeyedListModel>()),
+      waiting_(std::make_unique<KeyedListModel>()),
+      open_(std::make_unique<KeyedListModel>()),
+      finished_(std::make_unique<KeyedListModel>()) {
+    for (auto* m : {tiles_.get(), turn_.get(), alone_.get(), waiting_.get(), open_.get(), finished_.get()})
+        QQmlEngine::setObjectOwnership(m, QQmlEngine::CppOwnership);
+    // The shell's change is already one per turn of the event loop: follow it at once,
+    // so the page draws the same turn.
+    connect(shell_, &shell::Shell::changed, this, [this] {
+        rebuild();
+        emit changed();
+    });
+}
+
+Dashboard::~Dashboard() = default;
+
+QVariantMap Dashboard::words() const {
+    return {{"refresh", texts::qtranslate("dashboard.refresh")},
+            {"withdraw", texts::qtranslate("open.withdraw")},
+            {"replay", texts::qtranslate("replay.title")}};
+}
+
+void Dashboard::rebuild() {
+    const auto& s = shell_->session();
+    if (!s.own_player) {
+        welcome_.clear();
+        waiting_line_.clear();
+        empty_text_.clear();
+        finished_button_.clear();
+        headings_.clear();
+        for (auto* m : {tiles_.get(), turn_.get(), alone_.get(), waiting_.get(), open_.get(), finished_.get()})
+            m->set({});
+        return;
+    }
+    const std::string& me = s.own_player->id;
+    const auto lists = shell_->dashboard();
+    std::vector<const types::WaitingGame*> my_open;
+    if (!s.friend_filter)
+        for (const auto& g : s.waiting_games)
+            if (!s.type_filter || *s.type_filter == g.game_type) my_open.push_back(&g);
+
+    const auto choice = s.list_filter;
+    const auto shows = [&](ListFilter list) { return !choice || *choice == list; };
+
+    auto& context = shell_->context();
+    const auto& all = shell_->all_game_types();
+    const auto known = computers::known(all);
+    const auto& store = context.globals().get<morvane_kit::settings::Store>();
+    const auto* settings = store.stored(std::span<const std::string_view>{});
+    const std::string style(morvane_kit::settings::chosen(morvane_kit::settings::TIMES, context));
+    const Around around{me, all, known, settings, style, shell_->wall_clock().now().seconds.time_since_epoch().count(),
+                        &s.online};
+
+    const auto game_rows = [&](const shell::Games& games, const char* list, auto badge, std::size_t limit) {
+        std::vector<std::pair<std::string, QVariantMap>> rows;
+        for (std::size_t i = 0; i < games.size() && i < limit; ++i) {
+            const auto& game = *games[i];
+            auto v = values(game_row(list, i, game, around, badge(game)));
+            const auto logo = shell::logo(all, shell_->pictures(), game.game_type);
+            v.insert("logo", logo.image ? shown(*logo.image) : QVariant());
+            if (v.value("opponent").toString() == "face") {
+                const auto first = std::ranges::find_if(game.players, [&](const auto& p) { return p.id != me; });
+                v.insert("picture", shown(pictures::of(first->id, context)));
+            }
+            rows.emplace_back(game.id, std::move(v));
+        }
+        return keyed(std::move(rows));
+    };
+    const auto none = [](const types::Game&) { return std::optional<Pill>(); };
+    const auto all_rows = std::numeric_limits<std::size_t>::max();
+    const bool every_finished = shell_->finished_expanded() || choice.has_value();
+
+    std::vector<Item> turn, alone, waiting, open, finished;
+    if (shows(ListFilter::Turn))
+        turn = game_rows(lists.your_turn, "turn", [](const types::Game& g) { return std::optional(turn_badge(g)); },
+                         all_rows);
+    if (shows(ListFilter::Alone)) alone = game_rows(lists.alone, "alone", none, all_rows);
+    if (shows(ListFilter::Waiting))
+        waiting = game_rows(lists.waiting, "waiting",
+                            [](const types::Game& g) { return std::optional(waiting_badge(g)); }, all_rows);
+    if (shows(ListFilter::Open)) {
+        std::vector<std::pair<std::string, QVariantMap>> rows;
+        for (std::size_t i = 0; i < my_open.size(); ++i) {
+            const auto& game = *my_open[i];
+            auto v = values(open_row(i, game, around, s.seats_computers));
+            const auto logo = shell::logo(all, shell_->pictures(), game.game_type);
+            v.insert("logo", logo.image ? shown(*logo.image) : QVariant());
+            rows.emplace_back(game.id, std::move(v));
+        }
+        open = keyed(std::move(rows));
+    }
+    if (shows(ListFilter::Finished))
+        finished = game_rows(lists.finished, "finished",
+                             [&](const types::Game& g) { return std::optional(result_badge(g, me)); },
+                             every_finished ? all_rows : finished_limit);
+
+    const std::map<ListFilter, const std::vector<Item>*> by_list{{ListFilter::Turn, &turn},
+                                                                 {ListFilter::Waiting, &waiting},
+                                                                 {ListFilter::Open, &open},
+                                                                 {ListFilter::Alone, &alone},
+                                                                 {ListFilter::Finished, &finished}};
+    headings_.clear();
+    for (const auto& section : sections)
+        headings_.insert(section.name, by_list.at(section.list)->empty() ? QString() : texts::qtranslate(section.heading));
+
+    empty_text_.clear();
+    if (choice) {
+        for (const auto& section : sections)
+            if (section.list == *choice && by_list.at(section.list)->empty()) empty_text_ = texts::qtranslate(section.empty);
+    } else if (turn.empty() && waiting.empty() && open.empty() && alone.empty()) {
+        empty_text_ = texts::qtranslate(s.type_filter || s.friend_filter ? "dashboard.empty.filtered"
+                                        : s.open_seats.empty()           ? "dashboard.empty"
+                                                                         : "dashboard.empty.open_seats");
+    }
+
+    finished_button_.clear();
+    if (!choice && lists.finished.size() > finished_limit)
+        finished_button_ = shell_->finished_expanded()
+                               ? texts::qtranslate("open.show_fewer")
+                               : texts::qtranslate("open.show_all", {{"total", lists.finished.size()}});
+
+    const std::map<ListFilter, std::size_t> counts{{ListFilter::Turn, lists.your_turn.size()},
+                                                   {ListFilter::Waiting, lists.waiting.size()},
+                                                   {ListFilter::Open, my_open.size()},
+                                                   {ListFilter::Finished, lists.finished.size()}};
+    std::vector<Item> tiles;
+    for (const auto& t : tiles_shown)
+        tiles.push_back({t.name,
+                         {{"elementId", QString("reach-stat-") + t.name},
+                          {"list", t.name},
+                          {"label", texts::qtranslate(t.key)},
+                          {"count", static_cast<int>(counts.at(t.list))},
+                          {"tone", t.tone},
+                          {"selected", choice == t.list}}});
+
+    const bool nothing = s.games.empty() && s.other_games.empty() && s.waiting_games.empty();
+    welcome_ = texts::qtranslate(s.games_loaded && nothing ? "dashboard.welcome_new" : "dashboard.welcome",
+                                 {{"name", s.own_player->name}});
+    waiting_line_ = lists.turn_count == 0
+                        ? texts::qtranslate("dashboard.nobody_waiting")
+                        : q(texts::translate_counted("dashboard.many_waiting", static_cast<std::int64_t>(lists.turn_count)));
+
+    tiles_->set(std::move(tiles));
+    turn_->set(std::move(turn));
+    alone_->set(std::move(alone));
+    waiting_->set(std::move(waiting));
+    open_->set(std::move(open));
+    finished_->set(std::move(finished));
+}
+
+void Dashboard::stat(const QString& list) {
+    for (const auto& t : tiles_shown)
+        if (list == t.name) return shell_->toggle_list_filter(t.list);
+}
+
+void Dashboard::toggle_finished() { shell_->toggle_finished(); }
+
+void Dashboard::reload() { shell_->load_games(); }
+
+bool Dashboard::key(const QString& name) {
+    if (name != "escape") return false;
+    shell_->escape();
+    // The key goes on to other handlers.
+    return false;
+}
+
+void register_qml_types() {
+    static const bool done = [] {
+        qmlRegisterUncreatableType<Dashboard>("Morvane", 1, 0, "Dashboard", "made by the shell");
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace morvane::dashboard

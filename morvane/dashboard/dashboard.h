@@ -1,0 +1,94 @@
+#pragma once
+
+// The home dashboard's view model. It sits beside the shell and owns nothing: on
+// every change of the shell it derives the sections, the statistic tiles, the
+// headings, the empty-state card and the welcome line from the shell's lists, and
+// diffs each section into its keyed model, so a reload moves, inserts and changes
+// rows without recreating the others.
+
+#include <memory>
+#include <optional>
+
+#include <QString>
+#include <QVariantMap>
+
+#include "morvane-kit/base/view_model.h"
+#include "morvane-kit/ui/keyed_list_model.h"
+#include "morvane/dashboard/rows.h"
+#include "morvane/dashboard/waiting.h"
+
+namespace morvane::shell {
+class Shell;
+}
+
+namespace morvane::dashboard {
+
+using morvane_kit::ui::KeyedListModel;
+
+// A row as its delegate reads it.
+QVariantMap values(const GameRow& row);
+QVariantMap values(const OpenRow& row);
+QVariantMap values(const waiting::Card& card);
+
+class Dashboard : public morvane_kit::ViewModel {
+    Q_OBJECT
+    Q_PROPERTY(QString welcome READ welcome NOTIFY changed)
+    Q_PROPERTY(QString waitingLine READ waiting_line NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
+    Q_PROPERTY(QString finishedButton READ finished_button NOTIFY changed)
+    Q_PROPERTY(QVariantMap headings READ headings NOTIFY changed)
+    Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* tiles READ tiles CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* turnRows READ turn_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* aloneRows READ alone_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* waitingRows READ waiting_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* openRows READ open_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* finishedRows READ finished_rows CONSTANT)
+public:
+    explicit Dashboard(shell::Shell& shell, QObject* parent = nullptr);
+    ~Dashboard() override;
+
+    QString welcome() const { return welcome_; }
+    QString waiting_line() const { return waiting_line_; }
+    QString empty_text() const { return empty_text_; }
+    // The finished section's button; empty: none.
+    QString finished_button() const { return finished_button_; }
+    // By section name ("turn", "alone", "waiting", "open", "finished"); empty for a
+    // section without rows.
+    QVariantMap headings() const { return headings_; }
+    QVariantMap words() const;
+    KeyedListModel* tiles() const { return tiles_.get(); }
+    KeyedListModel* turn_rows() const { return turn_.get(); }
+    KeyedListModel* alone_rows() const { return alone_.get(); }
+    KeyedListModel* waiting_rows() const { return waiting_.get(); }
+    KeyedListModel* open_rows() const { return open_.get(); }
+    KeyedListModel* finished_rows() const { return finished_.get(); }
+
+    // A statistic tile: "turn", "waiting", "open" or "finished".
+    Q_INVOKABLE void stat(const QString& list);
+    Q_INVOKABLE void toggle_finished();
+    Q_INVOKABLE void reload();
+    // A key press on the page, by the kit's key name; whether it was used.
+    Q_INVOKABLE bool key(const QString& name);
+
+    // Derives everything again from the shell's lists (the shell's changes do this).
+    void rebuild();
+
+private:
+    shell::Shell* shell_;
+    QString welcome_;
+    QString waiting_line_;
+    QString empty_text_;
+    QString finished_button_;
+    QVariantMap headings_;
+    std::unique_ptr<KeyedListModel> tiles_;
+    std::unique_ptr<KeyedListModel> turn_;
+    std::unique_ptr<KeyedListModel> alone_;
+    std::unique_ptr<KeyedListModel> waiting_;
+    std::unique_ptr<KeyedListModel> open_;
+    std::unique_ptr<KeyedListModel> finished_;
+};
+
+void register_qml_types();
+
+}  // namespace morvane::dashboard

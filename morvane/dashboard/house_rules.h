@@ -1,0 +1,23 @@
+#pragma once
+
+// The words for the house rules a game is played with.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "morvane-api/json/reader.h"
+#include "morvane-api/types/start_options.h"
+
+namespace morvane::house_rules {
+
+namespace types = morvane_api::types;
+using morvane_api::json::Json;
+
+// The options that are house rules, in order.
+std::vector<types::StartOption> offered(std::span<const types::StartOption> options);
+// The rules chosen away from their defaults, worded and joined by ", "; "Standard
+// rules" when none is; empty when no rule is offered.
+std::string words(std::span<const types::StartOption> rules, const Json& chosen);
+
+}  // namespace morvane::house_rules
