@@ -1,5 +1,7 @@
 #include "morvane/dashboard/house_rules.h"
 
+#include "morvane-api/json/value.h"
+
 #include "morvane/dashboard/row.h"
 #include "morvane/texts/app_texts.h"
 
@@ -24,6 +26,20 @@ std::string words(std::span<const types::StartOption> rules, const Json& chosen)
         if (!out.empty()) out += ", ";
         out += *word;
     }
+    return out.empty() ? texts::translate("house_rules.standard") : out;
+}
+
+std::string described(std::span<const types::StartOption> options, const Json& chosen) {
+    bool any = false;
+    std::string out;
+    for (const auto& option : options) {
+        if (!option.house_rule) continue;
+        any = true;
+        if (morvane_api::json::same_json(types::effective_value(option, chosen), option.default_value)) continue;
+        if (!out.empty()) out += ", ";
+        out += option.description.empty() ? option.label : option.description;
+    }
+    if (!any) return {};
     return out.empty() ? texts::translate("house_rules.standard") : out;
 }
 

@@ -11,7 +11,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/key_stroke.h"
 #include "morvane/game_screen/game_screen.h"
-#include "morvane/game_screen/house_rules.h"
+#include "morvane/dashboard/house_rules.h"
 #include "morvane/game_screen/rules_view.h"
 #include "morvane/shell/tips.h"
 #include "morvane/texts/app_texts.h"
@@ -365,7 +365,7 @@ QVariantMap GameScreen::panel_words() const {
             {"rulesText", rules_shown_},
             {"rulesPlain", rules_plain_},
             {"chat", texts::qtranslate("chat.title")},
-            {"houseRules", QString::fromStdString(house_rules::words(house_rules_, state_ ? state_->options : morvane_api::json::Json::object()))},
+            {"houseRules", QString::fromStdString(house_rules::described(house_rules_, state_ ? state_->options : morvane_api::json::Json::object()))},
             {"hasRules", rules_.has_value()},
             {"hasTips", !protocol_.tips.empty()}};
 }

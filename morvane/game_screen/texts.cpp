@@ -27,7 +27,6 @@ constexpr texts::Row rows[] = {
     {"game.resign_no", "Keep playing", "Fortsätt spela", "Continuer à jouer", "Continuar a jogar", "Continua a giocare"},
     {"game.resign_yes", "Yes, resign", "Ja, ge upp", "Oui, abandonner", "Sim, desistir", "Sì, abbandona"},
     {"game.result.no_result", "Ended with no result: a Player left morvane", "Avslutat utan resultat: en spelare lämnade morvane", "Terminée sans résultat\u00a0: un joueur a quitté morvane", "Terminado sem resultado: um jogador saiu do morvane", "Terminata senza risultato: un giocatore ha lasciato morvane"},
-    {"house_rules.standard", "Standard rules", "Standardregler", "Règles standard", "Regras padrão", "Regole standard"},
     {"invitation.asked", "%{name} invites you to play by house rules", "%{name} bjuder in dig att spela med husregler", "%{name} vous invite à jouer avec des règles maison", "%{name} convida-o a jogar com regras da casa", "%{name} ti invita a giocare con regole della casa"},
     {"invitation.asked_plain", "%{name} invites you to play", "%{name} bjuder in dig att spela", "%{name} vous invite à jouer", "%{name} convida-o a jogar", "%{name} ti invita a giocare"},
     {"invitation.waiting", "House rules: %{accepted} of %{needed} accepted", "Husregler: %{accepted} av %{needed} har accepterat", "Règles maison\u00a0: %{accepted} sur %{needed} acceptées", "Regras da casa: %{accepted} de %{needed} aceitaram", "Regole della casa: %{accepted} su %{needed} accettate"},

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "game_screen_fixture.h"
-#include "morvane/game_screen/house_rules.h"
+#include "morvane/dashboard/house_rules.h"
 #include "morvane/game_screen/rules_view.h"
 
 using namespace game_screen_fixture;
@@ -146,16 +146,16 @@ private slots:
         };
         namespace hr = morvane::house_rules;
         // Nothing changed: the standard rules.
-        QCOMPARE(hr::words(options, Json::object()), "Standard rules");
-        QCOMPARE(hr::words(options, Json{{"gravity", true}, {"size", true}}), "Standard rules");
+        QCOMPARE(hr::described(options, Json::object()), "Standard rules");
+        QCOMPARE(hr::described(options, Json{{"gravity", true}, {"size", true}}), "Standard rules");
         // Changed ones in the type's order; a missing description gives the label.
-        QCOMPARE(hr::words(options, Json{{"pace", "fast"}, {"gravity", false}}), "Discs float, Label of pace");
+        QCOMPARE(hr::described(options, Json{{"pace", "fast"}, {"gravity", false}}), "Discs float, Label of pace");
         // A value the option does not know counts as its default.
-        QCOMPARE(hr::words(options, Json{{"pace", "sideways"}}), "Standard rules");
+        QCOMPARE(hr::described(options, Json{{"pace", "sideways"}}), "Standard rules");
         // A type without house rules has no line at all.
-        QCOMPARE(hr::words(std::vector{options[2]}, Json{{"size", true}}), "");
+        QCOMPARE(hr::described(std::vector{options[2]}, Json{{"size", true}}), "");
         morvane_kit::text::set_language("fr");
-        QCOMPARE(hr::words(options, Json::object()), "Règles standard");
+        QCOMPARE(hr::described(options, Json::object()), "Règles standard");
         morvane_kit::text::set_language("en");
     }
 
