@@ -379,7 +379,6 @@ constexpr texts::Row rows[] = {
      "Avec un ordinateur",
      "Com um computador",
      "Con un computer"},
-    {"game_type.beta", "Beta", "Beta", "Bêta", "Beta", "Beta"},
     {"replay.decision.no_reason",
      "No reason given.",
      "Inget skäl angivet.",
