@@ -147,9 +147,6 @@ public:
     void paint(QPainter& painter, QSizeF size) const override;
 
 private:
-    // Draws just before each changed(): bindings read during the emission, before any
-    // connection would run.
-    void settle() override { render(); }
     const CandlewoldTable& table_;
 };
 
@@ -215,6 +212,9 @@ public:
     morvane_kit::ui::KeyedListModel* chips_model() { return &chips_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool is_legal(const Move& move) const;
     const std::vector<std::string>& names() const;
     Board draw() const;

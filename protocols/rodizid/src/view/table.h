@@ -153,9 +153,6 @@ public:
     void paint(QPainter& painter, QSizeF size) const override;
 
 private:
-    // Draws just before each changed(): bindings read during the emission, before any
-    // connection would run.
-    void settle() override { render(); }
     const RodizidTable& table_;
     bool over_;
 };
@@ -243,6 +240,9 @@ public:
     morvane_kit::ui::KeyedListModel* flying_model() { return &flying_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     bool is_legal(const Move& move) const;
     const std::vector<std::string>& names() const;
     // Starts the glide from the view shown before to the one shown now.
