@@ -173,9 +173,6 @@ public:
     morvane_kit::drag::Landing* landing() const { return landing_; }
 
 private:
-    // Draws just before each changed(): bindings read during the emission, before any
-    // connection would run.
-    void settle() override { render(); }
     template <class K>
     bool legal_any() const {
         return std::ranges::any_of(legal(), [](const Move& m) { return m.is<K>(); });
