@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -159,6 +161,10 @@ private slots:
         kit_fixture::Desk desk;
         QQmlEngine engine;
         engine.addImportPath("qrc:/qt/qml");
+        // In a window, so that boards laid out by positioners take their size too.
+        QQuickWindow window;
+        window.resize(1400, 1000);
+        window.show();
         for (const auto& [name, path] : STARTS) {
             const Protocol* game = morvane::games::find(name);
             QVERIFY2(game, name.data());
@@ -166,6 +172,9 @@ private slots:
             QQmlComponent component(&engine, QUrl(QString::fromUtf8(game->qml.data(), game->qml.size())));
             std::unique_ptr<QObject> board(component.create());
             QVERIFY2(board, qPrintable(component.errorString()));
+            auto* item = qobject_cast<QQuickItem*>(board.get());
+            QVERIFY2(item, name.data());
+            item->setParentItem(window.contentItem());
             QVERIFY(board->setProperty("table", QVariant::fromValue(static_cast<QObject*>(handle->view()))));
             // The board binds first and the position comes after, as on the game screen:
             // what the bindings read when the table says it changed must be drawn already.

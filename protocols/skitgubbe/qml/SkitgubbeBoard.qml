@@ -367,8 +367,11 @@ Item {
                     spacing: 0.12 * 0.72 * root.s
                     Repeater {
                         id: ownCells
-                        model: root.table ? root.table.cells : []
-                        OwnCell { look: modelData }
+                        model: root.table ? root.table.cellModel : null
+                        OwnCell {
+                            required property var row
+                            look: row
+                        }
                     }
                 }
             }

@@ -226,6 +226,11 @@ void SkitgubbeTable::render() {
     }
     board_ = std::move(d);
     hand_model_.set(keyed(board_.hand));
+    std::vector<morvane_kit::ui::KeyedListModel::Item> cells;
+    if (board_.seated)
+        for (std::size_t slot = 0; slot < board_.cells.size(); ++slot)
+            cells.push_back({QStringLiteral("cell-%1").arg(slot), cell_map(board_.cells[slot])});
+    cell_model_.set(std::move(cells));
 }
 
 QColor SkitgubbeTable::felt() const { return morvane_kit::color(board_.felt); }

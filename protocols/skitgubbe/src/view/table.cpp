@@ -51,7 +51,6 @@ SkitgubbeTable::SkitgubbeTable(morvane_kit::Context& context, const morvane_kit:
     landing_ = drag::landing<Card, int>(
         this, [](const Card&, const int&) { return true; },
         [](SkitgubbeTable& t, const Card& card, const int&) { t.dropped(card); });
-    connect(this, &ViewModel::changed, this, &SkitgubbeTable::render);
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 

@@ -78,6 +78,8 @@ class SkitgubbeTable : public protocol::Table {
     Q_PROPERTY(QVariantList cells READ cell_list NOTIFY changed)
     // The hand kept by card across redraws, so that a double click stays on one delegate.
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* handModel READ hand_model CONSTANT)
+    // The viewer's three cells, keyed by slot, so a redraw keeps their items (and focus).
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* cellModel READ cell_model CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Carrier* carrier READ carrier CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Landing* landing READ landing CONSTANT)
 public:
@@ -169,10 +171,14 @@ public:
     QVariantList hand_cards() const { return board_.hand.card_list(); }
     QVariantList cell_list() const;
     morvane_kit::ui::KeyedListModel* hand_model() { return &hand_model_; }
+    morvane_kit::ui::KeyedListModel* cell_model() { return &cell_model_; }
     morvane_kit::drag::Carrier* carrier() const { return carrier_; }
     morvane_kit::drag::Landing* landing() const { return landing_; }
 
 private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
     template <class K>
     bool legal_any() const {
         return std::ranges::any_of(legal(), [](const Move& m) { return m.is<K>(); });
@@ -200,6 +206,7 @@ private:
     Board board_;
     std::vector<Card> hand_order_;  // the viewer's hand as drawn
     morvane_kit::ui::KeyedListModel hand_model_;
+    morvane_kit::ui::KeyedListModel cell_model_;
     morvane_kit::drag::Carrier* carrier_ = nullptr;
     morvane_kit::drag::Landing* landing_ = nullptr;
 };
