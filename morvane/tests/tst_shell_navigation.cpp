@@ -36,7 +36,16 @@ private slots:
         QTRY_VERIFY(!ShellProbe::session(*shell).sign_in_task.running());
         auto& s = ShellProbe::session(*shell);
         s.settings_shown = true;
-        QTest::qWait(20);
+        // Loads started at the start (the players list) may still answer: wait until
+        // the shell has been quiet for a while, so only going home is counted.
+        {
+            QSignalSpy settling(shell.get(), &Shell::changed);
+            for (int i = 0; i < 30; ++i) {
+                settling.clear();
+                QTest::qWait(100);
+                if (settling.isEmpty()) break;
+            }
+        }
         QSignalSpy changed(shell.get(), &Shell::changed);
         shell->go_home();
         QTest::qWait(20);
