@@ -19,4 +19,24 @@ std::expected<std::size_t, std::string> variant_of(const Json& name, std::span<c
     return std::unexpected(unknown_variant(text, names));
 }
 
+std::expected<TaggedTree, std::string> tagged_tree(const Json& value, std::span<const std::string_view> names,
+                                          std::string_view expected) {
+    if (value.is_object()) {
+        const auto type = value.find("type");
+        if (type == value.end()) return std::unexpected(std::string("missing field `type`"));
+        auto kind = variant_of(*type, names);
+        if (!kind) return std::unexpected(kind.error());
+        return TaggedTree{*kind, value};
+    }
+    if (value.is_array()) {
+        if (value.empty()) return std::unexpected(std::string("missing field `type`"));
+        auto kind = variant_of(value.front(), names);
+        if (!kind) return std::unexpected(kind.error());
+        Json rest = Json::array();
+        for (std::size_t i = 1; i < value.size(); ++i) rest.push_back(value[i]);
+        return TaggedTree{*kind, std::move(rest)};
+    }
+    return std::unexpected(invalid_type(value, expected));
+}
+
 }  // namespace morvane_api::json

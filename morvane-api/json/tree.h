@@ -33,4 +33,14 @@ std::string invalid_type(const Json& value, std::string_view expected);
 // that is no string or names no variant.
 std::expected<std::size_t, std::string> variant_of(const Json& name, std::span<const std::string_view> names);
 
+// A value tagged by its variant: an object whose "type" names it, or an array led by
+// the name. The variant's place among `names` and its fields: the object itself, or
+// the array of the values after the name.
+struct TaggedTree {
+    std::size_t kind = 0;
+    Json fields;
+};
+std::expected<TaggedTree, std::string> tagged_tree(const Json& value, std::span<const std::string_view> names,
+                                               std::string_view expected = "internally tagged enum Move");
+
 }  // namespace morvane_api::json

@@ -54,22 +54,9 @@ std::expected<Move, std::string> move_of(std::size_t kind, const Json& fields) {
 std::expected<View, std::string> read_view(const Json& value) { return json::read_tree<View>(value); }
 
 std::expected<Move, std::string> read_move(const Json& value) {
-    if (value.is_object()) {
-        const auto type = value.find("type");
-        if (type == value.end()) return std::unexpected(std::string("missing field `type`"));
-        auto kind = json::variant_of(*type, MOVE_NAMES);
-        if (!kind) return std::unexpected(kind.error());
-        return move_of(*kind, value);
-    }
-    if (value.is_array()) {
-        if (value.empty()) return std::unexpected(std::string("missing field `type`"));
-        auto kind = json::variant_of(value.front(), MOVE_NAMES);
-        if (!kind) return std::unexpected(kind.error());
-        Json rest = Json::array();
-        for (std::size_t i = 1; i < value.size(); ++i) rest.push_back(value[i]);
-        return move_of(*kind, rest);
-    }
-    return std::unexpected(json::invalid_type(value, "internally tagged enum Move"));
+    auto move = json::tagged_tree(value, MOVE_NAMES);
+    if (!move) return std::unexpected(move.error());
+    return move_of(move->kind, move->fields);
 }
 
 Json write_move(const Move& move) {
