@@ -160,7 +160,10 @@ FocusScope {
             Layout.fillWidth: true
             gameRow: row
             words: page.board.words
-            onOpened: (id, gameType) => page.gameOpened(id, gameType)
+            onOpened: (id, gameType) => {
+                page.board.open(id, gameType)
+                page.gameOpened(id, gameType)
+            }
         }
     }
 }

@@ -298,6 +298,10 @@ void Dashboard::stat(const QString& list) {
 
 void Dashboard::toggle_finished() { shell_->toggle_finished(); }
 
+void Dashboard::open(const QString& game_id, const QString& game_type) {
+    shell_->row_clicked(game_id.toStdString(), game_type.toStdString());
+}
+
 void Dashboard::reload() { shell_->load_games(); }
 
 bool Dashboard::key(const QString& name) {

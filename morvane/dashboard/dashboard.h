@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE void stat(const QString& list);
     Q_INVOKABLE void toggle_finished();
     Q_INVOKABLE void reload();
+    // A game row's click.
+    Q_INVOKABLE void open(const QString& game_id, const QString& game_type);
     // A key press on the page, by the kit's key name; whether it was used.
     Q_INVOKABLE bool key(const QString& name);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "morvane-kit/text/keys.h"
+#include "morvane/game_screen/asking.h"
 #include "morvane/game_screen/scores.h"
 #include "morvane/texts/app_texts.h"
 
@@ -171,23 +172,19 @@ Bar bar(const Input& in) {
     if (!table.described_moves().empty())
         out.push_back({"moves", qtranslate("moves.button"), Look::Outline, Does::Moves, {}, {}, false,
                        morvane_kit::keys::told("m")});
-    if (ask) {
-        QString yes = qtranslate("game.resign_yes");
-        QString no = qtranslate("game.resign_no");
-        if (const auto* c = std::get_if<protocol::Ask::Confirm>(&ask->kind)) {
-            yes = c->yes;
-            no = c->no;
-        }
-        out.push_back({"ask-yes", yes, Look::Primary, Does::Run, asked, {}, false, tooltip("ask-yes")});
-        out.push_back({"ask-no", no, Look::Outline, Does::Close, {}, {}, false, tooltip("ask-no")});
-    } else {
-        for (const auto& a : acts) {
-            const auto q = table.ask(a.name);
-            Button button{std::string(a.name), a.label, look_of(a.weight), q ? Does::Prompt : Does::Run,
-                          std::string(a.name), {}, false, tooltip(a.name)};
-            (q && q->resigns() ? b.apart : out).push_back(std::move(button));
-        }
-    }
+    const asking::AskOf ask_of = [&](std::string_view id) { return table.ask(id); };
+    auto [kept, set_apart] =
+        asking::apart(asking::shown(acts, in.asking ? *in.asking : std::nullopt, ask_of), ask_of);
+    const auto button_of = [&](asking::Shown& e) {
+        const Does does = e.press.kind == asking::Press::Kind::Open    ? Does::Prompt
+                          : e.press.kind == asking::Press::Kind::Close ? Does::Close
+                                                                       : Does::Run;
+        const std::string id(e.action.name);
+        return Button{id, std::move(e.action.label), look_of(e.action.weight), does, std::move(e.press.id), {}, false,
+                      tooltip(id)};
+    };
+    for (auto& e : kept) out.push_back(button_of(e));
+    for (auto& e : set_apart) b.apart.push_back(button_of(e));
     if (game && game->is_game_over && in.startable && !again_shown &&
         std::none_of(game->players.begin(), game->players.end(), [](const types::PlayerRef& p) { return p.deleted; }))
         out.push_back({"play-again", qtranslate(game->daily_day ? "game.new_puzzle" : "game.play_again"),

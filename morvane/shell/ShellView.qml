@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Morvane.Kit
 import "../update"
 import "../dashboard"
+import "../game_screen"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -23,6 +24,7 @@ Rectangle {
         Loader {
             anchors.fill: parent
             sourceComponent: view.kind === "signing-in" ? signingIn
+                           : view.kind === "game" ? gameScreen
                            : view.kind !== "named" ? empty
                            : view.page === "players" ? players
                            : view.page === "whats-new" ? whatsNew
@@ -35,6 +37,7 @@ Rectangle {
     Toasts { anchors.fill: parent; shell: view.shell }
 
     Component { id: empty; Item {} }
+    Component { id: gameScreen; GameScreen { screen: view.shell.gameScreen } }
     Component { id: signingIn; SigningInPage { shell: view.shell } }
     Component { id: players; PlayersPage { shell: view.shell } }
     Component { id: whatsNew; WhatsNewPage { shell: view.shell } }

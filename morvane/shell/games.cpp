@@ -180,7 +180,7 @@ void Shell::games_loaded(GamesLoad load) {
     badge_sent_.reset();
     if (!failed) {
         s.games_loaded = true;
-        if (auto route = route_) follow_link(*route);
+        follow_pending();
     }
     notify_fresh();
     notify();

@@ -12,6 +12,7 @@
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/text/text.h"
+#include "morvane-kit/ui/wording.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
 #include "morvane/pictures/pictures.h"
@@ -37,6 +38,25 @@ constexpr auto toast_stay = 5s;  // how long a toast that hides by itself stays
 QString load_failed_key() { return QStringLiteral("LoadFailed"); }
 QString turn_toast_key(const std::string& note_key) { return "TurnToast:" + QString::fromStdString(note_key); }
 
+// A touchpad's scroll gesture; a wheel's notches count as three lines each.
+PullEvent pull_event(const QWheelEvent& wheel) {
+    PullEvent e;
+    switch (wheel.phase()) {
+    case Qt::ScrollBegin: e.phase = PullEvent::Phase::Started; break;
+    case Qt::ScrollEnd: e.phase = PullEvent::Phase::Ended; break;
+    case Qt::ScrollMomentum:
+    case Qt::ScrollUpdate: e.phase = PullEvent::Phase::Moved; break;
+    case Qt::NoScrollPhase: e.gesture = false; break;
+    }
+    if (!wheel.pixelDelta().isNull()) {
+        e.dy = wheel.pixelDelta().y();
+    } else {
+        e.dy = wheel.angleDelta().y() / 120.0 * 3;
+        e.lines = true;
+    }
+    return e;
+}
+
 QString text_of(const Error& error) { return QString::fromStdString(errors::text(error)); }
 
 // The refusals of a start that an upgrade would lift.
@@ -56,6 +76,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
       sign_in_wait_(setup.sign_in_wait),
       timers_(setup.timers ? setup.timers : &morvane_kit::qt_timers()),
       wall_clock_(setup.wall_clock ? setup.wall_clock : &morvane_kit::wall_clock()),
+      clock_(setup.clock),
       scene_text_(std::move(setup.scene_text)),
       scroll_(setup.scroll),
       start_player_(std::move(setup.start_player)),
@@ -102,6 +123,7 @@ Shell::~Shell() {
 void Shell::set_window(QQuickWindow* window) {
     if (window_) window_->removeEventFilter(this);
     window_ = window;
+    window_title_.clear();
     if (!window) return;
     window->installEventFilter(this);
     const auto moved = [this] {
@@ -127,18 +149,10 @@ void Shell::set_scene(std::optional<scene::Scene> staged) {
     notify();
 }
 
-void Shell::follow_link(const app_link::Route& route) {
-    route_ = route;  // replaces any link still waiting
-    RootView::follow_link(route);
-    notify();
-}
-
 void Shell::toggle_waiting() {
     session_.waiting_open = !session_.waiting_open;
     notify();
 }
-
-void Shell::jump_to_longest() {}
 
 void Shell::set_updater(std::shared_ptr<update::Updater> updater) {
     RootView::set_updater(updater);
@@ -208,8 +222,6 @@ void Shell::show_admin(bool show) {
     notify();
 }
 
-void Shell::go_back() {}
-
 void Shell::refresh(std::string_view why) {
     if (!session_.own_player || session_.games_task.running()) return;
     if (log::enabled(log::Level::info))
@@ -231,12 +243,10 @@ void Shell::listen() {}
 void Shell::enter() {}
 void Shell::notify_fresh() {}
 void Shell::start_staged_group() {}
-void Shell::open_target(const notify::Target&) {}
 void Shell::pay(int) {}
 void Shell::send_settings() {}
 void Shell::reread_plan() {}
 void Shell::sync_badge() {}
-void Shell::pull_step(double) {}
 
 // The new-game setup lands with its own page; until then there is none to close.
 void Shell::close_new_game() {}
@@ -741,6 +751,10 @@ void Shell::settle() {
 
     page_ = routing::choose(facts());
     compact_layout_ = false;
+    // A refresh by pulling ends once its load has.
+    if (session_.pull.state == Pull::State::Refreshing && !session_.games_task.running()) session_.pull = {};
+    morvane_kit::ui::set_touch(false);  // the desktop window always words for a mouse
+    sync_title();
     show_toasts();
 }
 
@@ -896,7 +910,7 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
             static_cast<QMouseEvent*>(event)->button() == Qt::BackButton)
             go_back();  // the element under the pointer still gets the press
         else if (event->type() == QEvent::Wheel && compact_layout_)
-            pull_step(static_cast<QWheelEvent*>(event)->angleDelta().y());
+            pull_step(pull_event(*static_cast<QWheelEvent*>(event)));
     }
     return false;
 }

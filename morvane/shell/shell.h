@@ -25,6 +25,8 @@
 #include "morvane-api/client/call.h"
 #include "morvane-api/client/client.h"
 #include "morvane-api/client/error.h"
+#include "morvane-api/client/live/announce.h"
+#include "morvane-api/client/live/live.h"
 #include "morvane-api/json/timestamp.h"
 #include "morvane-api/types/daily_puzzles.h"
 #include "morvane-api/types/game_requests.h"
@@ -40,6 +42,7 @@
 #include "morvane-api/types/waiting_game.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/base/view_model.h"
+#include "morvane-kit/motion/clock.h"
 #include "morvane-kit/motion/timers.h"
 #include "morvane-kit/motion/wall_clock.h"
 #include "morvane-kit/signin/sign_in.h"
@@ -62,6 +65,9 @@
 
 namespace morvane::dashboard {
 class Dashboard;
+}
+namespace morvane::game_screen {
+class GameScreen;
 }
 
 namespace morvane::shell {
@@ -98,6 +104,32 @@ struct PaidPlan {
     bool operator==(const PaidPlan&) const = default;
 };
 
+// The pull-to-refresh gesture of the dashboard.
+struct Pull {
+    enum class State : std::uint8_t { Idle, Ignored, Pulling, Refreshing };
+    State state = State::Idle;
+    float distance = 0;  // while Pulling
+    bool operator==(const Pull&) const = default;
+};
+
+// One scroll event of a gesture, as the window reports it.
+struct PullEvent {
+    enum class Phase : std::uint8_t { Started, Moved, Ended, Cancelled };
+    Phase phase = Phase::Moved;
+    double dy = 0;        // pixels, or lines when `lines`
+    bool lines = false;   // a line counts 16 px
+    bool gesture = true;  // only gesture events pull
+    bool at_top = true;   // the dashboard's scroll offset is at least -0.5 px
+};
+
+// What a game type's menu offers besides Rename, Settings and Info.
+struct GameTypeMenu {
+    std::string key;
+    bool offers_house_rules = false;
+    bool has_rules = false;
+    bool operator==(const GameTypeMenu&) const = default;
+};
+
 // One toast of the window's list. Its key is its identity: "LoadFailed", "TurnToast:"
 // and the note's key, or a running number for toasts nobody removes by name.
 struct Toast {
@@ -128,7 +160,10 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::update::UpdateHeaderView* updateHeader READ update_header CONSTANT)
     Q_PROPERTY(morvane::update::WhatsNewCard* whatsNewCard READ whats_new_card CONSTANT)
     Q_PROPERTY(morvane::dashboard::Dashboard* dashboard READ dashboard_view CONSTANT)
+    Q_PROPERTY(morvane::game_screen::GameScreen* gameScreen READ open_screen NOTIFY changed)
+    Q_PROPERTY(QString windowTitle READ window_title NOTIFY changed)
     Q_MOC_INCLUDE("morvane/dashboard/dashboard.h")
+    Q_MOC_INCLUDE("morvane/game_screen/game_screen.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -141,6 +176,7 @@ public:
         std::chrono::milliseconds sign_in_wait{10000};
         morvane_kit::Timers* timers = nullptr;            // none: Qt's timers
         const morvane_kit::WallClock* wall_clock = nullptr;  // none: the system's clock
+        const morvane_kit::Clock* clock = nullptr;           // the game screen's; none: the steady clock
         std::string feed;                            // empty: service::feed()
         update::Update::Timing update_timing;
         bool watches_releases = false;
@@ -221,6 +257,14 @@ public:
         std::optional<std::string> admin_section;  // the admin view's open section
         std::unique_ptr<QObject> game_screen;
         std::vector<morvane_kit::Subscription> game_screen_subscriptions;
+        // A friend chat asked for before the friends page had its view.
+        std::optional<std::string> friend_chat;
+        // The next drawing of the game type page focuses its own-name input.
+        bool focus_own_name = false;
+        Pull pull;
+        // The live channel's sender, and the presence last reported on it.
+        std::optional<morvane_api::live::Typist> typist;
+        morvane_api::live::PresenceAnnouncer presence;
         // Set by the game screen when it opens: the game it shows, and where it takes
         // the circle and the friends online that the player may see.
         std::function<std::optional<notify::Target>()> game_screen_game;
@@ -288,6 +332,32 @@ public:
     void show_admin(bool show);
     void go_back();
     void refresh(std::string_view why);
+    // Opens the game on the game screen, in place of any open one; a type outside the
+    // registry is never opened.
+    void open_game(std::string game_id, std::string_view game_type);
+    void close_game();
+    // Opens the game type's page (none: closes it); an open game's table leaves.
+    void show_game_page(std::optional<std::string> game_type, bool focus_name = false);
+    void open_friend_chat(std::string player_id);
+    // Drops the game from both lists, by id.
+    void remove_game(std::string_view game_id);
+    // Whether the open game screen shows this game.
+    bool showing_game(std::string_view game_id) const;
+    // A dashboard row: opens its game while the lists still hold it.
+    void row_clicked(const std::string& game_id, const std::string& game_type);
+    // The games waiting for the player's move, newest wait first; the open game left out.
+    std::vector<types::Game> waiting_turns() const;
+    // The open game's type, unless a page in front covers the screen.
+    std::optional<std::string> open_game_type() const;
+    GameTypeMenu game_type_menu(std::string_view key) const;
+    // The type's name as the player calls it: their own name, the server's, the key.
+    Q_INVOKABLE QString type_title(const QString& key) const;
+    // The live channel's sender: presence is reported on it from the next drawing; a
+    // new one forgets what the last one was told.
+    void set_typist(std::optional<morvane_api::live::Typist> typist);
+    game_screen::GameScreen* open_screen() const;
+    QString window_title() const { return QString::fromStdString(window_title_); }
+    const Pull& pull() const { return session_.pull; }
 
     // ---- who is signed in, and who surrounds them
     // Reads the own record (with a sign-in) and the players list; applying them is the
@@ -337,7 +407,7 @@ public:
     void send_settings();
     void reread_plan();
     void sync_badge();
-    void pull_step(double dy);
+    void pull_step(const PullEvent& event);
 
     // ---- what the pages derive from the lists
     // The type's name, or the key for a type not in the catalogue.
@@ -484,6 +554,9 @@ private:
     void remove_toast(const QString& key);
     void publish_toasts();
     void close_new_game();
+    void follow_pending();
+    void subscribe(game_screen::GameScreen& screen);
+    void sync_title();
 
     Client client_;
     morvane_kit::Context* context_;
@@ -491,6 +564,7 @@ private:
     std::chrono::milliseconds sign_in_wait_;
     morvane_kit::Timers* timers_;
     const morvane_kit::WallClock* wall_clock_;
+    const morvane_kit::Clock* clock_;
 
     Session session_;
     std::shared_ptr<bool> starting_ = std::make_shared<bool>(false);
@@ -507,6 +581,7 @@ private:
     bool scene_ready_told_ = false;
     bool window_active_ = false;
     bool compact_layout_ = false;
+    std::string window_title_;  // the title last given to the window
     TaskSlot players_task_;
     TaskSlot players_refresh_task_;
     TaskSlot game_types_task_;

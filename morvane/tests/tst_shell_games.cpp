@@ -279,8 +279,7 @@ private slots:
         s.hints.note("g1", 99);
         f.server.answer("GET", "/games/active", refusal("game_unavailable"));
         f.server.answer("GET", "/games/completed", data("{}"));
-        ShellProbe::route(*shell) = morvane::app_link::Route{};
-        QSignalSpy followed(shell.get(), &morvane::RootView::followed);
+        ShellProbe::route(*shell) = morvane::app_link::Route{morvane::app_link::Route::Settings{}};
         log_capture::Capture logs;
         shell->load_games();
         QVERIFY(landed(*shell));
@@ -289,7 +288,8 @@ private slots:
         QVERIFY(s.load_failure);
         QVERIFY(s.hints.empty());
         QVERIFY(!s.games_loaded);
-        QCOMPARE(followed.count(), 0);
+        QVERIFY(ShellProbe::route(*shell));  // the link still waits
+        QVERIFY(!s.settings_shown);
         QCOMPARE(info_toasts(*shell), QStringList{});
         QVERIFY(logged(logs, "games loaded"));
         bool failed_field = false;
@@ -304,7 +304,8 @@ private slots:
         QVERIFY(landed(*shell));
         QVERIFY(!s.load_failure);
         QTRY_COMPARE(info_toasts(*shell), QStringList{"The request to delete Chess with Bo was turned down."});
-        QCOMPARE(followed.count(), 1);
+        QCOMPARE(ShellProbe::route(*shell), std::nullopt);
+        QVERIFY(s.settings_shown);
     }
 
     // A list that cannot be read fails that request alone.
