@@ -117,7 +117,7 @@ public:
     bool app_outdated() const;
     void mark_app_outdated() const;
     // A live channel of its own with this copy's token and declaration; returns at once.
-    ::morvane_api::live::Live live() const;
+    ::morvane_api::live::Live live(::morvane_api::live::Timing timing = {}) const;
     // A receiver that has seen the current count and wakes on each later advance.
     runtime::WatchReceiver update_refusals() const;
     // Where a browser sign-in with `provider` starts.

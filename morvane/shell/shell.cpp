@@ -77,6 +77,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
       timers_(setup.timers ? setup.timers : &morvane_kit::qt_timers()),
       wall_clock_(setup.wall_clock ? setup.wall_clock : &morvane_kit::wall_clock()),
       clock_(setup.clock),
+      live_timing_(std::move(setup.live_timing)),
       scene_text_(std::move(setup.scene_text)),
       scroll_(setup.scroll),
       start_player_(std::move(setup.start_player)),
@@ -239,8 +240,6 @@ void Shell::close_whats_new() {
 
 
 void Shell::fetch_settings() {}
-void Shell::listen() {}
-void Shell::enter() {}
 void Shell::notify_fresh() {}
 void Shell::start_staged_group() {}
 void Shell::pay(int) {}

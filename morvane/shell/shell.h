@@ -178,6 +178,7 @@ public:
         const morvane_kit::WallClock* wall_clock = nullptr;  // none: the system's clock
         const morvane_kit::Clock* clock = nullptr;           // the game screen's; none: the steady clock
         std::string feed;                            // empty: service::feed()
+        morvane_api::live::Timing live_timing;       // the live channel's reconnect times
         update::Update::Timing update_timing;
         bool watches_releases = false;
         // Whether the staged scene is on screen; none: at once (later work gives each
@@ -265,6 +266,8 @@ public:
         // The live channel's sender, and the presence last reported on it.
         std::optional<morvane_api::live::Typist> typist;
         morvane_api::live::PresenceAnnouncer presence;
+        bool offline = false;  // the live channel is down
+        morvane_kit::Timer refresh_timer;
         // Set by the game screen when it opens: the game it shows, and where it takes
         // the circle and the friends online that the player may see.
         std::function<std::optional<notify::Target>()> game_screen_game;
@@ -355,6 +358,13 @@ public:
     // The live channel's sender: presence is reported on it from the next drawing; a
     // new one forgets what the last one was told.
     void set_typist(std::optional<morvane_api::live::Typist> typist);
+    // One event of the live channel.
+    void hear(const morvane_api::live::LiveEvent& event);
+    // Who sits at which table; the open screen gets its game's set.
+    void set_here(std::map<std::string, std::set<std::string>> here);
+    // An invitation ended by someone else, told as an info toast.
+    void tell_ended_invitation(const std::string& game_id, morvane_api::live::InvitationEnd end,
+                               const std::optional<std::string>& by);
     game_screen::GameScreen* open_screen() const;
     QString window_title() const { return QString::fromStdString(window_title_); }
     const Pull& pull() const { return session_.pull; }
@@ -565,6 +575,7 @@ private:
     morvane_kit::Timers* timers_;
     const morvane_kit::WallClock* wall_clock_;
     const morvane_kit::Clock* clock_;
+    morvane_api::live::Timing live_timing_;
 
     Session session_;
     std::shared_ptr<bool> starting_ = std::make_shared<bool>(false);

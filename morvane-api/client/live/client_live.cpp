@@ -2,8 +2,8 @@
 
 namespace morvane_api::client {
 
-::morvane_api::live::Live Client::live() const {
-    return ::morvane_api::live::Live::connect(base_, token_, declaration_);
+::morvane_api::live::Live Client::live(::morvane_api::live::Timing timing) const {
+    return ::morvane_api::live::Live::connect(base_, token_, declaration_, std::move(timing));
 }
 
 }  // namespace morvane_api::client
