@@ -49,7 +49,11 @@ Item {
                 color: card.furnace.badgeColour
                 Text {
                     id: badgeText
-                    anchors.centerIn: parent
+                    x: 2
+                    width: parent.width - 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
                     text: card.furnace.badge
                     textFormat: Text.PlainText
                     font.pixelSize: 9
@@ -98,25 +102,29 @@ Item {
             }
             Repeater {
                 model: board.table ? board.table.towns : null
-                delegate: Reach {
+                delegate: Item {
+                    id: town
                     required property string key
                     required property var row
-                    objectName: key
                     x: row.x; y: row.y
                     width: row.size; height: row.size
-                    key: row.buildable ? parent.objectName + "-" + row.id : ""
-                    label: row.spoken
-                    role: row.buildable ? Accessible.Button : Accessible.StaticText
-                    checkable: row.buildable
-                    checked: row.chosen
-                    onActivated: board.table.clickTown(row.id)
-                    HoverHandler {
-                        id: townHover
-                        cursorShape: row.buildable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
-                    Tip {
-                        visible: townHover.hovered && row.tip !== ""
-                        look: ({ text: row.tip, maxWidth: 280 })
+                    Reach {
+                        objectName: town.key
+                        anchors.fill: parent
+                        key: town.row.buildable ? town.key : ""
+                        label: town.row.spoken
+                        role: town.row.buildable ? Accessible.Button : Accessible.StaticText
+                        checkable: town.row.buildable
+                        checked: town.row.chosen
+                        onActivated: board.table.clickTown(town.row.id)
+                        HoverHandler {
+                            id: townHover
+                            cursorShape: town.row.buildable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                        Tip {
+                            visible: townHover.hovered && town.row.tip !== ""
+                            look: ({ text: town.row.tip, maxWidth: 280 })
+                        }
                     }
                 }
             }
@@ -189,11 +197,14 @@ Item {
                     spacing: 6
                     Repeater {
                         model: board.table ? board.table.later : null
-                        delegate: FurnaceCard {
+                        delegate: Item {
+                            id: coming
                             required property string key
                             required property var row
                             objectName: key
-                            furnace: row
+                            width: comingCard.width
+                            height: comingCard.height
+                            FurnaceCard { id: comingCard; furnace: coming.row }
                         }
                     }
                 }
