@@ -54,6 +54,10 @@ private slots:
         QTest::newRow("negative turn seat") << R"({"turn_seat":-1})" << "invalid value: integer `-1`";
         QTest::newRow("short furnace") << R"({"offered":[[3,"coal",2]]})"
                                        << "invalid length 3, expected struct Furnace with 4 elements";
+        QTest::newRow("long furnace in a list") << R"({"offered":[[3,"coal",2,1],[4,"oil",2,1,9]]})"
+                                                << "invalid length 5, expected fewer elements in array";
+        QTest::newRow("long company fuel") << R"({"companies":[{"fuel":[1,2,3,4,5]}]})"
+                                           << "invalid length 5, expected fewer elements in array";
         QTest::newRow("bad town in list") << R"({"towns":[{"id":"a","name":"A","x":1}]})" << "missing field `y`";
     }
     void failures() {

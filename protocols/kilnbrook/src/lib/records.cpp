@@ -1,6 +1,8 @@
 #include "protocols/kilnbrook/src/lib/records.h"
 
 #include <array>
+#include <optional>
+#include <span>
 
 #include "morvane-api/json/tree.h"
 
@@ -57,24 +59,91 @@ Json fuels_json(const Fuels& fuels) {
 namespace {
 
 // The shared reader calls an over-long record array "trailing characters"; the
-// record's own message names the array's length.
+// record's own message names the array's length. On that failure the value is walked
+// in reading order for the first record array that is too long.
+enum class Kind : std::uint8_t { View, Company, Furnace, Auction, Supply, Town, Pipe, Fuels, None };
+
+struct Nested {
+    std::string_view key;
+    std::size_t index;
+    Kind kind;
+    bool list;
+};
+
+std::size_t fields_of(Kind kind) {
+    switch (kind) {
+    case Kind::View: return json::RecordTable<View>::count;
+    case Kind::Company: return json::RecordTable<Company>::count;
+    case Kind::Furnace: return json::RecordTable<Furnace>::count;
+    case Kind::Auction: return json::RecordTable<Auction>::count;
+    case Kind::Supply: return json::RecordTable<Supply>::count;
+    case Kind::Town: return json::RecordTable<Town>::count;
+    case Kind::Pipe: return json::RecordTable<Pipe>::count;
+    case Kind::Fuels: return json::RecordTable<Fuels>::count;
+    case Kind::None: break;
+    }
+    return 0;
+}
+
+std::span<const Nested> nested_in(Kind kind) {
+    static constexpr Nested VIEW[] = {{"companies", 6, Kind::Company, true}, {"towns", 9, Kind::Town, true},
+                                      {"pipes", 10, Kind::Pipe, true},       {"offered", 11, Kind::Furnace, true},
+                                      {"later", 12, Kind::Furnace, true},    {"fuels", 15, Kind::Supply, true},
+                                      {"auction", 16, Kind::Auction, false}};
+    static constexpr Nested COMPANY[] = {{"furnaces", 1, Kind::Furnace, true}, {"fuel", 2, Kind::Fuels, false}};
+    static constexpr Nested AUCTION[] = {{"furnace", 0, Kind::Furnace, false}};
+    if (kind == Kind::View) return VIEW;
+    if (kind == Kind::Company) return COMPANY;
+    if (kind == Kind::Auction) return AUCTION;
+    return {};
+}
+
+std::optional<std::size_t> over_long(const Json& value, Kind kind);
+
+std::optional<std::size_t> over_long_child(const Json& value, const Nested& n) {
+    if (!n.list) return over_long(value, n.kind);
+    if (!value.is_array()) return std::nullopt;
+    for (const auto& element : value)
+        if (auto found = over_long(element, n.kind)) return found;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> over_long(const Json& value, Kind kind) {
+    if (value.is_array()) {
+        const auto nested = nested_in(kind);
+        for (std::size_t i = 0; i < value.size() && i < fields_of(kind); ++i)
+            for (const auto& n : nested)
+                if (n.index == i)
+                    if (auto found = over_long_child(value[i], n)) return found;
+        if (value.size() > fields_of(kind)) return value.size();
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items())
+            for (const auto& n : nested_in(kind))
+                if (n.key == key)
+                    if (auto found = over_long_child(member, n)) return found;
+    }
+    return std::nullopt;
+}
+
 template <class R>
-std::expected<R, std::string> record_of(const Json& value) {
-    if (value.is_array() && value.size() > json::RecordTable<R>::count)
-        return std::unexpected("invalid length " + std::to_string(value.size()) + ", expected fewer elements in array");
-    return json::read_tree<R>(value);
+std::expected<R, std::string> record_of(const Json& value, Kind kind) {
+    auto read = json::read_tree<R>(value);
+    if (read || !read.error().starts_with("trailing characters")) return read;
+    if (const auto n = over_long(value, kind))
+        return std::unexpected("invalid length " + std::to_string(*n) + ", expected fewer elements in array");
+    return read;
 }
 
 }  // namespace
 
-std::expected<View, std::string> read_view(const Json& value) { return record_of<View>(value); }
-std::expected<Company, std::string> read_company(const Json& value) { return record_of<Company>(value); }
-std::expected<Furnace, std::string> read_furnace(const Json& value) { return record_of<Furnace>(value); }
-std::expected<Auction, std::string> read_auction(const Json& value) { return record_of<Auction>(value); }
-std::expected<Supply, std::string> read_supply(const Json& value) { return record_of<Supply>(value); }
-std::expected<Town, std::string> read_town(const Json& value) { return record_of<Town>(value); }
-std::expected<Pipe, std::string> read_pipe(const Json& value) { return record_of<Pipe>(value); }
-std::expected<Fuels, std::string> read_fuels(const Json& value) { return record_of<Fuels>(value); }
+std::expected<View, std::string> read_view(const Json& value) { return record_of<View>(value, Kind::View); }
+std::expected<Company, std::string> read_company(const Json& value) { return record_of<Company>(value, Kind::Company); }
+std::expected<Furnace, std::string> read_furnace(const Json& value) { return record_of<Furnace>(value, Kind::Furnace); }
+std::expected<Auction, std::string> read_auction(const Json& value) { return record_of<Auction>(value, Kind::Auction); }
+std::expected<Supply, std::string> read_supply(const Json& value) { return record_of<Supply>(value, Kind::Supply); }
+std::expected<Town, std::string> read_town(const Json& value) { return record_of<Town>(value, Kind::Town); }
+std::expected<Pipe, std::string> read_pipe(const Json& value) { return record_of<Pipe>(value, Kind::Pipe); }
+std::expected<Fuels, std::string> read_fuels(const Json& value) { return record_of<Fuels>(value, Kind::Fuels); }
 
 std::expected<Move, std::string> read_move(const Json& value) {
     auto move = json::tagged_tree(value, MOVE_NAMES);
