@@ -277,120 +277,141 @@ Item {
         }
     }
 
-    // The companies: a panel each, or chips that open a panel above themselves.
-    Flow {
+    // The companies: a panel each, or chips that open a panel above themselves; the
+    // rows are centred, and bottom aligned when chips stand in for the panels.
+    Column {
         id: row
         objectName: "companies"
         y: top.height + 12
         width: Math.max(top.width, 200)
         spacing: 8
         Repeater {
-            model: board.table ? board.table.companies : null
-            delegate: Item {
-                id: company
-                required property string key
-                required property var row
-                objectName: key
-                width: row.chip ? chip.width : panel.width
-                height: row.chip ? chip.height : panel.height
-                z: row.open ? 10 : 0
+            model: board.table ? board.table.companyLines : 0
+            delegate: Row {
+                id: line
+                required property int index
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                Repeater {
+                    model: board.table ? board.table.companies : null
+                    delegate: Loader {
+                        id: slot
+                        required property string key
+                        required property var row
+                        active: row.line === line.index
+                        visible: active
+                        y: board.table && board.table.compactRow ? line.height - height : 0
+                        z: row.open ? 10 : 0
+                        sourceComponent: Component {
+                        Item {
+                            id: company
+                            readonly property string key: slot.key
+                            readonly property var row: slot.row
+                            objectName: key
+                            width: row.chip ? chip.width : panel.width
+                            height: row.chip ? chip.height : panel.height
+                            z: row.open ? 10 : 0
 
-                component Header: Row {
-                    spacing: 4
-                    Box {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 10; height: 10
-                        radius: 5
-                        color: company.row.mark
-                        borderWidth: 1
-                        borderColor: Qt.rgba(0.043, 0.035, 0.031, 0.5)
-                    }
-                    Text {
-                        text: company.row.name
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.rem * 0.75
-                        font.weight: Font.DemiBold
-                        color: board.table ? board.table.ink : "black"
-                    }
-                    Text {
-                        visible: company.row.order !== ""
-                        text: company.row.order
-                        font.pixelSize: Theme.rem * 0.75
-                        color: board.table ? board.table.muted : "black"
-                    }
-                    Text {
-                        visible: company.row.warmed !== ""
-                        text: company.row.warmed
-                        font.pixelSize: Theme.rem * 0.75
-                        color: board.table ? board.table.green : "black"
-                    }
-                }
+                            component Header: Row {
+                                spacing: 4
+                                Box {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 10; height: 10
+                                    radius: 5
+                                    color: company.row.mark
+                                    borderWidth: 1
+                                    borderColor: Qt.rgba(0.043, 0.035, 0.031, 0.5)
+                                }
+                                Text {
+                                    text: company.row.name
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: Theme.rem * 0.75
+                                    font.weight: Font.DemiBold
+                                    color: board.table ? board.table.ink : "black"
+                                }
+                                Text {
+                                    visible: company.row.order !== ""
+                                    text: company.row.order
+                                    font.pixelSize: Theme.rem * 0.75
+                                    color: board.table ? board.table.muted : "black"
+                                }
+                                Text {
+                                    visible: company.row.warmed !== ""
+                                    text: company.row.warmed
+                                    font.pixelSize: Theme.rem * 0.75
+                                    color: board.table ? board.table.green : "black"
+                                }
+                            }
 
-                Card {
-                    id: panel
-                    objectName: "panel-" + company.key
-                    visible: !company.row.chip || company.row.open
-                    label: company.row.name
-                    x: 0
-                    y: company.row.chip ? chip.height - 38 - height : 0
-                    width: Math.max(128, panelColumn.width + 16)
-                    height: panelColumn.height + 16
-                    shadows: company.row.chip ? "large" : "none"
-                    Column {
-                        id: panelColumn
-                        x: 8; y: 8
-                        spacing: 4
-                        Header {}
-                        Row {
-                            spacing: 4
-                            height: Math.max(64, implicitHeight)
-                            Repeater {
-                                model: company.row.furnaces
-                                delegate: Item {
-                                    required property var modelData
-                                    width: held.width
-                                    height: held.height
-                                    FurnaceCard { id: held; furnace: modelData }
-                                    Reach {
-                                        objectName: "held-" + company.row.index + "-" + modelData.number
-                                        anchors.fill: parent
-                                        key: modelData.clickable ? objectName : ""
-                                        label: modelData.number + " · " + modelData.badge
-                                        checkable: modelData.clickable
-                                        checked: modelData.selected
-                                        onActivated: board.table.clickHeld(company.row.index, modelData.number)
+                            Card {
+                                id: panel
+                                objectName: "panel-" + company.key
+                                visible: !company.row.chip || company.row.open
+                                label: company.row.name
+                                x: 0
+                                y: company.row.chip ? chip.height - 38 - height : 0
+                                width: Math.max(128, panelColumn.width + 16)
+                                height: panelColumn.height + 16
+                                shadows: company.row.chip ? "large" : "none"
+                                Column {
+                                    id: panelColumn
+                                    x: 8; y: 8
+                                    spacing: 4
+                                    Header {}
+                                    Row {
+                                        spacing: 4
+                                        height: Math.max(64, implicitHeight)
+                                        Repeater {
+                                            model: company.row.furnaces
+                                            delegate: Item {
+                                                required property var modelData
+                                                width: held.width
+                                                height: held.height
+                                                FurnaceCard { id: held; furnace: modelData }
+                                                Reach {
+                                                    objectName: "held-" + company.row.index + "-" + modelData.number
+                                                    anchors.fill: parent
+                                                    key: modelData.clickable ? objectName : ""
+                                                    label: modelData.number + " · " + modelData.badge
+                                                    checkable: modelData.clickable
+                                                    checked: modelData.selected
+                                                    onActivated: board.table.clickHeld(company.row.index, modelData.number)
+                                                }
+                                            }
+                                        }
+                                    }
+                                    Text {
+                                        text: company.row.fuel
+                                        font.pixelSize: 10
+                                        color: board.table ? board.table.muted : "black"
+                                    }
+                                }
+                                // The open panel takes the pointer: nothing under it is reached.
+                                HoverHandler { enabled: company.row.chip; blocking: true }
+                            }
+
+                            Card {
+                                id: chip
+                                visible: company.row.chip
+                                width: chipHeader.width + 16
+                                height: 32
+                                borderColor: company.row.open && board.table ? board.table.accent : (board.table ? board.table.line : "transparent")
+                                Header { id: chipHeader; x: 8; anchors.verticalCenter: parent.verticalCenter }
+                                Reach {
+                                    objectName: "chip-" + company.row.index
+                                    anchors.fill: parent
+                                    key: company.row.chip ? objectName : ""
+                                    label: company.row.name
+                                    checkable: true
+                                    checked: company.row.open
+                                    onActivated: board.table.clickChip(company.row.index)
+                                    HoverHandler {
+                                        cursorShape: Qt.PointingHandCursor
+                                        onHoveredChanged: board.table.hoverChip(company.row.index, hovered)
                                     }
                                 }
                             }
                         }
-                        Text {
-                            text: company.row.fuel
-                            font.pixelSize: 10
-                            color: board.table ? board.table.muted : "black"
-                        }
-                    }
-                    // The open panel takes the pointer: nothing under it is reached.
-                    HoverHandler { enabled: company.row.chip; blocking: true }
-                }
-
-                Card {
-                    id: chip
-                    visible: company.row.chip
-                    width: chipHeader.width + 16
-                    height: 32
-                    borderColor: company.row.open && board.table ? board.table.accent : (board.table ? board.table.line : "transparent")
-                    Header { id: chipHeader; x: 8; anchors.verticalCenter: parent.verticalCenter }
-                    Reach {
-                        objectName: "chip-" + company.row.index
-                        anchors.fill: parent
-                        key: company.row.chip ? objectName : ""
-                        label: company.row.name
-                        checkable: true
-                        checked: company.row.open
-                        onActivated: board.table.clickChip(company.row.index)
-                        HoverHandler {
-                            cursorShape: Qt.PointingHandCursor
-                            onHoveredChanged: board.table.hoverChip(company.row.index, hovered)
                         }
                     }
                 }

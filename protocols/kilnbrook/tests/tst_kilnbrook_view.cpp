@@ -152,6 +152,8 @@ private slots:
         QCOMPARE(strip_height({}, 1000), 158.0f);
         QCOMPARE(strip_height({{300, 150}, {300, 150}, {300, 150}}, 700), 316.0f);
         QCOMPARE(strip_height({{500, 150}, {100, 32}, {100, 32}}, 400), 198.0f);
+        QCOMPARE(strip_lines({{500, 150}, {100, 32}, {100, 32}}, 400), (std::vector<std::size_t>{0, 1, 1}));
+        QCOMPARE(strip_lines({{300, 150}, {300, 150}, {300, 150}}, 700), (std::vector<std::size_t>{0, 0, 1}));
         QCOMPARE(furnace_wide("2 coal"), 64.0f);
         QCOMPARE(furnace_wide("2 abcdefghijkl"), 74.0f);
         QCOMPARE(furnace_wide("3 carvão"), 64.0f);

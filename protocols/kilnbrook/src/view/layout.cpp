@@ -129,6 +129,22 @@ float strip_height(const std::vector<std::pair<float, float>>& sizes, float widt
     return std::max(total, STRIP_MIN);
 }
 
+std::vector<std::size_t> strip_lines(const std::vector<std::pair<float, float>>& sizes, float width) {
+    std::vector<std::size_t> out;
+    float row_width = 0;
+    for (const auto& [w, h] : sizes) {
+        (void)h;
+        if (!out.empty() && row_width + 8 + w <= width) {
+            row_width += 8 + w;
+            out.push_back(out.back());
+            continue;
+        }
+        out.push_back(out.empty() ? 0 : out.back() + 1);
+        row_width = w;
+    }
+    return out;
+}
+
 std::uint32_t step_down(const std::vector<std::uint32_t>& list, std::uint32_t current) {
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (*it < current) return *it;

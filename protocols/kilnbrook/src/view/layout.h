@@ -71,6 +71,8 @@ float furnace_wide(std::string_view badge);
 
 // Rows of entries wrapped in the width, 8 apart, each row's height plus 8; at least 158.
 float strip_height(const std::vector<std::pair<float, float>>& sizes, float width);
+// The row each entry wraps into, by the same rule.
+std::vector<std::size_t> strip_lines(const std::vector<std::pair<float, float>>& sizes, float width);
 
 // The step targets over a list as the server gave it.
 std::uint32_t step_down(const std::vector<std::uint32_t>& list, std::uint32_t current);

@@ -207,11 +207,14 @@ Drawing KilnbrookTable::draw() const {
         d.fuels.push_back(std::move(r));
     }
     const std::optional<std::size_t> me = position_ ? position_->me : std::nullopt;
+    const auto lines = strip_lines(sizes, size_.first);
     for (std::size_t i = 0; i < view->companies.size(); ++i) {
         CompanyEntry e = company_entry(*view, i, d.compact && me != i);
         e.estimate = sizes[i];
+        e.line = lines[i];
         d.companies.push_back(std::move(e));
     }
+    d.lines = lines.empty() ? 0 : lines.back() + 1;
     return d;
 }
 
@@ -263,6 +266,7 @@ void KilnbrookTable::publish() {
         for (const auto& c : e.furnaces) furnaces.push_back(card_values(c));
         companies.push_back({"company-" + QString::number(e.index),
                              {{"index", static_cast<int>(e.index)},
+                              {"line", static_cast<int>(e.line)},
                               {"chip", e.chip},
                               {"open", e.open},
                               {"name", e.name},

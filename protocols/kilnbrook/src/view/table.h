@@ -143,6 +143,7 @@ struct CompanyEntry {
     QString fuel;
     std::vector<Card> furnaces;
     std::pair<float, float> estimate;
+    std::size_t line = 0;  // the row of the companies strip it wraps into
     bool operator==(const CompanyEntry&) const = default;
 };
 
@@ -156,6 +157,7 @@ struct Drawing {
     std::vector<Card> later;
     std::vector<FuelRow> fuels;
     std::vector<CompanyEntry> companies;
+    std::size_t lines = 0;  // rows of the companies strip
     bool operator==(const Drawing&) const = default;
 };
 
@@ -184,6 +186,7 @@ class KilnbrookTable : public protocol::Table {
     Q_PROPERTY(double mapWidth READ map_width NOTIFY changed)
     Q_PROPERTY(double mapHeight READ map_height NOTIFY changed)
     Q_PROPERTY(bool compactRow READ compact_row NOTIFY changed)
+    Q_PROPERTY(int companyLines READ company_lines NOTIFY changed)
     Q_PROPERTY(QString pileText READ pile_text NOTIFY changed)
     Q_PROPERTY(bool hasLater READ has_later NOTIFY changed)
     Q_PROPERTY(QString furnacesTitle READ furnaces_title NOTIFY changed)
@@ -291,6 +294,7 @@ public:
     double map_width() const { return drawing_.map ? drawing_.map->frame.box_width() : 0; }
     double map_height() const { return drawing_.map ? drawing_.map->frame.box_height() : 0; }
     bool compact_row() const { return drawing_.compact; }
+    int company_lines() const { return static_cast<int>(drawing_.lines); }
     QString pile_text() const { return drawing_.pile; }
     bool has_later() const { return !drawing_.later.empty(); }
     QString furnaces_title() const;
