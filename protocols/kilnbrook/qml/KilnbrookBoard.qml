@@ -24,10 +24,7 @@ Item {
         radius: Theme.rem * 0.375
         color: board.table ? board.table.surface : "transparent"
         borderWidth: 2
-        borderColor: !board.table ? "transparent"
-                     : furnace.selected ? board.table.accent
-                     : furnace.clickable ? Qt.rgba(board.table.accent.r, board.table.accent.g, board.table.accent.b, 0.45)
-                     : board.table.line
+        borderColor: furnace.border
         opacity: furnace.opacity
         Column {
             id: lines

@@ -419,6 +419,12 @@ private slots:
         QVERIFY(t->settled());
         QCOMPARE(t->drawing().map->towns[0].opacity, 1.0f);
 
+        // Nor while a past step is held.
+        QVERIFY(t->replay(fixture::steps()[0]));
+        t.shown(build);
+        QVERIFY(t->settled());
+        QVERIFY(t->replay(std::nullopt));
+
         // Motion off: nothing fades.
         fixture::Table still;
         still.set_app("movement", "off");

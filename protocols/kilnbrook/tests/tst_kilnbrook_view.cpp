@@ -266,9 +266,14 @@ private slots:
         QCOMPARE(d.later.size(), 2u);
         QCOMPARE(d.later[0].opacity, 0.75f);
         QVERIFY(!d.later[0].clickable);
+        const auto amber = morvane_kit::ui::LIGHT.amber;
+        QCOMPARE(card_of(d.offered, 8)->border, amber);
+        QCOMPARE(card_of(d.offered, 8)->border_alpha, 0.45f);
+        QCOMPARE(card_of(d.offered, 9)->border, morvane_kit::ui::LIGHT.line);
         t->pick_furnace(7);
         t->render();
         QVERIFY(card_of(t->drawing().offered, 7)->selected);
+        QCOMPARE(card_of(t->drawing().offered, 7)->border_alpha, 1.0f);
 
         fixture::Table b;
         const Drawing& running = b.shown(with_state(fixture::position("bidding"), R"({"auction":{"leader_seat":9}})"));

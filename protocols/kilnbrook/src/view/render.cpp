@@ -39,6 +39,7 @@ QVariantMap card_values(const Card& c) {
             {"selected", c.selected},
             {"clickable", c.clickable},
             {"opacity", c.opacity},
+            {"border", rgb(c.border, c.border_alpha)},
             {"width", c.width}};
 }
 
@@ -54,6 +55,11 @@ Card KilnbrookTable::card(const Furnace& furnace) const {
     c.warms = said("kilnbrook.card.warms", {{"towns", decimal(furnace.warms)}});
     c.width = furnace_wide(badge);
     return c;
+}
+
+void KilnbrookTable::edge(Card& c) const {
+    c.border = c.selected || c.clickable ? theme_.amber : theme_.line;
+    c.border_alpha = c.clickable && !c.selected ? 0.45f : 1.0f;
 }
 
 std::vector<std::pair<float, float>> KilnbrookTable::strip(const std::vector<Company>& companies, bool compact) const {
@@ -157,6 +163,7 @@ CompanyEntry KilnbrookTable::company_entry(const View& view, std::size_t i, bool
             }
         c.clickable = own && can_fire;
         if (view.bought_furnace == furnace.number) c.opacity = dark() ? 0.55f : 0.75f;
+        edge(c);
         e.furnaces.push_back(std::move(c));
     }
     const std::optional<std::size_t> shows = opened_chip_ ? opened_chip_ : hovered_chip_;
@@ -184,11 +191,13 @@ Drawing KilnbrookTable::draw() const {
         if (auctioned)
             c.caption = said("kilnbrook.market.bid",
                              {{"bid", decimal(view->auction->bid)}, {"name", name(view->auction->leader_seat)}});
+        edge(c);
         d.offered.push_back(std::move(c));
     }
     for (const auto& furnace : view->later) {
         Card c = card(furnace);
         c.opacity = dark() ? 0.55f : 0.75f;
+        edge(c);
         d.later.push_back(std::move(c));
     }
     for (const auto& supply : view->fuels) {

@@ -117,6 +117,8 @@ struct Card {
     bool clickable = false;
     float opacity = 1;
     float width = 64;
+    std::uint32_t border = 0;  // accent when selected or clickable, else the line
+    float border_alpha = 1;    // 0.45 for a clickable card not selected
     bool operator==(const Card&) const = default;
 };
 
@@ -323,6 +325,7 @@ private:
     void send(const Move& move);
     bool dark() const;
     Card card(const Furnace& furnace) const;
+    void edge(Card& card) const;
     Drawing draw() const;
     MapDrawing draw_map(const View& view, std::pair<float, float> budget) const;
     CompanyEntry company_entry(const View& view, std::size_t index, bool chip) const;
