@@ -238,6 +238,35 @@ private slots:
         for (const auto& town : seen.map->towns) QVERIFY(!town.ring);
     }
 
+    // A pipe's badge moves along it off a town's name; with no room it stays at the
+    // middle, drawn above the towns.
+    void badges_keep_off_the_names_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<bool>("free");
+        QTest::newRow("under the middle") << "Middleton" << 326.4 << true;
+        QTest::newRow("all along") << QString(60, QChar('w')) << 390.4 << false;
+    }
+    void badges_keep_off_the_names() {
+        QFETCH(QString, name);
+        QFETCH(double, x);
+        QFETCH(bool, free);
+        Json towns = j(R"([{"id":"a","name":"A","x":0,"y":0},{"id":"b","name":"B","x":400,"y":0},
+                           {"id":"m","name":"M","x":200,"y":-12}])");
+        towns[2]["name"] = name.toStdString();
+        Position p = fixture::position("build");
+        p.state["towns"] = towns;
+        p.state["pipes"] = j(R"([{"from":"a","to":"b","cost":4}])");
+        fixture::Table t;
+        const Drawing& d = t.shown(p);
+        QCOMPARE(d.map->frame.scale, 1.6f);
+        QCOMPARE(d.map->pipes.size(), 1u);
+        const Segment& s = d.map->pipes[0];
+        QVERIFY2(qAbs(s.spot.x() - x) < 1e-3, qPrintable(QString::number(s.spot.x())));
+        QVERIFY(qAbs(s.spot.y() - 89.6) < 1e-3);
+        QCOMPARE(s.free, free);
+    }
+
     void marks_glow_on_towns_and_fuel_rows() {
         fixture::Table t;
         t.shown("fuel");

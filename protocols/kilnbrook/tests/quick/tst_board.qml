@@ -49,6 +49,20 @@ Item {
             compare(tables.sent.length, 1)
         }
 
+        function test_the_keyboard_reaches_what_may_be_picked() {
+            const table = tables.show("auction")
+            const board = createTemporaryObject(boardOf, root, { table: table })
+            root.forceActiveFocus()
+            // Only the furnaces with an opening listed are tab stops.
+            keyClick(Qt.Key_Tab)
+            compare(root.Window.activeFocusItem.objectName, "reach-offered-7")
+            keyClick(Qt.Key_Tab)
+            compare(root.Window.activeFocusItem.objectName, "reach-offered-8")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findChild(board, "reach-offered-8").checked)
+            compare(findChild(board, "reach-offered-8").Accessible.role, Accessible.Button)
+        }
+
         function test_a_buildable_town_is_picked_by_click_and_keyboard() {
             const table = tables.show("build")
             const board = createTemporaryObject(boardOf, root, { table: table })
