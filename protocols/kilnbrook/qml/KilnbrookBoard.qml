@@ -384,7 +384,14 @@ Item {
                                     }
                                 }
                                 // The open panel takes the pointer: nothing under it is reached.
-                                HoverHandler { enabled: company.row.chip; blocking: true }
+                                MouseArea {
+                                    z: -1
+                                    anchors.fill: parent
+                                    enabled: company.row.chip
+                                    hoverEnabled: true
+                                    acceptedButtons: Qt.AllButtons
+                                    Accessible.ignored: true
+                                }
                             }
 
                             Card {
