@@ -11,6 +11,7 @@
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
 #include "protocols/go/src/lib/protocol.h"
+#include "protocols/kilnbrook/src/lib/protocol.h"
 #include "protocols/king/src/lib/protocol.h"
 #include "protocols/klondike/src/lib/protocol.h"
 #include "protocols/lastcard/src/lib/protocol.h"
@@ -32,6 +33,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_CrestcountPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_KilnbrookPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_LastCardPlugin)
@@ -55,6 +57,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &chinesecheckers::PROTOCOL,
     &draughts::PROTOCOL,
     &crestcount::PROTOCOL,
+    &kilnbrook::PROTOCOL,
     &augurin::PROTOCOL,
     &gogame::PROTOCOL,
     &fourinarow::PROTOCOL,

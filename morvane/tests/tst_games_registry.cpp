@@ -41,6 +41,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"chinese-checkers", FIXTURES_CHINESECHECKERS "/start.json"},
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},
     {"crest-count", FIXTURES_CRESTCOUNT "/start.json"},
+    {"kilnbrook", FIXTURES_KILNBROOK "/start.json"},
     {"augurin", FIXTURES_AUGURIN "/start.json"},
     {"go", FIXTURES_GO "/start.json"},
     {"four-in-a-row", FIXTURES_FOURINAROW "/start.json"},
