@@ -106,6 +106,7 @@ private slots:
         QTest::newRow("another colour of the pool replaces the pick") << QStringList{"pick-pool-0-1", "pick-pool-0-0", "row-0-4"}
                                                                       << R"({"type":"take","from":"pool","pool":0,"colour":0,"into":"row","row":4})" << false;
         QTest::newRow("a key nothing drew") << QStringList{"pick-pool-9-0", "row-1-2"} << "" << false;
+        QTest::newRow("a basin colour without a legal take") << QStringList{"pick-basin-2", "ballast-0"} << "" << false;
     }
     void a_take_in_two_clicks() {
         QFETCH(QStringList, clicks);
@@ -115,9 +116,7 @@ private slots:
         h.show("middle");
         for (const auto& key : clicks) {
             h.table().render();
-            // The basin's colours are clicked by colour; every other area by its key.
-            if (key.startsWith("pick-basin-")) h.table().pick(basin(key.mid(11).toULongLong()));
-            else h.table().press(key);
+            h.table().press(key);
         }
         QCOMPARE(sent(h.played), move.isEmpty() ? QStringList() : QStringList{move});
         QCOMPARE(h.table().picked().has_value(), picked);

@@ -275,6 +275,16 @@ std::optional<QString> RunnelbyTable::table_covered() const {
 
 void RunnelbyTable::press(const QString& key) {
     const std::string wanted = key.toStdString();
+    // The basin's colours are laid out by the view; they play by colour.
+    if (wanted.starts_with("pick-basin-")) {
+        for (const auto& g : scene_.basin) {
+            if (g.clickable && wanted == "pick-basin-" + std::to_string(g.colour)) {
+                pick(Taking{Source::Basin, std::nullopt, g.colour});
+                return;
+            }
+        }
+        return;
+    }
     const auto found = std::find_if(scene_.targets.begin(), scene_.targets.end(),
                                     [&](const Area& t) { return t.key == wanted; });
     if (found == scene_.targets.end()) return;
@@ -340,7 +350,7 @@ void RunnelbyTable::render() {
         items.push_back({q(t.key), {{"x", t.x}, {"y", t.y}, {"width", t.width}, {"height", t.height},
                                     {"framed", t.framed}, {"frameX", t.frame_x - t.x}, {"frameY", t.frame_y - t.y},
                                     {"frameWidth", t.frame_width}, {"frameHeight", t.frame_height},
-                                    {"label", t.label}}});
+                                    {"label", t.label}, {"name", q(t.key)}}});
     targets_.set(std::exchange(items, {}));
 
     for (const auto& h : scene_.headers)
@@ -354,7 +364,8 @@ void RunnelbyTable::render() {
         items.push_back({QStringLiteral("basin-%1").arg(g.colour),
                          {{"colour", static_cast<qulonglong>(g.colour)}, {"count", QStringLiteral("\u00D7%1").arg(g.count)},
                           {"stone", g.stone}, {"light", colour(STONE_LIGHT[c])}, {"dark", colour(STONE_DARK[c])},
-                          {"ring", g.ring}, {"clickable", g.clickable}, {"label", g.label}}});
+                          {"ring", g.ring}, {"clickable", g.clickable}, {"label", g.label},
+                          {"name", QStringLiteral("basin-%1").arg(g.colour)}}});
     }
     basin_groups_.set(std::exchange(items, {}));
 
