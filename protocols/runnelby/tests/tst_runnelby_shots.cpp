@@ -3,6 +3,7 @@
 // other boards seen from another seat, a finished game, and each board design in light
 // and dark. Checks the colours the pictures show where the drawing puts them.
 
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -145,6 +146,27 @@ private slots:
         const Shot shot = take(t, "finished");
         QCOMPARE(shot.scene->summary.front(), QString("Final score"));
         QCOMPARE(shot.scene->summary.back(), QString("Tie broken on full rows"));
+    }
+
+    // The settings page's picture of each design, side by side.
+    void previews() {
+        QImage image(3 * 72 + 8, 60, QImage::Format_ARGB32);
+        image.fill(rgb(morvane_kit::ui::LIGHT.page));
+        {
+            QPainter painter(&image);
+            for (std::size_t i = 0; i < 3; ++i) settings::preview(painter, QRectF(8 + 72 * i, 8, 64, 44), i);
+        }
+        scene_shot::save(image, "runnelby_previews.png");
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto look = settings::preview_of(i);
+            const QPoint inside(8 + 72 * int(i) + 2, 8 + 2);
+            // The pool's middle, and a cell without a stone.
+            const QRgb pool = image.pixel(inside + QPoint(16, 20));
+            QVERIFY2(!near(pool, rgb(look.fill), 12), qPrintable(hex(pool)));
+            QVERIFY(near(image.pixel(inside + QPoint(32 + 9 + 4, 7 + 4)), rgb(look.cells[1].fill), 12));
+            QVERIFY(near(image.pixel(inside + QPoint(32 + 4, 7 + 4)), rgb(0xD9A441), 12));
+            QVERIFY(near(image.pixel(inside + QPoint(45, 36)), rgb(look.fill), 12));
+        }
     }
 
     void designs_data() {
