@@ -336,6 +336,7 @@ Item {
             x: look.x || 0; y: look.y || 0
             width: look.width || 0; height: look.height || 0
             clip: true
+            key: visible ? "round-summary" : ""
             label: root.table && root.table.lines.count > 0 ? root.table.lines.get(0).text : ""
             onActivated: root.table.dismiss()
             HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -53,6 +53,21 @@ Item {
             tryCompare(tables, "sent", ['{"type":"take","from":"basin","colour":3,"into":"ballast"}'])
         }
 
+        // The keyboard reaches the same choices: a basin colour, then a lit row.
+        function test_the_keyboard_picks_and_places() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("middle") })
+            root.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            compare(root.Window.activeFocusItem.objectName, "basin-0")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findChild(board, "row-0-2") !== null)
+            // The colour keeps its focus across the redraw.
+            compare(root.Window.activeFocusItem.objectName, "basin-0")
+            findChild(board, "row-0-2").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryCompare(tables, "sent", ['{"type":"take","from":"basin","colour":0,"into":"row","row":2}'])
+        }
+
         function test_off_turn_nothing_takes_a_click() {
             const board = createTemporaryObject(boardOf, root, { table: tables.show("waiting") })
             verify(findChild(board, "pick-pool-0-1") === null)
