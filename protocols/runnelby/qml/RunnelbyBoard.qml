@@ -118,18 +118,43 @@ Item {
                     StoneLook { x: -room; y: -room; size: parent.width; token: true }
                 }
             }
-            Flow {
+            // Each colour in a cell as wide as the widest, so that every line of the box
+            // sits centred.
+            Item {
+                id: colours
+                readonly property real u: parent.u
+                readonly property real box: felt.basin.box || 0
+                readonly property real gap: 0.15 * u
+                readonly property real stone: felt.basin.stone || 0
+                readonly property int n: root.table ? root.table.basinGroups.count : 0
+                readonly property real cell: stone + 0.08 * u + widest.advanceWidth
+                readonly property int perLine: Math.max(1, Math.floor((box + gap) / (cell + gap)))
+                readonly property real line: Math.max(stone, counted.height)
+                readonly property int lines: Math.ceil(n / perLine)
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: felt.basin.box || 0
-                spacing: 0.15 * parent.u
+                width: box
+                height: lines > 0 ? lines * line + (lines - 1) * gap : 0
+                TextMetrics {
+                    id: widest
+                    font.bold: true
+                    font.pixelSize: felt.basin.countSize || 10
+                    text: felt.basin.widest || ""
+                }
+                FontMetrics { id: counted; font: widest.font }
                 Repeater {
                     model: root.table ? root.table.basinGroups : null
                     delegate: Reach {
                         id: group
                         required property var row
+                        required property int index
+                        readonly property int at: index % colours.perLine
+                        readonly property int inLine: Math.min(colours.perLine, colours.n - (index - at))
                         objectName: row.name
-                        width: content.width
-                        height: content.height
+                        x: (colours.box - inLine * colours.cell - (inLine - 1) * colours.gap) / 2
+                           + at * (colours.cell + colours.gap)
+                        y: Math.floor(index / colours.perLine) * (colours.line + colours.gap)
+                        width: colours.cell
+                        height: colours.line
                         key: row.clickable ? row.name : ""
                         label: row.label
                         role: row.clickable ? Accessible.Button : Accessible.StaticText
@@ -137,8 +162,8 @@ Item {
                         onActivated: if (row.clickable) root.table.press("pick-" + row.name)
                         HoverHandler { cursorShape: group.row.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor }
                         Row {
-                            id: content
-                            spacing: 0.08 * (root.table ? root.table.unit : 0)
+                            anchors.centerIn: parent
+                            spacing: 0.08 * colours.u
                             Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: group.row.stone
@@ -154,10 +179,10 @@ Item {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
+                                width: widest.advanceWidth
                                 text: group.row.count
                                 color: root.cream
-                                font.bold: true
-                                font.pixelSize: felt.basin.countSize || 10
+                                font: widest.font
                             }
                         }
                     }

@@ -131,8 +131,12 @@ private slots:
 
     void the_strip_of_other_boards() {
         fixture::Table t;
-        t.shown("middle", "p-cy");
+        // All five colours in the basin, one of them many times over.
+        auto p = fixture::position("middle", "p-cy");
+        p.state["basin"] = fixture::j("[0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4]");
+        t.shown(p);
         const Shot shot = take(t, "strip");
+        QCOMPARE(shot.scene->basin_stone, 0.38f * 40);
         QCOMPARE(shot.scene->shown_seat, std::size_t(2));
         QCOMPARE(shot.scene->headers.size(), std::size_t(3));
         const Header& first = shot.scene->headers.front();

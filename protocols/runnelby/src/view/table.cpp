@@ -385,9 +385,13 @@ QColor RunnelbyTable::water_light() const { return colour(palette_[6]); }
 QColor RunnelbyTable::water_dark() const { return colour(palette_[7]); }
 
 QVariantMap RunnelbyTable::basin() const {
+    // The longest count, which every colour's cell makes room for.
+    std::size_t most = 0;
+    for (const auto& g : scene_.basin) most = std::max(most, g.count);
+    const QString widest = scene_.basin.empty() ? QString() : QStringLiteral("\u00D7%1").arg(most);
     return {{"x", scene_.basin_x}, {"y", scene_.basin_y}, {"size", scene_.basin_size}, {"box", scene_.basin_box},
             {"stone", scene_.basin_stone}, {"countSize", scene_.basin_count_size}, {"token", scene_.basin_token},
-            {"label", text("runnelby.basin")}};
+            {"label", text("runnelby.basin")}, {"widest", widest}};
 }
 
 QVariantMap RunnelbyTable::summary() const {
