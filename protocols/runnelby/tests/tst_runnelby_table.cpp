@@ -470,6 +470,13 @@ private slots:
         QVERIFY(qAbs(appear.opacity(spot, start + 150ms) - 0.5f) < 1e-4f);
         // A stone that stays put does not fade.
         QCOMPARE(appear.opacity(Spot::loading(0, 3, 1), start), 1.0f);
+        // Nor one of another colour on the same spot; and a position without new stones
+        // leaves the running fade as it was.
+        next.state["boards"][0]["rows"][3] = j(R"({"colour": 4, "count": 4})");
+        QVERIFY(h.handle->show(next));
+        QCOMPARE(appear.opacity(Spot::loading(0, 3, 1), start), 1.0f);
+        QCOMPARE(appear.opacity(spot, start), 0.0f);
+        QVERIFY(qAbs(std::chrono::duration<double>(appear.left(start)).count() - 0.3) < 1e-6);
         // Another position 0.1 s on: its stone waits for the first fade to end.
         h.t.clock.advance(100ms);
         next.state["boards"][1]["rows"][0] = j(R"({"colour": 0, "count": 1})");
