@@ -19,13 +19,13 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QColor colour(std::uint32_t rgb, double alpha = 1.0) { return morvane_kit::color(rgb, alpha); }
 
 // A number of a stage text: decimal digits, after at most one plus sign.
-std::optional<std::uint64_t> number(std::string_view piece) {
-    if (piece.starts_with('+')) piece.remove_prefix(1);
-    if (piece.empty() || !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
+std::optional<std::uint64_t> number(std::string_view word) {
+    if (word.starts_with('+')) word.remove_prefix(1);
+    if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     std::uint64_t out = 0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), out);
-    if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
     return out;
 }
 
@@ -254,12 +254,12 @@ void RunnelbyTable::play_choice(const protocol::Choice& choice) {
 }
 
 void RunnelbyTable::stage(std::string_view text) {
-    const auto pieces = split(text, '-');
-    if (pieces.size() == 2 && pieces[0] == "basin") {
-        if (const auto c = number(pieces[1])) pick(Taking{Source::Basin, std::nullopt, *c});
-    } else if (pieces.size() == 3 && pieces[0] == "pool") {
-        const auto n = number(pieces[1]);
-        const auto c = number(pieces[2]);
+    const auto words = split(text, '-');
+    if (words.size() == 2 && words[0] == "basin") {
+        if (const auto c = number(words[1])) pick(Taking{Source::Basin, std::nullopt, *c});
+    } else if (words.size() == 3 && words[0] == "pool") {
+        const auto n = number(words[1]);
+        const auto c = number(words[2]);
         if (n && c) pick(Taking{Source::Pool, *n, *c});
     }
 }
