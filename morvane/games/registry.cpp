@@ -17,6 +17,7 @@
 #include "protocols/lastcard/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 #include "protocols/rodizid/src/lib/protocol.h"
+#include "protocols/runnelby/src/lib/protocol.h"
 #include "protocols/sjuan/src/lib/protocol.h"
 #include "protocols/skitgubbe/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
@@ -39,6 +40,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_LastCardPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_RodizidPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_RunnelbyPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SkitgubbePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
@@ -65,6 +67,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &klondike::PROTOCOL,
     &lastcard::PROTOCOL,
     &reversi::PROTOCOL,
+    &runnelby::PROTOCOL,
     &sjuan::PROTOCOL,
     &skitgubbe::PROTOCOL,
     &sueca::PROTOCOL,

@@ -49,6 +49,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"klondike", FIXTURES_KLONDIKE "/start.json"},
     {"lastcard", FIXTURES_LASTCARD "/start.json"},
     {"reversi", FIXTURES_REVERSI "/start.json"},
+    {"runnelby", FIXTURES_RUNNELBY "/start.json"},
     {"sjuan", FIXTURES_SJUAN "/start.json"},
     {"skitgubbe", FIXTURES_SKITGUBBE "/start.json"},
     {"sueca", FIXTURES_SUECA "/start.json"},
