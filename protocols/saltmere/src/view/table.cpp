@@ -155,10 +155,8 @@ void SaltmereTable::act(std::string_view id) {
 
 void SaltmereTable::play_choice(const protocol::Choice& choice) {
     if (replayed_) return;
-    if (const auto move = read_move(choice.value)) {
-        send(*move);
-        notify();
-    }
+    // The same road as a button: only a listed move, and then nothing more.
+    if (const auto move = read_move(choice.value)) send(*move);
 }
 
 void SaltmereTable::stage(std::string_view text) {
