@@ -16,6 +16,7 @@
 #include "protocols/lastcard/src/lib/protocol.h"
 #include "protocols/reversi/src/lib/protocol.h"
 #include "protocols/rodizid/src/lib/protocol.h"
+#include "protocols/saltmere/src/lib/protocol.h"
 #include "protocols/sjuan/src/lib/protocol.h"
 #include "protocols/skitgubbe/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
@@ -37,6 +38,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_KlondikePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_LastCardPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_RodizidPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_SaltmerePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SkitgubbePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
@@ -68,6 +70,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sudoku::PROTOCOL,
     &candlewold::PROTOCOL,
     &zovivove::PROTOCOL,
+    &saltmere::PROTOCOL,
     &rodizid::PROTOCOL,
 };
 
