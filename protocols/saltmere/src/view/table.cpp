@@ -44,12 +44,6 @@ QColor colour_of(std::uint32_t rgb, double alpha = 1) { return morvane_kit::colo
 
 }  // namespace
 
-const Thing* Board::find(std::string_view name, std::uint64_t number) const {
-    for (const auto& thing : things)
-        if (thing.name == name && thing.number == number) return &thing;
-    return nullptr;
-}
-
 SaltmereTable::SaltmereTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), appear_(clock.now()), frame_time_(clock.now()) {
     // Settings and appearance reach the board at the next frame.
@@ -407,65 +401,6 @@ Thing SaltmereTable::finished(std::string_view name, std::uint64_t number, Pick 
     if (const auto tip = morvane_kit::explain::tip(std::move(explanation), changed_by)) thing.tooltip = tip->text;
     thing.pick = std::move(pick);
     return thing;
-}
-
-Board SaltmereTable::draw(morvane_kit::Instant) const {
-    Board out;
-    out.palette = settings::palette(context_);
-    const View* view = shown_view();
-    if (!view) return out;
-    const auto add = [&](std::string_view name, std::uint64_t number, Pick pick, double own,
-                         std::optional<QString> explanation, std::string_view family) {
-        Thing thing = finished(name, number, std::move(pick), own, std::move(explanation));
-        thing.label = q(words::known(family, thing.pick.id));
-        out.things.push_back(std::move(thing));
-    };
-    if (view->phase == "draft")
-        for (std::size_t i = 0; i < view->offer.size(); ++i)
-            add("offer", i, Pick::landmark(view->offer[i].id), 1, std::nullopt, "landmark");
-    for (std::size_t i = 0; i < view->layout.size(); ++i) {
-        const Slot& slot = view->layout[i];
-        if (slot.taken || !slot.card) continue;
-        add("slot", i, Pick::card(slot.card->id), slot.free ? 1 : COVERED_OPACITY,
-            said(slot.free ? "saltmere.explain.free" : "saltmere.explain.covered"), "card");
-    }
-    for (std::size_t i = 0; i < view->breakthroughs.size(); ++i)
-        add("market", i, Pick::breakthrough(view->breakthroughs[i].id), 1, std::nullopt, "breakthrough");
-    for (std::size_t s = 0; s < view->cities.size(); ++s) {
-        const City& city = view->cities[s];
-        for (std::size_t i = 0; i < city.landmarks.size(); ++i)
-            add("landmark", s * 10 + i, Pick::landmark(city.landmarks[i].id), 1, std::nullopt, "landmark");
-        for (std::size_t i = 0; i < city.breakthroughs.size(); ++i)
-            add("held", s * 10 + i, Pick::breakthrough(city.breakthroughs[i].id), 1, std::nullopt, "breakthrough");
-        for (std::size_t i = 0; i < city.cards.size(); ++i)
-            add("built", s * 100 + i, Pick::card(city.cards[i].id), 1, std::nullopt, "card");
-    }
-    for (std::size_t i = 0; i < view->discard.size(); ++i)
-        add("discard", i, Pick::card(view->discard[i].id), 1, std::nullopt, "card");
-    return out;
-}
-
-void SaltmereTable::render() {
-    frame_time_ = clock_.now();
-    board_ = draw(frame_time_);
-    animating_ = appear_.left(frame_time_) > morvane_kit::Duration::zero();
-    publish();
-}
-
-void SaltmereTable::publish() {
-    using Item = morvane_kit::ui::KeyedListModel::Item;
-    std::vector<Item> items;
-    items.reserve(board_.things.size());
-    for (const auto& thing : board_.things) {
-        QVariantMap row;
-        row["label"] = thing.label;
-        row["border"] = colour_of(thing.border, thing.border_alpha);
-        row["opacity"] = thing.opacity;
-        row["glow"] = thing.glow;
-        row["tooltip"] = thing.tooltip;
-        items.push_back({thing.key(), std::move(row)});
-    }
-    things_.set(std::move(items));
 }
 
 QColor SaltmereTable::gradient_start() const { return colour_of(board_.palette.start); }

@@ -5,6 +5,7 @@
 // listed moves for the pick become the action buttons; one move leaves per position.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "morvane-kit/marks/since.h"
@@ -63,23 +65,95 @@ struct Offer {
     protocol::Weight weight = protocol::Weight::Main;
 };
 
-// One clickable thing as the board draws it.
+// One box of the board: a clickable thing (a card, a landmark, a breakthrough) or a
+// plain chip; layout cards and face-down backs carry their place on the board.
 struct Thing {
-    std::string_view name;  // "slot", "offer", "market", "landmark", "held", "built", "discard"
+    std::string_view name;  // "slot", "back", "offer", "market", "landmark", "held", "built", "discard"
     std::uint64_t number = 0;
     Pick pick;
+    bool clickable = true;
     std::uint32_t border = 0;
     double border_alpha = 1;
+    double border_width = 1;
     double opacity = 1;     // its own, times its fade-in
     bool glow = false;      // changed by someone since the viewer's turn
     QString label;
     QString tooltip;        // the explanation and the since line, as the tooltip shows them
+    std::uint32_t fill = 0;
+    double fill_alpha = 1;
+    std::uint32_t ink = CREAM;
+    double ink_alpha = 1;
+    std::uint32_t stripe = 0;  // a layout card's kind colour
+    QString face;              // a card's face text, a tile's effects
+    QString cost;              // a tile's cost line
+    QString price;             // empty: no price line
+    std::uint32_t price_colour = 0;
+    double x = 0, y = 0, width = 0, height = 0;  // layout cards and backs, in pixels
     QString key() const { return QString::fromUtf8(name.data(), qsizetype(name.size())) + '-' + QString::number(number); }
 };
 
+// A chip of text that is not picked: coins, points, goods, symbols.
+struct Chip {
+    QString text;
+    std::uint32_t fill = 0;
+    double fill_alpha = 1;
+    std::uint32_t ink = CREAM;
+};
+
+// One cell of the fleet track.
+struct Cell {
+    std::int64_t at = 0;
+    std::uint32_t fill = 0;
+    double alpha = 1;
+    bool marker = false;
+};
+
+// One line of the details panel; a header line has the kind word beside the name.
+struct Line {
+    QString text;
+    QString kind;
+    double size = 11;  // in u
+    bool bold = false;
+    std::uint32_t colour = CREAM;
+    double alpha = 1;
+};
+
+struct Town {
+    std::uint64_t seat = 0;
+    QString name;
+    bool on_turn = false;
+    std::uint32_t colour = 0;
+    double border_alpha = 0.25;
+    std::vector<Chip> header;  // after the mark and the name
+    std::vector<Chip> goods;
+    std::vector<Thing> landmarks;
+    std::vector<Thing> held;
+    std::vector<Thing> built;
+};
+
+// The scale unit for the room given: min(W / 1040, H / 520) held to 0.6 … 1.3.
+float unit(std::pair<float, float> area);
+// The colour of a card kind; another colour for a kind it does not know.
+std::uint32_t kind_colour(std::string_view kind);
+
 struct Board {
     design::Palette palette = design::palette_of("harbour", 0);
-    std::vector<Thing> things;  // in drawing order
+    std::vector<Thing> things;  // every clickable thing, in drawing order
+
+    float u = 1;
+    bool wide = true;        // from 900 px
+    double width = 0;        // at most 1240 px
+    double height = 0;       // the room's height in the wide arrangement
+    bool draft = false;      // the board shows the landmark draft, else the card layout
+    double board_width = 0;  // 556u
+    double board_height = 0;
+    std::vector<Thing> area;     // the draft's tiles, or the layout's cards and backs
+    std::vector<Thing> market;   // breakthroughs on offer
+    std::vector<Thing> discard;
+    std::vector<Town> towns;     // the upper town, then the lower
+    std::vector<Cell> track;
+    std::vector<Line> details;
+    QString fleet_label, market_label, discard_label;
 
     const Thing* find(std::string_view name, std::uint64_t number) const;
 };
@@ -96,6 +170,15 @@ class SaltmereTable : public protocol::Table {
     Q_PROPERTY(QColor borderColour READ border_colour NOTIFY changed)
     Q_PROPERTY(bool animating READ animating NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* things READ things_model CONSTANT)
+    Q_PROPERTY(double u READ u NOTIFY changed)
+    Q_PROPERTY(bool wideArrangement READ wide_arrangement NOTIFY changed)
+    Q_PROPERTY(bool draft READ draft NOTIFY changed)
+    Q_PROPERTY(double boardWidth READ board_width NOTIFY changed)
+    Q_PROPERTY(double boardHeight READ board_height NOTIFY changed)
+    Q_PROPERTY(QVariantList towns READ towns NOTIFY changed)
+    Q_PROPERTY(QString fleetLabel READ fleet_label NOTIFY changed)
+    Q_PROPERTY(QString marketLabel READ market_label NOTIFY changed)
+    Q_PROPERTY(QString discardLabel READ discard_label NOTIFY changed)
 public:
     explicit SaltmereTable(morvane_kit::Context& context,
                            const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
@@ -159,13 +242,25 @@ public:
     const View* shown_view() const;
 
     bool has_view() const { return shown_view() != nullptr; }
-    double table_width() const { return has_view() ? area_.first : 0; }
-    double table_height() const { return has_view() ? area_.second : 0; }
+    double table_width() const { return board_.width; }
+    double table_height() const { return board_.height; }
     QColor gradient_start() const;
     QColor gradient_end() const;
     QColor border_colour() const;
     bool animating() const { return animating_; }
     morvane_kit::ui::KeyedListModel* things_model() { return &things_; }
+    // The board's lists by name: "area", "market", "discard", "track", "details",
+    // and per town ("upper" or "lower") ".header", ".goods", ".landmarks", ".held", ".built".
+    Q_INVOKABLE morvane_kit::ui::KeyedListModel* list(const QString& name);
+    double u() const { return board_.u; }
+    bool wide_arrangement() const { return board_.wide; }
+    bool draft() const { return board_.draft; }
+    double board_width() const { return board_.board_width; }
+    double board_height() const { return board_.board_height; }
+    QVariantList towns() const;
+    QString fleet_label() const { return board_.fleet_label; }
+    QString market_label() const { return board_.market_label; }
+    QString discard_label() const { return board_.discard_label; }
 
 private:
     // Draws just before each changed(): bindings read during the emission.
@@ -174,6 +269,11 @@ private:
     bool mine() const;
     void warn_unreachable() const;
     Board draw(morvane_kit::Instant now) const;
+    void draw_board(Board& out, const View& view) const;
+    Town draw_town(const View& view, std::uint64_t seat) const;
+    std::vector<Line> draw_details(const View& view) const;
+    Thing chip(std::string_view name, std::uint64_t number, Pick pick, std::uint32_t fill, double fill_alpha,
+               std::uint32_t ink) const;
     void publish();
 
     morvane_kit::Context& context_;
@@ -191,6 +291,7 @@ private:
     Board board_;
     bool animating_ = false;
     morvane_kit::ui::KeyedListModel things_;
+    std::map<QString, std::unique_ptr<morvane_kit::ui::KeyedListModel>> lists_;
 };
 
 // The game's open function: a new table behind its handle.
