@@ -215,7 +215,10 @@ Item {
                     required property var row
                     objectName: key
                     label: row.label
-                    enabled: row.clickable
+                    // A face-down card only tells what it is: no click, no tab stop.
+                    taps: row.clickable
+                    activeFocusOnTab: row.clickable
+                    role: row.clickable ? Accessible.Button : Accessible.StaticText
                     x: row.x; y: row.y
                     width: row.width; height: row.height
                     opacity: row.opacity

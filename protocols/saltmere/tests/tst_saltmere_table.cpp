@@ -49,9 +49,11 @@ Position at(const QString& name, std::string_view me = "p-ann", const char* patc
     return position;
 }
 
-// A click on a thing of the board, or a staged selection.
+// A click on a card by its name or on a thing of the board by its key, or a staged
+// selection.
 void select(SaltmereTable& table, const QString& how) {
     if (how.startsWith("click:")) table.click(Pick::card(how.mid(6).toStdString()));
+    else if (how.startsWith("press:")) table.press(how.mid(6));
     else if (!how.isEmpty()) table.stage(how.toStdString());
 }
 
@@ -178,6 +180,10 @@ private slots:
         QTest::newRow("a single destroy") << "destroy" << "" << "en" << "" << "option_0:0:Destroy Brig | " + resign;
         QTest::newRow("a single destroy, other pick") << "destroy" << "" << "en" << "click:sawmill"
                                                       << "option_0:0:Destroy Brig | " + resign;
+        QTest::newRow("breakthroughs, nothing picked") << "breakthrough" << "" << "en" << "" << resign;
+        QTest::newRow("a breakthrough picked") << "breakthrough" << "" << "en" << "tide_mills"
+                                               << "option_0:0:Tide Mills | " + resign;
+        QTest::newRow("a breakthrough without its move") << "breakthrough" << "" << "en" << "press:held-0" << resign;
         QTest::newRow("two revives, neither picked") << "revive" << "" << "en" << "click:sawmill" << resign;
         QTest::newRow("two revives, the second picked") << "revive" << "" << "en" << "lamp_works"
                                                         << "option_0:0:Build Lamp Works | " + resign;
@@ -321,6 +327,7 @@ private slots:
         QTest::newRow("revive") << "revive" << "p-ann" << "" << "" << "Build a card from the discard pile";
         QTest::newRow("no pending choice") << "revive" << "p-ann" << R"({"pending": null})" << ""
                                            << "Build a card from the discard pile";
+        QTest::newRow("breakthrough, mine") << "breakthrough" << "p-ann" << "" << "" << "Take a breakthrough";
         QTest::newRow("a breakthrough to take") << "revive" << "p-ann" << R"({"pending": {"kind": "breakthrough"}})" << ""
                                                 << "Take a breakthrough";
         QTest::newRow("won on points, mine") << "finished" << "p-ann" << "" << "" << "You won on points, 61 to 58";
