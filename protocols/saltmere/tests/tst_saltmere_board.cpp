@@ -285,6 +285,7 @@ private slots:
         QTest::newRow("nine") << 9 << 1 << 19 << "s0 . . m . . m . . c .* . m . . m . . s1";
         QTest::newRow("six") << 6 << -6 << 13 << "s0* . . m . . c . . m . . s1";
         QTest::newRow("none") << 0 << 0 << 3 << "s0 c* s1";
+        QTest::newRow("an end past any board") << 1000000000 << 0 << 121 << QString();
         QTest::newRow("beyond the end") << 9 << 12 << 19 << "s0 . . m . . m . . c . . m . . m . . s1";
     }
     void the_fleet_track() {
@@ -298,6 +299,7 @@ private slots:
         p.state["track"] = track;
         const Board& b = t.shown(std::move(p));
         QCOMPARE(int(b.track.size()), cells);
+        if (looks.isEmpty()) return;
         QStringList got;
         for (const auto& c : b.track) {
             QString look = c.fill == morvane_kit::seat::colour(0) && c.alpha == 0.85   ? "s0"

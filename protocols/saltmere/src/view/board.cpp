@@ -21,6 +21,7 @@ namespace {
 constexpr std::uint32_t INK = 0x1C2530;
 constexpr std::uint32_t SLATE = 0x5C6A7A;
 constexpr double TINT = 0.14;  // the neutral chip's cream
+constexpr std::int64_t MOST_TRACK = 60;  // cells each side of the middle
 
 QString said(std::string_view key, std::initializer_list<morvane_kit::text::Value> values = {}) {
     return QString::fromStdString(text_now(key, values));
@@ -320,7 +321,8 @@ Board SaltmereTable::draw(morvane_kit::Instant) const {
         thing.label = q(words::known("card", c.id));
         out.discard.push_back(std::move(thing));
     }
-    const std::int64_t end = view->track_end < 1 ? 1 : view->track_end;
+    // A track end from a broken view must not make a frame draw without end.
+    const std::int64_t end = std::clamp<std::int64_t>(view->track_end, 1, MOST_TRACK);
     for (std::int64_t p = -end; p <= end; ++p) {
         Cell cell{p};
         const std::int64_t a = p < 0 ? -p : p;
