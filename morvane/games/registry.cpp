@@ -18,6 +18,7 @@
 #include "protocols/reversi/src/lib/protocol.h"
 #include "protocols/rodizid/src/lib/protocol.h"
 #include "protocols/runnelby/src/lib/protocol.h"
+#include "protocols/saltmere/src/lib/protocol.h"
 #include "protocols/sjuan/src/lib/protocol.h"
 #include "protocols/skitgubbe/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
@@ -41,6 +42,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_LastCardPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ReversiPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_RodizidPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_RunnelbyPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_SaltmerePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SkitgubbePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
@@ -74,6 +76,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sudoku::PROTOCOL,
     &candlewold::PROTOCOL,
     &zovivove::PROTOCOL,
+    &saltmere::PROTOCOL,
     &rodizid::PROTOCOL,
 };
 
