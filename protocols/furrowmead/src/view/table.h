@@ -1,0 +1,228 @@
+#pragma once
+
+// The Furrowmead table: what the game screen drives through the table handle, and what
+// the board draws. The viewer's choice (option, crop, turns, mirror, placement) stays
+// on the table; a drawing leaves only when it equals one of the position's legal
+// moves, and then no other until the next position.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QColor>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "morvane-kit/marks/looks.h"
+#include "morvane-kit/motion/clock.h"
+#include "morvane-kit/protocol/table.h"
+#include "morvane-kit/protocol/table_handle.h"
+#include "protocols/furrowmead/src/lib/records.h"
+#include "protocols/furrowmead/src/settings/settings.h"
+
+namespace morvane_kit {
+class Context;
+}
+
+namespace furrowmead::view {
+
+namespace protocol = morvane_kit::protocol;
+
+// The past step on screen while the game screen replays.
+struct Replayed {
+    View view;
+    QString caption;
+    bool operator==(const Replayed&) const = default;
+};
+
+// What the explanation pane explains.
+struct Focus {
+    enum class Kind : std::uint8_t { wish, card, crop, season, bracken, coins };
+    Kind kind = Kind::card;
+    std::uint64_t index = 0;  // a wish's or a season's
+    std::string crop;         // a crop's name
+
+    static Focus wish(std::uint64_t i) { return {Kind::wish, i, {}}; }
+    static Focus card() { return {Kind::card, 0, {}}; }
+    static Focus crop_named(std::string name) { return {Kind::crop, 0, std::move(name)}; }
+    static Focus season(std::uint64_t i) { return {Kind::season, i, {}}; }
+    static Focus bracken() { return {Kind::bracken, 0, {}}; }
+    static Focus coins() { return {Kind::coins, 0, {}}; }
+
+    // Kinds alike, and for a wish or season the index, for a crop the name.
+    bool operator==(const Focus& other) const;
+};
+
+// A square that a drag aims at, in signed numbers: the pointer may lie left of or above
+// the shape's held cell.
+using Target = std::pair<std::int32_t, std::int32_t>;
+
+// The anchor nearest to the target: least squared distance, then smaller row, then
+// smaller column. None for no anchors.
+std::optional<Cell> nearest(const Cells& anchors, Target target);
+
+// The quarter of the room the board takes at this room: whole pixels, 22 to 52.
+float unit_for(std::pair<float, float> space);
+
+// Display texts: a seat's name, a season's, a crop's, a wish's; a wish's letter.
+QString name(const std::vector<std::string>& names, std::uint64_t seat);
+QString joined(const QStringList& names);
+QString season_name(std::uint64_t season);
+QString crop_name(std::string_view crop);
+QString wish_name(std::string_view key);
+QString wish_letter(std::uint64_t wish);
+
+// One seat's line of the latest scored season.
+struct ScoredLine {
+    std::uint64_t seat = 0;
+    QString name;
+    QString text;
+    bool operator==(const ScoredLine&) const = default;
+};
+
+struct Breakdown {
+    std::uint64_t season = 0;
+    QString heading;
+    std::vector<ScoredLine> lines;
+    bool operator==(const Breakdown&) const = default;
+};
+
+// The board as a frame draws it, in pixels from the board's top-left corner.
+struct Board {
+    double unit = 0;  // the square size
+    double width = 0;
+    double height = 0;
+    bool operator==(const Board&) const = default;
+};
+
+// The single-square crops, in the order offered.
+inline constexpr std::string_view SINGLE_CROPS[] = {"pasture", "barley", "kale", "woodlot", "water"};
+
+class FurrowmeadTable : public protocol::Table {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the game's open function")
+    Q_PROPERTY(bool shown READ has_board NOTIFY changed)
+    Q_PROPERTY(double boardWidth READ board_width NOTIFY changed)
+    Q_PROPERTY(double boardHeight READ board_height NOTIFY changed)
+    Q_PROPERTY(QColor frameTop READ frame_top NOTIFY changed)
+    Q_PROPERTY(QColor frameBottom READ frame_bottom NOTIFY changed)
+    Q_PROPERTY(QColor frameEdge READ frame_edge NOTIFY changed)
+    Q_PROPERTY(QColor boardColour READ board_colour NOTIFY changed)
+public:
+    explicit FurrowmeadTable(morvane_kit::Context& context,
+                             const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
+
+    // The table protocol.
+    protocol::Shown show(protocol::Position position) override;
+    QString headline() const override;
+    std::optional<protocol::Standings> standings() const override;
+    std::vector<protocol::Action> actions() const override;
+    void act(std::string_view name) override;
+    std::vector<protocol::Tag> tags() const override;
+    std::optional<QString> player_detail(protocol::Seat seat) const override;
+    std::optional<morvane_kit::MarkLook> player_mark(protocol::Seat seat) const override;
+    std::optional<QString> table_covered() const override;
+    void fit(float width, float height) override;
+    std::optional<float> wide() const override;
+    protocol::Shown replay(std::optional<protocol::Past> past) override;
+    QString caption() const override;
+    void recent(const std::vector<protocol::Past>&) override {}
+    bool key(const protocol::KeyStroke& stroke) override;
+    void stage(std::string_view text) override;
+
+    // The one way a move leaves the table: only a listed one, and then no other until
+    // the next position.
+    void send(const Move& move);
+
+    // The viewer's choice. Every change of option, crop, turns or mirror keeps the
+    // placement only while it is still an anchor.
+    bool single() const;
+    std::vector<std::string> crops() const;
+    std::optional<std::string> chosen_crop() const;
+    std::optional<std::uint64_t> chosen_option() const;
+    Cells shape() const;
+    std::vector<Cells> drawings() const;
+    Cells anchors() const;
+    std::optional<Move> wanted() const;
+    void clicked(Cell square);
+    void carried(std::optional<Target> square);
+    void turned();
+    void mirrored();
+    void choose_option(std::uint64_t index);
+    void choose_crop(std::uint64_t index);
+    void hold(std::optional<Cell> cell) { grip_ = cell; }
+
+    // Pointer over (entered) or off an element that stands for `target`; leaving puts
+    // back the fallback only while the focus is still the target's.
+    void hovering(const Focus& target, const std::optional<Focus>& fallback, bool entered);
+    // The pane's lines for the focus; none for no focus or one out of range.
+    QStringList explanation() const;
+    // The viewer's squares lit for the focus.
+    Cells lit() const;
+    // The latest scored season, seat by seat; none before the first scoring.
+    std::optional<Breakdown> breakdown() const;
+
+    // A frame: reads the settings, then lays out the board.
+    void render();
+    const Board& board() const { return board_; }
+
+    const std::optional<protocol::Position>& position() const { return position_; }
+    const std::optional<View>& view() const { return view_; }
+    const std::optional<Replayed>& replayed() const { return replayed_; }
+    const std::vector<Move>& legal() const { return legal_; }
+    const std::optional<Focus>& focus() const { return focus_; }
+    std::uint64_t turns() const { return turns_; }
+    bool mirror() const { return mirror_; }
+    const settings::Palette& palette() const { return palette_; }
+    std::pair<float, float> space() const { return space_; }
+    std::uint64_t crop_index() const { return crop_index_; }
+    std::uint64_t option_index() const { return option_index_; }
+    const std::optional<Cell>& placed() const { return placed_; }
+    const std::optional<Cell>& grip() const { return grip_; }
+    const View* shown_view() const;
+    // The live view's card, while it is in play: no replay shown.
+    const Card* card() const;
+
+    bool has_board() const { return shown_view() != nullptr; }
+    double board_width() const;
+    double board_height() const;
+    QColor frame_top() const;
+    QColor frame_bottom() const;
+    QColor frame_edge() const;
+    QColor board_colour() const;
+
+private:
+    // Draws just before each changed(): bindings read during the emission, before any
+    // connection would run.
+    void settle() override { render(); }
+    bool is_legal(const Move& move) const;
+    const std::vector<std::string>& names() const;
+    void keep_placement();
+    QString wish_label(const View& view, std::uint64_t wish) const;
+
+    morvane_kit::Context& context_;
+    std::optional<protocol::Position> position_;
+    std::optional<View> view_;
+    std::optional<Replayed> replayed_;
+    std::vector<Move> legal_;
+    std::optional<Focus> focus_;
+    std::uint64_t turns_ = 0;
+    bool mirror_ = false;
+    settings::Palette palette_ = settings::FIRST_PALETTE;
+    std::pair<float, float> space_{1088, 686};
+    std::uint64_t crop_index_ = 0;
+    std::uint64_t option_index_ = 0;
+    std::optional<Cell> placed_;
+    std::optional<Cell> grip_;
+    Board board_;
+};
+
+// The game's open function: a new table behind its handle.
+std::unique_ptr<protocol::TableHandle> open(morvane_kit::Context& context);
+
+}  // namespace furrowmead::view
