@@ -615,13 +615,8 @@ std::optional<Breakdown> FurrowmeadTable::breakdown() const {
 
 void FurrowmeadTable::render() {
     palette_ = settings::palette(context_);
-    Board board;
-    if (shown_view()) {
-        board.unit = unit_for(space_);
-        board.width = board.unit * 20.5;
-        board.height = board.unit * 16.7;
-    }
-    board_ = board;
+    board_ = draw();
+    publish();
 }
 
 double FurrowmeadTable::board_width() const { return board_.width; }

@@ -5,6 +5,7 @@
 // on the table; a drawing leaves only when it equals one of the position's legal
 // moves, and then no other until the next position.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,10 @@
 #include <vector>
 
 #include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,6 +26,7 @@
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/protocol/table.h"
 #include "morvane-kit/protocol/table_handle.h"
+#include "morvane-kit/ui/keyed_list_model.h"
 #include "protocols/furrowmead/src/lib/records.h"
 #include "protocols/furrowmead/src/settings/settings.h"
 
@@ -91,13 +97,117 @@ struct Breakdown {
     bool operator==(const Breakdown&) const = default;
 };
 
+// How a square of the large croft stands out, in order of precedence.
+enum class Highlight : std::uint8_t { none, preview, lit, ringed, fresh };
+
+struct Square {
+    std::uint8_t code = 0;  // the preview's crop on a preview square
+    Highlight highlight = Highlight::none;
+    bool steading = false;
+    bool ringed = false;  // a click places the shape here
+    bool operator==(const Square&) const = default;
+};
+
+struct SeasonBox {
+    std::uint64_t index = 0;
+    QString name;
+    QString letters;  // "A + B"
+    QString status;
+    double fill = 0;  // of the bar, 0 to 1
+    bool running = false;
+    bool finished = false;
+    bool operator==(const SeasonBox&) const = default;
+};
+
+struct OtherCroft {
+    std::uint64_t seat = 0;
+    QString name;
+    bool done = false;  // the ✓ after the name
+    bool out = false;
+    std::array<std::uint8_t, SIDE * SIDE> codes{};
+    bool operator==(const OtherCroft&) const = default;
+};
+
+struct Chip {
+    QString key;  // "option-1", "crop-0", "turn", "mirror"
+    QString label;
+    bool selected = false;
+    bool coin = false;
+    bool operator==(const Chip&) const = default;
+};
+
+struct CardPanel {
+    bool in_play = false;
+    QString message;  // while not in play
+    QString title;
+    QString time;
+    QString steading;  // empty: not a steading card
+    Cells shape;
+    double cell = 0;  // the card's square size
+    std::uint8_t crop = 0;
+    std::vector<Chip> chips;  // options, crops, then Turn and Mirror when the shape has several cells
+    bool operator==(const CardPanel&) const = default;
+};
+
+struct WishChip {
+    std::uint64_t index = 0;
+    QString letter;
+    QString name;
+    std::uint32_t accent = 0;
+    bool operator==(const WishChip&) const = default;
+};
+
+struct Total {
+    QString name;  // "coins", "bracken"
+    QString label;
+    QString value;
+    std::uint32_t colour = 0;
+    bool operator==(const Total&) const = default;
+};
+
+// One line of the explanation pane; a scored line has its seat and a right-hand text.
+struct PaneLine {
+    QString text;
+    QString right;
+    std::optional<std::uint64_t> seat;
+    bool bold = false;
+    double rem = 0.75;
+    std::uint32_t colour = 0x2b2418;
+    bool operator==(const PaneLine&) const = default;
+};
+
 // The board as a frame draws it, in pixels from the board's top-left corner.
 struct Board {
     double unit = 0;  // the square size
     double width = 0;
     double height = 0;
+    std::size_t croft = 0;  // the croft drawn large
+    bool target = false;    // the drawing turn: the croft takes clicks and the dragged shape
+    QRectF croft_rect;
+    QPointF side;       // the side column's top-left
+    double others = 0;  // the others row's top
+    std::vector<SeasonBox> seasons;
+    std::array<Square, SIDE * SIDE> squares{};
+    std::vector<OtherCroft> crofts;
+    CardPanel card;
+    std::vector<WishChip> wishes;
+    std::vector<Total> totals;
+    std::vector<PaneLine> pane;
     bool operator==(const Board&) const = default;
+
+    const Square& at(std::size_t row, std::size_t column) const { return squares[row * SIDE + column]; }
 };
+
+// The squares the shape covers over all anchors that keep it on the croft, sorted,
+// each once.
+Cells covered(const Cells& anchors, const Cells& shape);
+
+// The square under the pointer for a grid at (x0, y0) of size (w, h) and pitch p; none
+// off the grid.
+std::optional<Target> square_under(double x, double y, double x0, double y0, double w, double h, double p);
+
+// The fill of a crop code; 0 stands for the palette's empty fill.
+std::uint32_t crop_fill(std::uint8_t code);
 
 // The single-square crops, in the order offered.
 inline constexpr std::string_view SINGLE_CROPS[] = {"pasture", "barley", "kale", "woodlot", "water"};
@@ -113,6 +223,15 @@ class FurrowmeadTable : public protocol::Table {
     Q_PROPERTY(QColor frameBottom READ frame_bottom NOTIFY changed)
     Q_PROPERTY(QColor frameEdge READ frame_edge NOTIFY changed)
     Q_PROPERTY(QColor boardColour READ board_colour NOTIFY changed)
+    Q_PROPERTY(double unit READ unit NOTIFY changed)
+    Q_PROPERTY(bool target READ target NOTIFY changed)
+    Q_PROPERTY(QVariantMap card READ card_look NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* seasons READ seasons_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* others READ others_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* chips READ chips_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* wishes READ wishes_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* totals READ totals_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* pane READ pane_model CONSTANT)
 public:
     explicit FurrowmeadTable(morvane_kit::Context& context,
                              const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
@@ -195,6 +314,31 @@ public:
     QColor frame_bottom() const;
     QColor frame_edge() const;
     QColor board_colour() const;
+    double unit() const { return board_.unit; }
+    bool target() const { return board_.target; }
+    // A square of the large croft, row by row: its colours, highlight, steading mark
+    // and whether a click places the shape there.
+    Q_INVOKABLE QVariantMap square(int index) const;
+    QVariantMap card_look() const;
+    morvane_kit::ui::KeyedListModel* seasons_model() { return &seasons_; }
+    morvane_kit::ui::KeyedListModel* others_model() { return &others_; }
+    morvane_kit::ui::KeyedListModel* chips_model() { return &chips_; }
+    morvane_kit::ui::KeyedListModel* wishes_model() { return &wishes_; }
+    morvane_kit::ui::KeyedListModel* totals_model() { return &totals_; }
+    morvane_kit::ui::KeyedListModel* pane_model() { return &pane_; }
+
+    // The board view's input; each redraws. Stale input (no drawing turn, a square
+    // that is not ringed, a chip that is not shown) changes nothing.
+    Q_INVOKABLE void click_square(int row, int column);
+    Q_INVOKABLE void click_chip(const QString& key);
+    // The card's shape lifted by its cell; moved over the croft grid at (x0, y0) of
+    // size (w, h), the pointer at (x, y); let go over the croft.
+    Q_INVOKABLE void lift(int row, int column);
+    Q_INVOKABLE void drag_over(double x, double y, double x0, double y0, double w, double h);
+    Q_INVOKABLE void drop();
+    // The pointer entering or leaving an element: "card", "crop-<i>", "wish-<i>",
+    // "season-<i>", "coins", "bracken".
+    Q_INVOKABLE void hover(const QString& element, bool entered);
 
 private:
     // Draws just before each changed(): bindings read during the emission, before any
@@ -203,6 +347,10 @@ private:
     bool is_legal(const Move& move) const;
     const std::vector<std::string>& names() const;
     void keep_placement();
+    Board draw() const;
+    CardPanel draw_card(const View& shown, double s) const;
+    std::vector<PaneLine> draw_pane(const View& shown) const;
+    void publish();
     QString wish_label(const View& view, std::uint64_t wish) const;
 
     morvane_kit::Context& context_;
@@ -220,6 +368,12 @@ private:
     std::optional<Cell> placed_;
     std::optional<Cell> grip_;
     Board board_;
+    morvane_kit::ui::KeyedListModel seasons_;
+    morvane_kit::ui::KeyedListModel others_;
+    morvane_kit::ui::KeyedListModel chips_;
+    morvane_kit::ui::KeyedListModel wishes_;
+    morvane_kit::ui::KeyedListModel totals_;
+    morvane_kit::ui::KeyedListModel pane_;
 };
 
 // The game's open function: a new table behind its handle.
