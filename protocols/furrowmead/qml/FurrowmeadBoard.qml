@@ -61,6 +61,7 @@ Item {
                         anchors.margins: 4
                         anchors.leftMargin: 8; anchors.rightMargin: 8
                         Text {
+                            id: seasonName
                             text: row.name
                             font.pixelSize: Theme.rem * 0.875; font.weight: Font.Bold
                             color: "#2b2418"
@@ -72,7 +73,8 @@ Item {
                             color: "#2b2418"
                         }
                         Text {
-                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.top: seasonName.bottom
+                            anchors.topMargin: -2
                             width: parent.width
                             elide: Text.ElideRight
                             text: row.status
@@ -106,8 +108,9 @@ Item {
                     required property int index
                     readonly property int r: Math.floor(index / 11)
                     readonly property int k: index % 11
-                    // Reading the unit ties the look to every redraw of the table.
-                    readonly property var look: board.table && board.u > 0 ? board.table.square(index) : ({})
+                    // Reading the unit ties the look to every redraw of the table, even when
+                    // the unit stays.
+                    readonly property var look: board.table && board.table.unit > 0 ? board.table.square(index) : ({})
                     objectName: "square-" + index
                     x: k * board.u; y: r * board.u
                     width: board.u; height: board.u
@@ -212,15 +215,20 @@ Item {
             Rectangle {
                 id: cardPanel
                 objectName: "card"
-                readonly property var look: board.table && board.u > 0 ? board.table.card : ({})
+                readonly property var look: board.table ? board.table.card : ({})
                 width: parent.width
                 height: cardColumn.implicitHeight + 16
                 radius: Theme.rem * 0.5
                 color: "#faf3e3"
                 border.width: 1; border.color: "#b5a687"
+                // The panel holds the crop chips: it is entered before them and left after
+                // them, whatever order the handlers hear the pointer in.
                 HoverHandler {
                     enabled: cardPanel.look.inPlay === true
-                    onHoveredChanged: board.table.hover("card", hovered)
+                    onHoveredChanged: {
+                        if (hovered) board.table.hover("card", true)
+                        else Qt.callLater(board.table.hover, "card", false)
+                    }
                 }
                 Column {
                     id: cardColumn
@@ -340,7 +348,11 @@ Item {
                                         onActivated: board.table.click_chip(chip.key)
                                         HoverHandler {
                                             cursorShape: Qt.PointingHandCursor
-                                            onHoveredChanged: if (chip.key.startsWith("crop-")) board.table.hover(chip.key, hovered)
+                                            onHoveredChanged: {
+                                                if (!chip.key.startsWith("crop-")) return
+                                                if (hovered) Qt.callLater(board.table.hover, chip.key, true)
+                                                else board.table.hover(chip.key, false)
+                                            }
                                         }
                                     }
                                 }
