@@ -49,6 +49,11 @@ Item {
             wait(20)
             compare(preview(board), [3 * 11 + 3, 4 * 11 + 3, 4 * 11 + 4])
             compare(tables.sent.length, 0)
+            verify(keys.press(board.table, "enter"))
+            tryCompare(tables, "sent", ['{"type":"draw","card":7,"option":1,"cells":[[3,3],[4,3],[4,4]],"crop":"barley"}'])
+            verify(!keys.press(board.table, "enter"))
+            wait(20)
+            compare(tables.sent.length, 1)
         }
 
         function test_a_click_on_a_ringed_square_places_the_shape() {
