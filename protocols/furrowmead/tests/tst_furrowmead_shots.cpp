@@ -3,6 +3,7 @@
 // season track mid-game, six crofts, a finished game, each design under each board
 // theme, light and dark.
 
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -123,6 +124,36 @@ private slots:
         t.shown("over");
         take(t, "over");
         QCOMPARE(t->board().card.message, QString("The game is over"));
+    }
+
+    // The settings view's picture of each design: tile, edge, the empty squares and the
+    // three crops.
+    void design_previews_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("colours");  // tile, edge, empty square, pasture, barley, water
+        QTest::newRow("croft") << 0 << "1f5540 3b2616 e8e0cc 8dbf5a e2b94b 5fa8c9";
+        QTest::newRow("moorland") << 1 << "4a3b4f 2e2432 e6dfd3 8dbf5a e2b94b 5fa8c9";
+        QTest::newRow("drystone") << 2 << "3f4a52 2a3136 d9d6cf 8dbf5a e2b94b 5fa8c9";
+    }
+    void design_previews() {
+        QFETCH(int, index);
+        QFETCH(QString, colours);
+        QImage image(QSize(64, 44) * 4, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.scale(4, 4);
+            settings::preview(painter, QRectF(0, 0, 64, 44), std::size_t(index));
+        }
+        scene_shot::save(image, QString("furrowmead_preview_%1.png").arg(QTest::currentDataTag()));
+        // In tile pixels: inside the border, on its edge, and the squares' middles.
+        const auto px = [&](double x, double y) { return image.pixel(int(x * 4), int(y * 4)); };
+        const QStringList want = colours.split(' ');
+        const QPointF points[] = {{60, 40}, {1, 22}, {2 + 8 + 5.5, 2 + 4 + 5.5}, {2 + 20 + 5.5, 2 + 4 + 5.5},
+                                  {2 + 32 + 5.5, 2 + 16 + 5.5}, {2 + 8 + 5.5, 2 + 28 + 5.5}};
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(pixels::near(px(points[i].x(), points[i].y()), rgb(want[i].toUInt(nullptr, 16)), 10),
+                     qPrintable(QString("%1: %2").arg(i).arg(hex(px(points[i].x(), points[i].y())))));
     }
 
     void designs_data() {
