@@ -114,18 +114,26 @@ Item {
                     objectName: "square-" + index
                     x: k * board.u; y: r * board.u
                     width: board.u; height: board.u
-                    Rectangle {
+                    CropSquare {
                         anchors.centerIn: parent
                         width: board.u - 3; height: width
-                        radius: Math.max(0.12 * width, 1)
-                        color: cell.look.fill || "transparent"
+                        code: cell.look.code || 0
+                        empty: board.table ? board.table.emptyColour : "transparent"
+                        edge: board.table ? board.table.edgeColour : "transparent"
                         opacity: cell.look.highlight === 1 ? 0.85 : 1
-                        border.width: cell.look.highlight > 0 ? 2 : 1
+                    }
+                    // The highlight's 2 px border over the square's own.
+                    Rectangle {
+                        anchors.centerIn: parent
+                        visible: (cell.look.highlight || 0) > 0
+                        width: board.u - 3; height: width
+                        radius: Math.max(0.12 * width, 1)
+                        color: "transparent"
+                        border.width: 2
                         border.color: cell.look.highlight === 1 ? "#f0a13a"
                                     : cell.look.highlight === 2 ? "#2f7fd8"
                                     : cell.look.highlight === 3 ? Qt.rgba(0.94, 0.63, 0.23, 0.35)
-                                    : cell.look.highlight === 4 ? "#ffffff"
-                                    : Qt.alpha(cell.look.edge || "#000000", cell.look.edgeOpacity || 1)
+                                    : "#ffffff"
                     }
                     Rectangle {
                         visible: cell.look.steading === true
@@ -280,15 +288,15 @@ Item {
                                 height: (1 + Math.max(0, ...cells.map(c => c.row))) * shapeBox.c
                                 Repeater {
                                     model: shapeArea.cells
-                                    delegate: Rectangle {
+                                    delegate: CropSquare {
                                         required property var modelData
                                         required property int index
                                         objectName: "shape-" + index
                                         x: modelData.column * shapeBox.c + 1; y: modelData.row * shapeBox.c + 1
                                         width: shapeBox.c - 2; height: width
-                                        radius: Math.max(0.12 * width, 1)
-                                        color: cardPanel.look.fill || "transparent"
-                                        border.width: 1; border.color: Qt.rgba(0.71, 0.65, 0.53, 0.5)
+                                        code: cardPanel.look.crop || 0
+                                        empty: board.table ? board.table.emptyColour : "transparent"
+                                        edge: board.table ? board.table.edgeColour : "transparent"
                                         Accessible.role: Accessible.Graphic
                                         Accessible.name: title.text
                                         DragHandler {

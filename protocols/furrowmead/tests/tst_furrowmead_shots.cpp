@@ -83,7 +83,10 @@ private slots:
         // An empty square of the hole, and a barley square.
         QVERIFY2(pixels::near(at(image, square(t->board(), 3, 3)), rgb(0xe8e0cc), 12),
                  qPrintable(hex(at(image, square(t->board(), 3, 3)))));
-        QVERIFY(pixels::near(at(image, square(t->board(), 0, 1)), rgb(0xe2b94b), 12));
+        // Near its corner, clear of the stalks in its middle.
+        const double u = t->board().unit;
+        QVERIFY(pixels::near(at(image, square(t->board(), 0, 1) - QPointF(0.3 * u, 0.3 * u)), rgb(0xe2b94b), 12));
+        QVERIFY(!pixels::near(at(image, square(t->board(), 0, 1)), rgb(0xe2b94b), 12));
     }
 
     void a_placement_on_the_croft() {

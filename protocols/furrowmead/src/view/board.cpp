@@ -322,7 +322,8 @@ QVariantMap FurrowmeadTable::card_look() const {
     const std::uint32_t fill = crop_fill(panel.crop);
     return {{"inPlay", panel.in_play},   {"message", panel.message},       {"title", panel.title},
             {"time", panel.time},        {"steading", panel.steading},     {"cells", cells},
-            {"cell", panel.cell},        {"fill", hex(fill == 0 ? palette_[4] : fill)}};
+            {"cell", panel.cell},        {"fill", hex(fill == 0 ? palette_[4] : fill)},
+            {"crop", int(panel.crop)}};
 }
 
 void FurrowmeadTable::click_square(int row, int column) {

@@ -627,6 +627,8 @@ QColor FurrowmeadTable::frame_top() const { return colour(palette_[0]); }
 QColor FurrowmeadTable::frame_bottom() const { return colour(palette_[1]); }
 QColor FurrowmeadTable::frame_edge() const { return colour(palette_[3]); }
 QColor FurrowmeadTable::board_colour() const { return colour(palette_[2]); }
+QColor FurrowmeadTable::empty_colour() const { return colour(palette_[4]); }
+QColor FurrowmeadTable::edge_colour() const { return colour(palette_[5]); }
 
 std::unique_ptr<protocol::TableHandle> open(morvane_kit::Context& context) {
     return std::make_unique<protocol::TableHandle>(std::make_unique<FurrowmeadTable>(context));

@@ -223,6 +223,8 @@ class FurrowmeadTable : public protocol::Table {
     Q_PROPERTY(QColor frameBottom READ frame_bottom NOTIFY changed)
     Q_PROPERTY(QColor frameEdge READ frame_edge NOTIFY changed)
     Q_PROPERTY(QColor boardColour READ board_colour NOTIFY changed)
+    Q_PROPERTY(QColor emptyColour READ empty_colour NOTIFY changed)
+    Q_PROPERTY(QColor edgeColour READ edge_colour NOTIFY changed)
     Q_PROPERTY(double unit READ unit NOTIFY changed)
     Q_PROPERTY(bool target READ target NOTIFY changed)
     Q_PROPERTY(QVariantMap card READ card_look NOTIFY changed)
@@ -314,6 +316,8 @@ public:
     QColor frame_bottom() const;
     QColor frame_edge() const;
     QColor board_colour() const;
+    QColor empty_colour() const;
+    QColor edge_colour() const;
     double unit() const { return board_.unit; }
     bool target() const { return board_.target; }
     // A square of the large croft, row by row: its colours, highlight, steading mark
