@@ -9,6 +9,8 @@ Item {
     id: board
     property FurrowmeadTable table: null
     readonly property real u: table ? table.unit : 0
+    // Where the pointer holds the dragged shape, in the board's coordinates.
+    property point dragAt: Qt.point(0, 0)
     implicitWidth: table && table.shown ? table.boardWidth + 22 : 0
     implicitHeight: table && table.shown ? table.boardHeight + 22 : 0
     width: implicitWidth
@@ -306,6 +308,7 @@ Item {
                                                                     : board.table.drop()
                                             onCentroidChanged: if (active) {
                                                 const p = croft.mapFromItem(null, centroid.scenePosition.x, centroid.scenePosition.y)
+                                                board.dragAt = board.mapFromItem(null, centroid.scenePosition.x, centroid.scenePosition.y)
                                                 board.table.drag_over(p.x, p.y, 0, 0, croft.width, croft.height)
                                             }
                                         }
@@ -481,6 +484,28 @@ Item {
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // The shape under the pointer while it is dragged, at the croft's square size; the
+    // pointer holds the cell it was picked up by.
+    Item {
+        objectName: "lifted"
+        visible: board.table !== null && board.table.lifted.length > 0
+        x: board.dragAt.x - board.u / 2
+        y: board.dragAt.y - board.u / 2
+        width: board.u; height: board.u
+        opacity: 0.75
+        Repeater {
+            model: board.table ? board.table.lifted : []
+            delegate: CropSquare {
+                required property var modelData
+                x: modelData.x * board.u + 1.5; y: modelData.y * board.u + 1.5
+                width: board.u - 3; height: width
+                code: board.table ? board.table.card.crop || 0 : 0
+                empty: board.table ? board.table.emptyColour : "transparent"
+                edge: board.table ? board.table.edgeColour : "transparent"
             }
         }
     }

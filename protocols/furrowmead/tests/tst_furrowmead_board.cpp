@@ -315,8 +315,15 @@ private slots:
     void dragging_the_shape_over_the_croft() {
         fixture::Table t;
         t.shown("start");
+        QVERIFY(t->lifted_look().isEmpty());
         t->lift(1, 1);
         QCOMPARE(cells_text({*t->grip()}), QString("1,1"));
+        // The lifted picture: each cell's offset, in squares, from the held corner.
+        t->render();
+        QStringList offsets;
+        for (const auto& cell : t->lifted_look())
+            offsets << QString("%1,%2").arg(cell.toMap()["x"].toInt()).arg(cell.toMap()["y"].toInt());
+        QCOMPARE(offsets, (QStringList{"-1,-1", "-1,0", "0,0"}));
         const double s = t->board().unit;
         t->drag_over(5.5 * s, 5.5 * s, 0, 0, 11 * s, 11 * s);  // over [5, 5]: the corner at [4, 4]
         QCOMPARE(cells_text({*t->placed()}), QString("3,3"));

@@ -326,6 +326,14 @@ QVariantMap FurrowmeadTable::card_look() const {
             {"crop", int(panel.crop)}};
 }
 
+QVariantList FurrowmeadTable::lifted_look() const {
+    QVariantList out;
+    if (!grip_ || !board_.card.in_play) return out;
+    for (const auto& cell : board_.card.shape)
+        out << QVariantMap{{"x", double(cell.column) - double(grip_->column)}, {"y", double(cell.row) - double(grip_->row)}};
+    return out;
+}
+
 void FurrowmeadTable::click_square(int row, int column) {
     if (row < 0 || column < 0 || row >= int(SIDE) || column >= int(SIDE)) return;
     if (!board_.target || !board_.at(std::size_t(row), std::size_t(column)).ringed) return;

@@ -228,6 +228,7 @@ class FurrowmeadTable : public protocol::Table {
     Q_PROPERTY(double unit READ unit NOTIFY changed)
     Q_PROPERTY(bool target READ target NOTIFY changed)
     Q_PROPERTY(QVariantMap card READ card_look NOTIFY changed)
+    Q_PROPERTY(QVariantList lifted READ lifted_look NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* seasons READ seasons_model CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* others READ others_model CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* chips READ chips_model CONSTANT)
@@ -324,6 +325,8 @@ public:
     // and whether a click places the shape there.
     Q_INVOKABLE QVariantMap square(int index) const;
     QVariantMap card_look() const;
+    // While the shape is dragged: its cells as offsets in squares from the held cell.
+    QVariantList lifted_look() const;
     morvane_kit::ui::KeyedListModel* seasons_model() { return &seasons_; }
     morvane_kit::ui::KeyedListModel* others_model() { return &others_; }
     morvane_kit::ui::KeyedListModel* chips_model() { return &chips_; }

@@ -45,8 +45,15 @@ Item {
             // The corner over [5, 5] aims at [4, 4]; the nearest legal corner places the L at [3, 3].
             tryVerify(() => preview(board).length === 3)
             compare(preview(board), [3 * 11 + 3, 4 * 11 + 3, 4 * 11 + 4])
+            // The lifted shape hangs round the pointer: its corner cell under it.
+            const lifted = named(board, "lifted")
+            verify(lifted.visible)
+            const held = lifted.mapToItem(target, lifted.width / 2, lifted.height / 2)
+            fuzzyCompare(held.x, target.width / 2, 2)
+            fuzzyCompare(held.y, target.height / 2, 2)
             mouseRelease(target, target.width / 2, target.height / 2)
             wait(20)
+            verify(!lifted.visible)
             compare(preview(board), [3 * 11 + 3, 4 * 11 + 3, 4 * 11 + 4])
             compare(tables.sent.length, 0)
             verify(keys.press(board.table, "enter"))
