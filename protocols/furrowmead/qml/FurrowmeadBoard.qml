@@ -398,7 +398,7 @@ Item {
                                 width: wishRow.implicitWidth + 12
                                 height: wishRow.implicitHeight + 6
                                 radius: 6
-                                color: "#ffffff"
+                                color: row.focused ? Qt.rgba(0.18, 0.5, 0.85, 0.12) : "#ffffff"
                                 border.width: 2
                                 border.color: row.accent
                                 Accessible.role: Accessible.StaticText
@@ -409,6 +409,12 @@ Item {
                                     spacing: 4
                                     Text { text: row.letter; font.pixelSize: Theme.rem * 0.75; font.weight: Font.Bold; color: "#2b2418" }
                                     Text { text: row.name; font.pixelSize: Theme.rem * 0.75; color: "#2b2418" }
+                                    Text {
+                                        visible: row.points !== ""
+                                        text: row.points
+                                        font.pixelSize: Theme.rem * 0.75; font.weight: Font.Bold
+                                        color: "#2b2418"
+                                    }
                                 }
                                 HoverHandler { onHoveredChanged: board.table.hover(parent.key, hovered) }
                             }

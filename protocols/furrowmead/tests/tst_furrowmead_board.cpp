@@ -348,6 +348,14 @@ private slots:
         QCOMPARE(board.wishes.size(), std::size_t{4});
         QCOMPARE(board.wishes[0].accent, 0xf0a13au);  // spring scores A and B
         QCOMPARE(board.wishes[2].accent, 0xb5a687u);
+        QCOMPARE(board.wishes[0].points, QString("+4"));
+        QVERIFY(!board.wishes[1].focused);
+        t->stage("wish-1");
+        t->render();
+        QVERIFY(t->board().wishes[1].focused);
+        // A watcher sees no points; a finished game lights no wish.
+        QCOMPARE(t.shown(edited("start", R"({"seat":-1})")).wishes[0].points, QString());
+        for (const auto& wish : t.shown("over").wishes) QCOMPARE(wish.accent, 0xb5a687u);
     }
 
     void the_pane_without_a_focus() {

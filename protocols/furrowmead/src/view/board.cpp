@@ -174,7 +174,9 @@ Board FurrowmeadTable::draw() const {
     const auto& current = shown->season < shown->seasons.size() ? shown->seasons[shown->season].wishes : none;
     for (std::size_t i = 0; i < shown->wishes.size(); ++i) {
         const bool now = std::ranges::find(current, i) != current.end() && !shown->over;
-        b.wishes.push_back({i, wish_letter(i), wish_name(shown->wishes[i].key), now ? 0xf0a13au : 0xb5a687u});
+        const QString points = live && own ? "+" + QString::number(shown->wishes[i].points) : QString();
+        b.wishes.push_back({i, wish_letter(i), wish_name(shown->wishes[i].key), now ? 0xf0a13au : 0xb5a687u, points,
+                            focus_ && *focus_ == Focus::wish(i)});
     }
     if (live && own) {
         b.totals.push_back({"coins", said("furrowmead.coins"), "+" + QString::number(shown->coins), 0x2b2418});
@@ -282,7 +284,11 @@ void FurrowmeadTable::publish() {
     std::vector<Item> wishes;
     for (const auto& wish : board_.wishes)
         wishes.push_back({QString("wish-%1").arg(wish.index),
-                          {{"letter", wish.letter}, {"name", wish.name}, {"accent", hex(wish.accent)}}});
+                          {{"letter", wish.letter},
+                           {"name", wish.name},
+                           {"accent", hex(wish.accent)},
+                           {"points", wish.points},
+                           {"focused", wish.focused}}});
     wishes_.set(std::move(wishes));
     std::vector<Item> totals;
     for (const auto& total : board_.totals)

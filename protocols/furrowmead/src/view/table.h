@@ -154,6 +154,8 @@ struct WishChip {
     QString letter;
     QString name;
     std::uint32_t accent = 0;
+    QString points;        // "+4" for a seated viewer of the live game
+    bool focused = false;  // the pane explains it
     bool operator==(const WishChip&) const = default;
 };
 
