@@ -10,6 +10,7 @@
 #include "protocols/crestcount/src/lib/protocol.h"
 #include "protocols/draughts/src/lib/protocol.h"
 #include "protocols/fourinarow/src/lib/protocol.h"
+#include "protocols/furrowmead/src/lib/protocol.h"
 #include "protocols/go/src/lib/protocol.h"
 #include "protocols/kilnbrook/src/lib/protocol.h"
 #include "protocols/king/src/lib/protocol.h"
@@ -34,6 +35,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_ChineseCheckersPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_CrestcountPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_DraughtsPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_FourInARowPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_FurrowmeadPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_GoPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KilnbrookPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_KingPlugin)
@@ -59,6 +61,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &backgammon::PROTOCOL,
     &chess::PROTOCOL,
     &chinesecheckers::PROTOCOL,
+    &furrowmead::PROTOCOL,
     &draughts::PROTOCOL,
     &crestcount::PROTOCOL,
     &kilnbrook::PROTOCOL,

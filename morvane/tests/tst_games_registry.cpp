@@ -39,6 +39,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"backgammon", FIXTURES_BACKGAMMON "/start.json"},
     {"chess", FIXTURES_CHESS "/start.json"},
     {"chinese-checkers", FIXTURES_CHINESECHECKERS "/start.json"},
+    {"furrowmead", FIXTURES_FURROWMEAD "/start.json"},
     {"draughts", FIXTURES_DRAUGHTS "/start.json"},
     {"crest-count", FIXTURES_CRESTCOUNT "/start.json"},
     {"kilnbrook", FIXTURES_KILNBROOK "/start.json"},
