@@ -121,7 +121,7 @@ std::optional<std::int32_t> read_i32(std::string_view text) {
 }
 
 VelthornTable::VelthornTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
-    : protocol::Table(parent), context_(context), clock_(clock), appear_(clock.now()), drawn_at_(clock.now()) {
+    : protocol::Table(parent), context_(context), clock_(clock), appear_(clock.now()), drawn_at_(clock.now()), map_(*this) {
     // Settings and appearance reach the board at the next frame.
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
@@ -511,6 +511,8 @@ void VelthornTable::render() {
     palette_ = settings::palette(context_);
     mode_ = settings::mode(context_);
     animating_ = appear_.left(drawn_at_) != morvane_kit::Duration::zero() || motion_.running(drawn_at_);
+    board_ = draw(drawn_at_);
+    publish();
 }
 
 std::unique_ptr<protocol::TableHandle> open(morvane_kit::Context& context) {

@@ -22,9 +22,12 @@
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/protocol/table.h"
 #include "morvane-kit/protocol/table_handle.h"
+#include "morvane-kit/ui/keyed_list_model.h"
+#include "morvane-kit/ui/painted.h"
 #include "protocols/velthorn/src/lib/records.h"
 #include "protocols/velthorn/src/motion/motion.h"
 #include "protocols/velthorn/src/settings/settings.h"
+#include "protocols/velthorn/src/view/board.h"
 #include "protocols/velthorn/src/view/camera.h"
 
 namespace morvane_kit {
@@ -56,11 +59,45 @@ bool same_json(const Json& a, const Json& b);
 std::optional<std::uint8_t> read_u8(std::string_view text);
 std::optional<std::int32_t> read_i32(std::string_view text);
 
+class VelthornTable;
+
+// The painted landscape of the map, in painted mode; nothing in the other modes.
+class MapPainting : public morvane_kit::ui::Painting {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the table")
+public:
+    explicit MapPainting(const VelthornTable& table, QObject* parent = nullptr);
+    void paint(QPainter& painter, QSizeF size) const override;
+
+private:
+    const VelthornTable& table_;
+};
+
 class VelthornTable : public protocol::Table {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the game's open function")
     Q_PROPERTY(bool animating READ animating NOTIFY changed)
+    Q_PROPERTY(bool shown READ has_view NOTIFY changed)
+    Q_PROPERTY(double tableWidth READ table_width NOTIFY changed)
+    Q_PROPERTY(double tableHeight READ table_height NOTIFY changed)
+    Q_PROPERTY(double areaWidth READ area_width NOTIFY changed)
+    Q_PROPERTY(double areaHeight READ area_height NOTIFY changed)
+    Q_PROPERTY(bool wideTable READ wide_table NOTIFY changed)
+    Q_PROPERTY(QColor background READ background NOTIFY changed)
+    Q_PROPERTY(QColor panel READ panel NOTIFY changed)
+    Q_PROPERTY(QVariantMap highlight READ highlight NOTIFY changed)
+    Q_PROPERTY(QVariantMap drawnPanel READ drawn_panel NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::Painting* map READ map CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* tiles READ tiles_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* changes READ changes_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* rangers READ rangers_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* leaving READ leaving_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* squares READ squares_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* rings READ rings_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* options READ options_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* keyItems READ key_model CONSTANT)
 public:
     explicit VelthornTable(morvane_kit::Context& context,
                            const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
@@ -108,9 +145,24 @@ public:
     // The name of a seat's player, or "A player".
     std::string name(std::uint64_t seat) const;
 
-    // A frame: reads the clock and the settings.
+    // A frame: reads the clock and the settings, then draws.
     void render();
     Q_INVOKABLE void frame() { render(); }
+    const Board& board() const { return board_; }
+    // The board at this instant, from the table as it stands.
+    Board draw(morvane_kit::Instant now) const;
+
+    // The board's input. Positions are the board area's pixels.
+    Q_INVOKABLE void hover(int x, int y, bool over);
+    Q_INVOKABLE void pick_turn(int turn);
+    Q_INVOKABLE void turn_tile();
+    Q_INVOKABLE void zoom_button(const QString& name);
+    Q_INVOKABLE void pointer_press(double x, double y) { press(float(x), float(y)); }
+    Q_INVOKABLE void pointer_move(double x, double y) { move(float(x), float(y), true); }
+    Q_INVOKABLE void pointer_release() { release(); }
+    // A wheel (lines: always zooms) or a touchpad (pixels: pans, or zooms with Control).
+    Q_INVOKABLE void scroll(double dx, double dy, bool lines, bool control, double x, double y);
+    Q_INVOKABLE void pinch(double delta, double x, double y);
 
     // The state the board and the tests read.
     const std::optional<protocol::Position>& position() const { return position_; }
@@ -136,6 +188,26 @@ public:
     bool dragged() const { return dragged_; }
     bool animating() const { return animating_; }
 
+    bool has_view() const { return shown_view() != nullptr; }
+    double table_width() const { return board_.width; }
+    double table_height() const { return board_.height; }
+    double area_width() const { return board_.w; }
+    double area_height() const { return board_.h; }
+    bool wide_table() const { return board_.wide; }
+    QColor background() const;
+    QColor panel() const;
+    QVariantMap highlight() const;
+    QVariantMap drawn_panel() const;
+    morvane_kit::ui::Painting* map() { return &map_; }
+    morvane_kit::ui::KeyedListModel* tiles_model() { return &tiles_; }
+    morvane_kit::ui::KeyedListModel* changes_model() { return &changes_; }
+    morvane_kit::ui::KeyedListModel* rangers_model() { return &rangers_; }
+    morvane_kit::ui::KeyedListModel* leaving_model() { return &leaving_; }
+    morvane_kit::ui::KeyedListModel* squares_model() { return &squares_; }
+    morvane_kit::ui::KeyedListModel* rings_model() { return &rings_; }
+    morvane_kit::ui::KeyedListModel* options_model() { return &options_; }
+    morvane_kit::ui::KeyedListModel* key_model() { return &key_; }
+
 private:
     // Draws just before each changed(): bindings read during the emission, before any
     // connection would run.
@@ -144,6 +216,8 @@ private:
     // The distinct squares of the playable place moves, in order of first occurrence.
     std::vector<Square> open_squares() const;
     bool placing() const { return !rotations(playable()).empty(); }
+    OpenSquare open_square(std::size_t index, Square at, const Shape* drawn, float size) const;
+    void publish();
     bool deciding() const;
 
     morvane_kit::Context& context_;
@@ -170,6 +244,16 @@ private:
     Mode mode_ = Mode::Painted;
     std::uint8_t turn_ = 0;
     bool animating_ = false;
+    Board board_;
+    MapPainting map_;
+    morvane_kit::ui::KeyedListModel tiles_;
+    morvane_kit::ui::KeyedListModel changes_;
+    morvane_kit::ui::KeyedListModel rangers_;
+    morvane_kit::ui::KeyedListModel leaving_;
+    morvane_kit::ui::KeyedListModel squares_;
+    morvane_kit::ui::KeyedListModel rings_;
+    morvane_kit::ui::KeyedListModel options_;
+    morvane_kit::ui::KeyedListModel key_;
 };
 
 // The game's open function: a new table behind its handle.
