@@ -317,6 +317,8 @@ Item {
 
                 Rectangle {
                     id: turnsPanel
+                    // Every option as wide as the widest one's content.
+                    readonly property real optionWidth: parent.d.side + Theme.rem * 7.5
                     visible: parent.d.turnsForm === true
                     width: turnsColumn.width + Theme.rem; height: turnsColumn.height + Theme.rem
                     radius: Theme.rem * 0.5
@@ -353,7 +355,8 @@ Item {
                                 label: row.count + ", " + row.key
                                 checkable: true
                                 checked: row.chosen
-                                width: optionRow.width + Theme.rem; height: optionRow.height + Theme.rem
+                                width: Math.max(optionRow.width + Theme.rem, turnsPanel.optionWidth)
+                                height: optionRow.height + Theme.rem
                                 opacity: row.squares > 0 ? 1 : 0.4
                                 onActivated: board.table.pick_turn(row.turn)
                                 HoverHandler { cursorShape: row.squares > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor }
@@ -404,7 +407,13 @@ Item {
             objectName: "bar"
             x: 1; y: area.y + area.height
             width: parent.width - 2; height: 44
+            // Rounded at the bottom only: a rounded box under a square top half.
+            radius: Theme.rem * 0.75 - 1
             color: board.table ? board.table.panel : "transparent"
+            Rectangle {
+                width: parent.width; height: parent.height / 2
+                color: parent.color
+            }
             Rectangle {
                 width: parent.width; height: 1
                 color: Qt.rgba(board.light.r, board.light.g, board.light.b, 0.12)
