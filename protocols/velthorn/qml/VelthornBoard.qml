@@ -199,7 +199,7 @@ Item {
                         opacity: row.previewOpacity
                         radius: row.edged ? 0.2 * width : 0
                         clip: true
-                        TileView { anchors.fill: parent; look: row.preview }
+                        TileView { anchors.fill: parent; look: row.preview; radius: parent.radius }
                         Rectangle {
                             visible: row.edged
                             anchors.fill: parent

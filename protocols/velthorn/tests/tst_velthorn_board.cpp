@@ -198,6 +198,19 @@ private slots:
         QCOMPARE(seen, result);
     }
 
+    void a_pinch_zooms_about_its_centre() {
+        fixture::Table t;
+        must_show(t, game("start", "g-pinch"));
+        t->pinch(0.5, 543 + 30, 320 + 60);  // synthetic: half as large again
+        t->render();
+        QVERIFY(!t->camera().fitting);
+        QCOMPARE(t->camera().zoom, 108.0f);
+        const Point p = under(t->board(), 543 + 30, 320 + 60);
+        QVERIFY(qAbs(p.x - (0.5f + 30 / 72.0f)) < 1e-4 && qAbs(p.y - 60 / 72.0f) < 1e-4);
+        t->pinch(-0.9, 0, 0);
+        QVERIFY(t->camera().fitting);
+    }
+
     void sights_are_remembered_per_game() {
         {
             fixture::Table first;

@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("turn_picker_picked") << "start" << "turns" << "pick";
         QTest::newRow("fit_hovered") << "start" << "fit" << "hover";
         QTest::newRow("painted_picked") << "start" << "painted" << "pick";
-        QTest::newRow("changes") << "theirs" << "fit" << "since";
+        QTest::newRow("changes") << "scored" << "fit" << "since";
         QTest::newRow("finished") << "over" << "painted" << "";
         QTest::newRow("narrow") << "large" << "fit" << "narrow";
     }
@@ -112,7 +112,7 @@ private slots:
         if (then == "ring") t->click_ring(0);
         if (then == "pick") t->click_square(1, 0);
         if (then == "hover") t->hover(1, 0, true);
-        if (then == "since") t->recent({fixture::steps()[1], fixture::steps()[2]});
+        if (then == "since") t->recent({fixture::steps()[0], fixture::steps()[2]});
         const QImage image = then == "narrow" ? take(t, QTest::currentDataTag(), 460, 380)
                                               : take(t, QTest::currentDataTag());
         QVERIFY(!image.isNull());

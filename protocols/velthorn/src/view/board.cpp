@@ -76,8 +76,21 @@ void TileView::set_look_value(const QVariant& value) {
     update();
 }
 
+void TileView::set_radius(double radius) {
+    if (radius == radius_) return;
+    radius_ = radius;
+    emit lookChanged();
+    update();
+}
+
 void TileView::paint(QPainter* painter) {
     if (!look_) return;
+    if (radius_ > 0) {
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(0, 0, width(), height()), radius_, radius_);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipPath(clip);
+    }
     paint_tile(*painter, QPointF(0, 0), static_cast<float>(std::min(width(), height())), *look_);
 }
 

@@ -44,10 +44,14 @@ class TileView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant look READ look_value WRITE set_look_value NOTIFY lookChanged)
+    // Rounded corners cut the picture, as a rounded frame around it would.
+    Q_PROPERTY(double radius READ radius WRITE set_radius NOTIFY lookChanged)
 public:
     explicit TileView(QQuickItem* parent = nullptr);
     QVariant look_value() const;
     void set_look_value(const QVariant& value);
+    double radius() const { return radius_; }
+    void set_radius(double radius);
     void paint(QPainter* painter) override;
 
 signals:
@@ -55,6 +59,7 @@ signals:
 
 private:
     std::optional<TileLook> look_;
+    double radius_ = 0;
 };
 
 struct PlacedTile {

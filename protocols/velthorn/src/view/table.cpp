@@ -21,13 +21,6 @@ QString said(std::string_view key, std::initializer_list<morvane_kit::text::Valu
 
 std::string points_text(std::uint64_t n) { return counting("velthorn.count.points", n); }
 
-struct RangerColours {
-    std::uint32_t disc;
-    std::uint32_t border;
-};
-constexpr RangerColours RANGERS[] = {
-    {0xd9412f, 0x0b0908}, {0xf2c230, 0x0b0908}, {0x9b5de5, 0x0b0908}, {0xf7f5ef, 0x0b0908}, {0x2a2a33, 0xf4f1ea}};
-
 bool is_over(const View& view) { return view.phase == "over"; }
 
 template <class T>
@@ -327,7 +320,7 @@ std::optional<QString> VelthornTable::player_detail(protocol::Seat seat) const {
 }
 
 std::optional<morvane_kit::MarkLook> VelthornTable::player_mark(protocol::Seat seat) const {
-    const RangerColours& c = RANGERS[seat % 5];
+    const RangerLook c = ranger_look(seat);
     morvane_kit::MarkLook disc;
     disc.kind = morvane_kit::MarkLook::Kind::Seat;
     disc.size = 18;
