@@ -250,7 +250,7 @@ Item {
                     required property var row
                     objectName: "spot-" + row.spot
                     key: objectName
-                    label: board.table ? qsTr("Post") + " " + row.spot : ""
+                    label: row.label
                     x: row.x; y: row.y
                     width: row.size; height: row.size
                     onActivated: board.table.click_ring(row.spot)

@@ -268,7 +268,8 @@ void VelthornTable::publish() {
     squares_.set(std::move(squares));
     std::vector<Item> rings;
     for (const auto& r : b.rings) {
-        QVariantMap row{{"spot", int(r.spot)}, {"x", r.x}, {"y", r.y}, {"size", r.size}, {"pending", r.poster.has_value()}};
+        QVariantMap row{{"spot", int(r.spot)}, {"x", r.x}, {"y", r.y}, {"size", r.size}, {"pending", r.poster.has_value()},
+                        {"label", said("velthorn.key.open_post") + QString(" %1").arg(r.spot + 1)}};
         if (r.poster) {
             const RangerLook look = ranger_look(*r.poster);
             row["disc"] = tinted(look.disc);

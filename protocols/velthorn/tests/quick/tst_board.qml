@@ -34,6 +34,19 @@ Item {
             compare(tables.sent.length, 1)
         }
 
+        function test_the_keyboard_posts_a_ranger() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("ranger") })
+            const post = findChild(board, "spot-0")
+            verify(post)
+            compare(post.Accessible.name, "Open post 1")
+            post.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            wait(20)
+            compare(tables.sent.length, 0)
+            keyClick(Qt.Key_Return)
+            tryCompare(tables, "sent", ['{"type":"ranger","spot":0}'])
+        }
+
         function test_a_drag_pans_and_does_not_click() {
             const board = createTemporaryObject(boardOf, root, { table: tables.show("start") })
             mouseClick(findChild(board, "zoom_in"))
