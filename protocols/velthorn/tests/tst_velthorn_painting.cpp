@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "morvane-api/json/tree.h"
+#include "protocols/velthorn/src/art/art.h"
 #include "protocols/velthorn/src/painted/marks.h"
 
 using namespace velthorn;
@@ -225,6 +226,11 @@ private slots:
         const QColor c = ink_colour(Ink{static_cast<InkKind>(kind), static_cast<std::uint64_t>(stone)},
                                     settings::palette_of("summer"));
         QCOMPARE(c.name(QColor::HexArgb), colour);
+    }
+
+    void the_art_set_is_empty() {
+        for (const char* name : {"moor", "lodge", "spring", "open-post", "ground", "ranger-1", "ranger-5", ""})
+            QVERIFY2(!art::picture(name), name);
     }
 
     void paint_draws_in_the_design_colours() {
