@@ -24,6 +24,7 @@
 #include "protocols/skitgubbe/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
+#include "protocols/velthorn/src/lib/protocol.h"
 #include "protocols/zovivove/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
@@ -49,6 +50,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SkitgubbePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_VelthornPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ZovivoVePlugin)
 
 namespace morvane::games {
@@ -78,6 +80,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
     &candlewold::PROTOCOL,
+    &velthorn::PROTOCOL,
     &zovivove::PROTOCOL,
     &saltmere::PROTOCOL,
     &rodizid::PROTOCOL,
