@@ -1,0 +1,310 @@
+#pragma once
+
+// The tile rummy table: what the game screen drives through the table handle, and what
+// the board view draws. It shows the server's positions, keeps the turn the player is
+// building (the working table and rack), the marks, the zoom and the per-game
+// arrangements, and lets a move out only when a listed move of its kind allows it.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QColor>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "morvane-kit/motion/appear.h"
+#include "morvane-kit/motion/clock.h"
+#include "morvane-kit/protocol/table.h"
+#include "morvane-kit/protocol/table_handle.h"
+#include "morvane-kit/ui/board_grid.h"
+#include "morvane-kit/ui/keyed_list_model.h"
+#include "protocols/tilerummy/src/lib/layout.h"
+#include "protocols/tilerummy/src/lib/marks.h"
+#include "protocols/tilerummy/src/lib/rack.h"
+#include "protocols/tilerummy/src/lib/records.h"
+#include "protocols/tilerummy/src/settings/settings.h"
+
+namespace morvane_kit {
+class Context;
+}
+
+namespace tilerummy::view {
+
+namespace protocol = morvane_kit::protocol;
+namespace grid = morvane_kit::grid;
+
+// The turn as the player has built it: the working table and the working rack.
+struct Draft {
+    std::vector<Set> sets;
+    std::vector<Tile> rack;
+    bool operator==(const Draft&) const = default;
+    std::vector<std::vector<std::uint32_t>> ids() const;
+};
+
+// The past step on screen while the player looks back.
+struct Replayed {
+    View view;
+    QString caption;
+    bool operator==(const Replayed&) const = default;
+};
+
+// The server's check of the current draft.
+struct Verdict {
+    std::optional<std::uint64_t> opening;
+    std::vector<std::uint64_t> wrong_sets;
+    std::optional<QString> reason;
+    bool too_low = false;
+    bool refused = false;
+    bool operator==(const Verdict&) const = default;
+};
+
+Verdict verdict_of(const std::optional<protocol::Refusal>& refusal);
+
+// One step of the history: its last turn and the tiles then on the table.
+struct Step {
+    Last last;
+    std::vector<std::uint32_t> table;
+    bool operator==(const Step&) const = default;
+};
+
+std::vector<Step> steps(const std::vector<protocol::Past>& pasts);
+
+// Another player's trial table.
+struct Watched {
+    std::vector<Set> sets;
+    layout::Layout places;
+    bool operator==(const Watched&) const = default;
+};
+
+// The summary of the game of a match that finished last.
+struct Summary {
+    std::vector<std::int64_t> gains;
+    std::vector<std::uint64_t> winners;
+    std::vector<std::int64_t> rack_values;
+    std::uint64_t game = 0;
+    bool operator==(const Summary&) const = default;
+};
+
+struct TableFit {
+    std::uint64_t columns = 1;
+    std::uint64_t rows = 1;
+    float tile = 0;
+    float height = 0;
+    bool operator==(const TableFit&) const = default;
+};
+
+struct TablePlacement {
+    std::vector<Set> sets;
+    std::uint64_t columns = 1;
+    std::uint64_t rows = 1;
+    std::vector<layout::Placed> placed;
+};
+
+// The explanation of a table tile: the joker's, then who laid it.
+std::optional<QString> explained(bool joker, const std::optional<QString>& laid_by);
+
+// The largest table grid drawn; beyond it a state is refused.
+inline constexpr std::uint64_t MOST_GRID = 64;
+
+// One tile as the board draws it, in pixels of the table area or the rack.
+struct TileLook {
+    std::uint32_t id = 0;
+    bool on_rack = false;
+    float x = 0, y = 0, size = 0;
+    QString number;  // empty for a joker
+    std::uint32_t ink = 0;
+    bool joker = false;
+    std::optional<std::uint32_t> outline;
+    float opacity = 1;
+    bool operator==(const TileLook&) const = default;
+};
+
+struct Board {
+    float tile = 0;           // the table's tile size
+    float rack_tile = 0;      // the rack's
+    float table_width = 0, table_height = 0;
+    float cell_width = 0, cell_height = 0;
+    float rack_cell_width = 0, rack_cell_height = 0;
+    std::uint64_t columns = 0, rows = 0;
+    std::uint64_t rack_columns = 0, rack_rows = 0;
+    bool rack = false;
+    QString rack_caption;
+    settings::Palette palette;
+    std::vector<TileLook> tiles;
+    bool operator==(const Board&) const = default;
+};
+
+class TileRummyTable : public protocol::Table {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the game's open function")
+    Q_PROPERTY(bool shown READ has_view NOTIFY changed)
+    Q_PROPERTY(bool hasRack READ has_rack NOTIFY changed)
+    Q_PROPERTY(double tableWidth READ table_width NOTIFY changed)
+    Q_PROPERTY(double tableHeight READ table_height NOTIFY changed)
+    Q_PROPERTY(double rackWidth READ rack_width NOTIFY changed)
+    Q_PROPERTY(double rackHeight READ rack_height NOTIFY changed)
+    Q_PROPERTY(QString rackCaption READ rack_caption NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
+    Q_PROPERTY(bool animating READ animating NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* tableTiles READ table_tiles CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* rackTiles READ rack_tiles CONSTANT)
+public:
+    explicit TileRummyTable(morvane_kit::Context& context,
+                            const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
+
+    // The table protocol.
+    protocol::Shown show(protocol::Position position) override;
+    QString headline() const override;
+    std::optional<protocol::Standings> standings() const override;
+    std::vector<protocol::Action> actions() const override;
+    void act(std::string_view name) override;
+    std::optional<protocol::Ask> ask(std::string_view name) const override;
+    std::vector<protocol::Tag> tags() const override;
+    std::vector<protocol::Action> tools() const override;
+    std::optional<QString> player_detail(protocol::Seat seat) const override;
+    std::optional<std::uint32_t> player_ring(protocol::Seat seat) const override;
+    void fit(float width, float height) override;
+    std::optional<float> wide() const override;
+    protocol::Shown replay(std::optional<protocol::Past> past) override;
+    QString caption() const override;
+    void recent(const std::vector<protocol::Past>& pasts) override;
+    std::optional<protocol::Json> shared() const override;
+    void watch(std::optional<protocol::Seat> seat, std::optional<protocol::Json> value) override;
+    morvane_kit::Subscription on_draft(QObject* receiver, protocol::DraftCallback callback) override;
+    void checked(std::optional<protocol::Checked> answer) override;
+    void play_choice(const protocol::Choice& choice) override;
+    bool settled() const override;
+
+    // The entity's own questions.
+    std::vector<std::uint32_t> own() const;
+    QString name(std::uint64_t seat) const;
+    bool changed_draft() const;
+    std::vector<std::uint32_t> fresh() const;
+    std::optional<QString> reason() const;
+    std::optional<std::uint32_t> ring(std::uint32_t id, const View& view, bool laying) const;
+    void remember(std::uint64_t game);
+    std::optional<Summary> summary(const View& view) const;
+    QString opening(std::uint32_t needed) const;
+    std::vector<Last> plays_since(const View& view) const;
+    // The view the headline, tags and details describe.
+    const View* described() const;
+
+    // The turn.
+    std::optional<protocol::Json> play() const;
+    std::optional<protocol::Json> arrange(Draft next);
+    void request(std::optional<protocol::Json> candidate);
+
+    // The rack.
+    rack::Arrangement shown_cells() const;
+    rack::Arrangement cells_for(const std::vector<Tile>& tiles) const;
+    void keep_cells(rack::Arrangement cells);
+
+    // Sizing.
+    std::pair<float, float> sizes(const View& view, bool working) const;
+    std::uint64_t rack_rows(const rack::Arrangement& cells, float width, float size) const;
+    TableFit table_fit(const View& view, bool working) const;
+    std::optional<TablePlacement> table_placed() const;
+    std::vector<At> places() const;
+    std::vector<At> moved_places() const;
+    void keep_table(layout::Layout next);
+    void hold_table(layout::Layout next);
+    const std::vector<Set>& shown_sets(const View& view, bool working) const;
+
+    // Marking.
+    std::vector<std::uint32_t> markable() const;
+    std::vector<std::uint32_t> mark_order() const;
+    std::vector<std::uint32_t> laying_now(const std::vector<Set>& sets) const;
+    Q_INVOKABLE void mark(int id, bool extend);
+
+    // A frame of the board.
+    void render();
+    Q_INVOKABLE void frame() { render(); }
+    const Board& board() const { return board_; }
+
+    // The state the board and the tests read.
+    const std::optional<protocol::Position>& position() const { return position_; }
+    const std::optional<View>& view() const { return view_; }
+    const std::vector<Move>& moves() const { return moves_; }
+    const Draft& draft() const { return draft_; }
+    const std::optional<Verdict>& verdict() const { return verdict_; }
+    const std::optional<Replayed>& past() const { return past_; }
+    const Marks& marks() const { return marks_; }
+    const std::optional<std::string>& game_id() const { return game_id_; }
+    const std::vector<std::uint32_t>& drawn() const { return drawn_; }
+    const layout::Layout& table_layout() const { return table_layout_; }
+    const std::optional<layout::Layout>& base_layout() const { return base_layout_; }
+    const std::optional<rack::Arrangement>& rack_cells() const { return rack_cells_; }
+    const std::optional<std::uint64_t>& seen_game() const { return seen_game_; }
+    const std::optional<Watched>& watched() const { return watched_; }
+    const std::vector<Step>& history() const { return recent_; }
+    const zoom::Zoom& zoom() const { return zoom_; }
+    const morvane_kit::appear::Appear<std::uint32_t>& appear() const { return appear_; }
+    bool penalty_asked() const { return penalty_asked_; }
+    bool touch_sent() const { return touch_sent_; }
+    std::pair<float, float> area() const { return fit_; }
+    // The zoom frame's last laid-out size, which the zoom actions scale about.
+    void set_frame(float width, float height) { frame_ = std::pair{width, height}; }
+
+    bool has_view() const { return view_.has_value() || past_.has_value(); }
+    bool has_rack() const { return board_.rack; }
+    double table_width() const { return board_.table_width; }
+    double table_height() const { return board_.table_height; }
+    double rack_width() const;
+    double rack_height() const;
+    QString rack_caption() const { return board_.rack_caption; }
+    QString empty_text() const;
+    bool animating() const { return animating_; }
+    morvane_kit::ui::KeyedListModel* table_tiles() { return &table_tiles_; }
+    morvane_kit::ui::KeyedListModel* rack_tiles() { return &rack_tiles_; }
+
+private:
+    void settle() override { render(); }
+    bool play_possible() const;
+    void send(const Move& move);
+    Move turn_play() const;
+    Board draw(morvane_kit::Instant now) const;
+    void publish();
+    void store(std::string_view kind, std::optional<Json> value);
+
+    morvane_kit::Context& context_;
+    const morvane_kit::Clock& clock_;
+    std::optional<protocol::Position> position_;
+    std::optional<View> view_;
+    std::vector<Move> moves_;
+    Draft draft_;
+    std::optional<Verdict> verdict_;
+    std::optional<Replayed> past_;
+    morvane_kit::appear::Appear<std::uint32_t> appear_;
+    std::optional<std::uint64_t> seen_game_;
+    std::optional<std::string> game_id_;
+    std::vector<std::uint32_t> drawn_;
+    layout::Layout table_layout_;
+    std::optional<layout::Layout> base_layout_;
+    std::vector<std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> split_pairs_;
+    std::vector<Step> recent_;
+    Marks marks_;
+    std::optional<Watched> watched_;
+    std::optional<rack::Arrangement> rack_cells_;
+    std::pair<float, float> fit_{1088, 686};
+    std::optional<std::pair<float, float>> frame_;
+    zoom::Zoom zoom_;
+    bool touch_sent_ = false;
+    bool penalty_asked_ = false;
+    // A check that failed answers the candidate without a verdict.
+    bool answered_ = false;
+    bool animating_ = false;
+    Board board_;
+    morvane_kit::ui::KeyedListModel table_tiles_;
+    morvane_kit::ui::KeyedListModel rack_tiles_;
+};
+
+// The game's open function: a new table behind its handle.
+std::unique_ptr<protocol::TableHandle> open(morvane_kit::Context& context);
+
+}  // namespace tilerummy::view
