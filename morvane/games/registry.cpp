@@ -20,6 +20,7 @@
 #include "protocols/skitgubbe/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
+#include "protocols/tilerummy/src/lib/protocol.h"
 #include "protocols/zovivove/src/lib/protocol.h"
 
 // Each game's QML module is linked statically; its board views load from here on.
@@ -41,6 +42,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SkitgubbePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_TileRummyPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ZovivoVePlugin)
 
 namespace morvane::games {
@@ -67,6 +69,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sueca::PROTOCOL,
     &sudoku::PROTOCOL,
     &candlewold::PROTOCOL,
+    &tilerummy::PROTOCOL,
     &zovivove::PROTOCOL,
     &rodizid::PROTOCOL,
 };

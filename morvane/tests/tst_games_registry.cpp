@@ -53,6 +53,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"sueca", FIXTURES_SUECA "/start.json"},
     {"sudoku", FIXTURES_SUDOKU "/start.json"},
     {"candlewold", FIXTURES_CANDLEWOLD "/start.json"},
+    {"tile-rummy", FIXTURES_TILERUMMY "/start.json"},
     {"zovivove", FIXTURES_ZOVIVOVE "/start.json"},
     {"rodizid", FIXTURES_RODIZID "/start.json"},
 };
