@@ -329,7 +329,8 @@ void TileRummyTable::act(std::string_view name) {
         if (view_) (void)arrange(Draft{view_->sets, view_->rack});
         split_pairs_.clear();
     } else if (name == "zoom_in" || name == "zoom_out") {
-        const auto [w, h] = frame_.value_or(std::pair{0.0f, 0.0f});
+        const Bounds frame = frame_bounds_.value_or(Bounds{});
+        const float w = frame.width, h = frame.height;
         zoom_ = zoom_.by(name == "zoom_in" ? 1.25f : 0.8f, w / 2, h / 2, w, h);
     } else if (name == "zoom_fit") {
         zoom_ = {};

@@ -28,6 +28,7 @@
 #include "protocols/tilerummy/src/lib/rack.h"
 #include "protocols/tilerummy/src/lib/records.h"
 #include "protocols/tilerummy/src/settings/settings.h"
+#include "protocols/tilerummy/src/view/moves.h"
 
 namespace morvane_kit {
 class Context;
@@ -139,6 +140,29 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
+// The zoom frame's last laid-out bounds, in window pixels.
+struct Bounds {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Bounds&) const = default;
+    bool holds(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+// A whole set dragged over the table: 0 over a cell, 1 staged, 2 none.
+struct SetDrag {
+    std::uint8_t state = 2;
+    std::uint64_t set = 0, column = 0, row = 0, grab = 0;
+    bool operator==(const SetDrag&) const = default;
+};
+
+// What a carry of one tile or a marked group takes along.
+struct DragTile {
+    Tile tile;
+    std::vector<Tile> rest;
+    settings::Palette palette;
+    float size = 0;
+    bool operator==(const DragTile&) const = default;
+};
+
 class TileRummyTable : public protocol::Table {
     Q_OBJECT
     QML_ELEMENT
@@ -222,6 +246,32 @@ public:
     std::vector<std::uint32_t> laying_now(const std::vector<Set>& sets) const;
     Q_INVOKABLE void mark(int id, bool extend);
 
+    // Dropping.
+    void drop_tile(std::uint32_t tile, const Spot& spot);
+    void drop_tile_at(std::uint32_t tile, std::uint64_t column, std::uint64_t row);
+    void join_from_the_left(std::uint32_t tile, std::uint64_t set, std::uint64_t column, std::uint64_t row);
+    void drop_on_rack(std::uint32_t tile, std::uint64_t column, std::uint64_t row);
+    std::optional<std::pair<float, float>> frame_pointer(float x, float y) const;
+    // The table cell under a point of the frame, zoom and scroll counted.
+    grid::Cell cell_under(float x, float y) const;
+    bool on_felt(float x, float y) const;
+    bool drop_on_table(std::uint32_t tile, float x, float y);
+    void drop_set(std::uint64_t set);
+    void move_set(std::uint64_t set, std::uint64_t column, std::uint64_t row);
+
+    // Dragging.
+    bool tiles_movable() const;
+    bool rack_movable() const;
+    std::pair<DragTile, std::vector<std::uint32_t>> dragged(const Tile& tile, float size) const;
+    void carry_start(const DragTile& payload, std::vector<std::uint32_t> ids);
+    void carry(float x, float y, Bounds area);
+    void hold(float x, float y, Bounds area, std::uint64_t set, std::uint64_t grab);
+    // A carry that ended without a drop.
+    void carry_ended();
+    void set_frame_bounds(Bounds bounds) { frame_bounds_ = bounds; }
+
+    void stage(std::string_view text) override;
+
     // A frame of the board.
     void render();
     Q_INVOKABLE void frame() { render(); }
@@ -249,7 +299,16 @@ public:
     bool touch_sent() const { return touch_sent_; }
     std::pair<float, float> area() const { return fit_; }
     // The zoom frame's last laid-out size, which the zoom actions scale about.
-    void set_frame(float width, float height) { frame_ = std::pair{width, height}; }
+    void set_frame(float width, float height) { frame_bounds_ = Bounds{0, 0, width, height}; }
+    const std::optional<Bounds>& frame_bounds() const { return frame_bounds_; }
+    const std::vector<SplitPair>& split_pairs() const { return split_pairs_; }
+    const std::optional<std::uint32_t>& carrying() const { return carrying_; }
+    const std::vector<std::uint32_t>& carried_ids() const { return carried_ids_; }
+    const SetDrag& set_drag() const { return set_drag_; }
+    bool pointer_inside() const { return pointer_inside_; }
+    std::pair<float, float> pointer() const { return pointer_; }
+    bool lift_held() const { return lift_held_; }
+    const std::optional<grid::Cell>& hover_cell() const { return hover_cell_; }
 
     bool has_view() const { return view_.has_value() || past_.has_value(); }
     bool has_rack() const { return board_.rack; }
@@ -271,6 +330,8 @@ private:
     Board draw(morvane_kit::Instant now) const;
     void publish();
     void store(std::string_view kind, std::optional<Json> value);
+    void stage_one(std::string_view command);
+    void lay_first_rack_tiles();
 
     morvane_kit::Context& context_;
     const morvane_kit::Clock& clock_;
@@ -286,13 +347,22 @@ private:
     std::vector<std::uint32_t> drawn_;
     layout::Layout table_layout_;
     std::optional<layout::Layout> base_layout_;
-    std::vector<std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> split_pairs_;
+    std::vector<SplitPair> split_pairs_;
     std::vector<Step> recent_;
     Marks marks_;
     std::optional<Watched> watched_;
     std::optional<rack::Arrangement> rack_cells_;
     std::pair<float, float> fit_{1088, 686};
-    std::optional<std::pair<float, float>> frame_;
+    std::optional<Bounds> frame_bounds_;
+    std::optional<std::uint32_t> carrying_;
+    std::vector<std::uint32_t> carried_ids_;
+    SetDrag set_drag_;
+    bool pointer_inside_ = false;
+    std::pair<float, float> pointer_{0, 0};
+    bool lift_held_ = false;
+    bool edge_armed_ = false;
+    std::optional<std::uint32_t> staged_tile_;
+    std::optional<grid::Cell> hover_cell_;
     zoom::Zoom zoom_;
     bool touch_sent_ = false;
     bool penalty_asked_ = false;
