@@ -2,60 +2,85 @@ import QtQuick
 import Morvane.Kit
 import Morvane.Games.TileRummy
 
-// The tile rummy board: the felt with the table's sets, and under it the player's
-// rack. Everything shown comes from the table; a click on a tile marks it.
+// The tile rummy board: the felt with the table's sets, their insertion places and the
+// empty cells, and under it the player's rack with its sort buttons. Everything shown
+// comes from the table; tiles, marked groups and whole sets are carried with the kit's
+// drags, and a click on a tile marks it (Shift for a range).
 Item {
     id: board
     property TileRummyTable table: null
     readonly property real pad: Theme.rem
-    implicitWidth: table && table.shown ? Math.max(table.tableWidth, table.rackWidth) + 2 * pad : 0
+    implicitWidth: table && table.shown ? Math.max(table.frameWidth, table.rackWidth) + 2 * pad : 0
     implicitHeight: table && table.shown ? content.implicitHeight + 2 * pad : 0
     width: implicitWidth
     height: implicitHeight
     visible: table !== null && table.shown
 
     // One tile face: the rim, the inset and the number in its colour, or the joker's star.
-    component Face: Item {
-        id: face
+    Component {
+        id: faceView
+        Item {
+            id: face
+            property var look
+            Rectangle {
+                anchors.fill: parent
+                radius: face.look.size * 0.12
+                color: face.look.body
+                border.color: face.look.outlined ? face.look.outline : face.look.rim
+                border.width: face.look.outlined ? Math.max(2, face.look.size * 0.08) : 1
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: Math.max(2, face.look.size * 0.08)
+                    radius: face.look.size * 0.08
+                    color: face.look.inset
+                }
+            }
+            Text {
+                anchors.centerIn: parent
+                text: face.look.joker ? "\u2605" : face.look.number
+                textFormat: Text.PlainText
+                color: face.look.ink
+                font.family: "DejaVu Sans"
+                font.bold: true
+                font.pixelSize: Math.max(1, face.look.size * 0.55)
+            }
+        }
+    }
+
+    // A tile in its place: carried alone or with its marked group, marked by a click.
+    component TileItem: Item {
+        id: tile
         required property var row
+        objectName: "tile-" + row.id
+        x: row.x
+        y: row.y
         width: row.size
         height: row.size * 1.4
         opacity: row.opacity
-        Rectangle {
+        CarriedSource {
             anchors.fill: parent
-            radius: face.row.size * 0.12
-            color: face.row.rim
-            border.color: face.row.outlined ? face.row.outline : "transparent"
-            border.width: face.row.outlined ? Math.max(2, face.row.size * 0.08) : 0
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: Math.max(2, face.row.size * 0.08)
-                radius: face.row.size * 0.08
-                color: face.row.inset
-            }
-        }
-        Text {
-            anchors.centerIn: parent
-            text: face.row.joker ? "\u2605" : face.row.number
-            textFormat: Text.PlainText
-            color: face.row.ink
-            font.family: "DejaVu Sans"
-            font.bold: true
-            font.pixelSize: Math.max(1, face.row.size * 0.55)
+            carrier: tile.row.movable && board.table ? board.table.tileCarrier : null
+            item: board.table ? board.table.tile(tile.row.id) : undefined
+            look: tile.row
+            view: faceView
+            dragLayer: overlay
         }
         Reach {
-            objectName: "tile-" + face.row.id
             anchors.fill: parent
-            key: "tile-" + face.row.id
-            label: face.row.spoken
-            onActivated: board.table.mark(face.row.id, false)
+            key: "tile-" + tile.row.id
+            label: tile.row.spoken
+            taps: false
+            onActivated: board.table.click(tile.row.id, false)
+        }
+        TapHandler {
+            onTapped: (point) => board.table.click(tile.row.id, (point.modifiers & Qt.ShiftModifier) !== 0)
         }
     }
 
     Rectangle {
         anchors.fill: parent
         radius: Theme.rem * 0.75
-        color: "#1f5540"
+        color: board.table ? board.table.felt : "transparent"
         border.color: "#1f130a"
         border.width: 1
     }
@@ -66,35 +91,162 @@ Item {
         y: board.pad
         spacing: Theme.rem * 0.75
 
+        // The zoom frame: the table, scaled and scrolled by the table's zoom.
         Item {
-            objectName: "felt"
-            width: board.table ? board.table.tableWidth : 0
-            height: board.table ? board.table.tableHeight : 0
+            id: frame
+            objectName: "frame"
+            width: board.table ? board.table.frameWidth : 0
+            height: board.table ? board.table.frameHeight : 0
             clip: true
+            function report() {
+                if (!board.table) return
+                const p = frame.mapToItem(null, 0, 0)
+                board.table.frame_at(p.x, p.y, frame.width, frame.height)
+            }
+            onWidthChanged: report()
+            onHeightChanged: report()
+            onXChanged: report()
+            onYChanged: report()
+            Component.onCompleted: report()
+
             Text {
                 anchors.centerIn: parent
                 visible: text !== ""
                 text: board.table ? board.table.emptyText : ""
                 textFormat: Text.PlainText
                 color: "#f4f1ea"
+                opacity: 0.7
                 font.pixelSize: Theme.rem
             }
-            Repeater {
-                model: board.table ? board.table.tableTiles : null
-                delegate: Face {
-                    required property var row
-                    x: row.x
-                    y: row.y
+
+            Item {
+                id: felt
+                objectName: "felt"
+                x: board.table ? -board.table.zoomX : 0
+                y: board.table ? -board.table.zoomY : 0
+
+                // Empty cells take a tile (a new set there, or the front of the set to
+                // their right) and a whole set.
+                Repeater {
+                    model: board.table ? board.table.emptyCells : null
+                    delegate: Item {
+                        id: cell
+                        required property var row
+                        objectName: "cell-" + row.place
+                        x: row.x
+                        y: row.y
+                        width: row.width
+                        height: row.height
+                        DragLanding {
+                            id: forTile
+                            anchors.fill: parent
+                            landing: board.table ? board.table.tileLanding : null
+                            place: cell.row.place
+                            fills: false
+                        }
+                        DragLanding {
+                            id: forSet
+                            anchors.fill: parent
+                            landing: board.table ? board.table.setLanding : null
+                            place: cell.row.place
+                            fills: false
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: parent.width * 0.04
+                            radius: 3
+                            color: forTile.lit || forSet.lit || cell.row.hover ? Highlight.dropFill : "transparent"
+                            border.color: Qt.rgba(0.96, 0.95, 0.92, 0.12)
+                            border.width: 1
+                        }
+                    }
+                }
+
+                // Each set: its insertion places, a strip to carry it by, and the badge
+                // of a set the check refused.
+                Repeater {
+                    model: board.table ? board.table.tableSets : null
+                    delegate: Item {
+                        id: set
+                        required property var row
+                        objectName: "set-" + row.set
+                        x: row.x
+                        y: row.y
+                        width: row.width
+                        height: row.height
+                        Rectangle {
+                            objectName: "wrong"
+                            visible: set.row.wrong
+                            anchors.fill: parent
+                            radius: 4
+                            color: "transparent"
+                            border.color: "#e5484d"
+                            border.width: 2
+                        }
+                        Repeater {
+                            model: set.row.places
+                            delegate: DragLanding {
+                                id: spot
+                                required property var modelData
+                                objectName: "place-" + modelData.place
+                                x: modelData.left
+                                width: modelData.width
+                                height: set.height
+                                landing: board.table ? board.table.tileLanding : null
+                                place: modelData.place
+                                fills: false
+                                Rectangle {
+                                    visible: spot.lit
+                                    x: spot.modelData.marker - spot.modelData.left - width / 2
+                                    width: Math.max(3, (board.table ? board.table.tileSize : 0) * 0.06)
+                                    height: parent.height
+                                    color: Highlight.dropFill
+                                }
+                            }
+                        }
+                        CarriedSource {
+                            objectName: "handle-" + set.row.set
+                            y: parent.height * 0.88
+                            width: parent.width
+                            height: parent.height * 0.12
+                            carrier: set.row.movable && board.table ? board.table.setCarrier : null
+                            item: board.table ? board.table.carried_set(set.row.set) : undefined
+                            look: ({})
+                            view: handleView
+                            dragLayer: overlay
+                        }
+                    }
+                }
+
+                Repeater {
+                    model: board.table ? board.table.tableTiles : null
+                    delegate: TileItem {}
                 }
             }
         }
 
-        Text {
+        Row {
             visible: board.table !== null && board.table.hasRack
-            text: board.table ? board.table.rackCaption : ""
-            textFormat: Text.PlainText
-            color: "#f4f1ea"
-            font.pixelSize: Theme.rem * 0.875
+            spacing: Theme.rem * 0.5
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: board.table ? board.table.rackCaption : ""
+                textFormat: Text.PlainText
+                color: "#f4f1ea"
+                font.pixelSize: Theme.rem * 0.875
+            }
+            Repeater {
+                model: board.table ? board.table.sortButtons : null
+                delegate: Button {
+                    required property var row
+                    elementId: row.name
+                    objectName: row.name
+                    text: row.label
+                    size: "small"
+                    highlighted: row.selected
+                    onClicked: board.table.act_on(row.name)
+                }
+            }
         }
 
         Rectangle {
@@ -105,13 +257,35 @@ Item {
             radius: Theme.rem * 0.375
             color: "#3a2a1c"
             Repeater {
-                model: board.table ? board.table.rackTiles : null
-                delegate: Face {
+                model: board.table ? board.table.rackCells : null
+                delegate: DragLanding {
                     required property var row
+                    objectName: "rack-" + row.place
                     x: row.x
                     y: row.y
+                    width: board.table ? board.table.rackCellWidth : 0
+                    height: board.table ? board.table.rackCellHeight : 0
+                    landing: board.table ? board.table.tileLanding : null
+                    place: row.place
+                    radius: 3
                 }
+            }
+            Repeater {
+                model: board.table ? board.table.rackTiles : null
+                delegate: TileItem {}
             }
         }
     }
+
+    Component {
+        id: handleView
+        Rectangle {
+            property var look
+            radius: height / 2
+            color: Qt.rgba(0.96, 0.95, 0.92, 0.35)
+        }
+    }
+
+    DragLayer { id: overlay; anchors.fill: parent }
+    GlideFrames { target: board.table }
 }

@@ -116,7 +116,76 @@ std::optional<QString> explained(bool joker, const std::optional<QString>& laid_
 
 TileRummyTable::TileRummyTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), appear_(clock.now()) {
+    namespace drag = morvane_kit::drag;
+    tile_carrier_ = drag::carry_held<CarriedTile>(this, [](TileRummyTable& t, const CarriedTile& c, QPointF) {
+                        const auto id = static_cast<std::uint32_t>(c.id);
+                        std::optional<Tile> found;
+                        for (const auto& set : t.draft_.sets)
+                            for (const auto& tile : set)
+                                if (!found && tile.id == id) found = tile;
+                        for (const auto& tile : t.draft_.rack)
+                            if (!found && tile.id == id) found = tile;
+                        if (!found) return;
+                        auto [payload, ids] = t.dragged(*found, t.board_.tile);
+                        t.carry_start(payload, std::move(ids));
+                    })->on_dropped_nowhere([](TileRummyTable& t, const CarriedTile&) { t.carry_ended(); });
+    set_carrier_ = drag::carry_held<CarriedSet>(this, [](TileRummyTable& t, const CarriedSet&, QPointF grab) {
+                       const double pitch = t.board_.cell_width;
+                       t.set_grab_ = pitch > 0 ? count_of(std::floor(grab.x() / pitch)) : 0;
+                   })->on_dropped_nowhere([](TileRummyTable& t, const CarriedSet&) { t.carry_ended(); });
+    tile_landing_ = drag::landing<CarriedTile, QString>(
+        this, [this](const CarriedTile&, const QString& place) { return takes_tile(place); },
+        [](TileRummyTable& t, const CarriedTile& c, const QString& place) {
+            t.drop_tile_on(static_cast<std::uint32_t>(c.id), place);
+        });
+    set_landing_ = drag::landing<CarriedSet, QString>(
+        this, [this](const CarriedSet&, const QString&) { return tiles_movable(); },
+        [](TileRummyTable& t, const CarriedSet& c, const QString& place) {
+            t.drop_set_on(static_cast<std::uint64_t>(std::max(0, c.set)), t.set_grab_, place);
+        });
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
+}
+
+namespace {
+
+std::vector<std::uint64_t> place_numbers(const QString& place, const QString& head) {
+    std::vector<std::uint64_t> out;
+    const auto parts = place.split(':');
+    if (parts.isEmpty() || parts[0] != head) return out;
+    for (qsizetype k = 1; k < parts.size(); ++k) {
+        bool ok = false;
+        const auto n = parts[k].toULongLong(&ok);
+        if (!ok) return {};
+        out.push_back(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool TileRummyTable::takes_tile(const QString& place) const {
+    if (place.startsWith("rack:")) return rack_movable() && !past_;
+    return tiles_movable();
+}
+
+void TileRummyTable::drop_tile_on(std::uint32_t tile, const QString& place) {
+    if (const auto n = place_numbers(place, "in"); n.size() == 2) drop_tile(tile, InSet{n[0], n[1]});
+    else if (const auto e = place_numbers(place, "end"); e.size() == 1) drop_tile(tile, EndOfSet{e[0]});
+    else if (const auto r = place_numbers(place, "rack"); r.size() == 2) {
+        if (!past_) drop_on_rack(tile, r[0], r[1]);
+    } else if (const auto c = place_numbers(place, "cell"); c.size() == 2) {
+        const auto cell = std::find_if(board_.cells.begin(), board_.cells.end(),
+                                       [&](const CellLook& x) { return x.column == c[0] && x.row == c[1]; });
+        if (cell != board_.cells.end() && cell->joins) join_from_the_left(tile, *cell->joins, c[0], c[1]);
+        else drop_tile_at(tile, c[0], c[1]);
+    }
+}
+
+void TileRummyTable::drop_set_on(std::uint64_t set, std::uint64_t grab, const QString& place) {
+    const auto c = place_numbers(place, "cell");
+    if (c.size() != 2) return;
+    set_drag_ = SetDrag{0, set, c[0], c[1], grab};
+    drop_set(set);
 }
 
 // ---- the entity's questions
@@ -214,6 +283,7 @@ protocol::Shown TileRummyTable::show(protocol::Position position) {
         }
     }
     const auto before = ids_of(draft_.sets);
+    const bool had_view = view_.has_value();
     std::optional<View> previous;
     if (position_ && position_->game_id == position.game_id && view_) previous = *view_;
 
@@ -251,7 +321,8 @@ protocol::Shown TileRummyTable::show(protocol::Position position) {
     view_ = std::move(next);
 
     const auto now = clock_.now();
-    appear_.see(before);
+    // The first position comes all at once; later ones fade in what is new.
+    if (had_view) appear_.see(before);
     appear_.follow(ids_of(view_->sets), ks::moving(context_) && !past_, now);
 
     auto drawn = rack::drawn(previous ? &*previous : nullptr, *view_, drawn_);
@@ -939,6 +1010,38 @@ Board TileRummyTable::draw(morvane_kit::Instant now) const {
         }
     }
     out.table_height = std::max(out.table_height, out.cell_height * static_cast<float>(used));
+    out.live = live;
+    for (const auto& p : placed) {
+        if (p.key >= sets.size()) continue;
+        const std::size_t n = sets[p.key].size();
+        SetLook look;
+        look.set = p.key;
+        look.ids = ids_of(sets[p.key]);
+        look.x = static_cast<float>(p.cell.column) * out.cell_width;
+        look.y = static_cast<float>(p.cell.row) * out.cell_height;
+        look.width = static_cast<float>(n) * out.cell_width;
+        look.height = out.cell_height;
+        look.places = drop_places(0, n, out.cell_width, look.width, s);
+        look.wrong = live && verdict_ &&
+                     std::find(verdict_->wrong_sets.begin(), verdict_->wrong_sets.end(), p.key) != verdict_->wrong_sets.end();
+        out.sets.push_back(std::move(look));
+    }
+    // The cells no set's tiles cover; one that a set starts right of joins it.
+    const std::uint64_t drawn_rows = std::max<std::uint64_t>(fit.rows, used);
+    for (std::uint64_t r = 0; r < drawn_rows && r < MOST_GRID * 4; ++r)
+        for (std::uint64_t c = 0; c < fit.columns && c < MOST_GRID * 4; ++c) {
+            bool covered = false;
+            std::optional<std::uint64_t> joins;
+            for (const auto& p : placed) {
+                if (p.cell.row != r || p.key >= sets.size()) continue;
+                const std::size_t n = std::max<std::size_t>(1, sets[p.key].size());
+                if (p.cell.column <= c && c < p.cell.column + n) covered = true;
+                if (p.cell.column == c + 1) joins = p.key;
+            }
+            if (covered) continue;
+            out.cells.push_back({c, r, static_cast<float>(c) * out.cell_width, static_cast<float>(r) * out.cell_height,
+                                 out.cell_width, out.cell_height, joins});
+        }
     if (d->seated()) {
         out.rack = true;
         const auto& tiles = live ? draft_.rack : d->rack;
@@ -967,6 +1070,8 @@ Board TileRummyTable::draw(morvane_kit::Instant now) const {
             out.tiles.push_back(std::move(look));
         }
         out.rack_rows = std::max<std::uint64_t>(2, rows);
+        for (std::uint64_t r = 0; r < out.rack_rows; ++r)
+            for (std::uint64_t c = 0; c < per_row; ++c) out.rack_cells.emplace_back(c, r);
         out.rack_caption = counted("tile_rummy.your_rack", morvane_kit::text::widened(tiles.size()));
     }
     return out;
@@ -997,11 +1102,65 @@ void TileRummyTable::publish() {
                         {"body", colour(board_.palette.body)},
                         {"inset", colour(board_.palette.inset)},
                         {"rim", colour(board_.palette.rim)},
-                        {"spoken", t.joker ? said("tile_rummy.explain.joker") : t.number}};
+                        {"spoken", t.joker ? said("tile_rummy.explain.joker") : t.number},
+                        {"movable", t.on_rack ? rack_movable() : board_.live && tiles_movable()}};
         (t.on_rack ? rack : table).push_back({QString::number(t.id), std::move(row)});
     }
     table_tiles_.set(std::move(table));
     rack_tiles_.set(std::move(rack));
+
+    std::vector<morvane_kit::ui::KeyedListModel::Item> sets, cells, rack_cells, sorts;
+    for (const auto& set : board_.sets) {
+        QVariantList places;
+        for (const auto& p : set.places) {
+            const bool end = p.position == set.ids.size();
+            places.push_back(QVariantMap{{"left", p.left},
+                                         {"width", p.width},
+                                         {"marker", p.marker},
+                                         {"place", end ? QString("end:%1").arg(set.set)
+                                                       : QString("in:%1:%2").arg(set.set).arg(p.position)}});
+        }
+        // Keyed by its first tile, which survives most changes of the set.
+        sets.push_back({QString("set-%1").arg(set.ids.empty() ? 0 : set.ids.front()),
+                        QVariantMap{{"set", int(set.set)},
+                                    {"x", set.x},
+                                    {"y", set.y},
+                                    {"width", set.width},
+                                    {"height", set.height},
+                                    {"places", places},
+                                    {"wrong", set.wrong},
+                                    {"movable", board_.live && tiles_movable()}}});
+    }
+    for (const auto& c : board_.cells)
+        cells.push_back({QString("cell-%1-%2").arg(c.column).arg(c.row),
+                         QVariantMap{{"x", c.x},
+                                     {"y", c.y},
+                                     {"width", c.width},
+                                     {"height", c.height},
+                                     {"joins", c.joins.has_value()},
+                                     {"place", QString("cell:%1:%2").arg(c.column).arg(c.row)},
+                                     {"hover", hover_cell_ && hover_cell_->column == c.column && hover_cell_->row == c.row}}});
+    for (const auto& [c, r] : board_.rack_cells)
+        rack_cells.push_back({QString("rack-%1-%2").arg(c).arg(r),
+                              QVariantMap{{"x", double(c) * board_.rack_cell_width},
+                                          {"y", double(r) * board_.rack_cell_height},
+                                          {"place", QString("rack:%1:%2").arg(c).arg(r)}}});
+    if (board_.rack) {
+        const auto order = settings::rack_order(context_);
+        const std::pair<const char*, settings::RackOrder> buttons[] = {{"own_order", settings::RackOrder::own},
+                                                                      {"sort_number", settings::RackOrder::number},
+                                                                      {"sort_colour", settings::RackOrder::colour}};
+        const char* labels[] = {"tile_rummy.own_order", "tile_rummy.sort_by_number", "tile_rummy.sort_by_colour"};
+        for (std::size_t k = 0; k < 3; ++k)
+            sorts.push_back({QString(buttons[k].first),
+                             QVariantMap{{"name", QString(buttons[k].first)},
+                                         {"label", said(labels[k])},
+                                         {"selected", order == buttons[k].second}}});
+    }
+    table_sets_.set(std::move(sets));
+    empty_cells_.set(std::move(cells));
+    rack_cell_model_.set(std::move(rack_cells));
+    sort_buttons_.set(std::move(sorts));
 }
 
 std::unique_ptr<protocol::TableHandle> open(morvane_kit::Context& context) {

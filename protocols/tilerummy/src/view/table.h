@@ -22,6 +22,7 @@
 #include "morvane-kit/protocol/table.h"
 #include "morvane-kit/protocol/table_handle.h"
 #include "morvane-kit/ui/board_grid.h"
+#include "morvane-kit/ui/carried_drag.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "protocols/tilerummy/src/lib/layout.h"
 #include "protocols/tilerummy/src/lib/marks.h"
@@ -112,6 +113,42 @@ std::optional<QString> explained(bool joker, const std::optional<QString>& laid_
 // The largest table grid drawn; beyond it a state is refused.
 inline constexpr std::uint64_t MOST_GRID = 64;
 
+// What the board's drags carry: one tile (with the marked group it stands for), or a
+// whole set of the working table.
+struct CarriedTile {
+    Q_GADGET
+    Q_PROPERTY(int id MEMBER id)
+public:
+    int id = 0;
+    bool operator==(const CarriedTile&) const = default;
+};
+
+struct CarriedSet {
+    Q_GADGET
+    Q_PROPERTY(int set MEMBER set)
+public:
+    int set = 0;
+    bool operator==(const CarriedSet&) const = default;
+};
+
+// A set as the board draws it: its box on the table and its insertion places.
+struct SetLook {
+    std::uint64_t set = 0;
+    std::vector<std::uint32_t> ids;
+    float x = 0, y = 0, width = 0, height = 0;
+    std::vector<Place> places;
+    bool wrong = false;  // the check refused it
+    bool operator==(const SetLook&) const = default;
+};
+
+// An empty table cell: joins the set to its right when a set starts there.
+struct CellLook {
+    std::uint64_t column = 0, row = 0;
+    float x = 0, y = 0, width = 0, height = 0;
+    std::optional<std::uint64_t> joins;
+    bool operator==(const CellLook&) const = default;
+};
+
 // One tile as the board draws it, in pixels of the table area or the rack.
 struct TileLook {
     std::uint32_t id = 0;
@@ -137,6 +174,10 @@ struct Board {
     QString rack_caption;
     settings::Palette palette;
     std::vector<TileLook> tiles;
+    std::vector<SetLook> sets;
+    std::vector<CellLook> cells;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> rack_cells;  // every rack cell
+    bool live = false;
     bool operator==(const Board&) const = default;
 };
 
@@ -178,6 +219,22 @@ class TileRummyTable : public protocol::Table {
     Q_PROPERTY(bool animating READ animating NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* tableTiles READ table_tiles CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* rackTiles READ rack_tiles CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* tableSets READ table_sets CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* emptyCells READ empty_cells CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* rackCells READ rack_cell_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* sortButtons READ sort_buttons CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Carrier* tileCarrier READ tile_carrier CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Carrier* setCarrier READ set_carrier CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Landing* tileLanding READ tile_landing CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Landing* setLanding READ set_landing CONSTANT)
+    Q_PROPERTY(double zoomX READ zoom_x NOTIFY changed)
+    Q_PROPERTY(double zoomY READ zoom_y NOTIFY changed)
+    Q_PROPERTY(double rackCellWidth READ rack_cell_width NOTIFY changed)
+    Q_PROPERTY(double rackCellHeight READ rack_cell_height NOTIFY changed)
+    Q_PROPERTY(QColor felt READ felt CONSTANT)
+    Q_PROPERTY(double frameWidth READ frame_width NOTIFY changed)
+    Q_PROPERTY(double frameHeight READ frame_height NOTIFY changed)
+    Q_PROPERTY(double tileSize READ tile_size NOTIFY changed)
 public:
     explicit TileRummyTable(morvane_kit::Context& context,
                             const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
@@ -272,6 +329,21 @@ public:
 
     void stage(std::string_view text) override;
 
+    // The board's wiring: what its drags carry and where drops go. A tile's place is
+    // "in:set:position", "end:set", "rack:column:row" or "cell:column:row"; a set's
+    // "cell:column:row".
+    Q_INVOKABLE QVariant tile(int id) const { return QVariant::fromValue(CarriedTile{id}); }
+    Q_INVOKABLE QVariant carried_set(int set) const { return QVariant::fromValue(CarriedSet{set}); }
+    Q_INVOKABLE void act_on(const QString& name) { act(name.toStdString()); }
+    Q_INVOKABLE void click(int id, bool shift) { mark(id, shift); }
+    bool takes_tile(const QString& place) const;
+    void drop_tile_on(std::uint32_t tile, const QString& place);
+    void drop_set_on(std::uint64_t set, std::uint64_t grab, const QString& place);
+    morvane_kit::drag::Carrier* tile_carrier() const { return tile_carrier_; }
+    morvane_kit::drag::Carrier* set_carrier() const { return set_carrier_; }
+    morvane_kit::drag::Landing* tile_landing() const { return tile_landing_; }
+    morvane_kit::drag::Landing* set_landing() const { return set_landing_; }
+
     // A frame of the board.
     void render();
     Q_INVOKABLE void frame() { render(); }
@@ -321,6 +393,23 @@ public:
     bool animating() const { return animating_; }
     morvane_kit::ui::KeyedListModel* table_tiles() { return &table_tiles_; }
     morvane_kit::ui::KeyedListModel* rack_tiles() { return &rack_tiles_; }
+    morvane_kit::ui::KeyedListModel* table_sets() { return &table_sets_; }
+    morvane_kit::ui::KeyedListModel* empty_cells() { return &empty_cells_; }
+    morvane_kit::ui::KeyedListModel* rack_cell_model() { return &rack_cell_model_; }
+    morvane_kit::ui::KeyedListModel* sort_buttons() { return &sort_buttons_; }
+    double zoom_x() const { return zoom_.x; }
+    double zoom_y() const { return zoom_.y; }
+    double rack_cell_width() const { return board_.rack_cell_width; }
+    double rack_cell_height() const { return board_.rack_cell_height; }
+    QColor felt() const { return QColor(0x1f, 0x55, 0x40); }
+    // The zoom frame keeps the unzoomed size; its content grows with the zoom.
+    double frame_width() const { return board_.table_width / std::max(1.0f, zoom_.scale); }
+    double frame_height() const { return board_.table_height / std::max(1.0f, zoom_.scale); }
+    double tile_size() const { return board_.tile; }
+    // The frame's bounds in window pixels, as the board lays it out.
+    Q_INVOKABLE void frame_at(double x, double y, double width, double height) {
+        set_frame_bounds(Bounds{float(x), float(y), float(width), float(height)});
+    }
 
 private:
     void settle() override { render(); }
@@ -363,6 +452,7 @@ private:
     bool edge_armed_ = false;
     std::optional<std::uint32_t> staged_tile_;
     std::optional<grid::Cell> hover_cell_;
+    std::uint64_t set_grab_ = 0;
     zoom::Zoom zoom_;
     bool touch_sent_ = false;
     bool penalty_asked_ = false;
@@ -372,6 +462,14 @@ private:
     Board board_;
     morvane_kit::ui::KeyedListModel table_tiles_;
     morvane_kit::ui::KeyedListModel rack_tiles_;
+    morvane_kit::ui::KeyedListModel table_sets_;
+    morvane_kit::ui::KeyedListModel empty_cells_;
+    morvane_kit::ui::KeyedListModel rack_cell_model_;
+    morvane_kit::ui::KeyedListModel sort_buttons_;
+    morvane_kit::drag::Carrier* tile_carrier_ = nullptr;
+    morvane_kit::drag::Carrier* set_carrier_ = nullptr;
+    morvane_kit::drag::Landing* tile_landing_ = nullptr;
+    morvane_kit::drag::Landing* set_landing_ = nullptr;
 };
 
 // The game's open function: a new table behind its handle.

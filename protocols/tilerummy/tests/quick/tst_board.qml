@@ -1,0 +1,67 @@
+import QtQuick
+import QtTest
+import Morvane.Games.TileRummy
+
+Item {
+    id: root
+    width: 1200
+    height: 900
+
+    Component {
+        id: boardOf
+        TileRummyBoard { x: 10; y: 10 }
+    }
+
+    TestCase {
+        name: "Board"
+        when: windowShown
+
+        function centre(item) { return item.mapToItem(root, item.width / 2, item.height / 2) }
+
+        function drag(from, to) {
+            mousePress(root, from.x, from.y)
+            const steps = 14
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(root, from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps, 10,
+                          Qt.LeftButton)
+            mouseRelease(root, to.x, to.y)
+        }
+
+        function test_a_rack_tile_dragged_onto_a_sets_end_joins_it() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("runs") })
+            tryVerify(() => board.width > 0)
+            compare(board.table.tableTiles.count, 7)
+            const tile = findChild(board, "tile-1")
+            const end = findChild(board, "place-end:0")
+            verify(tile !== null && end !== null)
+            drag(centre(tile), centre(end))
+            tryCompare(board.table.tableTiles, "count", 8)
+            compare(board.table.rackTiles.count, 9)
+            // Nothing was played: the turn is only drafted.
+            compare(tables.sent.length, 0)
+        }
+
+        function test_a_set_dragged_by_its_strip_moves_to_empty_felt() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("runs") })
+            tryVerify(() => board.width > 0)
+            const handle = findChild(board, "handle-1")
+            const cell = findChild(board, "cell-cell:0:3")
+            verify(handle !== null && cell !== null)
+            const from = handle.mapToItem(root, 2, handle.height / 2)
+            // The cell is covered once the set lies on it, and leaves the board.
+            const x = cell.x, y = cell.y
+            drag(from, centre(cell))
+            tryVerify(() => findChild(board, "set-1") !== null && findChild(board, "set-1").y === y)
+            compare(findChild(board, "set-1").x, x)
+            compare(findChild(board, "cell-cell:0:3"), null)
+        }
+
+        function test_a_click_marks_a_tile() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("runs") })
+            tryVerify(() => board.width > 0)
+            const tile = findChild(board, "tile-41")
+            mouseClick(root, centre(tile).x, centre(tile).y)
+            tryVerify(() => findChild(board, "tile-41").row.outlined)
+        }
+    }
+}
