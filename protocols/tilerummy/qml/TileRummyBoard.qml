@@ -24,25 +24,39 @@ Item {
             property var look
             Rectangle {
                 anchors.fill: parent
-                radius: face.look.size * 0.12
+                radius: face.look.size * 0.14
                 color: face.look.body
-                border.color: face.look.outlined ? face.look.outline : face.look.rim
-                border.width: face.look.outlined ? Math.max(2, face.look.size * 0.08) : 1
+                border.color: face.look.rim
+                border.width: face.look.outlined ? 2 : 1
                 Rectangle {
+                    visible: !face.look.joker
                     anchors.fill: parent
-                    anchors.margins: Math.max(2, face.look.size * 0.08)
-                    radius: face.look.size * 0.08
+                    anchors.margins: face.look.size * 0.07
+                    radius: face.look.size * 0.09
                     color: face.look.inset
                 }
             }
-            Text {
+            Column {
                 anchors.centerIn: parent
-                text: face.look.joker ? "\u2605" : face.look.number
-                textFormat: Text.PlainText
-                color: face.look.ink
-                font.family: "DejaVu Sans"
-                font.bold: true
-                font.pixelSize: Math.max(1, face.look.size * 0.55)
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: face.look.joker ? "\u2605" : face.look.number
+                    textFormat: Text.PlainText
+                    color: face.look.ink
+                    font.family: "DejaVu Sans"
+                    font.bold: true
+                    font.pixelSize: Math.max(1, face.look.size * (face.look.joker ? 0.62 : 0.5))
+                }
+                // The colour's shape, for readers who do not tell the colours apart.
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !face.look.joker
+                    text: face.look.mark
+                    textFormat: Text.PlainText
+                    color: face.look.ink
+                    font.family: "DejaVu Sans"
+                    font.pixelSize: Math.max(1, face.look.size * 0.26)
+                }
             }
         }
     }
@@ -55,7 +69,7 @@ Item {
         x: row.x
         y: row.y
         width: row.size
-        height: row.size * 1.4
+        height: row.size * 1.36
         opacity: row.opacity
         CarriedSource {
             anchors.fill: parent
@@ -117,6 +131,38 @@ Item {
                 color: "#f4f1ea"
                 opacity: 0.7
                 font.pixelSize: Theme.rem
+            }
+
+            // The wheel pans, Control with the wheel zooms; a pinch zooms about its
+            // centre; a drag on empty felt pans a zoomed table.
+            WheelHandler {
+                onWheel: (event) => board.table.wheel(event.angleDelta.x, event.angleDelta.y,
+                                                      (event.modifiers & Qt.ControlModifier) !== 0, point.position.x,
+                                                      point.position.y)
+            }
+            PinchHandler {
+                target: null
+                property real last: 1
+                onActiveChanged: last = 1
+                onActiveScaleChanged: {
+                    board.table.pinch(activeScale / last, centroid.position.x, centroid.position.y)
+                    last = activeScale
+                }
+            }
+            DragHandler {
+                id: panning
+                target: null
+                enabled: board.table !== null && board.table.zoomScale > 1
+                property point last
+                property bool onFelt: false
+                onActiveChanged: {
+                    last = centroid.position
+                    onFelt = active && board.table.felt_at(centroid.position.x, centroid.position.y)
+                }
+                onCentroidChanged: if (active && onFelt) {
+                    board.table.pan(centroid.position.x - last.x, centroid.position.y - last.y)
+                    last = centroid.position
+                }
             }
 
             Item {

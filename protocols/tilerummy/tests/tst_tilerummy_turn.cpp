@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "morvane-kit/motion/timers.h"
 #include "protocols/tilerummy/tests/fixture.h"
 
 using namespace tilerummy;
@@ -464,6 +465,84 @@ private slots:
         QCOMPARE(places[3], (Place{3, 100, 20, 120 - 0.9f}));
         QVERIFY(drop_places(2, 1, p, 3 * p, 30).empty());
         QCOMPARE(drop_places(0, 0, p, std::nanf(""), 30)[0].width, 20.0f);
+    }
+
+    void edge_scrolling_steps_the_zoomed_table_data() {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<float>("ox");  // the offset after two ticks
+        QTest::addColumn<float>("oy");
+        QTest::newRow("the right band") << 765.0f << 300.0f << 28.0f << 0.0f;
+        QTest::newRow("just inside the band's edge") << 764.0f << 300.0f << 0.0f << 0.0f;
+        QTest::newRow("the bottom-right corner") << 790.0f << 590.0f << 28.0f << 28.0f;
+        QTest::newRow("the left band at offset 0") << 35.0f << 300.0f << 0.0f << 0.0f;
+    }
+    void edge_scrolling_steps_the_zoomed_table() {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(float, ox);
+        QFETCH(float, oy);
+        Host h;
+        morvane_kit::FakeTimers timers(h.t.clock);
+        h.table.set_timers(timers);
+        h.table.stage("zoomed");
+        const Bounds area{0, 0, 800, 600};
+        const auto [payload, ids] = h.table.dragged(h.table.draft().rack[0], 40);
+        h.table.carry_start(payload, ids);
+        // Entering straight into a band does not scroll: the pointer must first have
+        // been away from every edge.
+        h.table.carry(x, y, area);
+        QVERIFY(!h.table.edging());
+        h.table.carry(400, 300, area);
+        h.table.carry(x, y, area);
+        h.table.carry(x, y, area);  // no second task
+        QCOMPARE(h.table.edging(), ox != 0 || oy != 0 || x < 36);
+        h.t.clock.advance(std::chrono::milliseconds(60));
+        QCOMPARE(h.table.zoom().x, ox);
+        QCOMPARE(h.table.zoom().y, oy);
+        // The carry ends: the task stops at its next tick.
+        h.table.drop_tile(payload.tile.id, NewSet{});
+        h.t.clock.advance(std::chrono::milliseconds(30));
+        QVERIFY(!h.table.edging());
+        QCOMPARE(timers.waiting(), 0u);
+    }
+
+    void edge_scrolling_holds_at_the_content_edge_and_never_at_scale_one() {
+        Host h;
+        morvane_kit::FakeTimers timers(h.t.clock);
+        h.table.set_timers(timers);
+        const Bounds area{0, 0, 800, 600};
+        h.table.carry_start(h.table.dragged(h.table.draft().rack[0], 40).first, {1});
+        h.table.carry(400, 300, area);
+        h.table.carry(790, 300, area);
+        QVERIFY(!h.table.edging());  // the table fits
+        h.table.stage("zoomed");
+        h.table.carry(790, 300, area);
+        h.t.clock.advance(std::chrono::milliseconds(30 * 60));
+        QCOMPARE(h.table.zoom().x, 800.0f);
+    }
+
+    void gestures_pan_and_zoom_about_the_pointer() {
+        Host h;
+        h.table.set_frame(400, 300);
+        h.table.wheel(0, 120, true, 200, 150);
+        QCOMPARE(h.table.zoom(), (zoom::Zoom{50, 37.5f, 1.25f}));
+        h.table.wheel(-20, -10, false, 0, 0);
+        QCOMPARE(h.table.zoom(), (zoom::Zoom{70, 47.5f, 1.25f}));
+        h.table.pan(1000, 1000);  // held at the top left
+        QCOMPARE(h.table.zoom(), (zoom::Zoom{0, 0, 1.25f}));
+        h.table.pinch(10, 0, 0);
+        QCOMPARE(h.table.zoom().scale, 4.0f);
+        h.table.pinch(0, 0, 0);  // no factor: nothing
+        QCOMPARE(h.table.zoom().scale, 4.0f);
+        // At 2.5 the cell under a frame point counts the scroll.
+        h.table.stage("zoomed");
+        h.table.pinch(1.25, 0, 0);
+        QCOMPARE(h.table.zoom().scale, 2.5f);
+        const float t = 39 * 2.5f;
+        QCOMPARE(h.table.cell_under(1.1f * t * 3 + 1, 1.7f * t + 1), (Cell{3, 1}));
+        QVERIFY(!h.table.felt_at(1.1f * t * 2 + 1, 1));
+        QVERIFY(h.table.felt_at(1, 1));
     }
 
     void set_kinds() {

@@ -303,6 +303,7 @@ void TileRummyTable::carry_start(const DragTile& payload, std::vector<std::uint3
 void TileRummyTable::carry(float x, float y, Bounds area) {
     pointer_inside_ = area.holds(x, y);
     if (pointer_inside_) pointer_ = {x - area.x, y - area.y};
+    keep_edging(area.width, area.height);
 }
 
 void TileRummyTable::hold(float x, float y, Bounds area, std::uint64_t set, std::uint64_t grab) {
@@ -319,6 +320,88 @@ void TileRummyTable::hold(float x, float y, Bounds area, std::uint64_t set, std:
         set_drag_ = SetDrag{};
         notify();
     }
+    keep_edging(area.width, area.height);
+}
+
+namespace {
+
+constexpr float EDGE_BAND = 36;
+constexpr float EDGE_STEP = 14;
+
+float edge_step(float p, float extent) {
+    if (p < EDGE_BAND) return -EDGE_STEP;
+    if (p > extent - EDGE_BAND) return EDGE_STEP;
+    return 0;
+}
+
+}  // namespace
+
+void TileRummyTable::stop_edging() {
+    edging_ = morvane_kit::Timer{};
+    edging_on_ = false;
+}
+
+void TileRummyTable::keep_edging(float width, float height) {
+    if (pointer_inside_) {
+        const float dx = edge_step(pointer_.first, width), dy = edge_step(pointer_.second, height);
+        // Armed once the pointer was inside away from every edge.
+        if (dx == 0 && dy == 0) edge_armed_ = true;
+        if (zoom_.scale > 1.0f && edge_armed_ && (dx != 0 || dy != 0)) {
+            if (!edging_on_) {
+                edging_on_ = true;
+                edging_ = timers_->every(std::chrono::milliseconds(30), [this, width, height] { edge_tick(width, height); });
+            }
+            return;
+        }
+    }
+    stop_edging();
+}
+
+void TileRummyTable::edge_tick(float width, float height) {
+    const bool dragging = carrying_.has_value() || set_drag_.state != 2;
+    if (!pointer_inside_ || !dragging) return stop_edging();
+    const float dx = edge_step(pointer_.first, width), dy = edge_step(pointer_.second, height);
+    if ((dx == 0 && dy == 0) || !(zoom_.scale > 1.0f)) return stop_edging();
+    const auto moved = [&](float offset, float step, float extent) {
+        return std::min(std::max(offset + step, 0.0f), std::max(0.0f, zoom_.scale * extent - extent));
+    };
+    zoom_.x = moved(zoom_.x, dx, width);
+    zoom_.y = moved(zoom_.y, dy, height);
+    if (set_drag_.state != 2 && view_) {
+        const grid::Cell cell = cell_under(pointer_.first, pointer_.second);
+        set_drag_.column = cell.column;
+        set_drag_.row = cell.row;
+    }
+    notify();
+}
+
+std::pair<float, float> TileRummyTable::frame_size() const {
+    if (frame_bounds_) return {frame_bounds_->width, frame_bounds_->height};
+    return {static_cast<float>(frame_width()), static_cast<float>(frame_height())};
+}
+
+void TileRummyTable::wheel(double dx, double dy, bool control, double x, double y) {
+    const auto [w, h] = frame_size();
+    if (control) {
+        // One notch (120) zooms by 1.25.
+        zoom_ = zoom_.by(std::pow(1.25f, float(dy) / 120.0f), float(x), float(y), w, h);
+    } else {
+        zoom_ = zoom::Zoom{zoom_.x - float(dx), zoom_.y - float(dy), zoom_.scale}.by(1, 0, 0, w, h);
+    }
+    notify();
+}
+
+void TileRummyTable::pinch(double factor, double x, double y) {
+    if (!(factor > 0)) return;
+    const auto [w, h] = frame_size();
+    zoom_ = zoom_.by(float(factor), float(x), float(y), w, h);
+    notify();
+}
+
+void TileRummyTable::pan(double dx, double dy) {
+    const auto [w, h] = frame_size();
+    zoom_ = zoom::Zoom{zoom_.x - float(dx), zoom_.y - float(dy), zoom_.scale}.by(1, 0, 0, w, h);
+    notify();
 }
 
 void TileRummyTable::carry_ended() {

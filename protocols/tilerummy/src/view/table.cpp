@@ -983,8 +983,9 @@ Board TileRummyTable::draw(morvane_kit::Instant now) const {
         TileLook look;
         look.id = t.id;
         look.joker = t.joker;
-        look.number = t.joker || !t.number ? QString() : QString::number(*t.number);
+        look.number = !t.number || !t.colour ? QString() : QString::number(*t.number);
         look.ink = settings::ink(t.joker ? 3 : static_cast<std::size_t>(colour_rank(t.colour)));
+        look.mark = t.number && t.colour ? static_cast<std::size_t>(colour_rank(t.colour)) : 4;
         look.opacity = appear_.opacity(t.id, now);
         return look;
     };
@@ -1088,20 +1089,28 @@ void TileRummyTable::render() {
 void TileRummyTable::publish() {
     std::vector<morvane_kit::ui::KeyedListModel::Item> table, rack;
     const auto colour = [](std::uint32_t rgb) { return morvane_kit::ui::color(rgb).qcolor(); };
+    static const char* MARKS[] = {"\u25CF", "\u25A0", "\u25B2", "\u25C6", ""};
     for (const auto& t : board_.tiles) {
+        const auto& p = board_.palette;
+        // A tile without a number is drawn as a joker; a new one takes the new colour.
+        const bool joker = t.number.isEmpty();
+        const bool fresh = t.outline == 0xF0A13Au && !joker;
+        const std::uint32_t body = joker ? 0x23263A : fresh ? p.fresh : p.body;
+        const std::uint32_t rim = t.outline ? *t.outline : joker ? 0x000000 : p.rim;
         QVariantMap row{{"id", t.id},
                         {"x", t.x},
-                        {"y", t.y},
+                        {"y", t.y - (marks_.marked(t.id) ? 0.12f * t.size : 0.0f)},
                         {"size", t.size},
                         {"number", t.number},
-                        {"ink", colour(t.ink)},
-                        {"joker", t.joker},
+                        {"mark", QString::fromUtf8(MARKS[std::min<std::size_t>(t.mark, 4)])},
+                        {"ink", colour(joker ? 0xF2B632 : t.ink)},
+                        {"joker", joker},
                         {"outlined", t.outline.has_value()},
-                        {"outline", t.outline ? colour(*t.outline) : QColor(Qt::transparent)},
+                        {"outline", colour(rim)},
                         {"opacity", t.opacity},
-                        {"body", colour(board_.palette.body)},
-                        {"inset", colour(board_.palette.inset)},
-                        {"rim", colour(board_.palette.rim)},
+                        {"body", colour(body)},
+                        {"inset", colour(fresh ? p.fresh : p.inset)},
+                        {"rim", colour(rim)},
                         {"spoken", t.joker ? said("tile_rummy.explain.joker") : t.number},
                         {"movable", t.on_rack ? rack_movable() : board_.live && tiles_movable()}};
         (t.on_rack ? rack : table).push_back({QString::number(t.id), std::move(row)});

@@ -19,6 +19,7 @@
 
 #include "morvane-kit/motion/appear.h"
 #include "morvane-kit/motion/clock.h"
+#include "morvane-kit/motion/timers.h"
 #include "morvane-kit/protocol/table.h"
 #include "morvane-kit/protocol/table_handle.h"
 #include "morvane-kit/ui/board_grid.h"
@@ -155,6 +156,7 @@ struct TileLook {
     bool on_rack = false;
     float x = 0, y = 0, size = 0;
     QString number;  // empty for a joker
+    std::size_t mark = 4;  // the colour's shape: 0 ● red, 1 ■ blue, 2 ▲ green, 3 ◆ black, 4 none
     std::uint32_t ink = 0;
     bool joker = false;
     std::optional<std::uint32_t> outline;
@@ -235,6 +237,7 @@ class TileRummyTable : public protocol::Table {
     Q_PROPERTY(double frameWidth READ frame_width NOTIFY changed)
     Q_PROPERTY(double frameHeight READ frame_height NOTIFY changed)
     Q_PROPERTY(double tileSize READ tile_size NOTIFY changed)
+    Q_PROPERTY(double zoomScale READ zoom_scale NOTIFY changed)
 public:
     explicit TileRummyTable(morvane_kit::Context& context,
                             const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
@@ -326,6 +329,17 @@ public:
     // A carry that ended without a drop.
     void carry_ended();
     void set_frame_bounds(Bounds bounds) { frame_bounds_ = bounds; }
+    // Scrolls a zoomed table while a carried tile or set rests near its edge.
+    void keep_edging(float width, float height);
+    bool edging() const { return edging_on_; }
+    void set_timers(morvane_kit::Timers& timers) { timers_ = &timers; }
+
+    // Gestures of the zoom frame: the wheel pans, Control with the wheel and the pinch
+    // zoom about the pointer, a drag on empty felt pans.
+    Q_INVOKABLE void wheel(double dx, double dy, bool control, double x, double y);
+    Q_INVOKABLE void pinch(double factor, double x, double y);
+    Q_INVOKABLE void pan(double dx, double dy);
+    Q_INVOKABLE bool felt_at(double x, double y) const { return on_felt(float(x), float(y)); }
 
     void stage(std::string_view text) override;
 
@@ -406,6 +420,7 @@ public:
     double frame_width() const { return board_.table_width / std::max(1.0f, zoom_.scale); }
     double frame_height() const { return board_.table_height / std::max(1.0f, zoom_.scale); }
     double tile_size() const { return board_.tile; }
+    double zoom_scale() const { return zoom_.scale; }
     // The frame's bounds in window pixels, as the board lays it out.
     Q_INVOKABLE void frame_at(double x, double y, double width, double height) {
         set_frame_bounds(Bounds{float(x), float(y), float(width), float(height)});
@@ -420,6 +435,10 @@ private:
     void publish();
     void store(std::string_view kind, std::optional<Json> value);
     void stage_one(std::string_view command);
+    void edge_tick(float width, float height);
+    void stop_edging();
+    // The frame's size: the pan and zoom bounds.
+    std::pair<float, float> frame_size() const;
     void lay_first_rack_tiles();
 
     morvane_kit::Context& context_;
@@ -453,6 +472,9 @@ private:
     std::optional<std::uint32_t> staged_tile_;
     std::optional<grid::Cell> hover_cell_;
     std::uint64_t set_grab_ = 0;
+    morvane_kit::Timers* timers_ = &morvane_kit::qt_timers();
+    morvane_kit::Timer edging_;
+    bool edging_on_ = false;
     zoom::Zoom zoom_;
     bool touch_sent_ = false;
     bool penalty_asked_ = false;
