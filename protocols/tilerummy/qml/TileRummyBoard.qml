@@ -105,6 +105,88 @@ Item {
         y: board.pad
         spacing: Theme.rem * 0.75
 
+        // The game of the match that ended last: each seat's gain, rack and points.
+        Rectangle {
+            id: summary
+            objectName: "summary"
+            visible: board.table !== null && board.table.summaryTitle !== ""
+            width: Math.min(560, frame.width)
+            height: visible ? summaryColumn.implicitHeight + 32 : 0
+            radius: Theme.rem * 0.5
+            color: Qt.rgba(0x3a / 255, 0x2a / 255, 0x1c / 255, 0.85)
+            border.color: Qt.rgba(0, 0, 0, 0.3)
+            border.width: 1
+            Column {
+                id: summaryColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 8
+                Text {
+                    text: board.table ? board.table.summaryTitle : ""
+                    textFormat: Text.PlainText
+                    color: "#f4f1ea"
+                    font.weight: Font.DemiBold
+                    font.pixelSize: Theme.rem
+                    bottomPadding: Theme.rem * 0.25
+                }
+                Row {
+                    spacing: Theme.rem
+                    readonly property var heads: board.table ? board.table.summaryHeads : []
+                    Text {
+                        width: summaryColumn.width - 3 * (110 + Theme.rem)
+                        text: parent.heads.length > 0 ? parent.heads[0] : ""
+                        textFormat: Text.PlainText
+                        color: Qt.rgba(0.96, 0.95, 0.92, 0.7)
+                        font.pixelSize: Theme.rem * 0.75
+                    }
+                    Repeater {
+                        model: 3
+                        delegate: Text {
+                            required property int index
+                            width: 110
+                            horizontalAlignment: Text.AlignRight
+                            text: parent.heads.length > index + 1 ? parent.heads[index + 1] : ""
+                            textFormat: Text.PlainText
+                            color: Qt.rgba(0.96, 0.95, 0.92, 0.7)
+                            font.pixelSize: Theme.rem * 0.75
+                        }
+                    }
+                }
+                Repeater {
+                    model: board.table ? board.table.summaryRows : null
+                    delegate: Row {
+                        id: seatRow
+                        required property var row
+                        spacing: Theme.rem
+                        readonly property color ink: row.won ? "#f0a13a" : "#f4f1ea"
+                        Text {
+                            width: summaryColumn.width - 3 * (110 + Theme.rem)
+                            elide: Text.ElideRight
+                            text: seatRow.row.name
+                            textFormat: Text.PlainText
+                            color: seatRow.ink
+                            font.weight: seatRow.row.won ? Font.DemiBold : Font.Normal
+                            font.pixelSize: Theme.rem * 0.875
+                        }
+                        Repeater {
+                            model: [seatRow.row.gain, seatRow.row.rack, seatRow.row.points]
+                            delegate: Text {
+                                required property var modelData
+                                width: 110
+                                horizontalAlignment: Text.AlignRight
+                                text: modelData
+                                textFormat: Text.PlainText
+                                color: seatRow.ink
+                                font.weight: seatRow.row.won ? Font.DemiBold : Font.Normal
+                                font.pixelSize: Theme.rem * 0.875
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
         // The zoom frame: the table, scaled and scrolled by the table's zoom.
         Item {
             id: frame
@@ -333,5 +415,7 @@ Item {
     }
 
     DragLayer { id: overlay; anchors.fill: parent }
+    DragFollow { follower: board.table ? board.table.tileFollower : null; dragLayer: overlay; item: frame }
+    DragFollow { follower: board.table ? board.table.setFollower : null; dragLayer: overlay; item: frame }
     GlideFrames { target: board.table }
 }

@@ -114,6 +114,19 @@ private slots:
         QCOMPARE(t->board().tile, 2 * 39.0f);
     }
 
+    void the_summary_of_a_match_game() {
+        fixture::Table t;
+        t.shown("match");
+        take(t, "summary");
+        QCOMPARE(t->summary_title(), QString("Game 1 of 3"));
+        QCOMPARE(t->summary_rows()->count(), 2);
+        QCOMPARE(t->summary_rows()->items()[0].values["gain"].toString(), QString("+25"));
+        QVERIFY(t->summary_rows()->items()[0].values["won"].toBool());
+        t->act("next_game");
+        t->render();
+        QVERIFY(t->summary_title().isEmpty());
+    }
+
     void an_empty_table_and_a_full_rack() {
         fixture::Table t;
         t.shown("start");

@@ -143,7 +143,20 @@ TileRummyTable::TileRummyTable(morvane_kit::Context& context, const morvane_kit:
         [](TileRummyTable& t, const CarriedSet& c, const QString& place) {
             t.drop_set_on(static_cast<std::uint64_t>(std::max(0, c.set)), t.set_grab_, place);
         });
+    // The zoom frame follows every move of a carry, inside it or not.
+    tile_follower_ = drag::follow<CarriedTile>(this, [](TileRummyTable& t, const CarriedTile&, QPointF at, QSizeF size, bool) {
+        t.carry(float(at.x()), float(at.y()), Bounds{0, 0, float(size.width()), float(size.height())});
+    });
+    set_follower_ = drag::follow<CarriedSet>(this, [](TileRummyTable& t, const CarriedSet& c, QPointF at, QSizeF size, bool) {
+        t.hold(float(at.x()), float(at.y()), Bounds{0, 0, float(size.width()), float(size.height())},
+               static_cast<std::uint64_t>(std::max(0, c.set)), t.set_grab_);
+    });
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
+}
+
+QStringList TileRummyTable::summary_heads() const {
+    return {said("tile_rummy.summary.player"), said("tile_rummy.summary.game"), said("tile_rummy.summary.rack"),
+            said("tile_rummy.summary.match")};
 }
 
 namespace {
@@ -1166,6 +1179,26 @@ void TileRummyTable::publish() {
                                          {"label", said(labels[k])},
                                          {"selected", order == buttons[k].second}}});
     }
+    // The summary of the match game that ended last, one row per seat.
+    std::vector<morvane_kit::ui::KeyedListModel::Item> summed;
+    summary_title_.clear();
+    if (const View* d = described())
+        if (const auto s = summary(*d)) {
+            summary_title_ = said("tile_rummy.summary.title", {{"game", number(s->game)}, {"games", number(d->match->games)}});
+            for (std::uint64_t seat = 0; seat < d->racks.size(); ++seat) {
+                const auto at = [&](const std::vector<std::int64_t>& list) {
+                    return seat < list.size() ? list[size_of(seat)] : std::int64_t{0};
+                };
+                const bool won = std::find(s->winners.begin(), s->winners.end(), seat) != s->winners.end();
+                summed.push_back({QString("seat-%1").arg(seat),
+                                   QVariantMap{{"name", name(seat)},
+                                               {"gain", QString::fromStdString(signed_number(at(s->gains)))},
+                                               {"rack", QString::number(at(s->rack_values))},
+                                               {"points", QString::number(at(d->match->points))},
+                                               {"won", won}}});
+            }
+        }
+    summary_rows_.set(std::move(summed));
     table_sets_.set(std::move(sets));
     empty_cells_.set(std::move(cells));
     rack_cell_model_.set(std::move(rack_cells));

@@ -229,6 +229,11 @@ class TileRummyTable : public protocol::Table {
     Q_PROPERTY(morvane_kit::drag::Carrier* setCarrier READ set_carrier CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Landing* tileLanding READ tile_landing CONSTANT)
     Q_PROPERTY(morvane_kit::drag::Landing* setLanding READ set_landing CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Follower* tileFollower READ tile_follower CONSTANT)
+    Q_PROPERTY(morvane_kit::drag::Follower* setFollower READ set_follower CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* summaryRows READ summary_rows CONSTANT)
+    Q_PROPERTY(QString summaryTitle READ summary_title NOTIFY changed)
+    Q_PROPERTY(QStringList summaryHeads READ summary_heads NOTIFY changed)
     Q_PROPERTY(double zoomX READ zoom_x NOTIFY changed)
     Q_PROPERTY(double zoomY READ zoom_y NOTIFY changed)
     Q_PROPERTY(double rackCellWidth READ rack_cell_width NOTIFY changed)
@@ -357,6 +362,12 @@ public:
     morvane_kit::drag::Carrier* set_carrier() const { return set_carrier_; }
     morvane_kit::drag::Landing* tile_landing() const { return tile_landing_; }
     morvane_kit::drag::Landing* set_landing() const { return set_landing_; }
+    morvane_kit::drag::Follower* tile_follower() const { return tile_follower_; }
+    morvane_kit::drag::Follower* set_follower() const { return set_follower_; }
+    morvane_kit::ui::KeyedListModel* summary_rows() { return &summary_rows_; }
+    // Empty while no game of the match waits to be summed up.
+    QString summary_title() const { return summary_title_; }
+    QStringList summary_heads() const;
 
     // A frame of the board.
     void render();
@@ -492,6 +503,10 @@ private:
     morvane_kit::drag::Carrier* set_carrier_ = nullptr;
     morvane_kit::drag::Landing* tile_landing_ = nullptr;
     morvane_kit::drag::Landing* set_landing_ = nullptr;
+    morvane_kit::drag::Follower* tile_follower_ = nullptr;
+    morvane_kit::drag::Follower* set_follower_ = nullptr;
+    morvane_kit::ui::KeyedListModel summary_rows_;
+    QString summary_title_;
 };
 
 // The game's open function: a new table behind its handle.
