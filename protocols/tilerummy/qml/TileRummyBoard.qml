@@ -267,6 +267,7 @@ Item {
                         height: row.height
                         DragLanding {
                             id: forTile
+                            objectName: "forTile"
                             anchors.fill: parent
                             landing: board.table ? board.table.tileLanding : null
                             place: cell.row.place
@@ -274,6 +275,7 @@ Item {
                         }
                         DragLanding {
                             id: forSet
+                            objectName: "forSet"
                             anchors.fill: parent
                             landing: board.table ? board.table.setLanding : null
                             place: cell.row.place

@@ -106,6 +106,16 @@ private slots:
         QVERIFY(t->board().sets.back().wrong);
     }
 
+    void a_tile_held_left_of_a_set() {
+        fixture::Table t;
+        t.shown("runs");
+        t->stage("joining-left-5-1");
+        const QImage image = take(t, "held_left_of_a_set");
+        // The hover cell, left of the nines at column 10, shows the drop fill.
+        const QRgb lit = image.pixel(int(20 + 16 + 9.5 * 1.1 * 39), int(20 + 16 + 0.5 * 1.7 * 39));
+        QVERIFY2(!pixels::near(lit, pixels::rgb(0x1f5540), 20), qPrintable(pixels::hex(lit)));
+    }
+
     void a_zoomed_table() {
         fixture::Table t;
         t.shown("runs");

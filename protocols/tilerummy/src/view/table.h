@@ -243,6 +243,7 @@ class TileRummyTable : public protocol::Table {
     Q_PROPERTY(double frameHeight READ frame_height NOTIFY changed)
     Q_PROPERTY(double tileSize READ tile_size NOTIFY changed)
     Q_PROPERTY(double zoomScale READ zoom_scale NOTIFY changed)
+    Q_PROPERTY(int carrying READ carrying_id NOTIFY changed)
 public:
     explicit TileRummyTable(morvane_kit::Context& context,
                             const morvane_kit::Clock& clock = morvane_kit::steady_clock(), QObject* parent = nullptr);
@@ -432,6 +433,8 @@ public:
     double frame_height() const { return board_.table_height / std::max(1.0f, zoom_.scale); }
     double tile_size() const { return board_.tile; }
     double zoom_scale() const { return zoom_.scale; }
+    // The first carried tile, -1 while none is carried.
+    int carrying_id() const { return carrying_ ? int(std::min<std::uint32_t>(*carrying_, INT32_MAX)) : -1; }
     // The frame's bounds in window pixels, as the board lays it out.
     Q_INVOKABLE void frame_at(double x, double y, double width, double height) {
         set_frame_bounds(Bounds{float(x), float(y), float(width), float(height)});

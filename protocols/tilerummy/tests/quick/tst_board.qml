@@ -56,6 +56,23 @@ Item {
             compare(findChild(board, "cell-cell:0:3"), null)
         }
 
+        function test_a_carried_tile_lights_only_the_targets_of_tiles() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("runs") })
+            tryVerify(() => board.width > 0)
+            const tile = findChild(board, "tile-1")
+            const cell = findChild(board, "cell-cell:15:3")
+            const from = centre(tile), to = centre(cell)
+            mousePress(root, from.x, from.y)
+            for (let i = 1; i <= 14; ++i)
+                mouseMove(root, from.x + (to.x - from.x) * i / 14, from.y + (to.y - from.y) * i / 14, 10, Qt.LeftButton)
+            tryVerify(() => findChild(cell, "forTile").lit)
+            verify(!findChild(cell, "forSet").lit)
+            // The rack and the felt know the tile is carried.
+            compare(board.table.carrying, 1)
+            mouseRelease(root, to.x, to.y)
+            tryCompare(board.table.tableTiles, "count", 8)
+        }
+
         function test_a_click_marks_a_tile() {
             const board = createTemporaryObject(boardOf, root, { table: tables.show("runs") })
             tryVerify(() => board.width > 0)
