@@ -79,6 +79,20 @@ Item {
             view: faceView
             dragLayer: overlay
         }
+        // Who laid the tile in the play shown.
+        Rectangle {
+            objectName: "seatDot"
+            visible: tile.row.dotted
+            readonly property real side: Math.max(tile.row.size * 0.28, 9)
+            x: parent.width - width - tile.row.size * 0.06
+            y: tile.row.size * 0.06
+            width: side
+            height: side
+            radius: side / 2
+            color: tile.row.dot
+            border.color: Qt.rgba(0, 0, 0, 0.45)
+            border.width: 1
+        }
         Reach {
             anchors.fill: parent
             key: "tile-" + tile.row.id
@@ -285,9 +299,18 @@ Item {
                             anchors.fill: parent
                             anchors.margins: parent.width * 0.04
                             radius: 3
-                            color: forTile.lit || forSet.lit || cell.row.hover ? Highlight.dropFill : "transparent"
+                            readonly property bool lit: forTile.lit || forSet.lit || cell.row.hover
+                            color: lit ? Qt.rgba(1, 1, 1, 0.18) : "transparent"
                             border.color: Qt.rgba(0.96, 0.95, 0.92, 0.12)
                             border.width: 1
+                            // Joining the set to the right: its edge shows.
+                            Rectangle {
+                                visible: parent.lit && cell.row.joins
+                                anchors.right: parent.right
+                                width: 4
+                                height: parent.height
+                                color: "white"
+                            }
                         }
                     }
                 }
@@ -308,10 +331,31 @@ Item {
                             objectName: "wrong"
                             visible: set.row.wrong
                             anchors.fill: parent
-                            radius: 4
+                            radius: (board.table ? board.table.tileSize : 0) * 0.2
                             color: "transparent"
-                            border.color: "#e5484d"
+                            border.color: "#e2583f"
                             border.width: 2
+                            // The badge sticks out of the top-right corner.
+                            Rectangle {
+                                readonly property real b: (board.table ? board.table.tileSize : 0) * 0.44
+                                x: parent.width - width + 0.4 * b
+                                // Inside the frame on the first row, which would cut it.
+                                y: Math.max(-0.4 * b, -set.y)
+                                width: b
+                                height: b
+                                radius: b / 2
+                                color: "#e2583f"
+                                border.color: "white"
+                                border.width: 1
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: "!"
+                                    textFormat: Text.PlainText
+                                    color: "white"
+                                    font.bold: true
+                                    font.pixelSize: Math.max(1, parent.b * 0.72)
+                                }
+                            }
                         }
                         Repeater {
                             model: set.row.places
@@ -326,11 +370,14 @@ Item {
                                 place: modelData.place
                                 fills: false
                                 Rectangle {
+                                    readonly property real s: board.table ? board.table.tileSize : 0
                                     visible: spot.lit
                                     x: spot.modelData.marker - spot.modelData.left - width / 2
-                                    width: Math.max(3, (board.table ? board.table.tileSize : 0) * 0.06)
-                                    height: parent.height
-                                    color: Highlight.dropFill
+                                    y: s * 0.1
+                                    width: Math.max(3, s * 0.06)
+                                    height: parent.height - 2 * y
+                                    radius: width / 2
+                                    color: Qt.rgba(1, 1, 1, 0.9)
                                 }
                             }
                         }

@@ -394,6 +394,28 @@ private slots:
         QCOMPARE(h.handle.tags().front().tone, protocol::Tone::News);
     }
 
+    void a_tile_of_the_last_play_names_who_laid_it() {
+        Host h;
+        h.handle.recent(fixture::steps());
+        h.show("table");
+        h.table.render();
+        const auto& tiles = h.table.board().tiles;
+        const auto nine = std::find_if(tiles.begin(), tiles.end(), [](const view::TileLook& t) { return t.id == 31; });
+        QCOMPARE(nine->seat, std::optional<std::uint64_t>(1));
+        QCOMPARE(nine->hint, std::optional<QString>("Laid by bob"));
+        QCOMPARE(nine->outline, std::optional<std::uint32_t>(0xF0A13A));  // placed in the last play
+        const auto one = std::find_if(tiles.begin(), tiles.end(), [](const view::TileLook& t) { return t.id == 21; });
+        QVERIFY(!one->seat && !one->hint);
+        // Once the viewer lays a tile from the rack, the laid tiles are theirs to show.
+        h.arrange(h.with_rack_tile_laid());
+        h.table.render();
+        QVERIFY(!std::find_if(h.table.board().tiles.begin(), h.table.board().tiles.end(),
+                              [](const view::TileLook& t) { return t.id == 31; })->seat);
+        QCOMPARE(*view::explained(true, std::optional<QString>("Laid by bob")),
+                 QString("A joker: it stands for any tile of its combination. Laid by bob"));
+        QVERIFY(!view::explained(false, std::nullopt));
+    }
+
     void looking_back_names_the_step_data() {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("caption");

@@ -60,6 +60,7 @@ std::vector<std::vector<std::uint32_t>> groups(const std::vector<Set>& sets, con
 }
 
 constexpr float RACK_FLOOR = 23.363636f;
+constexpr std::uint32_t SEAT_COLOURS[] = {0x6A00FF, 0xFF2970, 0xAAFF00, 0x39C1EF};
 
 float felt_width(float w) { return std::clamp(w - 32.0f, 240.0f, 1400.0f); }
 
@@ -722,9 +723,8 @@ std::optional<protocol::Standings> TileRummyTable::standings() const {
 }
 
 std::optional<std::uint32_t> TileRummyTable::player_ring(protocol::Seat seat) const {
-    static constexpr std::uint32_t RINGS[] = {0x6A00FF, 0xFF2970, 0xAAFF00, 0x39C1EF};
     if (!position_ || position_->names.size() < 3) return std::nullopt;
-    return RINGS[seat % 4];
+    return SEAT_COLOURS[seat % 4];
 }
 
 void TileRummyTable::fit(float width, float height) { fit_ = {width, height}; }
@@ -748,6 +748,7 @@ protocol::Shown TileRummyTable::replay(std::optional<protocol::Past> past) {
     }
     auto read = read_view(past->state);
     if (!read) return std::unexpected(QString::fromStdString(read.error()));
+    carrying_.reset();
     const bool known = past->seat && *past->seat < past->names.size();
     const std::string who = known ? past->names[*past->seat] : text_now("tile_rummy.unknown_player");
     const View& v = *read;
@@ -954,6 +955,13 @@ std::vector<std::uint32_t> TileRummyTable::laying_now(const std::vector<Set>& se
     return out;
 }
 
+std::optional<std::uint64_t> TileRummyTable::layer(std::uint32_t tile, const View& view, bool live) const {
+    if (!live || past_ || !laying_now(view.sets).empty() || !has(view.placed, tile)) return std::nullopt;
+    for (const auto& step : recent_)
+        if (step.last.kind == "play" && has(step.table, tile)) return step.last.seat;
+    return std::nullopt;
+}
+
 void TileRummyTable::mark(int id, bool extend) {
     if (id < 0) return;
     const auto tile = static_cast<std::uint32_t>(id);
@@ -1020,6 +1028,10 @@ Board TileRummyTable::draw(morvane_kit::Instant now) const {
             look.size = s;
             if (marks_.marked(set[k].id)) look.outline = 0x2F80ED;
             else look.outline = ring(set[k].id, *d, live);
+            look.seat = layer(set[k].id, *d, live);
+            std::optional<QString> laid_by;
+            if (look.seat) laid_by = said("tile_rummy.laid_by", {{"name", name(*look.seat).toStdString()}});
+            look.hint = explained(set[k].joker, laid_by);
             out.tiles.push_back(std::move(look));
         }
     }
@@ -1124,7 +1136,9 @@ void TileRummyTable::publish() {
                         {"body", colour(body)},
                         {"inset", colour(fresh ? p.fresh : p.inset)},
                         {"rim", colour(rim)},
-                        {"spoken", t.joker ? said("tile_rummy.explain.joker") : t.number},
+                        {"spoken", t.hint.value_or(t.joker ? said("tile_rummy.explain.joker") : t.number)},
+                        {"dotted", t.seat.has_value()},
+                        {"dot", colour(t.seat ? SEAT_COLOURS[*t.seat % 4] : 0)},
                         {"movable", t.on_rack ? rack_movable() : board_.live && tiles_movable()}};
         (t.on_rack ? rack : table).push_back({QString::number(t.id), std::move(row)});
     }

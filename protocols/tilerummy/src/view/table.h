@@ -160,6 +160,8 @@ struct TileLook {
     std::uint32_t ink = 0;
     bool joker = false;
     std::optional<std::uint32_t> outline;
+    std::optional<std::uint64_t> seat;  // who laid it in the play shown
+    std::optional<QString> hint;        // the joker's explanation and who laid it
     float opacity = 1;
     bool operator==(const TileLook&) const = default;
 };
@@ -310,6 +312,8 @@ public:
     std::vector<std::uint32_t> markable() const;
     std::vector<std::uint32_t> mark_order() const;
     std::vector<std::uint32_t> laying_now(const std::vector<Set>& sets) const;
+    // The seat that laid a tile of the play shown, from the recent plays.
+    std::optional<std::uint64_t> layer(std::uint32_t tile, const View& view, bool live) const;
     Q_INVOKABLE void mark(int id, bool extend);
 
     // Dropping.
