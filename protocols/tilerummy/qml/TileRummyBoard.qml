@@ -388,7 +388,8 @@ Item {
                             height: parent.height * 0.12
                             carrier: set.row.movable && board.table ? board.table.setCarrier : null
                             item: board.table ? board.table.carried_set(set.row.set) : undefined
-                            look: ({})
+                            look: ({ faces: set.row.faces, pitch: board.table ? board.table.tileSize * 1.1 : 0,
+                                     rise: set.height * 0.88 })
                             view: handleView
                             dragLayer: overlay
                         }
@@ -454,12 +455,40 @@ Item {
         }
     }
 
+    // A set's strip; under the pointer it carries the set's faces above it.
     Component {
         id: handleView
-        Rectangle {
+        Item {
+            id: handle
             property var look
-            radius: height / 2
-            color: Qt.rgba(0.96, 0.95, 0.92, 0.35)
+            readonly property var l: look ? look : ({ faces: [], pitch: 0, rise: 0 })
+            readonly property bool carried: parent !== null && parent.objectName === "dragProxy"
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Qt.rgba(0.96, 0.95, 0.92, 0.35)
+            }
+            Rectangle {
+                visible: handle.carried
+                y: -handle.l.rise
+                width: handle.l.pitch * (handle.l.faces ? handle.l.faces.length : 0)
+                height: handle.l.rise
+                radius: 4
+                color: Qt.rgba(0, 0, 0, 0.3)
+                Repeater {
+                    model: handle.carried ? handle.l.faces : []
+                    delegate: Loader {
+                        required property var modelData
+                        required property int index
+                        x: index * handle.l.pitch + modelData.size * 0.05
+                        y: modelData.size * 0.1
+                        width: modelData.size
+                        height: modelData.size * 1.36
+                        sourceComponent: faceView
+                        onLoaded: item.look = modelData
+                    }
+                }
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/settings/definitions.h"
@@ -1142,6 +1143,9 @@ void TileRummyTable::publish() {
                         {"movable", t.on_rack ? rack_movable() : board_.live && tiles_movable()}};
         (t.on_rack ? rack : table).push_back({QString::number(t.id), std::move(row)});
     }
+    // The faces a dragged set shows under the pointer.
+    std::map<std::uint32_t, QVariantMap> faces;
+    for (const auto& item : table) faces[item.key.toUInt()] = item.values;
     table_tiles_.set(std::move(table));
     rack_tiles_.set(std::move(rack));
 
@@ -1156,6 +1160,9 @@ void TileRummyTable::publish() {
                                          {"place", end ? QString("end:%1").arg(set.set)
                                                        : QString("in:%1:%2").arg(set.set).arg(p.position)}});
         }
+        QVariantList set_faces;
+        for (auto id : set.ids)
+            if (const auto face = faces.find(id); face != faces.end()) set_faces.push_back(face->second);
         // Keyed by its first tile, which survives most changes of the set.
         sets.push_back({QString("set-%1").arg(set.ids.empty() ? 0 : set.ids.front()),
                         QVariantMap{{"set", int(set.set)},
@@ -1165,6 +1172,7 @@ void TileRummyTable::publish() {
                                     {"height", set.height},
                                     {"places", places},
                                     {"wrong", set.wrong},
+                                    {"faces", set_faces},
                                     {"movable", board_.live && tiles_movable()}}});
     }
     for (const auto& c : board_.cells)
