@@ -16,6 +16,48 @@ Item {
     height: implicitHeight
     visible: table !== null && table.shown
 
+    // A carried tile under the pointer: its face, or the plate of its marked group.
+    Component {
+        id: carriedView
+        Item {
+            id: lifted
+            property var look
+            readonly property bool carried: parent !== null && parent.objectName === "dragProxy"
+            readonly property var group: look && look.group ? look.group : []
+            Loader {
+                anchors.fill: parent
+                visible: !lifted.carried || lifted.group.length < 2
+                sourceComponent: faceView
+                onLoaded: item.look = Qt.binding(() => lifted.look)
+            }
+            Rectangle {
+                visible: lifted.carried && lifted.group.length > 1
+                readonly property real s: lifted.look ? lifted.look.size : 0
+                x: -(s * 0.05 + 2)
+                y: -(s * 0.12 + 2)
+                width: lifted.group.length * s + (lifted.group.length - 1) * s * 0.1 + 2 * (s * 0.05 + 2)
+                height: s * 1.36 + 2 * (s * 0.12 + 2)
+                radius: s * 0.2
+                color: Qt.rgba(0, 0, 0, 0.3)
+                Row {
+                    x: parent.s * 0.05 + 2
+                    y: parent.s * 0.12 + 2
+                    spacing: parent.s * 0.1
+                    Repeater {
+                        model: lifted.carried ? lifted.group : []
+                        delegate: Loader {
+                            required property var modelData
+                            width: modelData.size
+                            height: modelData.size * 1.36
+                            sourceComponent: faceView
+                            onLoaded: item.look = modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // One tile face: the rim, the inset and the number in its colour, or the joker's star.
     Component {
         id: faceView
@@ -76,7 +118,7 @@ Item {
             carrier: tile.row.movable && board.table ? board.table.tileCarrier : null
             item: board.table ? board.table.tile(tile.row.id) : undefined
             look: tile.row
-            view: faceView
+            view: carriedView
             dragLayer: overlay
         }
         // Who laid the tile in the play shown.

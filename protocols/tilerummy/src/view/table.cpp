@@ -1146,6 +1146,34 @@ void TileRummyTable::publish() {
     // The faces a dragged set shows under the pointer.
     std::map<std::uint32_t, QVariantMap> faces;
     for (const auto& item : table) faces[item.key.toUInt()] = item.values;
+    // A marked tile carries its whole group, in the order it is laid.
+    if (!marks_.ids.empty()) {
+        std::map<std::uint32_t, QVariantMap> all = faces;
+        for (const auto& item : rack) all[item.key.toUInt()] = item.values;
+        std::vector<Tile> ordered;
+        std::vector<Tile> pool;
+        for (const auto& set : draft_.sets) pool.insert(pool.end(), set.begin(), set.end());
+        pool.insert(pool.end(), draft_.rack.begin(), draft_.rack.end());
+        for (auto id : mark_order())
+            for (const auto& t : pool)
+                if (t.id == id) {
+                    ordered.push_back(t);
+                    break;
+                }
+        QVariantList group;
+        for (auto id : laid_order(marks_.ids, ordered))
+            if (const auto face = all.find(id); face != all.end()) {
+                QVariantMap plain = face->second;
+                plain["outlined"] = true;
+                plain["outline"] = colour(0x2F80ED);
+                plain["rim"] = colour(0x2F80ED);
+                group.push_back(plain);
+            }
+        if (group.size() > 1)
+            for (auto* list : {&table, &rack})
+                for (auto& item : *list)
+                    if (marks_.marked(item.key.toUInt())) item.values["group"] = group;
+    }
     table_tiles_.set(std::move(table));
     rack_tiles_.set(std::move(rack));
 

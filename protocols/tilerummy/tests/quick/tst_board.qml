@@ -73,6 +73,21 @@ Item {
             tryCompare(board.table.tableTiles, "count", 8)
         }
 
+        function test_a_marked_group_is_carried_as_one() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("runs") })
+            tryVerify(() => board.width > 0)
+            for (const id of [3, 1, 2]) {
+                const t = findChild(board, "tile-" + id)
+                mouseClick(root, centre(t).x, centre(t).y)
+            }
+            tryVerify(() => findChild(board, "tile-1").row.group !== undefined)
+            compare(findChild(board, "tile-1").row.group.length, 3)
+            const end = findChild(board, "place-end:0")
+            drag(centre(findChild(board, "tile-2")), centre(end))
+            tryCompare(board.table.tableTiles, "count", 10)
+            compare(board.table.rackTiles.count, 7)
+        }
+
         function test_a_click_marks_a_tile() {
             const board = createTemporaryObject(boardOf, root, { table: tables.show("runs") })
             tryVerify(() => board.width > 0)
