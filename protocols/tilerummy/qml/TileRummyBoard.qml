@@ -145,6 +145,13 @@ Item {
         TapHandler {
             onTapped: (point) => board.table.click(tile.row.id, (point.modifiers & Qt.ShiftModifier) !== 0)
         }
+        // The joker's explanation and who laid the tile.
+        HoverHandler { id: pointer }
+        Tip {
+            visible: pointer.hovered && tile.row.tipped
+            look: tile.row.tooltip
+            describes: false
+        }
     }
 
     Rectangle {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "morvane-kit/base/context.h"
+#include "morvane-kit/marks/explain.h"
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/settings/change.h"
 #include "morvane-kit/settings/store.h"
@@ -1138,6 +1139,9 @@ void TileRummyTable::publish() {
                         {"inset", colour(fresh ? p.fresh : p.inset)},
                         {"rim", colour(rim)},
                         {"spoken", t.hint.value_or(t.joker ? said("tile_rummy.explain.joker") : t.number)},
+                        {"tipped", t.hint.has_value()},
+                        {"tooltip", QVariant::fromValue(
+                                        morvane_kit::explain::tip(t.hint, std::nullopt).value_or(morvane_kit::TooltipLook{}))},
                         {"dotted", t.seat.has_value()},
                         {"dot", colour(t.seat ? SEAT_COLOURS[*t.seat % 4] : 0)},
                         {"movable", t.on_rack ? rack_movable() : board_.live && tiles_movable()}};
