@@ -24,6 +24,7 @@
 #include "protocols/skitgubbe/src/lib/protocol.h"
 #include "protocols/sueca/src/lib/protocol.h"
 #include "protocols/sudoku/src/lib/protocol.h"
+#include "protocols/tilerummy/src/lib/protocol.h"
 #include "protocols/velthorn/src/lib/protocol.h"
 #include "protocols/zovivove/src/lib/protocol.h"
 
@@ -50,6 +51,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_Games_SjuanPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SkitgubbePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SuecaPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_SudokuPlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_Games_TileRummyPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_VelthornPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ZovivoVePlugin)
 
@@ -81,6 +83,7 @@ constinit const morvane_kit::protocol::Protocol* const GAMES[] = {
     &sudoku::PROTOCOL,
     &candlewold::PROTOCOL,
     &velthorn::PROTOCOL,
+    &tilerummy::PROTOCOL,
     &zovivove::PROTOCOL,
     &saltmere::PROTOCOL,
     &rodizid::PROTOCOL,

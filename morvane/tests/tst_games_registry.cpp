@@ -57,6 +57,7 @@ const std::pair<std::string_view, const char*> STARTS[] = {
     {"sudoku", FIXTURES_SUDOKU "/start.json"},
     {"candlewold", FIXTURES_CANDLEWOLD "/start.json"},
     {"velthorn", FIXTURES_VELTHORN "/start.json"},
+    {"tile-rummy", FIXTURES_TILERUMMY "/start.json"},
     {"zovivove", FIXTURES_ZOVIVOVE "/start.json"},
     {"saltmere", FIXTURES_SALTMERE "/start.json"},
     {"rodizid", FIXTURES_RODIZID "/start.json"},
