@@ -328,6 +328,253 @@ private slots:
         QVERIFY(!admin.periods()->items()[1].values["selected"].toBool());
     }
 
+    // ---- the finder
+
+    void a_blank_finder_sends_nothing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("spaces") << "   ";
+        QTest::newRow("tabs and newline") << "\t \n";
+    }
+    void a_blank_finder_sends_nothing() {
+        QFETCH(QString, text);
+        Page p;
+        Admin& admin = p.open();
+        p.settle();
+        QSignalSpy changes(&admin, &Admin::changed);
+        admin.setFinderText(text);
+        QTest::qWait(20);
+        changes.clear();
+        admin.finderEnter();
+        QTest::qWait(100);
+        QCOMPARE(p.server.requests().size(), FIRST_LOADS.size());
+        QCOMPARE(changes.size(), 0);
+        QVERIFY(!admin.finding());
+    }
+
+    void the_code_is_sent_trimmed_and_encoded_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("padded, lower case kept") << "  k7q2m9xd \t" << "/admin/players/find?player_code=k7q2m9xd";
+        QTest::newRow("hyphen kept") << "K7Q2-M9XD" << "/admin/players/find?player_code=K7Q2-M9XD";
+        QTest::newRow("reserved characters") << " a b/c?d&e=f " << "/admin/players/find?player_code=a%20b%2Fc%3Fd%26e%3Df";
+        QTest::newRow("non-ASCII") << "å" << "/admin/players/find?player_code=%C3%A5";
+    }
+    void the_code_is_sent_trimmed_and_encoded() {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        Page p;
+        p.server.answer("GET", "/admin/players/find",
+                        ok(R"({"name":"Ann","player_code":"K7Q2-M9XD","created_at":"2026-03-05T10:00:00Z","picture_uploaded":true})"));
+        Admin& admin = p.open();
+        p.settle();
+        admin.setFinderText(typed);
+        admin.find();
+        QVERIFY(admin.finding());
+        QVERIFY(!admin.finder_look()["findEnabled"].toBool());
+        QVERIFY(p.server.wait_for_requests(FIRST_LOADS.size() + 1));
+        QCOMPARE(p.asked_since(FIRST_LOADS.size()), QStringList{sent});
+        QTRY_VERIFY(admin.found());
+        QVERIFY(!admin.finding());
+        QCOMPARE(admin.finder_text(), typed);  // the field keeps its text
+        const QVariantMap look = admin.finder_look();
+        QCOMPARE(look["name"].toString(), QString("Ann"));
+        QCOMPARE(look["made"].toString(), QString("Account made 5 March 2026"));
+        QVERIFY(look["removeShown"].toBool());
+        QVERIFY(look["giftShown"].toBool());
+    }
+
+    void a_new_find_clears_the_player_and_a_failed_one_tells_once() {
+        Page p;
+        p.server.answer_once("GET", "/admin/players/find", ok(R"({"name":"Ann","player_code":"A1"})"));
+        p.server.answer("GET", "/admin/players/find", refusal("not_found"));
+        Admin& admin = p.open();
+        p.settle();
+        admin.setFinderText("A1");
+        admin.find();
+        QTRY_VERIFY(admin.found());
+        QVERIFY(!admin.finder_look()["removeShown"].toBool());  // no uploaded picture
+        admin.setFinderText("B2");
+        admin.finderEnter();
+        QVERIFY(!admin.found());
+        QTRY_VERIFY(!admin.finding());
+        QTest::qWait(50);
+        QVERIFY(!admin.found());
+        QCOMPARE(p.shell->heard.size(), std::size_t(1));
+        QCOMPARE(p.shell->heard[0].get<Error::Server>()->code, std::string("not_found"));
+        QVERIFY(admin.finder_look()["findEnabled"].toBool());
+    }
+
+    void a_find_without_data_fails() {
+        Page p;
+        p.server.answer("GET", "/admin/players/find", no_data());
+        Admin& admin = p.open();
+        p.settle();
+        admin.setFinderText("A1");
+        admin.find();
+        QTRY_COMPARE(p.shell->heard.size(), std::size_t(1));
+        QVERIFY(p.shell->heard[0].is<Error::Empty>());
+        QVERIFY(!admin.found());
+    }
+
+    void the_account_date_line_data() {
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("date and time") << "2026-03-05T10:00:00Z" << "Account made 5 March 2026";
+        QTest::newRow("date alone") << "2026-12-24" << "Account made 24 December 2026";
+        QTest::newRow("no date") << "yesterday" << "yesterday";
+        QTest::newRow("month 13") << "2026-13-05T10:00:00Z" << "2026-13-05T10:00:00Z";
+        QTest::newRow("empty") << "" << "";
+        // The cut would split a character: the text is read whole, and is no date.
+        QTest::newRow("cut inside a character") << "2026-03-0\u00e9Z" << "2026-03-0\u00e9Z";
+    }
+    void the_account_date_line() {
+        QFETCH(QString, created);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(account_made(created.toStdString())), shown);
+    }
+
+    // ---- paid time
+
+    void gift_end_dates_data() {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<uint>("months");
+        QTest::addColumn<QString>("until");
+        QTest::newRow("31 January, a month") << "2026-01-31T10:20:30Z" << 1u << "2026-02-28T10:20:30Z";
+        QTest::newRow("31 January of a leap year") << "2028-01-31T08:00:00Z" << 1u << "2028-02-29T08:00:00Z";
+        QTest::newRow("29 February, a year") << "2028-02-29T23:59:59Z" << 12u << "2029-02-28T23:59:59Z";
+        QTest::newRow("December, a month") << "2026-12-15T00:00:00Z" << 1u << "2027-01-15T00:00:00Z";
+        QTest::newRow("31 March, a month") << "2026-03-31T12:00:00.5Z" << 1u << "2026-04-30T12:00:00.500Z";
+        QTest::newRow("out of reach") << "2026-01-01T00:00:00Z" << 4000000000u << "2026-01-01T00:00:00Z";
+    }
+    void gift_end_dates() {
+        QFETCH(QString, now);
+        QFETCH(uint, months);
+        QFETCH(QString, until);
+        QCOMPARE(QString::fromStdString(morvane_api::json::format_timestamp(gift_end(at(now.toUtf8().constData()), months))),
+                 until);
+    }
+
+    void a_gift_is_sent_once_and_the_list_reloads() {
+        Page p;
+        p.server.answer("POST", "/admin/subscriptions/gift", later(no_data(), 100));
+        p.server.answer("GET", "/admin/players/find", ok(R"({"name":"Ann","player_code":"K7Q2-M9XD"})"));
+        Admin& admin = p.open();
+        admin.set_clock([] { return std::chrono::system_clock::time_point(std::chrono::sys_days(std::chrono::year(2026) / 1 / 31) + std::chrono::hours(9)); });
+        p.settle();
+        admin.setFinderText("K7Q2-M9XD");
+        admin.find();
+        QTRY_VERIFY(admin.found());
+        const int before = p.server.requests().size();
+        admin.giveMonth();
+        QVERIFY(admin.gifting());
+        QVERIFY(!admin.finder_look()["giftEnabled"].toBool());
+        admin.giveMonth();
+        admin.giveYear();
+        admin.end_gift("x");
+        QVERIFY(p.server.wait_for_requests(before + 1));
+        QTRY_VERIFY(!admin.gifting());
+        QVERIFY(p.server.wait_for_requests(before + 2));
+        QTest::qWait(100);
+        QCOMPARE(p.asked_since(before), (QStringList{"/admin/subscriptions/gift", "/admin/subscriptions"}));
+        const auto& gift = p.server.requests()[before];
+        QCOMPARE(gift.method, QByteArray("POST"));
+        QCOMPARE(gift.body, QByteArray(R"({"player_code":"K7Q2-M9XD","until":"2026-02-28T09:00:00Z"})"));
+        QVERIFY(p.shell->heard.empty());
+    }
+
+    void a_refused_gift_keeps_the_list() {
+        Page p;
+        p.server.answer("GET", "/admin/subscriptions", ok(R"({"gift":1,"accounts":[{"id":"s1","name":"Ann","player_code":"A1","provider":"gift","plan":"month","paid_until":"2026-02-01T00:00:00Z"}]})"));
+        p.server.answer("POST", "/admin/subscriptions/s1/end", refusal("too_late"));
+        Admin& admin = p.open();
+        p.settle();
+        const int before = p.server.requests().size();
+        admin.endGift("s1");
+        QTRY_COMPARE(p.shell->heard.size(), std::size_t(1));
+        QTest::qWait(100);
+        QCOMPARE(p.asked_since(before), QStringList{"/admin/subscriptions/s1/end"});
+        QVERIFY(!admin.gifting());
+        QCOMPARE(admin.paid()->accounts.size(), std::size_t(1));
+    }
+
+    void the_end_path_is_encoded() {
+        Page p;
+        Admin& admin = p.open();
+        p.settle();
+        const int before = p.server.requests().size();
+        admin.end_gift("a b/c");
+        QVERIFY(p.server.wait_for_requests(before + 1));
+        QCOMPARE(p.asked_since(before), QStringList{"/admin/subscriptions/a%20b%2Fc/end"});
+        QCOMPARE(p.server.requests()[before].method, QByteArray("POST"));
+        QVERIFY(p.server.requests()[before].body.isEmpty());
+    }
+
+    void the_paid_card_data() {
+        QTest::addColumn<QByteArray>("overview");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("none");
+        QTest::addColumn<QStringList>("rows");  // who | end id or customer
+        const QString hint = "A Paddle subscription is changed only in Paddle.";
+        const QString all0 = "0 monthly \u00b7 0 yearly \u00b7 0 past due \u00b7 0 with a gift";
+        QTest::newRow("no data") << QByteArray() << all0 << hint << "Nobody else has paid time." << QStringList{};
+        QTest::newRow("only free years")
+            << QByteArray(R"({"yearly":2,"accounts":[
+                {"id":"f1","name":"Ann","player_code":"A1","provider":"gift","plan":"beta_year","paid_until":"2027-01-01T00:00:00Z"},
+                {"id":"f2","name":"Bo","player_code":"B2","provider":"gift","plan":"beta_year","paid_until":"2027-01-01T00:00:00Z"}]})")
+            << "0 monthly \u00b7 2 yearly \u00b7 0 past due \u00b7 0 with a gift"
+            << hint + " 2 Accounts on the free year are not listed." << "Nobody else has paid time." << QStringList{};
+        QTest::newRow("one free year, a gift, a Paddle gift, a past-due payer")
+            << QByteArray(R"({"monthly":1,"gift":2,"past_due":1,"accounts":[
+                {"id":"f1","name":"Ann","player_code":"A1","provider":"gift","plan":"beta_year","paid_until":"2027-01-01T00:00:00Z"},
+                {"id":"g 1","name":"Cy","player_code":"C3","provider":"gift","plan":"month","paid_until":"2026-02-28T09:00:00Z"},
+                {"id":"g2","name":"Di","player_code":"D4","provider":"gift","plan":"year","paid_until":"2027-01-31T00:00:00Z","paddle_customer_id":"ctm_9"},
+                {"id":"p1","name":"Ed","player_code":"E5","provider":"paddle","plan":"month","status":"past_due","paid_until":"2026-01-05T00:00:00Z"}]})")
+            << "1 monthly \u00b7 0 yearly \u00b7 1 past due \u00b7 2 with a gift"
+            << hint + " 1 Account on the free year is not listed." << ""
+            << QStringList{"Cy \u00b7 C3|admin-end-gift-g 1|until 28 February 2026", "Di \u00b7 D4|ctm_9|until 31 January 2027",
+                           "Ed \u00b7 E5|past due|until 5 January 2026"};
+    }
+    void the_paid_card() {
+        QFETCH(QByteArray, overview);
+        QFETCH(QString, counts);
+        QFETCH(QString, note);
+        QFETCH(QString, none);
+        QFETCH(QStringList, rows);
+        Page p;
+        if (!overview.isEmpty()) p.server.answer("GET", "/admin/subscriptions", ok(overview));
+        Admin& admin = p.open();
+        p.settle();
+        const QVariantMap card = admin.paid_look();
+        QVERIFY(card["shown"].toBool());
+        QCOMPARE(card["counts"].toString(), counts);
+        QCOMPARE(card["note"].toString(), note);
+        QCOMPARE(card["none"].toString(), none);
+        QStringList shown;
+        for (const auto& item : admin.paid_rows()->items()) {
+            const QVariantMap& r = item.values;
+            QString end = r["ends"].toBool() ? r["endId"].toString() : r["customer"].toString();
+            if (r["pastDue"].toBool()) end = "past due";
+            shown << r["who"].toString() + "|" + end + "|" + r["until"].toString();
+        }
+        QCOMPARE(shown, rows);
+    }
+
+    void gift_buttons_wait_for_the_paid_list() {
+        Page p;
+        p.server.answer("GET", "/admin/subscriptions", later(no_data(), 300));
+        p.server.answer("GET", "/admin/players/find", ok(R"({"name":"Ann","player_code":"A1"})"));
+        Admin& admin = p.open();
+        admin.setFinderText("A1");
+        admin.find();
+        QTRY_VERIFY(admin.found());
+        QVERIFY(!admin.paid());
+        QVERIFY(!admin.finder_look()["giftShown"].toBool());
+        QTRY_VERIFY(admin.paid());
+        QVERIFY(admin.finder_look()["giftShown"].toBool());
+    }
+
     void outcome_colours_follow_the_theme() {
         QCOMPARE(outcome_colours(true), (std::array<std::uint32_t, 4>{0x4cb784, 0xe0735a, 0xd6aa45, 0x6a98ee}));
         QCOMPARE(outcome_colours(false), (std::array<std::uint32_t, 4>{0x2f9a68, 0xc8553b, 0xb88a1c, 0x3f75d6}));
