@@ -278,6 +278,34 @@ void Admin::find() {
     notify();
 }
 
+void Admin::judge(std::string_view player_code, bool keep) {
+    if (judging_) return;
+    judging_ = true;
+    const types::PlayerCodeRequest body{std::string(player_code)};
+    if (keep) {
+        client_.send<json::Json>(http::RequestBuilder::post(client_.base() + "/admin/pictures/reported/keep").json(body))
+            .then(this, [this](Result<std::optional<json::Json>> answer) {
+                if (!answer) fail(answer.error());
+                load_reported();
+            });
+    } else {
+        client_.post<types::FoundPlayer>("/admin/players/picture/remove", body)
+            .then(this, [this](Result<types::FoundPlayer> answer) {
+                if (!answer)
+                    fail(answer.error());
+                else if (found_ && same_player(found_->player_code, answer->player_code))
+                    found_ = std::move(*answer);
+                load_reported();
+                notify();
+            });
+    }
+    notify();
+}
+
+void Admin::removeFoundPicture() {
+    if (found_) judge(found_->player_code, false);
+}
+
 // ---- paid time
 
 void Admin::load_paid() {

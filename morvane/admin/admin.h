@@ -179,6 +179,11 @@ public:
     // Enter in the finder, with or without the modifier.
     Q_INVOKABLE void finderEnter() { find(); }
 
+    // Keeps or removes the reported picture of the player with that code, then loads
+    // the reported pictures again; ignored while a judgement is on its way.
+    void judge(std::string_view player_code, bool keep);
+    Q_INVOKABLE void removeFoundPicture();
+
     // ---- paid time
 
     void load_paid();

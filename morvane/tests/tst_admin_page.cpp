@@ -405,6 +405,32 @@ private slots:
         QVERIFY(admin.finder_look()["findEnabled"].toBool());
     }
 
+    void removing_the_found_picture_sends_once_and_shows_the_answer() {
+        Page p;
+        p.server.answer("GET", "/admin/players/find",
+                        ok(R"({"name":"Ann","player_code":"k7q2m9xd","picture_uploaded":true})"));
+        p.server.answer("POST", "/admin/players/picture/remove",
+                        later(ok(R"({"name":"Ann","player_code":"K7Q2-M9XD","picture_uploaded":false})"), 100));
+        Admin& admin = p.open();
+        p.settle();
+        admin.setFinderText("k7q2m9xd");
+        admin.find();
+        QTRY_VERIFY(admin.found());
+        const int before = p.server.requests().size();
+        admin.removeFoundPicture();
+        QVERIFY(admin.judging());
+        QVERIFY(!admin.finder_look()["removeEnabled"].toBool());
+        admin.removeFoundPicture();
+        QVERIFY(p.server.wait_for_requests(before + 2));
+        QTRY_VERIFY(!admin.judging());
+        QTest::qWait(50);
+        QCOMPARE(p.asked_since(before), (QStringList{"/admin/players/picture/remove", "/admin/pictures/reported"}));
+        QCOMPARE(p.server.requests()[before].body, QByteArray(R"({"player_code":"k7q2m9xd"})"));
+        // The same player by another spelling: the finder shows the server's answer.
+        QCOMPARE(admin.found()->player_code, std::string("K7Q2-M9XD"));
+        QVERIFY(!admin.finder_look()["removeShown"].toBool());
+    }
+
     void a_find_without_data_fails() {
         Page p;
         p.server.answer("GET", "/admin/players/find", no_data());
