@@ -34,6 +34,14 @@ Card {
                 text: card.admin.finderText
                 onTextEdited: card.admin.setFinderText(text)
                 onEnter: (event) => { card.admin.finderEnter(); event.accepted = true }
+                // The field offers only a plain Enter; the modified one finds as well.
+                Keys.onPressed: (event) => {
+                    const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                    if (enter && (event.modifiers & ~Qt.KeypadModifier) === Qt.ControlModifier) {
+                        card.admin.finderEnter()
+                        event.accepted = true
+                    }
+                }
             }
             Button {
                 elementId: "admin-find"

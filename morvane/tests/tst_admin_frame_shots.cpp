@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(scene.root->property("backs").toInt(), 0);
     }
 
+    // Enter in the field finds, with or without the modifier, what was typed.
+    void enter_in_the_finder_finds_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+Enter") << int(Qt::ControlModifier);
+    }
+    void enter_in_the_finder_finds() {
+        QFETCH(int, modifiers);
+        Page p(true);
+        QTRY_VERIFY(p.admin->paid() && p.admin->stats());
+        auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_page.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 40);
+        QQuickItem* field = find(scene.root.get(), "admin-finder");
+        field->forceActiveFocus();
+        for (char c : std::string(" ab c ")) QTest::keyClick(scene.window, c);
+        const int before = p.server.requests().size();
+        QTest::keyClick(scene.window, Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(p.server.wait_for_requests(before + 1));
+        QCOMPARE(p.server.requests()[before].url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),
+                 QByteArray("/admin/players/find?player_code=ab%20c"));
+        QTRY_VERIFY(p.admin->found());
+        QCOMPARE(field->property("text").toString(), QString(" ab c "));
+    }
+
 private:
     QQmlEngine engine_;
 };
