@@ -108,6 +108,8 @@ Admin::Admin(Client client, std::optional<std::string> game, QObject* parent)
     load_into(money_, "/admin/money");
     load_into(email_, "/admin/email");
     load_into(health_, "/admin/health");
+    // The pills of a game's head take the theme's colours.
+    connect(morvane_kit::ui::Theme::instance(), &morvane_kit::ui::Theme::changed, this, [this] { notify(); });
     settle();
 }
 

@@ -7,6 +7,7 @@
 #include "morvane-api/json/timestamp.h"
 #include "morvane-kit/text/text.h"
 #include "morvane/admin/admin.h"
+#include "morvane/admin/loaded_rows.h"
 #include "morvane/texts/errors.h"
 #include "testing/fake_server.h"
 
@@ -160,6 +161,37 @@ private slots:
         QVERIFY(p.server.wait_for_requests(FIRST_LOADS.size()));
         QTest::qWait(400);
         QVERIFY(p.shell->heard.empty());
+    }
+
+    // ---- rows taken from the loaded records
+
+    void day_labels_keep_the_rows_order() {
+        morvane_api::activity::PlayerActivity activity;
+        QVERIFY(day_labels(activity.days).empty());
+        activity.days.resize(2);
+        activity.days[0].day = "2026-12-01";
+        activity.days[1].day = "2026-12-02";
+        QCOMPARE(day_labels(activity.days), (std::vector<std::string>{"2026-12-01", "2026-12-02"}));
+    }
+
+    void os_rows_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<quint64>("players");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("shares of the kind") << "desktop" << quint64(8) << QStringList{"Linux 75%", "Windows 25%"};
+        QTest::newRow("a kind with no players") << "desktop" << quint64(0) << QStringList{"Linux –", "Windows –"};
+    }
+    void os_rows() {
+        QFETCH(QString, kind);
+        QFETCH(quint64, players);
+        QFETCH(QStringList, rows);
+        morvane_api::activity::KindInUse k;
+        k.kind = kind.toStdString();
+        k.players = players;
+        k.systems = {{"linux", 6}, {"windows", 2}};
+        QStringList shown;
+        for (const auto& r : morvane::admin::os_rows(k)) shown << QString::fromStdString(r.label + " " + r.text);
+        QCOMPARE(shown, rows);
     }
 
     // ---- the statistics period
