@@ -10,6 +10,9 @@ namespace replay_fixture {
 
 using namespace game_screen_fixture;
 
+// How many single moves each turn of the next table made holds.
+inline std::size_t next_moves = 0;
+
 class ReplayTable : public Table {
 public:
     protocol::Shown replay(std::optional<Past> past) override {
@@ -24,8 +27,9 @@ public:
     std::vector<protocol::Turn> turns(const std::vector<Past>& pasts) const override {
         std::vector<protocol::Turn> rows;
         for (const auto& p : pasts) {
-            protocol::Turn t{p.seat, QString::fromStdString(p.state.dump()), {}};
-            for (std::size_t i = 0; i < moves_per_turn; ++i) t.lines.push_back(QStringLiteral("move %1").arg(i));
+            const QString who = p.seat && *p.seat < p.names.size() ? QString::fromStdString(p.names[*p.seat]) : "Someone";
+            protocol::Turn t{p.seat, QStringLiteral("%1 played move %2").arg(who, QString::fromStdString(p.state["at"].dump())), {}};
+            for (std::size_t i = 0; i < moves_per_turn; ++i) t.lines.push_back(QStringLiteral("piece %1 to the left").arg(i + 1));
             rows.push_back(std::move(t));
         }
         asked_turns.push_back(pasts);
@@ -35,7 +39,7 @@ public:
     std::optional<QString> refuse_step;
     QString step_caption = "Bob dropped in column 3";
     std::optional<QString> first_caption;
-    std::size_t moves_per_turn = 0;
+    std::size_t moves_per_turn = next_moves;
     mutable std::vector<std::vector<Past>> asked_turns;
 };
 
