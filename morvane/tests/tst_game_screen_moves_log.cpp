@@ -199,6 +199,46 @@ private slots:
         QCOMPARE(table->recents.back().state, (Json{{"at", 3}}));
     }
 
+    // The table's room gives way to the log: 22 px a line (the shown turns, an opened
+    // turn's moves, the more line) and 24 px round it; nothing during a replay.
+    void the_log_takes_its_height_data() {
+        QTest::addColumn<int>("others");
+        QTest::addColumn<bool>("expand");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<bool>("replay");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("five folded") << 5 << false << -1 << false << 3;
+        QTest::newRow("five expanded") << 5 << true << -1 << false << 5;
+        QTest::newRow("five expanded, one open") << 5 << true << 1 << false << 7;
+        QTest::newRow("folded, the open turn shown") << 5 << false << 4 << false << 5;
+        QTest::newRow("ten expanded, the more line") << 10 << true << -1 << false << 9;
+        QTest::newRow("a replay") << 5 << true << 1 << true << 0;
+    }
+    void the_log_takes_its_height() {
+        QFETCH(int, others);
+        QFETCH(bool, expand);
+        QFETCH(int, open);
+        QFETCH(bool, replay);
+        QFETCH(int, lines);
+        Fixture fx;
+        std::vector<std::string> movers{"p-ann"};
+        for (int i = 0; i < others; ++i) movers.push_back(i % 2 ? "p-cid" : "p-bob");
+        auto screen = logged(fx, movers, 2, std::min(others, 8));
+        screen->window_sized(1200, 800);
+        turn();
+        // Nothing else takes height here: the bar was never measured.
+        const float bare = screen->sizes().fit_h + (screen->log_map().value("shown").toBool() ? 3 * 22 + 24 : 0);
+        if (expand) screen->log_fold();
+        if (open >= 0) screen->log_turn(open);
+        if (replay) {
+            screen->start_replay(true);
+            QTRY_VERIFY(screen->replaying());
+        }
+        turn();
+        const float log = lines == 0 ? 0 : float(lines) * 22 + 24;
+        QCOMPARE(screen->sizes().fit_h, bare - log);
+    }
+
     // A player whose account is gone is named so in the steps the table gets.
     void deleted_players_are_named_so() {
         Fixture fx;
