@@ -12,7 +12,6 @@ RowLayout {
     readonly property bool facesReady: SeatFaces.ready
     readonly property alias trigger: trigger
     spacing: Theme.rem * 0.25
-    objectName: "reach-" + picker.elementId
 
     Dropdowned {
         id: trigger

@@ -81,7 +81,10 @@ QString face_url(const SeatRow& row, double size) {
             if (row.image) {
                 const QString token = QString::number(reinterpret_cast<quintptr>(row.image.get()), 16);
                 std::lock_guard guard(handed().lock);
-                handed().pictures[token] = row.image;
+                auto& pictures = handed().pictures;
+                // Pictures the cache has let go of are forgotten now and then.
+                if (pictures.size() >= 256) std::erase_if(pictures, [](const auto& e) { return e.second.expired(); });
+                pictures[token] = row.image;
                 q.addQueryItem(QStringLiteral("p"), token);
             }
             break;
