@@ -177,8 +177,8 @@ FakeServer::~FakeServer() {
   }
 }
 
-bool FakeServer::start() {
-  port_ = http_->listen(QHostAddress::LocalHost, 0);
+bool FakeServer::start(quint16 port) {
+  port_ = http_->listen(QHostAddress::LocalHost, port);
   return port_ != 0;
 }
 

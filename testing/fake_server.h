@@ -71,8 +71,8 @@ class FakeServer : public QObject {
   explicit FakeServer(QObject* parent = nullptr);
   ~FakeServer() override;
 
-  // Listens on 127.0.0.1 with a port the system picks.
-  bool start();
+  // Listens on 127.0.0.1 at `port`; 0 lets the system pick one.
+  bool start(quint16 port = 0);
   quint16 port() const { return port_; }
   QUrl url(const QString& path = QStringLiteral("/")) const;     // http://127.0.0.1:PORT/path
   QUrl ws_url(const QString& path = QStringLiteral("/")) const;  // ws://127.0.0.1:PORT/path
