@@ -7,6 +7,10 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "morvane-api/json/value.h"
+
 namespace morvane_world {
 
 namespace {
@@ -150,8 +154,29 @@ World::Reply World::as_player(const Request& request, const std::function<Reply(
   return answer(*player, body);
 }
 
+void World::tell(const std::vector<std::string>& players, const Json& hint) {
+  server_.push_text_where(
+      [&](const morvane_testing::SocketSession& session) {
+        const QByteArray auth = session.header("authorization");
+        const auto it = tokens_.find(auth.mid(7).toStdString());
+        return auth.startsWith("Bearer ") && it != tokens_.end() &&
+               std::find(players.begin(), players.end(), it->second) != players.end();
+      },
+      QString::fromStdString(hint.dump()));
+}
+
 void World::route() {
   auto& s = server_;
+  // The live channel is for signed-in players only; an unknown token is signed out.
+  s.check_upgrades([this](const Request& r) -> std::optional<Reply> {
+    if (r.path != QStringLiteral("/live")) {
+      Reply missing;
+      missing.status = 404;
+      return missing;
+    }
+    if (!caller(r)) return refused("signed_out", SIGNED_OUT, 401);
+    return std::nullopt;
+  });
   s.answer_with("POST", "/sign-in/password", [this](const Request& r) { return sign_in(r); });
   s.answer_with("POST", "/sign-up/password", [this](const Request& r) { return sign_up(r); });
   s.answer_with("POST", "/sign-up/code", [this](const Request& r) { return sign_up_code(r); });
@@ -199,7 +224,7 @@ void World::route() {
       if (!mine.is_object()) mine = Json{{"document", Json::object()}, {"revision", 0}};
       mine["document"].merge_patch(changes);
       mine["revision"] = mine.value("revision", std::uint64_t{0}) + 1;
-      server_.push_text(QString::fromStdString(Json{{"type", "settings"}, {"revision", mine["revision"]}}.dump()));
+      tell({p.id}, Json{{"type", "settings"}, {"revision", mine["revision"]}});
       return data(mine);
     });
   });
@@ -284,10 +309,11 @@ std::optional<std::pair<std::string, std::string>> World::refusal(const Player& 
   if (text(position, "current_player") != player.id || game.answering)
     return std::pair{"not_your_turn", "It is not your turn."};
   const Json legal = position.value("legal_moves", Json::array());
-  if (std::find(legal.begin(), legal.end(), move) == legal.end())
+  const auto same = [&](const Json& listed) { return morvane_api::json::same_json(listed, move); };
+  if (std::ranges::none_of(legal, same))
     return std::pair{"illegal_move", "That move is not allowed here."};
   const auto recorded = position.find("recorded_move");
-  if (recorded == position.end() || *recorded != move || game.at + 1 >= game.line.size())
+  if (recorded == position.end() || !same(*recorded) || game.at + 1 >= game.line.size())
     return std::pair{"not_recorded", RECORDED};
   return std::nullopt;
 }
@@ -321,8 +347,9 @@ void World::advance(Game& game) {
   game.updated_at = now();
   const Json& position = game.line[game.at];
   emit said(QStringLiteral("%1 now at %2").arg(QString::fromStdString(game.id)).arg(game.at));
-  server_.push_text(QString::fromStdString(
-      Json{{"type", "game"}, {"game_id", game.id}, {"sequence", position.value("sequence", std::uint64_t{0})}}.dump()));
+  std::vector<std::string> seated;
+  for (const auto& seat : position.value("players", Json::array())) seated.push_back(text(seat, "id"));
+  tell(seated, Json{{"type", "game"}, {"game_id", game.id}, {"sequence", position.value("sequence", std::uint64_t{0})}});
 }
 
 void World::answer_later(Game& game, const std::string& mover) {

@@ -79,6 +79,8 @@ class World : public QObject {
   std::optional<std::pair<std::string, std::string>> refusal(const Player& player, const Game& game,
                                                              const Json& move) const;
   void advance(Game& game);
+  // A live hint to the connected clients of these players.
+  void tell(const std::vector<std::string>& players, const Json& hint);
   void answer_later(Game& game, const std::string& mover);
 
   Json state_for(const Game& game, const std::string& viewer) const;
