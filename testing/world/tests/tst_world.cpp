@@ -182,7 +182,7 @@ private slots:
 
     const auto players = await(c.players());
     QVERIFY(players);
-    QCOMPARE(players->size(), std::size_t(4));
+    QCOMPARE(players->size(), std::size_t(8));
     const auto friends = await(c.get<std::vector<types::Friend>>("/friends"));
     QVERIFY(friends);
     QCOMPARE(friends->size(), std::size_t(2));
