@@ -1,5 +1,7 @@
 #include "testing/fake_server.h"
 
+#include <QTcpServer>
+
 #include <QAbstractHttpServer>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -185,6 +187,19 @@ FakeServer::~FakeServer() {
 bool FakeServer::start(quint16 port) {
   port_ = http_->listen(QHostAddress::LocalHost, port);
   return port_ != 0;
+}
+
+void FakeServer::stop() {
+  drop_sockets();
+  // The HTTP connections are the listening sockets' children: they go with them.
+  for (QTcpServer* listening : http_->servers()) {
+    listening->close();
+    delete listening;
+  }
+}
+
+bool FakeServer::resume() {
+  return port_ != 0 && http_->listen(QHostAddress::LocalHost, port_) == port_;
 }
 
 QUrl FakeServer::url(const QString& path) const {

@@ -74,6 +74,10 @@ class FakeServer : public QObject {
 
   // Listens on 127.0.0.1 at `port`; 0 lets the system pick one.
   bool start(quint16 port = 0);
+  // Stops listening and cuts every connection, HTTP and WebSocket alike, as a server
+  // gone away would; resume() listens on the same port again. State is kept.
+  void stop();
+  bool resume();
   quint16 port() const { return port_; }
   QUrl url(const QString& path = QStringLiteral("/")) const;     // http://127.0.0.1:PORT/path
   QUrl ws_url(const QString& path = QStringLiteral("/")) const;  // ws://127.0.0.1:PORT/path

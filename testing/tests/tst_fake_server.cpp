@@ -399,6 +399,34 @@ class TestFakeServer : public QObject {
     QCOMPARE(second_texts.front().front().toString(), QStringLiteral("to b"));
   }
 
+  // Stopped, the server cuts open connections and takes no new ones; resumed on the
+  // same port it answers as before.
+  void stop_and_resume() {
+    server->answer("GET", "/x", Reply{200, {}, "here"});
+    QNetworkAccessManager net;
+    net.setProxy(QNetworkProxy::NoProxy);
+    const auto get = [&]() {
+      std::unique_ptr<QNetworkReply> reply(net.get(QNetworkRequest(server->url(QStringLiteral("/x")))));
+      QSignalSpy done(reply.get(), &QNetworkReply::finished);
+      if (!done.wait(5000)) return QByteArray("timeout");
+      return reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray("failed");
+    };
+    QCOMPARE(get(), QByteArray("here"));  // leaves a kept-alive connection
+    QWebSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.open(server->ws_url(QStringLiteral("/live")));
+    QVERIFY(server->wait_for_socket());
+    QSignalSpy cut(&socket, &QWebSocket::disconnected);
+
+    const quint16 port = server->port();
+    server->stop();
+    QVERIFY(cut.wait(5000));
+    QCOMPARE(get(), QByteArray("failed"));
+    QVERIFY(server->resume());
+    QCOMPARE(server->port(), port);
+    QCOMPARE(get(), QByteArray("here"));
+  }
+
   void client_leaving_is_noticed() {
     QWebSocket client;
     client.setProxy(QNetworkProxy::NoProxy);

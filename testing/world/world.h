@@ -36,6 +36,9 @@ class World : public QObject {
   std::expected<void, QString> load(const QString& dir);
   // Listens on 127.0.0.1 at `port` (0: one the system picks).
   bool start(quint16 port = 0);
+  // Gone away and back, keeping every player's sign-in and every game where it stood.
+  void stop() { server_.stop(); }
+  bool resume() { return server_.resume(); }
   QUrl url() const { return server_.url(QStringLiteral("/")); }
   // The address the client takes as its base: no trailing "/".
   std::string base() const;

@@ -212,6 +212,36 @@ private slots:
     QVERIFY(!shot("road_refused.png").isNull());
   }
 
+  // The world goes away while the dashboard is open: a refresh fails and says so, the
+  // list stays; once the world is back the next refresh and the live channel work.
+  void world_stopped_in_the_middle() {
+    Road road;
+    const QString refresh = "click 1049,48";
+    const QString steps = QString("shot road_before_stop; wait 1000; %1; wait 1000; shot road_world_gone; "
+                                  "wait 3000; %1; wait 1500; shot road_world_back")
+                              .arg(refresh);
+    for (const char* name : {"road_before_stop.png", "road_world_gone.png"}) QFile::remove(QDir(shots()).filePath(name));
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(road.job(steps, "road_world_back_final.png"));
+    // The world stops once the first picture is taken and comes back after the second.
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(QDir(shots()).filePath("road_before_stop.png")); }, 60000));
+    road.world.stop();
+    const int before = road.asked("GET", "/games/active");
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(QDir(shots()).filePath("road_world_gone.png")); }, 60000));
+    QCOMPARE(road.asked("GET", "/games/active"), before);  // nothing got through
+    QVERIFY(road.world.resume());
+    QVERIFY(Road::wait(jobs));
+    const Job& run = *jobs.front();
+    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+    QVERIFY2(road.asked("GET", "/games/active") > before, qPrintable(run.err));
+    QVERIFY2(run.err.contains("live connected") && run.err.count("live connected") >= 2, qPrintable(run.err));
+    // The gone world's list stays on screen and an error says the refresh failed.
+    const QImage gone = shot("road_world_gone.png");
+    QVERIFY(!gone.isNull());
+    QVERIFY(gone != shot("road_before_stop.png"));
+    QVERIFY(!shot("road_world_back.png").isNull());
+  }
+
   // Every game of the world opens from the dashboard without an error.
   void every_game_opens() {
     Road road;
