@@ -239,6 +239,21 @@ void World::route() {
     return as_player(r, [&](const Player& p, const Json& body) { return move(p, body); });
   });
   for (auto& [id, game] : games_) route_game(game);
+  // A chat is read by its members only; to others it is not there.
+  const Json chats = data_.value("chats", Json::object());
+  for (const auto& [id, chat] : chats.items()) {
+    server_.answer_with("GET", QStringLiteral("/chats/") + QString::fromStdString(id), [this, id](const Request& r) {
+      return as_player(r, [&](const Player& p, const Json&) {
+        const Json& room = data_["chats"][id];
+        const Json members = room.value("members", Json::array());
+        if (std::find(members.begin(), members.end(), Json(p.id)) == members.end())
+          return refused("not_found", "There is no such chat.", 404);
+        const Json messages = room.value("messages", Json::array());
+        return data(Json{{"messages", messages},
+                         {"read_position", messages.empty() ? 0 : messages.back().value("sequence", 0)}});
+      });
+    });
+  }
 }
 
 void World::route_game(Game& game) {

@@ -8,6 +8,7 @@
 #include "morvane-api/client/client.h"
 #include "morvane-api/client/live/live.h"
 #include "morvane-api/json/reader.h"
+#include "morvane-api/types/chat.h"
 #include "morvane-api/types/friends.h"
 #include "morvane-api/types/game.h"
 #include "morvane-api/types/game_requests.h"
@@ -191,6 +192,15 @@ private slots:
     QVERIFY(groups);
     QCOMPARE(groups->size(), std::size_t(1));
     QCOMPARE(groups->front().members.size(), std::size_t(3));
+
+    const auto chat = await(c.chat_room(friends->front().chat_id));
+    QVERIFY2(chat, chat ? "" : chat.error().debug().c_str());
+    QCOMPARE(chat->messages.size(), std::size_t(2));
+    QCOMPARE(chat->messages.front().player_id, std::string("p-bob"));
+    // Dee is not in Ann and Bob's chat.
+    const auto stranger = await(as("dee@world.test", "dee-plays-here").chat_room(friends->front().chat_id));
+    QVERIFY(!stranger);
+    QCOMPARE(refusal_code(stranger.error()), std::string("not_found"));
   }
 
   // Bob sees the shared game but is not asked to move, and is told no moves.
