@@ -1,7 +1,8 @@
 // The program itself against the local world, offscreen, driven by the automation
 // mode: the dashboard, a game of Four in a Row opened from it, the recorded move
 // made by a click on the board and the opponent's answer coming back live; a
-// refused move; and every game opening from the dashboard. Each step's picture goes
+// refused move; the world going away and coming back; and every game opening from
+// the dashboard. Each step's picture goes
 // to shots/ as road_*.png.
 
 #include <QDir>
@@ -157,12 +158,11 @@ private slots:
     // The dashboard lists Ann's games with the recorded game first; a click opens it,
     // a click on the fourth column drops her disc, and Bob's answer comes back live.
     const QString steps = QString("shot road_dashboard; click 400,%1; wait 1000; shot road_game; "
-                                  "click %2,400; shot road_moved; wait 4000; shot road_answer; "
-                                  "key Escape; key Escape; wait 500")
+                                  "click %2,400; shot road_moved; wait 4000")
                               .arg(FIRST_ROW)
                               .arg(COLUMN_3);
     std::vector<std::unique_ptr<Job>> jobs;
-    jobs.push_back(road.job(steps, "road_back.png"));
+    jobs.push_back(road.job(steps, "road_answer.png"));
     QVERIFY(Road::wait(jobs));
     const Job& run = *jobs.front();
     QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
@@ -183,8 +183,17 @@ private slots:
     QVERIFY2(run.err.contains(R"(\"game_id\":\"w-four-in-a-row\",\"sequence\":3)"), qPrintable(run.err));
     QVERIFY(road.asked("POST", "/games/state") >= 3);
 
-    for (const char* name : {"road_dashboard.png", "road_game.png", "road_moved.png", "road_answer.png", "road_back.png"})
+    // The dashboard, opened again, has the game with Bob's answer first, Ann to move.
+    const int lists = road.asked("GET", "/games/active");
+    std::vector<std::unique_ptr<Job>> again;
+    again.push_back(road.job("wait 500", "road_dashboard_after.png"));
+    QVERIFY(Road::wait(again));
+    QVERIFY2(again.front()->process.exitCode() == 0, qPrintable(again.front()->err));
+    QVERIFY(road.asked("GET", "/games/active") > lists);
+    for (const char* name :
+         {"road_dashboard.png", "road_game.png", "road_moved.png", "road_answer.png", "road_dashboard_after.png"})
       QVERIFY2(!shot(name).isNull(), name);
+    QVERIFY(shot("road_dashboard.png") != shot("road_dashboard_after.png"));
     // Each step shows something new: Ann's disc, then Bob's on top of it.
     QVERIFY(shot("road_game.png") != shot("road_moved.png"));
     QVERIFY(shot("road_moved.png") != shot("road_answer.png"));
