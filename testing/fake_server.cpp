@@ -1,5 +1,7 @@
 #include "testing/fake_server.h"
 
+#include <QTcpServer>
+
 #include <QAbstractHttpServer>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -127,8 +129,13 @@ class FakeServer::Http final : public QAbstractHttpServer {
 
     if (captured.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
       auto refusals = owner_->refusals_.find(captured.path);
-      if (refusals == owner_->refusals_.end() || refusals->isEmpty()) return true;
-      refusal_ = serialize(refusals->takeFirst(), true);
+      std::optional<Reply> refused;
+      if (refusals != owner_->refusals_.end() && !refusals->isEmpty())
+        refused = refusals->takeFirst();
+      else if (owner_->upgrade_check_)
+        refused = owner_->upgrade_check_(captured);
+      if (!refused) return true;
+      refusal_ = serialize(*refused, true);
       capture(std::move(captured));
       return false;
     }
@@ -177,9 +184,22 @@ FakeServer::~FakeServer() {
   }
 }
 
-bool FakeServer::start() {
-  port_ = http_->listen(QHostAddress::LocalHost, 0);
+bool FakeServer::start(quint16 port) {
+  port_ = http_->listen(QHostAddress::LocalHost, port);
   return port_ != 0;
+}
+
+void FakeServer::stop() {
+  drop_sockets();
+  // The HTTP connections are the listening sockets' children: they go with them.
+  for (QTcpServer* listening : http_->servers()) {
+    listening->close();
+    delete listening;
+  }
+}
+
+bool FakeServer::resume() {
+  return port_ != 0 && http_->listen(QHostAddress::LocalHost, port_) == port_;
 }
 
 QUrl FakeServer::url(const QString& path) const {
@@ -247,6 +267,7 @@ void FakeServer::take_sockets() {
     const QUrl url = socket->requestUrl();
     sessions_.append({url.path(QUrl::FullyDecoded), QUrlQuery(url), headers_of(socket->request())});
     sockets_.append(socket);
+    session_of_.insert(socket, sessions_.back());
 
     connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
       text_frames_.append(text);
@@ -258,6 +279,7 @@ void FakeServer::take_sockets() {
     });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
       sockets_.removeOne(socket);
+      session_of_.remove(socket);
       socket->deleteLater();
     });
     emit socket_connected();
@@ -266,6 +288,16 @@ void FakeServer::take_sockets() {
 
 void FakeServer::push_text(const QString& text) {
   for (QWebSocket* socket : std::as_const(sockets_)) socket->sendTextMessage(text);
+}
+
+void FakeServer::push_text_where(const std::function<bool(const SocketSession&)>& to, const QString& text) {
+  for (QWebSocket* socket : std::as_const(sockets_)) {
+    if (to(session_of_.value(socket))) socket->sendTextMessage(text);
+  }
+}
+
+void FakeServer::check_upgrades(std::function<std::optional<Reply>(const Request&)> check) {
+  upgrade_check_ = std::move(check);
 }
 
 void FakeServer::push_binary(const QByteArray& data) {

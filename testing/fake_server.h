@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWebSocket;
 
@@ -71,8 +72,12 @@ class FakeServer : public QObject {
   explicit FakeServer(QObject* parent = nullptr);
   ~FakeServer() override;
 
-  // Listens on 127.0.0.1 with a port the system picks.
-  bool start();
+  // Listens on 127.0.0.1 at `port`; 0 lets the system pick one.
+  bool start(quint16 port = 0);
+  // Stops listening and cuts every connection, HTTP and WebSocket alike, as a server
+  // gone away would; resume() listens on the same port again. State is kept.
+  void stop();
+  bool resume();
   quint16 port() const { return port_; }
   QUrl url(const QString& path = QStringLiteral("/")) const;     // http://127.0.0.1:PORT/path
   QUrl ws_url(const QString& path = QStringLiteral("/")) const;  // ws://127.0.0.1:PORT/path
@@ -96,10 +101,15 @@ class FakeServer : public QObject {
   // (delay_ms ignored), the connection closes and the request shows up in
   // requests() like any other.
   void refuse_upgrade_once(const QString& path, Reply reply);
+  // Asked about every upgrade no queued refusal took: a reply refuses it as above,
+  // none accepts it.
+  void check_upgrades(std::function<std::optional<Reply>(const Request&)> check);
 
   // Sent to every connected socket.
   void push_text(const QString& text);
   void push_binary(const QByteArray& data);
+  // Sent to the connected sockets whose upgrade `to` picks.
+  void push_text_where(const std::function<bool(const SocketSession&)>& to, const QString& text);
   // Closes every connection with a close frame.
   void disconnect_sockets(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal,
                           const QString& reason = {});
@@ -137,6 +147,8 @@ class FakeServer : public QObject {
   QHash<QString, QList<Reply>> refusals_;
   QList<Request> requests_;
   QList<QWebSocket*> sockets_;
+  QHash<QWebSocket*, SocketSession> session_of_;  // of the connected sockets
+  std::function<std::optional<Reply>(const Request&)> upgrade_check_;
   QList<SocketSession> sessions_;
   QStringList text_frames_;
   QList<QByteArray> binary_frames_;

@@ -12,6 +12,8 @@
 
 using morvane_testing::FakeServer;
 using morvane_testing::Reply;
+using morvane_testing::Request;
+using morvane_testing::SocketSession;
 
 namespace {
 
@@ -351,6 +353,78 @@ class TestFakeServer : public QObject {
     client.open(server->ws_url(QStringLiteral("/live")));
     QVERIFY(connected.wait(5000));
     QCOMPARE(server->socket_count(), 1);
+  }
+
+  // The check decides by the upgrade's headers; a queued refusal still comes first,
+  // and pushes can pick sockets by their upgrade.
+  void upgrades_are_checked_and_pushes_picked() {
+    server->check_upgrades([](const Request& r) -> std::optional<Reply> {
+      if (r.header("authorization").startsWith("Bearer good")) return std::nullopt;
+      return Reply{401, {}, "no"};
+    });
+    const auto opened = [&](QWebSocket& client, const QByteArray& token) {
+      QNetworkRequest request(server->ws_url(QStringLiteral("/live")));
+      request.setRawHeader("authorization", "Bearer " + token);
+      client.setProxy(QNetworkProxy::NoProxy);
+      client.open(request);
+    };
+    QWebSocket stranger;
+    QSignalSpy refused(&stranger, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
+    opened(stranger, "bad");
+    QVERIFY(refused.wait(5000));
+    QCOMPARE(server->socket_count(), 0);
+
+    server->refuse_upgrade_once(QStringLiteral("/live"), Reply{503, {}, "later"});
+    QWebSocket first;
+    QSignalSpy first_refused(&first, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
+    opened(first, "good");
+    QVERIFY(first_refused.wait(5000));
+    first.abort();
+
+    QWebSocket second;
+    opened(first, "good-a");
+    opened(second, "good-b");
+    QVERIFY(server->wait_for_socket());
+    QTRY_COMPARE(server->socket_count(), 2);
+    QTRY_COMPARE(first.state(), QAbstractSocket::ConnectedState);
+    QTRY_COMPARE(second.state(), QAbstractSocket::ConnectedState);
+    QSignalSpy first_texts(&first, &QWebSocket::textMessageReceived);
+    QSignalSpy second_texts(&second, &QWebSocket::textMessageReceived);
+    server->push_text_where([](const SocketSession& s) { return s.header("authorization") == "Bearer good-b"; },
+                            QStringLiteral("to b"));
+    server->push_text_where([](const SocketSession&) { return true; }, QStringLiteral("to all"));
+    QTRY_COMPARE(first_texts.size(), 1);
+    QTRY_COMPARE(second_texts.size(), 2);
+    QCOMPARE(first_texts.front().front().toString(), QStringLiteral("to all"));
+    QCOMPARE(second_texts.front().front().toString(), QStringLiteral("to b"));
+  }
+
+  // Stopped, the server cuts open connections and takes no new ones; resumed on the
+  // same port it answers as before.
+  void stop_and_resume() {
+    server->answer("GET", "/x", Reply{200, {}, "here"});
+    QNetworkAccessManager net;
+    net.setProxy(QNetworkProxy::NoProxy);
+    const auto get = [&]() {
+      std::unique_ptr<QNetworkReply> reply(net.get(QNetworkRequest(server->url(QStringLiteral("/x")))));
+      QSignalSpy done(reply.get(), &QNetworkReply::finished);
+      if (!done.wait(5000)) return QByteArray("timeout");
+      return reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray("failed");
+    };
+    QCOMPARE(get(), QByteArray("here"));  // leaves a kept-alive connection
+    QWebSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.open(server->ws_url(QStringLiteral("/live")));
+    QVERIFY(server->wait_for_socket());
+    QSignalSpy cut(&socket, &QWebSocket::disconnected);
+
+    const quint16 port = server->port();
+    server->stop();
+    QVERIFY(cut.wait(5000));
+    QCOMPARE(get(), QByteArray("failed"));
+    QVERIFY(server->resume());
+    QCOMPARE(server->port(), port);
+    QCOMPARE(get(), QByteArray("here"));
   }
 
   void client_leaving_is_noticed() {

@@ -1,0 +1,299 @@
+// The program itself against the local world, offscreen, driven by the automation
+// mode: the dashboard, a game of Four in a Row opened from it, the recorded move
+// made by a click on the board and the opponent's answer coming back live; a
+// refused move; the world going away and coming back; and every game opening from
+// the dashboard. Each step's picture goes
+// to shots/ as road_*.png.
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+#include "morvane-api/client/client.h"
+#include "morvane-api/json/reader.h"
+#include "morvane-api/types/game_state.h"
+#include "morvane-api/types/game_type.h"
+#include "testing/world/world.h"
+
+using morvane_api::client::Client;
+using Json = morvane_api::json::Json;
+
+namespace {
+
+template <class T>
+T await(morvane_api::client::Call<T> call) {
+  std::optional<T> out;
+  QObject context;
+  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
+  if (!QTest::qWaitFor([&] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
+  return std::move(*out);
+}
+
+// The dashboard of a window 1120 wide: rows of the player's turn from the top, then
+// the games played alone under their heading.
+constexpr int FIRST_ROW = 234;
+constexpr int ROW_PITCH = 86;
+constexpr int FIRST_ALONE_ROW = 2243;
+constexpr int COLUMN_3 = 423;  // Four in a Row's fourth column at 1120x800
+
+QString shots() { return QStringLiteral(MORVANE_SHOTS_DIR); }
+
+// One start of the program, in a home of its own where Ann's sign-in, made with her
+// password against the world, is kept as the program keeps it without a keyring.
+struct Job {
+  QTemporaryDir home;
+  QProcess process;
+  QString err;
+
+  Job(const morvane_world::World& world, const std::string& token, const QString& steps, const QString& final_shot,
+      const QString& size) {
+    const QString folder = home.path() + "/state/morvane";
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile file(folder + "/sign-in.json");
+    if (!file.open(QIODevice::WriteOnly)) qFatal("no sign-in file");
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QByteArray::fromStdString(
+        Json{{world.base(), {{"player_id", "p-ann"}, {"token", token}}}}.dump(2)));
+    file.close();
+
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    env.insert("XDG_STATE_HOME", home.path() + "/state");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("MORVANE_SERVER", QString::fromStdString(world.base()));
+    env.insert("MORVANE_FEED", world.url().toString() + "appcast.xml");
+    env.insert("MORVANE_SIZE", size);
+    env.insert("MORVANE_LANGUAGE", "en");
+    env.insert("MORVANE_APPEARANCE", "light");
+    env.insert("MORVANE_SHOT", QDir(shots()).filePath(final_shot));
+    env.insert("MORVANE_SHOT_SETTLE", "300");
+    env.insert("MORVANE_STEPS", steps);
+    env.insert("TZ", "UTC0");
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    env.remove("MORVANE_SMOKE");
+    env.remove("MORVANE_SCENE");
+    env.remove("MORVANE_LOG_FORMAT");
+    process.setProcessEnvironment(env);
+    QObject::connect(&process, &QProcess::readyReadStandardError,
+                     [this] { err += QString::fromUtf8(process.readAllStandardError()); });
+    process.start(MORVANE_BINARY, {});
+  }
+  ~Job() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+  bool running() const { return process.state() != QProcess::NotRunning; }
+  // The program's own errors; the world answering a refusal is not one.
+  QStringList errors() const {
+    QStringList out;
+    for (const auto& line : err.split('\n'))
+      if (line.contains("level=ERROR")) out << line;
+    return out;
+  }
+};
+
+// A world of its own for each test.
+struct Road {
+  morvane_world::World world;
+  std::string token;
+
+  Road() {
+    const auto loaded = world.load(morvane_world::default_data());
+    if (!loaded) qFatal("%s", qPrintable(loaded.error()));
+    if (!world.start()) qFatal("the world did not start");
+    // Longer than the automation mode's pause before a step, so that a picture
+    // between the move and the answer shows the board waiting.
+    world.set_answer_delay(4000);
+    token = ann_kept().token;
+  }
+
+  morvane_api::client::KeptSignIn ann_kept() const {
+    auto c = Client::create(world.base());
+    auto kept = await(c->sign_in_with_password("ann@world.test", "ann-plays-here"));
+    if (!kept) qFatal("Ann not signed in");
+    return *kept;
+  }
+  Client ann() const { return std::move(*Client::create(world.base())).signed_in(ann_kept().token); }
+
+  // Starts the programs and keeps this thread's loop (and so the world) running until
+  // each has ended by itself; false when one did not.
+  static bool wait(const std::vector<std::unique_ptr<Job>>& jobs) {
+    const bool ended = QTest::qWaitFor(
+        [&] { return std::ranges::none_of(jobs, [](const auto& j) { return j->running(); }); }, 120000);
+    for (const auto& j : jobs) j->err += QString::fromUtf8(j->process.readAllStandardError());
+    return ended;
+  }
+  std::unique_ptr<Job> job(const QString& steps, const QString& final_shot, const QString& size = "1120x800") const {
+    return std::make_unique<Job>(world, token, steps, final_shot, size);
+  }
+
+  // Requests the programs made to the world at this path.
+  int asked(const QByteArray& method, const QString& path) {
+    const auto& all = world.server().requests();
+    return int(std::count_if(all.begin(), all.end(),
+                             [&](const auto& r) { return r.method == method && r.path == path; }));
+  }
+};
+
+QImage shot(const QString& name) { return QImage(QDir(shots()).filePath(name)); }
+
+}  // namespace
+
+class RoadTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { QDir().mkpath(shots()); }
+
+  void main_road() {
+    Road road;
+    // The dashboard lists Ann's games with the recorded game first; a click opens it,
+    // a click on the fourth column drops her disc, and Bob's answer comes back live.
+    const QString steps = QString("shot road_dashboard; click 400,%1; wait 1000; shot road_game; "
+                                  "click %2,400; shot road_moved; wait 4000")
+                              .arg(FIRST_ROW)
+                              .arg(COLUMN_3);
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(road.job(steps, "road_answer.png"));
+    QVERIFY(Road::wait(jobs));
+    const Job& run = *jobs.front();
+    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('\n')));
+
+    // The move went to the world once and the world's answer followed it.
+    QCOMPARE(road.asked("POST", "/move"), 1);
+    const auto& moves = road.world.server().requests();
+    const auto move = std::find_if(moves.begin(), moves.end(), [](const auto& r) { return r.path == "/move"; });
+    const Json sent = Json::parse(move->body.toStdString());
+    QCOMPARE(sent["game_id"], Json("w-four-in-a-row"));
+    QCOMPARE(sent["data"]["column"], Json(3));
+    const auto state = await(road.ann().game_state("w-four-in-a-row"));
+    QVERIFY(state);
+    QCOMPARE(state->sequence, 3u);
+    // Both moves reached the program over the live channel, and it read the game again.
+    QVERIFY2(run.err.contains(R"(\"game_id\":\"w-four-in-a-row\",\"sequence\":2)"), qPrintable(run.err));
+    QVERIFY2(run.err.contains(R"(\"game_id\":\"w-four-in-a-row\",\"sequence\":3)"), qPrintable(run.err));
+    QVERIFY(road.asked("POST", "/games/state") >= 3);
+
+    // The dashboard, opened again, has the game with Bob's answer first, Ann to move.
+    const int lists = road.asked("GET", "/games/active");
+    std::vector<std::unique_ptr<Job>> again;
+    again.push_back(road.job("wait 500", "road_dashboard_after.png"));
+    QVERIFY(Road::wait(again));
+    QVERIFY2(again.front()->process.exitCode() == 0, qPrintable(again.front()->err));
+    QVERIFY(road.asked("GET", "/games/active") > lists);
+    for (const char* name :
+         {"road_dashboard.png", "road_game.png", "road_moved.png", "road_answer.png", "road_dashboard_after.png"})
+      QVERIFY2(!shot(name).isNull(), name);
+    QVERIFY(shot("road_dashboard.png") != shot("road_dashboard_after.png"));
+    // Each step shows something new: Ann's disc, then Bob's on top of it.
+    QVERIFY(shot("road_game.png") != shot("road_moved.png"));
+    QVERIFY(shot("road_moved.png") != shot("road_answer.png"));
+    const QColor below = shot("road_answer.png").pixelColor(COLUMN_3, 661);
+    const QColor above = shot("road_answer.png").pixelColor(COLUMN_3, 555);
+    QVERIFY2(qAbs(below.lightness() - above.lightness()) > 100, "the two discs look alike");
+  }
+
+  // A move the recorded game did not make is refused with the world's text; the game
+  // stays where it was and the program goes on.
+  void refused_move() {
+    Road road;
+    const QString steps = QString("click 400,%1; wait 1000; click 180,400; shot road_refused").arg(FIRST_ROW);
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(road.job(steps, "road_refused_final.png"));
+    QVERIFY(Road::wait(jobs));
+    const Job& run = *jobs.front();
+    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('\n')));
+    QCOMPARE(road.asked("POST", "/move"), 1);
+    const auto state = await(road.ann().game_state("w-four-in-a-row"));
+    QVERIFY(state);
+    QCOMPARE(state->sequence, 1u);
+    QVERIFY(state->your_turn);
+    QVERIFY(!shot("road_refused.png").isNull());
+  }
+
+  // The world goes away while the dashboard is open: a refresh fails and says so, the
+  // list stays; once the world is back the next refresh and the live channel work.
+  void world_stopped_in_the_middle() {
+    Road road;
+    const QString refresh = "click 1049,48";
+    const QString steps = QString("shot road_before_stop; wait 1000; %1; wait 1000; shot road_world_gone; "
+                                  "wait 3000; %1; wait 1500; shot road_world_back")
+                              .arg(refresh);
+    for (const char* name : {"road_before_stop.png", "road_world_gone.png"}) QFile::remove(QDir(shots()).filePath(name));
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(road.job(steps, "road_world_back_final.png"));
+    // The world stops once the first picture is taken and comes back after the second.
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(QDir(shots()).filePath("road_before_stop.png")); }, 60000));
+    road.world.stop();
+    const int before = road.asked("GET", "/games/active");
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(QDir(shots()).filePath("road_world_gone.png")); }, 60000));
+    QCOMPARE(road.asked("GET", "/games/active"), before);  // nothing got through
+    QVERIFY(road.world.resume());
+    QVERIFY(Road::wait(jobs));
+    const Job& run = *jobs.front();
+    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+    QVERIFY2(road.asked("GET", "/games/active") > before, qPrintable(run.err));
+    QVERIFY2(run.err.contains("live connected") && run.err.count("live connected") >= 2, qPrintable(run.err));
+    // The gone world's list stays on screen and an error says the refresh failed.
+    const QImage gone = shot("road_world_gone.png");
+    QVERIFY(!gone.isNull());
+    QVERIFY(gone != shot("road_before_stop.png"));
+    QVERIFY(!shot("road_world_back.png").isNull());
+  }
+
+  // Every game of the world opens from the dashboard without an error.
+  void every_game_opens() {
+    Road road;
+    const auto types = await(road.ann().game_types());
+    QVERIFY(types);
+    // The dashboard's order: the recorded game, the others by name, then those played alone.
+    std::vector<const morvane_api::types::GameType*> turn, alone;
+    for (const auto& [key, type] : *types) {
+      if (key == "four-in-a-row") continue;
+      (type.max_players == 1 ? alone : turn).push_back(&type);
+    }
+    const auto by_name = [](const auto* a, const auto* b) { return a->name < b->name; };
+    std::ranges::sort(turn, by_name);
+    std::ranges::sort(alone, by_name);
+    std::vector<std::pair<std::string, int>> rows{{"four-in-a-row", FIRST_ROW}};
+    for (std::size_t i = 0; i < turn.size(); ++i) rows.emplace_back(turn[i]->key, FIRST_ROW + int(i + 1) * ROW_PITCH);
+    for (std::size_t i = 0; i < alone.size(); ++i) rows.emplace_back(alone[i]->key, FIRST_ALONE_ROW + int(i) * ROW_PITCH);
+
+    // A few programs at a time, each in its own home.
+    for (std::size_t from = 0; from < rows.size(); from += 5) {
+      std::vector<std::unique_ptr<Job>> jobs;
+      std::vector<QString> names;
+      for (std::size_t i = from; i < std::min(rows.size(), from + 5); ++i) {
+        names.push_back(QString::fromStdString(rows[i].first));
+        jobs.push_back(road.job(QString("click 400,%1; wait 1500").arg(rows[i].second),
+                                "road_game_" + names.back() + ".png", "1120x2600"));
+      }
+      QVERIFY(Road::wait(jobs));
+      for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const Job& run = *jobs[i];
+        QVERIFY2(run.process.exitCode() == 0, qPrintable(names[i] + "\n" + run.err));
+        QVERIFY2(run.errors().isEmpty(), qPrintable(names[i] + "\n" + run.errors().join('\n')));
+        // The click opened this game: its state was asked for and shown.
+        QVERIFY2(run.err.contains("path=/games/state status=200"), qPrintable(names[i] + "\n" + run.err));
+        QVERIFY2(!run.err.contains("level=WARN target=morvane::game"), qPrintable(names[i] + "\n" + run.err));
+        QVERIFY2(run.err.contains(QString("path=/games/w-%1/replay").arg(names[i])) ||
+                     run.err.contains(QString("path=/games/w-%1/reports").arg(names[i])),
+                 qPrintable(names[i] + "\n" + run.err));
+        QVERIFY2(!shot("road_game_" + names[i] + ".png").isNull(), qPrintable(names[i]));
+      }
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(RoadTest)
+#include "tst_road.moc"

@@ -1,0 +1,354 @@
+// The local world as the real client sees it: sign-in, the lists, games that follow
+// their recorded lines, and live hints that bring the other side's answer.
+
+#include <QtTest>
+
+#include <set>
+
+#include "morvane-api/client/client.h"
+#include "morvane-api/client/live/live.h"
+#include "morvane-api/json/reader.h"
+#include "morvane-api/types/chat.h"
+#include "morvane-api/types/friends.h"
+#include "morvane-api/types/game.h"
+#include "morvane-api/types/game_requests.h"
+#include "morvane-api/types/game_state.h"
+#include "morvane-api/types/game_type.h"
+#include "morvane-api/types/groups.h"
+#include "morvane-api/types/own_player.h"
+#include "morvane-api/types/passkeys.h"
+#include "morvane-api/types/replay.h"
+#include "morvane-api/types/requests.h"
+#include "morvane-api/types/settings_document.h"
+#include "testing/world/world.h"
+
+using morvane_api::client::Call;
+using morvane_api::client::Client;
+using morvane_api::client::Error;
+using morvane_api::client::Result;
+namespace types = morvane_api::types;
+namespace live = morvane_api::live;
+using Json = morvane_api::json::Json;
+
+Q_DECLARE_METATYPE(Json)
+
+namespace {
+
+const char* const GAME = "w-four-in-a-row";
+
+template <class T>
+T await(Call<T> call) {
+  std::optional<T> out;
+  QObject context;
+  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
+  if (!QTest::qWaitFor([&] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
+  return std::move(*out);
+}
+
+std::string refusal_code(const Error& e) {
+  if (const auto* s = e.get<Error::Server>()) return s->code;
+  if (e.is<Error::SignedOut>()) return "signed_out";
+  return "other: " + e.debug();
+}
+
+Json drop(int column) { return Json{{"type", "drop"}, {"column", column}}; }
+
+Result<Json> play(const Client& client, const Json& move) {
+  return await(client.post<Json>("/move", types::MoveRequest<>{GAME, "drop", std::cref(move)}));
+}
+
+// The game hints one player's live channel brought, as "game_id@sequence".
+struct Hints {
+  QStringList games;
+  bool connected = false;
+  bool signed_out = false;
+  QObject context;
+  live::Live channel;
+
+  explicit Hints(const Client& client) : channel(client.live()) {
+    channel.listen(&context, [this](live::LiveEvent e) {
+      if (std::holds_alternative<live::LiveEvent::Connected>(e.kind)) connected = true;
+      if (std::holds_alternative<live::LiveEvent::SignedOut>(e.kind)) signed_out = true;
+      if (const auto* h = std::get_if<live::LiveEvent::Hint>(&e.kind))
+        if (const auto* g = std::get_if<live::Hint::Game>(&h->hint.kind))
+          games << QString::fromStdString(g->game_id) + "@" + QString::number(g->sequence);
+    });
+  }
+};
+
+}  // namespace
+
+class WorldTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<morvane_world::World> world_;
+  QStringList said_;
+
+  Client anonymous() const {
+    auto c = Client::create(world_->base());
+    if (!c) qFatal("no client");
+    return std::move(*c);
+  }
+  Client as(const char* email, const char* password) const {
+    auto kept = await(anonymous().sign_in_with_password(email, password));
+    if (!kept) qFatal("%s not signed in: %s", email, kept.error().debug().c_str());
+    return anonymous().signed_in(kept->token);
+  }
+  Client ann() const { return as("ann@world.test", "ann-plays-here"); }
+
+private slots:
+  // Every test meets the world as it starts: moves of one test do not carry over.
+  void init() {
+    world_ = std::make_unique<morvane_world::World>();
+    said_.clear();
+    connect(world_.get(), &morvane_world::World::said, this, [this](const QString& line) { said_ << line; });
+    const auto loaded = world_->load(morvane_world::default_data());
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY(world_->start());
+    world_->set_answer_delay(300);
+  }
+  void cleanup() { world_.reset(); }
+
+  void sign_in_data() {
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("player");  // empty: refused
+    QTest::newRow("player") << "ann@world.test" << "ann-plays-here" << "p-ann";
+    QTest::newRow("operator") << "cy@world.test" << "cy-keeps-order" << "p-cy";
+    QTest::newRow("wrong password") << "ann@world.test" << "ann-plays-her" << "";
+    QTest::newRow("another's password") << "ann@world.test" << "bob-plays-here" << "";
+    QTest::newRow("empty password") << "ann@world.test" << "" << "";
+    QTest::newRow("unknown address") << "nobody@world.test" << "ann-plays-here" << "";
+  }
+  void sign_in() {
+    QFETCH(QString, email);
+    QFETCH(QString, password);
+    QFETCH(QString, player);
+    const auto kept = await(anonymous().sign_in_with_password(email.toStdString(), password.toStdString()));
+    if (player.isEmpty()) {
+      QVERIFY(!kept);
+      QCOMPARE(refusal_code(kept.error()), std::string("invalid_credentials"));
+      return;
+    }
+    QVERIFY2(kept, kept ? "" : kept.error().debug().c_str());
+    QCOMPARE(QString::fromStdString(kept->player_id), player);
+    const auto me = await(anonymous().signed_in(kept->token).me());
+    QVERIFY(me);
+    QCOMPARE(QString::fromStdString(me->id), player);
+    QCOMPARE(me->admin, player == "p-cy");
+    // No password and no token in the world's log.
+    for (const auto& line : said_) {
+      QVERIFY(!line.contains(password));
+      QVERIFY(!line.contains(QString::fromStdString(kept->token)));
+    }
+  }
+
+  // A made-up or missing token is signed out, for calls and the live channel alike.
+  void strangers_are_signed_out() {
+    QCOMPARE(refusal_code(await(anonymous().me()).error()), std::string("signed_out"));
+    QCOMPARE(refusal_code(await(anonymous().signed_in("made-up").game_state(GAME)).error()),
+             std::string("signed_out"));
+    Hints hints(anonymous().signed_in("made-up"));
+    QTRY_VERIFY(hints.signed_out);
+    QVERIFY(!hints.connected);
+  }
+
+  // Ann's dashboard: a game of every game type to play, each readable by the client,
+  // a finished game, her friends, her group and her settings.
+  void lists() {
+    const Client c = ann();
+    const auto kinds = await(c.game_types());
+    QVERIFY(kinds);
+    QCOMPARE(kinds->size(), std::size_t(25));
+    const auto active = await(c.get<types::GameMap>("/games/active"));
+    QVERIFY2(active, active ? "" : active.error().debug().c_str());
+    std::set<std::string> typed;
+    for (const auto& [id, game] : *active) {
+      QVERIFY2(kinds->contains(game.game_type), game.game_type.c_str());
+      typed.insert(game.game_type);
+      QVERIFY(game.is_on_turn("p-ann"));
+      const auto state = await(c.game_state(id));
+      QVERIFY2(state, (id + ": " + (state ? "" : state.error().debug())).c_str());
+      QCOMPARE(state->game_id, id);
+      QCOMPARE(state->game_type, game.game_type);
+      QVERIFY(state->your_turn);
+      QVERIFY2(!state->legal_moves.empty(), id.c_str());
+      QCOMPARE(state->sequence, game.sequence);
+    }
+    QCOMPARE(typed.size(), kinds->size());
+    const auto done = await(c.get<types::GameMap>("/games/completed"));
+    QVERIFY(done);
+    QCOMPARE(done->size(), std::size_t(1));
+    QCOMPARE(done->begin()->second.winners, std::vector<std::string>{"p-ann"});
+
+    const auto players = await(c.players());
+    QVERIFY(players);
+    QCOMPARE(players->size(), std::size_t(8));
+    const auto friends = await(c.get<std::vector<types::Friend>>("/friends"));
+    QVERIFY(friends);
+    QCOMPARE(friends->size(), std::size_t(2));
+    QCOMPARE(friends->front().name, std::string("Bob"));
+    const auto groups = await(c.get<std::vector<types::Group>>("/groups"));
+    QVERIFY(groups);
+    QCOMPARE(groups->size(), std::size_t(1));
+    QCOMPARE(groups->front().members.size(), std::size_t(3));
+
+    const auto chat = await(c.chat_room(friends->front().chat_id));
+    QVERIFY2(chat, chat ? "" : chat.error().debug().c_str());
+    QCOMPARE(chat->messages.size(), std::size_t(2));
+    QCOMPARE(chat->messages.front().player_id, std::string("p-bob"));
+    // Dee is not in Ann and Bob's chat.
+    const auto stranger = await(as("dee@world.test", "dee-plays-here").chat_room(friends->front().chat_id));
+    QVERIFY(!stranger);
+    QCOMPARE(refusal_code(stranger.error()), std::string("not_found"));
+  }
+
+  // Bob sees the shared game but is not asked to move, and is told no moves.
+  void the_other_side_waits() {
+    const auto state = await(as("bob@world.test", "bob-plays-here").game_state(GAME));
+    QVERIFY(state);
+    QVERIFY(!state->your_turn);
+    QVERIFY(state->legal_moves.empty());
+    QCOMPARE(state->current_player, std::string("p-ann"));
+  }
+
+  // The recorded move advances the game; Bob's recorded answer follows by itself and
+  // both reach the seated players' live channels, not others'.
+  void recorded_move_and_answer() {
+    const Client c = ann();
+    Hints ann_hints(c);
+    Hints bob_hints(as("bob@world.test", "bob-plays-here"));
+    Hints cy_hints(as("cy@world.test", "cy-keeps-order"));
+    QTRY_VERIFY(ann_hints.connected && bob_hints.connected && cy_hints.connected);
+
+    const auto answer = play(c, drop(3));
+    QVERIFY2(answer, answer ? "" : answer.error().debug().c_str());
+    const auto waiting = await(c.game_state(GAME));
+    QVERIFY(waiting);
+    QCOMPARE(waiting->sequence, 2u);
+    QVERIFY(!waiting->your_turn);
+    QVERIFY(waiting->legal_moves.empty());
+    QCOMPARE(waiting->state["board"][5], Json("...x..."));
+    // Moving again before the answer is refused.
+    QCOMPARE(refusal_code(play(c, drop(3)).error()), std::string("not_your_turn"));
+
+    const QStringList both{QString(GAME) + "@2", QString(GAME) + "@3"};
+    QTRY_COMPARE(ann_hints.games, both);
+    QTRY_COMPARE(bob_hints.games, both);
+    const auto back = await(c.game_state(GAME));
+    QVERIFY(back);
+    QCOMPARE(back->sequence, 3u);
+    QVERIFY(back->your_turn);
+    QCOMPARE(back->state["board"][4], Json("...o..."));
+    const auto active = await(c.get<types::GameMap>("/games/active"));
+    QVERIFY(active);
+    QCOMPARE(active->at(GAME).sequence, 3u);
+
+    const auto replay = await(c.replay(GAME));
+    QVERIFY(replay);
+    QCOMPARE(replay->steps.size(), std::size_t(2));
+    QCOMPARE(replay->steps[0].player_id, std::string("p-ann"));
+    QCOMPARE(replay->steps[1].player_id, std::string("p-bob"));
+    QVERIFY(morvane_api::json::same_json(replay->steps[1].move->data, drop(3)));
+    QVERIFY(morvane_api::json::same_json(replay->steps[1].state, back->state));
+    QTest::qWait(100);
+    QVERIFY(cy_hints.games.isEmpty());
+  }
+
+  void refused_moves_data() {
+    QTest::addColumn<Json>("move");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("not listed") << drop(7) << "illegal_move" << "not allowed";
+    QTest::newRow("not a drop") << Json{{"type", "pass"}} << "illegal_move" << "not allowed";
+    QTest::newRow("listed, not recorded") << drop(1) << "not_recorded" << "follows a recorded game";
+    QTest::newRow("resign, not recorded") << Json{{"type", "resign"}} << "not_recorded" << "follows a recorded game";
+  }
+  void refused_moves() {
+    QFETCH(Json, move);
+    QFETCH(QString, code);
+    QFETCH(QString, says);
+    const Client c = ann();
+    const auto checked = await(c.check_move(GAME, "drop", move));
+    QVERIFY(checked);
+    QVERIFY(checked->has_value());
+    QCOMPARE(QString::fromStdString((*checked)->code), code);
+    const auto played = play(c, move);
+    QVERIFY(!played);
+    const auto* refused = played.error().get<Error::Server>();
+    QVERIFY(refused);
+    QCOMPARE(QString::fromStdString(refused->code), code);
+    QVERIFY2(QString::fromStdString(refused->message).contains(says), refused->message.c_str());
+    const auto state = await(c.game_state(GAME));
+    QVERIFY(state);
+    QCOMPARE(state->sequence, 1u);
+    QVERIFY(state->your_turn);
+    // The recorded move is still taken, in any member order.
+    QVERIFY(!await(c.check_move(GAME, "drop", Json{{"column", 3}, {"type", "drop"}}))->has_value());
+    QVERIFY(play(c, Json{{"column", 3}, {"type", "drop"}}));
+  }
+
+  // A new address signs up with the code the world prints, then signs in.
+  void sign_up_with_code() {
+    const Client c = anonymous();
+    const auto existing = await(c.sign_up_with_password("ann@world.test", "whatever-it-is"));
+    QVERIFY(existing);
+    QVERIFY(std::holds_alternative<morvane_api::client::SignUp::Existing>(existing->outcome));
+
+    const auto sent = await(c.sign_up_with_password("eve@world.test", "eve-is-new-here"));
+    QVERIFY(sent);
+    QVERIFY(std::holds_alternative<morvane_api::client::SignUp::Sent>(sent->outcome));
+    const auto line = said_.filter("e-mail code for eve@world.test");
+    QCOMPARE(line.size(), 1);
+    const std::string code = line.front().section(' ', -1).toStdString();
+    QCOMPARE(code.size(), std::size_t(6));
+
+    const auto confirm = [&](const std::string& typed) {
+      auto b = morvane_api::http::RequestBuilder::post(c.base() + "/sign-up/code");
+      b.json(types::SignUpCodeRequest{"eve@world.test", typed});
+      return await(c.send<Json>(std::move(b)));
+    };
+    QCOMPARE(refusal_code(confirm(code == "123456" ? "654321" : "123456").error()), std::string("invalid_code"));
+    QVERIFY(!await(c.sign_in_with_password("eve@world.test", "eve-is-new-here")));
+    QVERIFY(confirm(code));
+    const auto kept = await(c.sign_in_with_password("eve@world.test", "eve-is-new-here"));
+    QVERIFY(kept);
+    QVERIFY(await(anonymous().signed_in(kept->token).me()));
+    // The code is used up.
+    QVERIFY(!confirm(code));
+  }
+
+  // A settings change comes back with the next revision and reads again so.
+  void settings_revisions() {
+    const Client c = ann();
+    const auto first = await(c.get<types::Settings>("/settings"));
+    QVERIFY(first);
+    auto b = morvane_api::http::RequestBuilder("PATCH", c.base() + "/settings");
+    b.json(Json{{"app", {{"theme", "dark"}}}});
+    const auto changed = await(Client::required(c.send<types::Settings>(std::move(b))));
+    QVERIFY2(changed, changed ? "" : changed.error().debug().c_str());
+    QCOMPARE(changed->revision, first->revision + 1);
+    QCOMPARE(changed->document["app"]["theme"], Json("dark"));
+    const auto again = await(c.get<types::Settings>("/settings"));
+    QVERIFY(again);
+    QCOMPARE(again->revision, changed->revision);
+  }
+
+  // A data folder that is not there, or names a position that is not, says which file.
+  void bad_data_names_the_file() {
+    QTemporaryDir dir;
+    morvane_world::World w;
+    QVERIFY(!w.load(dir.path()));
+    QVERIFY(w.load(dir.path()).error().contains("world.json"));
+    QFile f(dir.filePath("world.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"games":[{"id":"g","line":["gone.json"]}]})");
+    f.close();
+    const auto loaded = w.load(dir.path());
+    QVERIFY(!loaded);
+    QVERIFY2(loaded.error().contains("gone.json"), qPrintable(loaded.error()));
+  }
+};
+
+QTEST_MAIN(WorldTest)
+#include "tst_world.moc"

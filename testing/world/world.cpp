@@ -1,0 +1,454 @@
+#include "testing/world/world.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "morvane-api/json/value.h"
+
+namespace morvane_world {
+
+namespace {
+
+using morvane_testing::Reply;
+
+#ifndef MORVANE_WORLD_DATA
+#define MORVANE_WORLD_DATA ""
+#endif
+
+Reply json_reply(const Json& body, int status = 200) {
+  Reply r;
+  r.status = status;
+  r.headers = {{"content-type", "application/json"}};
+  r.body = QByteArray::fromStdString(body.dump());
+  return r;
+}
+
+Reply data(Json payload) { return json_reply(Json{{"success", true}, {"data", std::move(payload)}}); }
+
+Reply refused(const std::string& code, const std::string& error, int status = 400) {
+  return json_reply(Json{{"success", false}, {"code", code}, {"error", error}}, status);
+}
+
+std::expected<Json, QString> read_json(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::unexpected(path + QStringLiteral(": cannot be read"));
+  const QByteArray text = file.readAll();
+  Json value = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (value.is_discarded()) return std::unexpected(path + QStringLiteral(": not JSON"));
+  return value;
+}
+
+std::optional<Json> body_of(const morvane_testing::Request& request) {
+  Json value = Json::parse(request.body.begin(), request.body.end(), nullptr, false);
+  if (value.is_discarded() || !value.is_object()) return std::nullopt;
+  return value;
+}
+
+std::string text(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Compares in constant time for equal lengths, so a wrong password's timing tells little.
+bool same_secret(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
+}
+
+std::string random_hex(int bytes) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string out;
+  for (int i = 0; i < bytes; ++i) {
+    const auto b = QRandomGenerator::system()->bounded(256);
+    out += hex[b >> 4];
+    out += hex[b & 15];
+  }
+  return out;
+}
+
+std::int64_t now() { return QDateTime::currentSecsSinceEpoch(); }
+
+const char* const SIGNED_OUT = "Sign in again.";
+const char* const RECORDED =
+    "This world follows a recorded game: only the move played in that game is taken here.";
+
+}  // namespace
+
+QString default_data() { return QStringLiteral(MORVANE_WORLD_DATA); }
+
+World::World(QObject* parent) : QObject(parent) {}
+
+std::string World::base() const { return url().toString().chopped(1).toStdString(); }
+
+bool World::start(quint16 port) { return server_.start(port); }
+
+std::expected<void, QString> World::load(const QString& dir) {
+  auto world = read_json(QDir(dir).filePath(QStringLiteral("world.json")));
+  if (!world) return std::unexpected(world.error());
+  if (!world->is_object()) return std::unexpected(dir + QStringLiteral("/world.json: not an object"));
+  players_.clear();
+  games_.clear();
+  tokens_.clear();
+  sign_ups_.clear();
+  for (const auto& p : world->value("players", Json::array())) {
+    players_.push_back({text(p, "id"), text(p, "name"), text(p, "email"), text(p, "password"),
+                        p.value("admin", false)});
+    if (players_.back().id.empty()) return std::unexpected(QStringLiteral("world.json: a player without an id"));
+  }
+  for (const auto& g : world->value("games", Json::array())) {
+    Game game;
+    game.id = text(g, "id");
+    game.created_at = g.value("created_at", std::int64_t{0});
+    game.updated_at = g.value("updated_at", std::int64_t{0});
+    for (const auto& entry : g.value("line", Json::array())) {
+      // A name is a file of one position or of a whole line, beside world.json.
+      Json read = entry;
+      if (entry.is_string()) {
+        const QString path = QDir(dir).filePath(QString::fromStdString(entry.get<std::string>()));
+        auto file = read_json(path);
+        if (!file) return std::unexpected(file.error());
+        read = std::move(*file);
+      }
+      for (auto& position : read.is_array() ? read : Json::array({read})) {
+        if (!position.is_object() || !position.contains("state"))
+          return std::unexpected(QString::fromStdString(game.id) + QStringLiteral(": a position without a state"));
+        game.line.push_back(std::move(position));
+      }
+    }
+    if (game.id.empty() || game.line.empty())
+      return std::unexpected(QStringLiteral("world.json: a game without an id or a position"));
+    games_[game.id] = std::move(game);
+  }
+  data_ = std::move(*world);
+  route();
+  return {};
+}
+
+const World::Player* World::caller(const Request& request) const {
+  const QByteArray auth = request.header("authorization");
+  if (!auth.startsWith("Bearer ")) return nullptr;
+  const auto it = tokens_.find(auth.mid(7).toStdString());
+  if (it == tokens_.end()) return nullptr;
+  for (const auto& p : players_)
+    if (p.id == it->second) return &p;
+  return nullptr;
+}
+
+World::Reply World::as_player(const Request& request, const std::function<Reply(const Player&, const Json&)>& answer) {
+  const Player* player = caller(request);
+  if (!player) return refused("signed_out", SIGNED_OUT, 401);
+  Json body = Json::object();
+  if (!request.body.isEmpty()) {
+    auto read = body_of(request);
+    if (!read) return refused("bad_request", "The request's body is not a JSON object.");
+    body = std::move(*read);
+  }
+  return answer(*player, body);
+}
+
+void World::tell(const std::vector<std::string>& players, const Json& hint) {
+  server_.push_text_where(
+      [&](const morvane_testing::SocketSession& session) {
+        const QByteArray auth = session.header("authorization");
+        const auto it = tokens_.find(auth.mid(7).toStdString());
+        return auth.startsWith("Bearer ") && it != tokens_.end() &&
+               std::find(players.begin(), players.end(), it->second) != players.end();
+      },
+      QString::fromStdString(hint.dump()));
+}
+
+void World::route() {
+  auto& s = server_;
+  // The live channel is for signed-in players only; an unknown token is signed out.
+  s.check_upgrades([this](const Request& r) -> std::optional<Reply> {
+    if (r.path != QStringLiteral("/live")) {
+      Reply missing;
+      missing.status = 404;
+      return missing;
+    }
+    if (!caller(r)) return refused("signed_out", SIGNED_OUT, 401);
+    return std::nullopt;
+  });
+  s.answer_with("POST", "/sign-in/password", [this](const Request& r) { return sign_in(r); });
+  s.answer_with("POST", "/sign-up/password", [this](const Request& r) { return sign_up(r); });
+  s.answer_with("POST", "/sign-up/code", [this](const Request& r) { return sign_up_code(r); });
+  s.answer_with("POST", "/password/forgot", [](const Request&) { return data(Json::object()); });
+  s.answer_with("POST", "/sign-out", [this](const Request& r) {
+    return as_player(r, [&](const Player&, const Json&) {
+      tokens_.erase(r.header("authorization").mid(7).toStdString());
+      return data(Json::object());
+    });
+  });
+  s.answer_with("GET", "/game-types", [this](const Request&) { return data(data_.value("game_types", Json::object())); });
+
+  const auto own = [this](const char* path, std::function<Json(const Player&)> answer) {
+    server_.answer_with("GET", QString::fromLatin1(path), [this, answer](const Request& r) {
+      return as_player(r, [&](const Player& p, const Json&) { return data(answer(p)); });
+    });
+  };
+  own("/players/me", [](const Player& p) {
+    return Json{{"id", p.id}, {"name", p.name}, {"email", p.email}, {"admin", p.admin}};
+  });
+  own("/players", [this](const Player&) {
+    Json list = Json::array();
+    for (const auto& p : players_) list.push_back({{"id", p.id}, {"name", p.name}, {"admin", p.admin}});
+    return list;
+  });
+  own("/players/me/stored", [](const Player&) { return Json{{"items", Json::array()}}; });
+  own("/games/active", [this](const Player& p) { return games_of(p.id, false); });
+  own("/games/completed", [this](const Player& p) { return games_of(p.id, true); });
+  own("/open-games/mine", [](const Player&) { return Json::array(); });
+  own("/open-games/counts", [](const Player&) { return Json::object(); });
+  own("/open-games/search", [](const Player&) { return Json{{"open_games", Json::array()}, {"count", 0}}; });
+  own("/friends", [this](const Player& p) { return per_player("friends", p.id, Json::array()); });
+  own("/friends/former", [this](const Player& p) { return per_player("former_friends", p.id, Json::array()); });
+  own("/groups", [this](const Player& p) { return per_player("groups", p.id, Json::array()); });
+  own("/blocks", [this](const Player& p) { return per_player("blocks", p.id, Json::array()); });
+  own("/friend-requests", [this](const Player& p) { return per_player("friend_requests", p.id, Json::object()); });
+  own("/settings", [this](const Player& p) {
+    return per_player("settings", p.id, Json{{"document", Json::object()}, {"revision", 0}});
+  });
+  s.answer_with("PATCH", "/settings", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& changes) {
+      Json& all = data_["settings"];
+      if (!all.is_object()) all = Json::object();
+      Json& mine = all[p.id];
+      if (!mine.is_object()) mine = Json{{"document", Json::object()}, {"revision", 0}};
+      mine["document"].merge_patch(changes);
+      mine["revision"] = mine.value("revision", std::uint64_t{0}) + 1;
+      tell({p.id}, Json{{"type", "settings"}, {"revision", mine["revision"]}});
+      return data(mine);
+    });
+  });
+  s.answer_with("POST", "/games/state", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      const auto it = games_.find(text(body, "game_id"));
+      if (it == games_.end()) return refused("game_unavailable", "There is no such game.", 404);
+      return data(state_for(it->second, p.id));
+    });
+  });
+  s.answer_with("POST", "/move", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) { return move(p, body); });
+  });
+  for (auto& [id, game] : games_) route_game(game);
+  // A chat is read by its members only; to others it is not there.
+  const Json chats = data_.value("chats", Json::object());
+  for (const auto& [id, chat] : chats.items()) {
+    server_.answer_with("GET", QStringLiteral("/chats/") + QString::fromStdString(id), [this, id](const Request& r) {
+      return as_player(r, [&](const Player& p, const Json&) {
+        const Json& room = data_["chats"][id];
+        const Json members = room.value("members", Json::array());
+        if (std::find(members.begin(), members.end(), Json(p.id)) == members.end())
+          return refused("not_found", "There is no such chat.", 404);
+        const Json messages = room.value("messages", Json::array());
+        return data(Json{{"messages", messages},
+                         {"read_position", messages.empty() ? 0 : messages.back().value("sequence", 0)}});
+      });
+    });
+  }
+}
+
+void World::route_game(Game& game) {
+  const QString at = QStringLiteral("/games/") + QString::fromStdString(game.id);
+  server_.answer_with("GET", at + QStringLiteral("/replay"), [this, &game](const Request& r) {
+    return as_player(r, [&](const Player&, const Json&) { return data(replay(game)); });
+  });
+  server_.answer_with("GET", at + QStringLiteral("/reports"), [this](const Request& r) {
+    return as_player(r, [&](const Player&, const Json&) { return data(Json{{"reported", Json::array()}}); });
+  });
+  server_.answer_with("POST", at + QStringLiteral("/check"), [this, &game](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) { return check(p, game, body); });
+  });
+}
+
+World::Reply World::sign_in(const Request& request) {
+  const auto body = body_of(request);
+  if (!body) return refused("bad_request", "The request's body is not a JSON object.");
+  const std::string email = text(*body, "email");
+  const std::string password = text(*body, "password");
+  for (const auto& p : players_) {
+    if (p.email != email || p.password.empty() || !same_secret(p.password, password)) continue;
+    const std::string token = random_hex(24);
+    tokens_[token] = p.id;
+    emit said(QStringLiteral("signed in: %1").arg(QString::fromStdString(p.id)));
+    return data(Json{{"player_id", p.id}, {"token", token}, {"csrf_token", random_hex(8)}});
+  }
+  emit said(QStringLiteral("sign-in refused"));
+  return refused("invalid_credentials", "The e-mail address or the password is wrong.", 401);
+}
+
+World::Reply World::sign_up(const Request& request) {
+  const auto body = body_of(request);
+  if (!body) return refused("bad_request", "The request's body is not a JSON object.");
+  const std::string email = text(*body, "email");
+  const std::string password = text(*body, "password");
+  if (email.find('@') == std::string::npos || password.size() < 8)
+    return refused("invalid", "An e-mail address and a password of eight or more characters are needed.");
+  for (const auto& p : players_)
+    if (p.email == email)
+      return json_reply(Json{{"success", false}, {"code", "has_account"}, {"error", "This address has an account."},
+                             {"data", {{"methods", Json::array({"password"})}}}});
+  const std::string code = std::to_string(100000 + QRandomGenerator::system()->bounded(900000));
+  sign_ups_[email] = {code, password};
+  // The one secret the world prints: there is no mail to carry it.
+  emit said(QStringLiteral("e-mail code for %1: %2").arg(QString::fromStdString(email), QString::fromStdString(code)));
+  return data(Json::object());
+}
+
+World::Reply World::sign_up_code(const Request& request) {
+  const auto body = body_of(request);
+  if (!body) return refused("bad_request", "The request's body is not a JSON object.");
+  const std::string email = text(*body, "email");
+  const auto it = sign_ups_.find(email);
+  if (it == sign_ups_.end() || !same_secret(it->second.first, text(*body, "code")))
+    return refused("invalid_code", "That code is not the one we sent.");
+  const std::string id = "p-" + random_hex(4);
+  players_.push_back({id, email.substr(0, email.find('@')), email, it->second.second, false});
+  sign_ups_.erase(it);
+  emit said(QStringLiteral("new player: %1").arg(QString::fromStdString(id)));
+  return data(Json::object());
+}
+
+std::optional<std::pair<std::string, std::string>> World::refusal(const Player& player, const Game& game,
+                                                                  const Json& move) const {
+  const Json& position = game.line[game.at];
+  if (position.value("is_game_over", false)) return std::pair{"game_over", "This game is over."};
+  if (text(position, "current_player") != player.id || game.answering)
+    return std::pair{"not_your_turn", "It is not your turn."};
+  const Json legal = position.value("legal_moves", Json::array());
+  const auto same = [&](const Json& listed) { return morvane_api::json::same_json(listed, move); };
+  if (std::ranges::none_of(legal, same))
+    return std::pair{"illegal_move", "That move is not allowed here."};
+  const auto recorded = position.find("recorded_move");
+  if (recorded == position.end() || !same(*recorded) || game.at + 1 >= game.line.size())
+    return std::pair{"not_recorded", RECORDED};
+  return std::nullopt;
+}
+
+World::Reply World::move(const Player& player, const Json& body) {
+  const auto it = games_.find(text(body, "game_id"));
+  if (it == games_.end()) return refused("game_unavailable", "There is no such game.", 404);
+  Game& game = it->second;
+  const Json move = body.value("data", Json());
+  if (const auto why = refusal(player, game, move)) {
+    emit said(QStringLiteral("move refused: %1 %2").arg(QString::fromStdString(game.id),
+                                                      QString::fromStdString(why->first)));
+    return refused(why->first, why->second);
+  }
+  advance(game);
+  answer_later(game, player.id);
+  return data(Json{{"sequence", game.line[game.at].value("sequence", std::uint64_t{0})}});
+}
+
+World::Reply World::check(const Player& player, Game& game, const Json& body) const {
+  if (const auto why = refusal(player, game, body.value("data", Json()))) {
+    return json_reply(Json{{"code", why->first}, {"error", why->second}}, 400);
+  }
+  Reply r;
+  r.status = 204;
+  return r;
+}
+
+void World::advance(Game& game) {
+  ++game.at;
+  game.updated_at = now();
+  const Json& position = game.line[game.at];
+  emit said(QStringLiteral("%1 now at %2").arg(QString::fromStdString(game.id)).arg(game.at));
+  std::vector<std::string> seated;
+  for (const auto& seat : position.value("players", Json::array())) seated.push_back(text(seat, "id"));
+  tell(seated, Json{{"type", "game"}, {"game_id", game.id}, {"sequence", position.value("sequence", std::uint64_t{0})}});
+}
+
+void World::answer_later(Game& game, const std::string& mover) {
+  const Json& position = game.line[game.at];
+  const std::string next = text(position, "current_player");
+  if (next.empty() || next == mover || !position.contains("recorded_move") || game.at + 1 >= game.line.size()) return;
+  game.answering = true;
+  QTimer::singleShot(answer_delay_ms_, this, [this, id = game.id, mover] {
+    const auto it = games_.find(id);
+    if (it == games_.end() || !it->second.answering) return;  // the world was loaded afresh
+    it->second.answering = false;
+    advance(it->second);
+    answer_later(it->second, mover);
+  });
+}
+
+Json World::named(Json players) const {
+  for (auto& seat : players) {
+    for (const auto& p : players_)
+      if (p.id == text(seat, "id")) seat["name"] = p.name;
+  }
+  return players;
+}
+
+Json World::state_for(const Game& game, const std::string& viewer) const {
+  Json state = game.line[game.at];
+  state.erase("recorded_move");
+  state["game_id"] = game.id;
+  state["players"] = named(state.value("players", Json::array()));
+  const bool mine = !game.answering && !state.value("is_game_over", false) && text(state, "current_player") == viewer;
+  state["your_turn"] = mine;
+  // Only the player to move is told the legal moves.
+  if (!mine) state["legal_moves"] = Json::array();
+  return state;
+}
+
+Json World::record(const Game& game) const {
+  const Json& position = game.line[game.at];
+  Json r{{"id", game.id},
+         {"game_type", text(position, "game_type")},
+         {"players", named(position.value("players", Json::array()))},
+         {"current_player", text(position, "current_player")},
+         {"created_at", game.created_at},
+         {"updated_at", game.updated_at},
+         {"sequence", position.value("sequence", std::uint64_t{0})},
+         {"options", position.value("options", Json::object())}};
+  for (const char* key : {"on_turn", "winners", "outcomes", "scores"})
+    if (position.contains(key)) r[key] = position[key];
+  return r;
+}
+
+Json World::replay(const Game& game) const {
+  Json steps = Json::array();
+  for (std::size_t i = 0; i < game.at; ++i) {
+    const Json& before = game.line[i];
+    const Json& after = game.line[i + 1];
+    const Json& move = before["recorded_move"];
+    steps.push_back({{"number", i + 1},
+                     {"sequence", after.value("sequence", std::uint64_t{0})},
+                     {"player_id", text(before, "current_player")},
+                     {"move", {{"move_type", text(move, "type")}, {"data", move}}},
+                     {"state", after["state"]},
+                     {"current_player", text(after, "current_player")}});
+  }
+  return Json{{"players", named(game.line[game.at].value("players", Json::array()))}, {"steps", steps}};
+}
+
+Json World::games_of(const std::string& player, bool over) const {
+  Json map = Json::object();
+  for (const auto& [id, game] : games_) {
+    const Json& position = game.line[game.at];
+    if (position.value("is_game_over", false) != over) continue;
+    bool seated = false;
+    for (const auto& seat : position.value("players", Json::array())) seated |= text(seat, "id") == player;
+    if (seated) map[id] = record(game);
+  }
+  return map;
+}
+
+Json World::per_player(const char* list, const std::string& player, Json fallback) const {
+  const auto all = data_.find(list);
+  if (all == data_.end() || !all->is_object()) return fallback;
+  const auto mine = all->find(player);
+  return mine == all->end() ? fallback : *mine;
+}
+
+}  // namespace morvane_world

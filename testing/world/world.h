@@ -1,0 +1,105 @@
+#pragma once
+
+// A small, consistent stand-in for the service on 127.0.0.1: players who sign in
+// with a password, their lists, and games that follow recorded lines. It answers in
+// the server's envelopes on the fake server's HTTP and WebSocket peer; its state
+// lives in memory and starts afresh from the data folder at each load.
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <nlohmann/json.hpp>
+
+#include <expected>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/fake_server.h"
+
+namespace morvane_world {
+
+using Json = nlohmann::ordered_json;
+
+// The folder the world's own data is read from when none is given.
+QString default_data();
+
+class World : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit World(QObject* parent = nullptr);
+
+  // Reads world.json and the positions it names from `dir`; an error names the file.
+  std::expected<void, QString> load(const QString& dir);
+  // Listens on 127.0.0.1 at `port` (0: one the system picks).
+  bool start(quint16 port = 0);
+  // Gone away and back, keeping every player's sign-in and every game where it stood.
+  void stop() { server_.stop(); }
+  bool resume() { return server_.resume(); }
+  QUrl url() const { return server_.url(QStringLiteral("/")); }
+  // The address the client takes as its base: no trailing "/".
+  std::string base() const;
+  // How long the other side takes to answer a move.
+  void set_answer_delay(int ms) { answer_delay_ms_ = ms; }
+
+  morvane_testing::FakeServer& server() { return server_; }
+
+ signals:
+  // A line, for the world's log on stderr.
+  void said(const QString& line);
+
+ private:
+  struct Player {
+    std::string id, name, email, password;
+    bool admin = false;
+  };
+  struct Game {
+    std::string id;
+    std::int64_t created_at = 0, updated_at = 0;
+    std::vector<Json> line;  // positions in the server's wire form
+    std::size_t at = 0;      // the position the game stands at
+    bool answering = false;  // the other side's move is on its way
+  };
+
+  using Reply = morvane_testing::Reply;
+  using Request = morvane_testing::Request;
+
+  void route();
+  void route_game(Game& game);
+  // The signed-in player of a request; none when its token is unknown.
+  const Player* caller(const Request& request) const;
+  Reply as_player(const Request& request, const std::function<Reply(const Player&, const Json&)>& answer);
+
+  Reply sign_in(const Request& request);
+  Reply sign_up(const Request& request);
+  Reply sign_up_code(const Request& request);
+  Reply move(const Player& player, const Json& body);
+  Reply check(const Player& player, Game& game, const Json& body) const;
+  // Why `move` may not be played by `player` now; none when it is the recorded move.
+  std::optional<std::pair<std::string, std::string>> refusal(const Player& player, const Game& game,
+                                                             const Json& move) const;
+  void advance(Game& game);
+  // A live hint to the connected clients of these players.
+  void tell(const std::vector<std::string>& players, const Json& hint);
+  void answer_later(Game& game, const std::string& mover);
+
+  Json state_for(const Game& game, const std::string& viewer) const;
+  Json record(const Game& game) const;
+  Json replay(const Game& game) const;
+  Json games_of(const std::string& player, bool over) const;
+  Json named(Json players) const;
+  Json per_player(const char* list, const std::string& player, Json fallback) const;
+
+  morvane_testing::FakeServer server_;
+  std::vector<Player> players_;
+  std::map<std::string, Game> games_;
+  std::map<std::string, std::string> tokens_;  // token → player id
+  std::map<std::string, std::pair<std::string, std::string>> sign_ups_;  // e-mail → code, password
+  Json data_;
+  int answer_delay_ms_ = 800;
+};
+
+}  // namespace morvane_world
