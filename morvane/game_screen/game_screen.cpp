@@ -520,8 +520,11 @@ void GameScreen::settings_link(OpenSettings section) {
 
 void GameScreen::escape(bool focused) {
     const auto offer = [this] { return table_->key(morvane_kit::protocol::KeyStroke{"escape"}); };
-    switch (game_screen::escape(false, panel_ != Panel::None, replaying_.has_value(), focused, offer)) {
+    switch (game_screen::escape(result_shown().has_value(), panel_ != Panel::None, replaying_.has_value(), focused,
+                                offer)) {
     case Escape::PutResultAway:
+        put_result_away();
+        return;
     case Escape::TableTook:
         return;
     case Escape::ClosePanel:

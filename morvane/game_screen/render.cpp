@@ -111,6 +111,7 @@ void GameScreen::settle() {
         QMetaObject::invokeMethod(this, [this, message] { emit error_notice(message); }, Qt::QueuedConnection);
     }
     rebuild_bar();
+    rebuild_seats();
     std::vector<KeyedListModel::Item> items;
     for (const auto& item : panel_items()) {
         const QVariantMap row = item.toMap();
