@@ -13,6 +13,7 @@
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane/game_screen/rules_view.h"
+#include "morvane/pictures/marks.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 
@@ -67,6 +68,8 @@ GameScreen::GameScreen(Client client, const protocol::Protocol& protocol, std::s
         panel_width_ = panel_width_from(store->device("side_panel_width"));
     }
     bridge_.refresh();
+    // The seat cards draw faces; a window that shows this screen needs their types.
+    morvane::ui::register_qml_types();
     fetch();
     fetch_reported();
 }

@@ -157,6 +157,7 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane::report::ReportForm* reportForm READ report_form NOTIFY changed)
     Q_PROPERTY(morvane::blocking::Layer* blockLayer READ block_layer CONSTANT)
     Q_PROPERTY(QVariantMap seatWords READ seat_words NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::Painting* confetti READ confetti_painting CONSTANT)
 public:
     using Services = ScreenServices;
 
@@ -230,8 +231,15 @@ public:
     Q_INVOKABLE void seat_pressed(const QString& player);
     // A row of a seat's menu, by what it does (seats::MenuRow::Does).
     Q_INVOKABLE void seat_menu(const QString& player, int does);
+    // The seat's context menu, made each time it opens; it goes once dismissed.
+    Q_INVOKABLE morvane_kit::dropdown::Dropdown* seat_dropdown(const QString& player);
     // The action row's Report button.
     Q_INVOKABLE void report_pressed(const QString& player);
+    // The turn glow's shadows at strength p, in the accent colour.
+    Q_INVOKABLE QVariant seat_glow(double p) const;
+    Q_INVOKABLE double pulse_at(double progress) const { return seats::pulse(float(progress)); }
+    // A frame of the celebration: the confetti follows the clock.
+    Q_INVOKABLE void celebration_frame();
     Q_INVOKABLE void put_result_away();
     // The window's exposure: the turn pulse runs only while it is seen.
     Q_INVOKABLE void window_seen(bool visible);
@@ -251,6 +259,7 @@ public:
     report::ReportForm* report_form() const { return report_form_; }
     blocking::Layer* block_layer() { return &block_layer_; }
     QVariantMap seat_words() const;
+    morvane_kit::ui::Painting* confetti_painting() { return &confetti_; }
     void settings_link(OpenSettings section);
     // Escape: closes what is open, else offers the table the key (when the screen holds
     // the focus), else leaves the game.
@@ -494,6 +503,7 @@ private:
     morvane_kit::ui::KeyedListModel seat_cards_;
     QPointer<report::ReportForm> report_form_;
     blocking::Layer block_layer_;
+    celebration::Confetti confetti_;
     void rebuild_seats();
 };
 

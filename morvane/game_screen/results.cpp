@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include "morvane/texts/app_texts.h"
 
 namespace morvane::result_banner {
@@ -86,6 +89,26 @@ std::vector<Piece> pieces(float t) {
         out.push_back({x, y, 6.f + 6.f * frac(n * 0.56984f), COLOURS[i % 5]});
     }
     return out;
+}
+
+void Confetti::set_time(float t) {
+    if (t >= LASTS) t = -1;
+    if (t == t_) return;
+    t_ = t;
+    notify();
+}
+
+void Confetti::paint(QPainter& painter, QSizeF size) const {
+    if (t_ < 0) return;
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), size));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const auto& p : pieces(t_)) {
+        painter.setBrush(QColor::fromRgb(p.rgb));
+        painter.drawRoundedRect(QRectF(p.x * size.width(), p.y * size.height(), p.size, 0.6 * p.size), 4, 4);
+    }
+    painter.restore();
 }
 
 }  // namespace morvane::celebration

@@ -16,6 +16,7 @@
 #include "morvane-api/types/game_state.h"
 #include "morvane-api/types/players.h"
 #include "morvane-kit/base/globals.h"
+#include "morvane-kit/ui/painted.h"
 
 namespace morvane::result_banner {
 
@@ -71,5 +72,19 @@ inline constexpr float LASTS = 4.5f;
 // The pieces visible t seconds after the celebration began, by piece number; the same
 // t always gives the same pieces.
 std::vector<Piece> pieces(float t);
+
+// The confetti layer at one moment: nothing before it starts or from 4.5 s on.
+class Confetti : public morvane_kit::ui::Painting {
+    Q_OBJECT
+public:
+    using Painting::Painting;
+    // Negative: none.
+    void set_time(float t);
+    float time() const { return t_; }
+    void paint(QPainter& painter, QSizeF size) const override;
+
+private:
+    float t_ = -1;
+};
 
 }  // namespace morvane::celebration

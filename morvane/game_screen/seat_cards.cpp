@@ -2,6 +2,7 @@
 
 #include "morvane-api/types/friend_records.h"
 #include "morvane-kit/settings/definitions.h"
+#include "morvane-kit/ui/colours.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
@@ -147,6 +148,36 @@ void GameScreen::report_pressed(const QString& player) {
     const auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
     if (it == all.end() || !it->report_button) return;
     report_after(id, it->can_block).open(state_->players[std::size_t(it - all.begin())].name);
+}
+
+morvane_kit::dropdown::Dropdown* GameScreen::seat_dropdown(const QString& player) {
+    namespace dropdown = morvane_kit::dropdown;
+    const auto id = player.toStdString();
+    const auto all = seat_values();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
+    if (it == all.end() || it->menu.empty()) return nullptr;
+    dropdown::Menu menu;
+    const QPointer<GameScreen> self(this);
+    for (const auto& row : it->menu)
+        menu = std::move(menu).row(dropdown::Row(qtranslate(row.key))
+                                       .danger(row.warning)
+                                       .on_choose([self, player, does = int(row.does)](morvane_kit::Context&) {
+                                           if (self) self->seat_menu(player, does);
+                                       }));
+    auto* made = new dropdown::Dropdown(std::move(menu), context_, 0, this);
+    connect(made, &dropdown::Dropdown::dismissed, made, &QObject::deleteLater, Qt::QueuedConnection);
+    return made;
+}
+
+QVariant GameScreen::seat_glow(double p) const {
+    QVariantList out;
+    for (const auto& s : glow(morvane_kit::ui::palette(context_).amber, float(p))) out.push_back(QVariant::fromValue(s));
+    return out;
+}
+
+void GameScreen::celebration_frame() {
+    confetti_.set_time(float(celebrating()));
+    notify();
 }
 
 // ---------------------------------------------------------------- friend requests
