@@ -140,6 +140,7 @@ FocusScope {
                 objectName: "seat-row"
                 visible: view.sizes.seats === true
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Layout.preferredHeight: Math.max(66, implicitHeight)
                 screen: view.screen
             }

@@ -80,6 +80,7 @@ Item {
                     Layout.fillWidth: true
                     elementId: "report-note"
                     placeholder: body.words.note || ""
+                    text: host.form ? host.form.note : ""
                     label: placeholder
                     enabled: host.form !== null && !host.form.sending
                     onTextChanged: if (host.form) host.form.set_note(text)

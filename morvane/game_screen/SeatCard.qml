@@ -115,6 +115,7 @@ Item {
                         visible: seat.row.opened === true
                         spacing: 0.25 * Theme.rem
                         Button {
+                            id: befriendButton
                             visible: seat.row.befriendButton === true
                             elementId: "befriend-" + seat.row.id
                             size: "small"
@@ -125,6 +126,9 @@ Item {
                         }
                         Text {
                             visible: seat.row.reportedLabel === true
+                            // Level with the button beside it.
+                            height: befriendButton.visible ? befriendButton.height : implicitHeight
+                            verticalAlignment: Text.AlignVCenter
                             text: seat.screen.seatWords.reported
                             font.pixelSize: 0.75 * Theme.rem
                             color: Theme.muted
@@ -168,7 +172,7 @@ Item {
 
     Component {
         id: personFace
-        Face { name: seat.row.name; size: 22 }
+        Face { name: seat.row.faceName; size: 22 }
     }
     Component {
         id: computerFace

@@ -240,6 +240,9 @@ public:
     Q_INVOKABLE double pulse_at(double progress) const { return seats::pulse(float(progress)); }
     // A frame of the celebration: the confetti follows the clock.
     Q_INVOKABLE void celebration_frame();
+    // The headline's room in the bar as laid out; kept after this frame when it changes.
+    Q_INVOKABLE void headline_room(double room);
+    QVariantMap headline_look() const;
     Q_INVOKABLE void put_result_away();
     // The window's exposure: the turn pulse runs only while it is seen.
     Q_INVOKABLE void window_seen(bool visible);

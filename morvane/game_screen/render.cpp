@@ -169,7 +169,8 @@ QVariantMap GameScreen::bar_map() const {
             {"twoRows", two_rows_},
             {"claimConfirm", bar_.claim_confirm},
             {"confirming", bar_.confirming},
-            {"question", texts::qtranslate("stall.claim_ask")}};
+            {"question", texts::qtranslate("stall.claim_ask")},
+            {"look", headline_look()}};
 }
 
 // ---------------------------------------------------------------- measurements

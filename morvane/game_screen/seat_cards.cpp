@@ -1,9 +1,12 @@
 // The game screen's seat cards, friend requests, reports and result banner.
 
+#include <QGuiApplication>
+
 #include "morvane-api/types/friend_records.h"
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane/game_screen/game_screen.h"
+#include "morvane/game_screen/headline.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 
@@ -61,7 +64,7 @@ void GameScreen::rebuild_seats() {
                          {"seat", int(seat)},
                          {"name", c.own && c.suffix.empty() ? qtranslate(c.name) : q(c.name)},
                          {"suffix", c.suffix.empty() ? QString() : qtranslate(c.suffix)},
-                         {"initials", q(c.name).left(1).toUpper()},
+                         {"faceName", q(state_->players[seat].name)},
                          {"own", c.own},
                          {"computer", c.computer},
                          {"compact", c.compact},
@@ -178,6 +181,28 @@ QVariant GameScreen::seat_glow(double p) const {
 void GameScreen::celebration_frame() {
     confetti_.set_time(float(celebrating()));
     notify();
+}
+
+void GameScreen::headline_room(double room) {
+    const float w = float(headline_width(QGuiApplication::font(), 16, bar_.headline));
+    auto next = headline::measured(bar_.headline, w, float(room), headline_);
+    if (!next) return;
+    // After the current frame: measuring never redraws inside the drawing.
+    QMetaObject::invokeMethod(
+        this, [this, next = *next] {
+            headline_ = next;
+            notify();
+        },
+        Qt::QueuedConnection);
+}
+
+QVariantMap GameScreen::headline_look() const {
+    const auto l = headline::look(bar_.headline, headline_, two_rows_);
+    return {{"size", l.size},
+            {"lineHeight", l.line_height},
+            {"maxLines", l.max_lines},
+            {"wraps", l.wraps},
+            {"maxWidth", l.max_width ? QVariant(*l.max_width) : QVariant()}};
 }
 
 // ---------------------------------------------------------------- friend requests

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "morvane-kit/text/text.h"
+#include "morvane/game_screen/headline.h"
 #include "morvane/game_screen/results.h"
 #include "game_screen_fixture.h"
 
@@ -124,6 +125,49 @@ private slots:
         QVERIFY(!screen->result_shown());
         turn();
         QCOMPARE(left.size(), 0);
+    }
+
+    void headline_look_data() {
+        namespace h = morvane::game_screen::headline;
+        QTest::addColumn<bool>("two_rows");
+        QTest::addColumn<int>("cache");  // 0 none, 1 fits, 2 overflows, 3 another text
+        QTest::addColumn<float>("size");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<float>("max_width");  // 0: none
+        QTest::newRow("two rows") << true << 2 << 18.f << 2 << 0.f;
+        QTest::newRow("one row, unmeasured") << false << 0 << 18.f << 1 << 0.f;
+        QTest::newRow("one row, fits") << false << 1 << 18.f << 1 << 121.f;
+        QTest::newRow("one row, overflows") << false << 2 << 14.f << 2 << 0.f;
+        QTest::newRow("cache of another text") << false << 3 << 18.f << 1 << 0.f;
+        (void)sizeof(h::Look);
+    }
+    void headline_look() {
+        namespace h = morvane::game_screen::headline;
+        QFETCH(bool, two_rows);
+        QFETCH(int, cache);
+        QFETCH(float, size);
+        QFETCH(int, lines);
+        QFETCH(float, max_width);
+        std::optional<h::Cache> kept;
+        if (cache == 1) kept = h::Cache{"Your move", 120.2f, false};
+        if (cache == 2) kept = h::Cache{"Your move", 400.f, true};
+        if (cache == 3) kept = h::Cache{"Old text", 50.f, true};
+        const auto l = h::look("Your move", kept, two_rows);
+        QCOMPARE(l.size, size);
+        QCOMPARE(l.max_lines, lines);
+        QCOMPARE(l.max_width.value_or(0.f), max_width);
+    }
+
+    void headline_measures_only_changes() {
+        namespace h = morvane::game_screen::headline;
+        const auto first = h::measured("Go", 100.f, 100.4f, std::nullopt);
+        QCOMPARE(first, std::optional<h::Cache>(h::Cache{"Go", 100.f, false}));
+        QVERIFY(!h::measured("Go", 100.f, 99.6f, first));  // within half a pixel
+        QCOMPARE(h::measured("Go", 100.f, 99.f, first), std::optional<h::Cache>(h::Cache{"Go", 100.f, true}));
+        QCOMPARE(h::measured("Go!", 100.f, 200.f, first), std::optional<h::Cache>(h::Cache{"Go!", 100.f, false}));
+        // A width that compares with nothing does not fit.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        QCOMPARE(std::get<2>(*h::measured("Go", 100.f, nan, std::nullopt)), true);
     }
 
     void confetti_depends_only_on_time() {

@@ -130,6 +130,10 @@ private slots:
         QTest::qWait(120);
         auto* alert = scene.window->findChild<QObject*>("block-alert");
         QVERIFY(alert && alert->property("visible").toBool());
+        // The name stays text, whatever it looks like.
+        auto* title = scene.window->findChild<QObject*>("dialogTitle");
+        QVERIFY(title);
+        QCOMPARE(title->property("textFormat").toInt(), 0);
         scene_shot::save(scene.window->grabWindow(), dark ? "block-alert-dark.png" : "block-alert.png");
     }
 
