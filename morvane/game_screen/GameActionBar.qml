@@ -52,6 +52,7 @@ Card {
                 maximumLineCount: look.maxLines || 1
                 lineHeightMode: Text.FixedHeight
                 lineHeight: look.lineHeight || 32
+                verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 text: bar.screen ? bar.screen.bar.headline : ""
                 color: Theme.ink

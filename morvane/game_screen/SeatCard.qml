@@ -54,6 +54,7 @@ Item {
             RowLayout {
                 spacing: seat.compact ? 8 : 12
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 Layout.alignment: Qt.AlignVCenter
                 Loader {
                     Layout.preferredWidth: 22
@@ -66,24 +67,27 @@ Item {
                     spacing: 2
                     RowLayout {
                         Layout.fillWidth: true
+                        Layout.minimumWidth: 0
                         spacing: 0.5 * Theme.rem
+                        // The name, with "(you)" after the own one; it takes the line's
+                        // room and elides.
                         Text {
                             Layout.fillWidth: true
                             Layout.minimumWidth: 0
-                            text: seat.row.name
+                            text: seat.row.suffix !== "" ? seat.row.name + " " + seat.row.suffix : seat.row.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.rem
                             font.weight: 600
                             color: Theme.ink
                         }
-                        Text {
-                            visible: seat.row.suffix !== ""
-                            text: seat.row.suffix
-                            textFormat: Text.PlainText
-                            font.pixelSize: Theme.rem
-                            font.weight: 600
-                            color: Theme.ink
+                        Button {
+                            visible: seat.row.viewLabel !== ""
+                            elementId: "view-seat-" + seat.row.seat
+                            size: "small"
+                            variant: seat.row.viewOn ? "primary" : "outline"
+                            text: seat.row.viewLabel
+                            onClicked: if (!seat.row.viewOn) seat.screen.view_seat_pressed(seat.row.seat)
                         }
                         Pill {
                             visible: seat.row.pill === true

@@ -233,6 +233,8 @@ public:
     Q_INVOKABLE void seat_menu(const QString& player, int does);
     // The seat's context menu, made each time it opens; it goes once dismissed.
     Q_INVOKABLE morvane_kit::dropdown::Dropdown* seat_dropdown(const QString& player);
+    // A seat's view button: the table is shown from that seat.
+    Q_INVOKABLE void view_seat_pressed(int seat);
     // The action row's Report button.
     Q_INVOKABLE void report_pressed(const QString& player);
     // The turn glow's shadows at strength p, in the accent colour.

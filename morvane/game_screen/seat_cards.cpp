@@ -145,6 +145,14 @@ void GameScreen::seat_menu(const QString& player, int does) {
     }
 }
 
+void GameScreen::view_seat_pressed(int seat) {
+    if (!state_ || seat < 0 || std::size_t(seat) >= state_->players.size()) return;
+    const auto view = table_->seat_view(std::size_t(seat));
+    if (!view || view->on) return;
+    table_->view_seat(std::size_t(seat));
+    notify();
+}
+
 void GameScreen::report_pressed(const QString& player) {
     const auto id = player.toStdString();
     const auto all = seat_values();
