@@ -164,6 +164,7 @@ FocusScope {
                 page.board.open(id, gameType)
                 page.gameOpened(id, gameType)
             }
+            onReplayed: (id, gameType) => page.board.replay(id, gameType)
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/settings/store.h"
+#include "morvane/game_screen/game_screen.h"
 #include "morvane/dashboard/computers.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/shell.h"
@@ -300,6 +301,12 @@ void Dashboard::toggle_finished() { shell_->toggle_finished(); }
 
 void Dashboard::open(const QString& game_id, const QString& game_type) {
     shell_->row_clicked(game_id.toStdString(), game_type.toStdString());
+}
+
+void Dashboard::replay(const QString& game_id, const QString& game_type) {
+    shell_->row_clicked(game_id.toStdString(), game_type.toStdString());
+    if (auto* screen = shell_->open_screen(); screen && screen->game_id() == game_id.toStdString())
+        screen->start_replay(true);
 }
 
 void Dashboard::reload() { shell_->load_games(); }

@@ -70,6 +70,8 @@ public:
     Q_INVOKABLE void reload();
     // A game row's click.
     Q_INVOKABLE void open(const QString& game_id, const QString& game_type);
+    // A finished row's Replay button: the game opens on its replay.
+    Q_INVOKABLE void replay(const QString& game_id, const QString& game_type);
     // A key press on the page, by the kit's key name; whether it was used.
     Q_INVOKABLE bool key(const QString& name);
 

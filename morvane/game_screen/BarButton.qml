@@ -30,5 +30,29 @@ Item {
         tip: wrap.row.tooltip
         highlighted: wrap.row.selected
         onClicked: wrap.pressed(wrap.row.id)
+        // The Moves button shows its key, "M", in a box after the label.
+        readonly property bool hinted: wrap.row.id === "moves"
+        rightPadding: leftPadding + (hinted ? hint.width + 0.5 * Theme.rem : 0)
+    }
+    Rectangle {
+        id: hint
+        visible: button.hinted
+        x: button.x + button.width - button.leftPadding - width
+        anchors.verticalCenter: button.verticalCenter
+        width: hintText.implicitWidth + 8
+        height: hintText.implicitHeight + 2
+        radius: 4
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.line
+        Accessible.ignored: true
+        Text {
+            id: hintText
+            anchors.centerIn: parent
+            text: "M"
+            color: Theme.muted
+            font.pixelSize: Theme.rem * 0.75
+            font.weight: 600
+        }
     }
 }

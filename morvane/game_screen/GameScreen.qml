@@ -15,6 +15,7 @@ FocusScope {
     property GameScreenModel screen: null
     readonly property var sizes: screen ? screen.sizes : ({})
     readonly property bool narrow: screen !== null && !screen.loading && sizes.narrow === true
+    readonly property bool replaying: screen !== null && screen.replay.title !== undefined
     // Keys reach the table only while the screen itself holds the focus.
     readonly property alias keyTarget: keyTarget
     focus: true
@@ -146,17 +147,25 @@ FocusScope {
             }
             GameActionBar {
                 id: actionBar
+                visible: !view.replaying
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
                 screen: view.screen
                 measureRoot: view
                 onGearClicked: view.screen.toggle_gear()
             }
-            // Filled by the moves log.
-            Item {
-                objectName: "moves-log"
+            // In the bar's place while a replay runs.
+            GameReplayCard {
+                visible: view.replaying
                 Layout.fillWidth: true
-                Layout.preferredHeight: 0
+                Layout.preferredHeight: implicitHeight
+                screen: view.screen
+            }
+            GameMovesLog {
+                visible: view.screen !== null && view.screen.log.shown === true
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                screen: view.screen
             }
             Item {
                 id: tableArea
@@ -200,17 +209,26 @@ FocusScope {
 
             GameSidePanel {
                 id: sidePanel
-                visible: view.sizes.sideWanted === true
+                visible: view.sizes.sideWanted === true && !decisionPanel.visible
                 x: 0.75 * Theme.rem
                 width: view.sizes.sideW || 0
                 height: parent.height
                 screen: view.screen
             }
+            // The computer opponent's decision at the replay step shown, for operators.
+            GameDecisionPanel {
+                id: decisionPanel
+                visible: view.screen !== null && view.screen.decision !== null && view.screen.decision !== undefined
+                x: 0.75 * Theme.rem
+                width: view.sizes.sideW || 0
+                height: parent.height
+                decision: view.screen ? view.screen.decision : null
+            }
             // The edge: drag to resize, double-click to reset.
             Item {
                 id: edge
                 objectName: "panel-edge"
-                visible: sidePanel.visible
+                visible: sidePanel.visible || decisionPanel.visible
                 x: sidePanel.x + sidePanel.width - 2
                 width: 16
                 height: parent.height

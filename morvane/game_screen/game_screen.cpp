@@ -12,6 +12,7 @@
 #include "morvane-kit/protocol/standings.h"
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/settings/store.h"
+#include "morvane/deletion/deleted.h"
 #include "morvane/game_screen/rules_view.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/texts/app_texts.h"
@@ -267,6 +268,7 @@ void GameScreen::fetch_log() {
     auto* task = log_task_.start();
     client_.replay(game_id_).then(task, [this, task](Result<types::Replay> replay) {
         if (log_task_.context() != task) return;
+        if (replay) replay = deleted::in_replay(std::move(*replay));
         if (!replay) {
             warn("moves log not read", replay.error());
             notify();
@@ -534,9 +536,8 @@ void GameScreen::escape(bool focused) {
         close_panel();
         return;
     case Escape::LeaveReplay:
-        replaying_.reset();
-        (void)table_->replay(std::nullopt);
-        break;
+        leave_replay();
+        return;
     case Escape::LeaveGame:
         emit_later(&GameScreen::leave_game, LeaveGame{});
         return;

@@ -49,6 +49,8 @@
 #include "morvane/game_screen/bar.h"
 #include "morvane/game_screen/events.h"
 #include "morvane/game_screen/helpers.h"
+#include "morvane/game_screen/log_card.h"
+#include "morvane/game_screen/replay_card.h"
 #include "morvane/game_screen/layout.h"
 #include "morvane/game_screen/panel.h"
 #include "morvane/invitation/again.h"
@@ -158,6 +160,14 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane::blocking::Layer* blockLayer READ block_layer CONSTANT)
     Q_PROPERTY(QVariantMap seatWords READ seat_words NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::Painting* confetti READ confetti_painting CONSTANT)
+    // The replay card: counter, caption, play label, leave label; empty while closed.
+    Q_PROPERTY(QVariantMap replay READ replay_map NOTIFY changed)
+    // The moves log card's lines (turns and an opened turn's moves), kept in place.
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* logLines READ log_lines CONSTANT)
+    // The log card: shown, the more line's text.
+    Q_PROPERTY(QVariantMap log READ log_map NOTIFY changed)
+    // The AI decisions panel of the shown replay step; null while none is shown.
+    Q_PROPERTY(QVariant decision READ decision_map NOTIFY changed)
 public:
     using Services = ScreenServices;
 
@@ -214,6 +224,31 @@ public:
     // An equal offer changes nothing and draws nothing.
     void set_again(std::optional<invitation::Again> again);
     void set_admin(bool admin);
+
+    // ---- the moves log and the replay
+    // Loads the replay and opens it on its first step, or on its latest.
+    void start_replay(bool from_start);
+    // Loads the replay and opens it on the step the pick chooses; the load replaces any
+    // load still waiting, and its answer replaces an open replay.
+    void start_replay_at(replay::Pick pick);
+    // Hands the shown step to the table.
+    void show_step(bool animate);
+    // Starts or pauses the playback of one step a second.
+    Q_INVOKABLE void toggle_play();
+    // Ends the replay: the table shows the live game again.
+    Q_INVOKABLE void leave_replay();
+    // A step button of the replay card by its element id.
+    Q_INVOKABLE void replay_press(const QString& id);
+    // A moves-log line: opens or closes a turn that has single moves.
+    Q_INVOKABLE void log_turn(int turn);
+    Q_INVOKABLE void log_fold();
+    // The more line: the replay at the first step the log covers.
+    Q_INVOKABLE void log_more();
+    const std::optional<Replaying>& replaying() const { return replaying_; }
+    std::optional<std::size_t> selected_turn() const {
+        return log_open_ ? std::optional(log_open_row_) : std::nullopt;
+    }
+    log_card::Card log_shown() const;
 
     // ---- what the player asks for, told to the shell
     Q_INVOKABLE void scores_clicked();
@@ -342,6 +377,12 @@ public:
     double gear_limit() const;
     // The gear's title: the player's own name for the game type, else its name.
     QString gear_title() const;
+    QVariantMap replay_map() const;
+    morvane_kit::ui::KeyedListModel* log_lines() { return &log_lines_; }
+    QVariantMap log_map() const;
+    QVariant decision_map() const;
+    // The decision record of the shown replay step, when decisions were loaded.
+    const types::AIOpponentDecision* shown_decision() const;
 
 signals:
     void open_scores(const morvane::game_screen::OpenScores& event);
@@ -379,6 +420,11 @@ private:
     void fetch_total(const types::GameState& state);
     void fetch_log();
     void fetch_reported();
+    void replay_loaded(Result<types::Replay> loaded,
+                       std::optional<std::vector<types::AIOpponentDecision>> decisions, const replay::Pick& pick);
+    void go_to(replay::Moved moved);
+    void play_tick();
+    void rebuild_log();
     void send(morvane_kit::protocol::Played played);
     void check(morvane_kit::protocol::Json draft);
     void table_changed();
@@ -454,6 +500,7 @@ private:
     std::size_t log_first_step_ = 0;
     bool log_open_ = false;
     std::size_t log_open_row_ = 0;
+    bool log_expanded_ = false;
     std::uint64_t draft_generation_ = 0;
     bool admin_ = false;
     Panel panel_ = Panel::None;
@@ -498,6 +545,7 @@ private:
     morvane_kit::ui::KeyedListModel bar_status_;
     morvane_kit::ui::KeyedListModel bar_chips_;
     morvane_kit::ui::KeyedListModel panel_list_;
+    morvane_kit::ui::KeyedListModel log_lines_;
     morvane_kit::settings_view::SettingsRows gear_rows_{context_};
     morvane_kit::settings_view::SettingsRows gear_motion_{context_};
     std::optional<std::pair<bool, std::optional<QString>>> gear_shown_;  // the look the rows were made for

@@ -94,10 +94,13 @@ void GameScreen::settle() {
         in.protocol_seats = protocol_.seats;
         in.players = seats ? state_->players.size() : (state_ ? state_->players.size() : 0);
         in.grow = grow;
-        in.log_h = layout::log_height({turns_.size(), log_open_, 0, log_skipped_, replaying_.has_value()});
+        const auto card = log_shown();
+        in.log_h = layout::log_height(
+            {turns_.size(), log_expanded_, card.opened_lines, log_skipped_, replaying_.has_value()});
         in.actions_height = actions_height_;
         in.panel_width = panel_width_;
         in.panel_open = panel_ != Panel::None;
+        in.decision = shown_decision() != nullptr;
         sizes_ = layout::size(in, [this](float w, float h) {
             table_->fit(w, h);
             return table_->wide();
@@ -112,6 +115,7 @@ void GameScreen::settle() {
     }
     rebuild_bar();
     rebuild_seats();
+    rebuild_log();
     std::vector<KeyedListModel::Item> items;
     for (const auto& item : panel_items()) {
         const QVariantMap row = item.toMap();
@@ -242,7 +246,10 @@ void GameScreen::press(const QString& id) {
     case bar::Does::Claim: ask_claim(); break;
     case bar::Does::ClaimYes: confirm_claim(); break;
     case bar::Does::ClaimNo: keep_waiting(); break;
-    case bar::Does::Replay: break;  // the replay card comes with the moves log
+    case bar::Does::Replay:
+        emit focus_asked();
+        start_replay(state_ && state_->is_game_over);
+        break;
     case bar::Does::Scores: scores_clicked(); break;
     case bar::Does::Tool:
         for (const auto& tool : table_->tools())
@@ -252,11 +259,22 @@ void GameScreen::press(const QString& id) {
 }
 
 bool GameScreen::key_pressed(int key, int modifiers, const QString& text, bool focused) {
-    const auto stroke = morvane_kit::ui::from_qt(key, modifiers, text);
+    auto stroke = morvane_kit::ui::from_qt(key, modifiers, text);
+    if (key == Qt::Key_Home) stroke.name = "home";
+    if (key == Qt::Key_End) stroke.name = "end";
     const Pressed p = pressed(stroke, replaying_.has_value(), focused, *table_, asking_);
     switch (p.kind) {
     case Pressed::Kind::Escape: escape(focused); return true;
-    case Pressed::Kind::Ignored: return false;
+    case Pressed::Kind::Ignored:
+        // The replay's keys leave the key to whatever else wants it.
+        if (replaying_) {
+            const std::size_t at = replaying_->at;
+            const std::size_t n = replaying_->steps.size();
+            const auto wanted = replay::key(stroke.name.toStdString(), std::int64_t(at), n);
+            if (const auto* go = std::get_if<replay::Go>(&wanted)) go_to(replay::gone(go->at, at, n));
+            else if (std::holds_alternative<replay::TogglePlay>(wanted)) toggle_play();
+        }
+        return false;
     case Pressed::Kind::Handled: break;
     }
     if (p.moves) open_moves(moves_bounds_.width);

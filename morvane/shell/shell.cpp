@@ -151,7 +151,8 @@ void Shell::set_scene(std::optional<scene::Scene> staged) {
 }
 
 void Shell::toggle_waiting() {
-    session_.waiting_open = !session_.waiting_open;
+    // Nothing waiting: the panel stays shut.
+    session_.waiting_open = !session_.waiting_open && !waiting_turns().empty();
     notify();
 }
 

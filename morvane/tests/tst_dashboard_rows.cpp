@@ -183,7 +183,7 @@ private slots:
         QTest::newRow("daily day that is no date")
             << R"({"daily_day":"someday"})" << "relative" << "Chess" << "Daily · someday · Standard rules · Started 2 h ago";
         QTest::newRow("type the catalogue lacks")
-            << R"({"game_type":"kilnbrook","options":{"clock":"week"}})" << "relative" << "kilnbrook"
+            << R"({"game_type":"noughts","options":{"clock":"week"}})" << "relative" << "noughts"
             << "Started 2 h ago";
     }
     void lines() {
@@ -193,7 +193,7 @@ private slots:
         QFETCH(QString, line3);
         auto wire = base_game();
         wire.update(Json::parse(extra.toStdString()));
-        if (wire["game_type"] == "kilnbrook") wire["players"] = Json::array({{{"id", "me"}, {"name", "Me"}}});
+        if (wire["game_type"] == "noughts") wire["players"] = Json::array({{{"id", "me"}, {"name", "Me"}}});
         const auto row = game_row("waiting", 0, read<types::Game>(wire), around(style.toStdString()), std::nullopt);
         QCOMPARE(q(row.line2), line2);
         QCOMPARE(q(row.line3), line3);
@@ -225,7 +225,7 @@ private slots:
         QTest::newRow("unavailable") << R"({"unavailable":{"code":"x","message":"y"}})"
                                      << QStringList{"Unavailable", "Your turn"} << false << false;
         QTest::newRow("not in this version and unavailable")
-            << R"({"game_type":"kilnbrook","unavailable":{"code":"x"}})"
+            << R"({"game_type":"noughts","unavailable":{"code":"x"}})"
             << QStringList{"Unavailable", "Not in this version", "Your turn"} << false << false;
         QTest::newRow("beta") << R"({"game_type":"go"})" << QStringList{"Beta", "Your turn"} << true << false;
         QTest::newRow("needs update") << R"({"game_type":"reversi"})" << QStringList{"Needs update", "Your turn"}
@@ -332,7 +332,7 @@ private slots:
             << "waiting for 1 more player · 2 d ago · 2 days left" << "A week a move · No draws" << false
             << QStringList{};
         QTest::newRow("type the catalogue lacks")
-            << "{" + mine + R"(,"open_seats":1,"game_type":"kilnbrook"})" << true
+            << "{" + mine + R"(,"open_seats":1,"game_type":"noughts"})" << true
             << "waiting for 1 more player · 2 d ago · 2 days left" << "" << true << QStringList{};
     }
     void open_row() {

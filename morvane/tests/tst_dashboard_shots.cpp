@@ -112,7 +112,7 @@ Scene scene(const QString& name) {
                         {"detail", "Move 41, a long detail that runs on and on past the end of the row"}}),
             game("s1", {{"turn", stalled_turn}, {"options", {{"clock", "week"}}}}),
             game("u1", {{"unavailable", {{"code", "gone"}}}}),
-            game("k1", Json::object(), "kilnbrook"),
+            game("k1", Json::object(), "noughts"),
             game("r1", {{"current_player", "me"}}, "reversi"),
         };
         s.open = {open};

@@ -161,6 +161,15 @@ private slots:
     void the_waiting_list_toggles() {
         Fixture f;
         auto shell = signed_in(f);
+        // With nothing waiting the panel stays shut.
+        shell->toggle_waiting();
+        QVERIFY(!ShellProbe::session(*shell).waiting_open);
+        morvane_api::types::Game g;
+        g.id = "g1";
+        g.game_type = "chess";
+        g.players = {{.id = "p1", .name = "Ann"}, {.id = "p2", .name = "Bo"}};
+        g.current_player = "p1";
+        ShellProbe::session(*shell).games = {g};
         shell->toggle_waiting();
         QVERIFY(ShellProbe::session(*shell).waiting_open);
         shell->toggle_waiting();

@@ -13,6 +13,7 @@
 #include "morvane-api/client/live/channel.h"
 #include "morvane-kit/tests/log_capture.h"
 #include "morvane-kit/settings/store.h"
+#include "morvane/dashboard/dashboard.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/tests/game_screen_fixture.h"
 #include "morvane/tests/shell_fixture.h"
@@ -160,6 +161,20 @@ private slots:
         QCOMPARE(o.shell->open_screen(), second.data());
         QTRY_VERIFY(first.isNull());
         QVERIFY(second);
+    }
+
+    void a_finished_rows_replay_opens_the_game_on_its_replay() {
+        Opened o;
+        o.f.server.answer("GET", "/games/g-41/replay",
+                          data("{\"players\":[{\"id\":\"p-ann\",\"name\":\"ann\"},{\"id\":\"p-bob\",\"name\":\"bob\"}],"
+                               "\"steps\":" + fixture("steps") + "}"));
+        o.shell->dashboard_view()->replay("g-41", "four-in-a-row");
+        QVERIFY(o.screen());
+        QTRY_VERIFY(Probe::replaying(*o.screen()).has_value());
+        // A row whose game left the lists opens nothing and replays nothing.
+        o.s->game_screen.reset();
+        o.shell->dashboard_view()->replay("g-gone", "four-in-a-row");
+        QVERIFY(!o.screen());
     }
 
     void what_is_never_opened_data() {

@@ -33,6 +33,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::admin {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::seats {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -122,6 +125,7 @@ std::span<const Feature> features() {
         {"sign_in", sign_in_window::text_tables()},
         {"notifications", notify::text_tables()},
         {"admin", admin::text_tables()},
+        {"seats", seats::text_tables()},
     };
     return all;
 }

@@ -98,6 +98,16 @@ Item {
                     width: entry.row.leadingSize ?? 16
                     height: width
                 }
+                Image {
+                    anchors.centerIn: parent
+                    visible: (entry.row.leadingPicture ?? "") !== ""
+                    source: entry.row.leadingPicture ?? ""
+                    width: entry.row.leadingSize ?? 16
+                    height: width
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    Accessible.ignored: true
+                }
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -110,6 +120,8 @@ Item {
                     Layout.fillWidth: true
                     Text {
                         text: entry.row.label ?? ""
+                        // Rows name players; a name is never markup.
+                        textFormat: Text.PlainText
                         color: entry.row.textColour ?? Theme.ink
                         font.pixelSize: Theme.rem * 0.875
                         elide: Text.ElideRight

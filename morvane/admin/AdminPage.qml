@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+import Morvane
+
+// The operators' admin page in one scrolling column: the head, the shell's invitation
+// requests, the finder, the paid-time card and the statistics area. The sections
+// between them are drawn by their own blocks.
+ScrollArea {
+    id: page
+    required property Admin admin
+    // The shell's invitation-requests card, when it has one.
+    property Component requests: null
+    // The statistics of the chosen period or game type, drawn inside the area.
+    default property alias report: reportSlot.data
+    // The whole-service Back.
+    signal back()
+
+    ColumnLayout {
+        width: page.width
+        spacing: Theme.rem
+        Item { Layout.preferredHeight: Theme.rem * 0.5 }
+        AdminPageHead {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+            onBack: page.back()
+        }
+        Loader {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            active: !page.admin.gameMode && page.requests !== null
+            visible: active
+            sourceComponent: page.requests
+        }
+        AdminFinder {
+            visible: !page.admin.gameMode
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        AdminPaidCard {
+            visible: !page.admin.gameMode && page.admin.paidCard.shown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        // The statistics: a loading line until the first ones, dimmed while new ones load.
+        Text {
+            objectName: "adminLoading"
+            visible: !page.admin.statsShown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.rem * 0.875
+            color: Theme.muted
+            text: page.admin.texts.loading
+        }
+        ColumnLayout {
+            objectName: "adminStats"
+            visible: page.admin.statsShown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            spacing: Theme.rem * 0.75
+            Item {
+                id: reportSlot
+                objectName: "adminReport"
+                Layout.fillWidth: true
+                implicitHeight: childrenRect.height
+                opacity: page.admin.reloading ? 0.5 : 1
+            }
+            AdminNote {
+                Layout.fillWidth: true
+                text: page.admin.texts.note
+            }
+        }
+        Item { Layout.preferredHeight: Theme.rem }
+    }
+}
