@@ -41,16 +41,25 @@ Card {
             spacing: 0.75 * Theme.rem
             Text {
                 objectName: "game-headline"
+                // Its look follows the screen's measurement of the text in the room it gets.
+                readonly property var look: bar.screen ? bar.screen.bar.look : ({})
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.preferredWidth: bar.twoRows ? -1 : 160
+                Layout.maximumWidth: look.maxWidth !== undefined ? look.maxWidth : implicitWidth
                 Layout.minimumWidth: 0
-                elide: bar.twoRows ? Text.ElideNone : Text.ElideRight
-                wrapMode: bar.twoRows ? Text.Wrap : Text.NoWrap
+                elide: Text.ElideRight
+                wrapMode: look.wraps ? Text.Wrap : Text.NoWrap
+                maximumLineCount: look.maxLines || 1
+                lineHeightMode: Text.FixedHeight
+                lineHeight: look.lineHeight || 32
+                verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 text: bar.screen ? bar.screen.bar.headline : ""
                 color: Theme.ink
-                font.pixelSize: Theme.rem * 1.125
+                font.pixelSize: look.size || Theme.rem * 1.125
                 font.weight: 600
+                onWidthChanged: if (bar.screen && width > 0) bar.screen.headline_room(width)
+                onTextChanged: if (bar.screen && width > 0) bar.screen.headline_room(width)
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }

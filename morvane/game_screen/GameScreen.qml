@@ -137,12 +137,13 @@ FocusScope {
             onHeightChanged: told()
             function told() { if (view.screen) view.screen.column_measured(x + columns.x, y + columns.y, width, height) }
 
-            // Filled by the seat cards.
-            Item {
+            SeatRow {
                 objectName: "seat-row"
                 visible: view.sizes.seats === true
                 Layout.fillWidth: true
-                Layout.preferredHeight: 66
+                Layout.fillHeight: false
+                Layout.preferredHeight: Math.max(66, implicitHeight)
+                screen: view.screen
             }
             GameActionBar {
                 id: actionBar
@@ -184,8 +185,8 @@ FocusScope {
                     bridge: view.screen ? view.screen.bridge : null
                 }
                 // Filled by the result banner and, while a win is celebrated, the confetti.
-                Item { objectName: "result-slot"; anchors.fill: parent }
-                Item { objectName: "confetti-slot"; anchors.fill: parent }
+                ResultBanner { objectName: "result-slot"; anchors.fill: parent; screen: view.screen }
+                ConfettiLayer { objectName: "confetti-slot"; anchors.fill: parent; screen: view.screen }
                 // A press on the table focuses the screen and counts as a touch; the
                 // table still has the press.
                 PointHandler {
@@ -429,4 +430,12 @@ FocusScope {
             mouse.accepted = false
         }
     }
+
+    // The report form and the block question, over the window.
+    ReportDialog { form: view.screen ? view.screen.reportForm : null }
+    BlockAlert { questions: view.screen ? view.screen.blockLayer : null }
+    // The turn pulse runs only while the window is seen (exposed and not minimised).
+    readonly property bool seen: Window.window !== null && Window.visibility !== Window.Hidden
+                                 && Window.visibility !== Window.Minimized
+    onSeenChanged: if (screen) screen.window_seen(seen)
 }

@@ -14,6 +14,7 @@
 #include "morvane-kit/settings/store.h"
 #include "morvane/deletion/deleted.h"
 #include "morvane/game_screen/rules_view.h"
+#include "morvane/pictures/marks.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 
@@ -68,6 +69,8 @@ GameScreen::GameScreen(Client client, const protocol::Protocol& protocol, std::s
         panel_width_ = panel_width_from(store->device("side_panel_width"));
     }
     bridge_.refresh();
+    // The seat cards draw faces; a window that shows this screen needs their types.
+    morvane::ui::register_qml_types();
     fetch();
     fetch_reported();
 }
@@ -522,8 +525,11 @@ void GameScreen::settings_link(OpenSettings section) {
 
 void GameScreen::escape(bool focused) {
     const auto offer = [this] { return table_->key(morvane_kit::protocol::KeyStroke{"escape"}); };
-    switch (game_screen::escape(false, panel_ != Panel::None, replaying_.has_value(), focused, offer)) {
+    switch (game_screen::escape(result_shown().has_value(), panel_ != Panel::None, replaying_.has_value(), focused,
+                                offer)) {
     case Escape::PutResultAway:
+        put_result_away();
+        return;
     case Escape::TableTook:
         return;
     case Escape::ClosePanel:

@@ -39,7 +39,11 @@
 #include "morvane-kit/protocol/protocol.h"
 #include "morvane-kit/protocol/table_handle.h"
 #include "morvane-kit/ui/dropdown.h"
+#include "morvane/friends/blocking.h"
 #include "morvane/friends/circle.h"
+#include "morvane/friends/report.h"
+#include "morvane/game_screen/results.h"
+#include "morvane/game_screen/seats.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane-kit/ui/settings_rows.h"
 #include "morvane/game_screen/bar.h"
@@ -78,6 +82,9 @@ struct ReportAfter {
     std::string player;
     QPointer<QObject> screen;
     bool offer_block = false;
+
+    // Opens the report form for the player on the screen, if it is still open.
+    void open(const std::string& name) const;
 };
 
 // A press of the action bar that reaches the table.
@@ -141,6 +148,18 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap gearWords READ gear_words NOTIFY changed)
     // How high the gear's panel may grow in this window.
     Q_PROPERTY(double gearLimit READ gear_limit NOTIFY changed)
+    // The seat cards, one per seat from two seats on.
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* seatCards READ seat_cards CONSTANT)
+    // The result banner: its title ("" while none shows) and the offers after the game.
+    Q_PROPERTY(QString resultTitle READ result_title NOTIFY changed)
+    Q_PROPERTY(QVariantList afterOffers READ after_offers NOTIFY changed)
+    // Seconds into the celebration; negative while none runs.
+    Q_PROPERTY(double celebrating READ celebrating NOTIFY changed)
+    // The open report form (null while none) and the block question's layer.
+    Q_PROPERTY(morvane::report::ReportForm* reportForm READ report_form NOTIFY changed)
+    Q_PROPERTY(morvane::blocking::Layer* blockLayer READ block_layer CONSTANT)
+    Q_PROPERTY(QVariantMap seatWords READ seat_words NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::Painting* confetti READ confetti_painting CONSTANT)
     // The replay card: counter, caption, play label, leave label; empty while closed.
     Q_PROPERTY(QVariantMap replay READ replay_map NOTIFY changed)
     // The moves log card's lines (turns and an opened turn's moves), kept in place.
@@ -239,6 +258,48 @@ public:
     void profile_chosen(const std::string& player);
     // The player confirmed "Block %{name}?" with "Block".
     void block_confirmed(const std::string& player);
+
+    // ---- seats, friend requests, reports, the result banner
+    // Sends a friend request; nothing while one is in flight.
+    Q_INVOKABLE void befriend(const QString& player);
+    // A press on a seat card: opens or closes its action row, or leaves a seat's view.
+    Q_INVOKABLE void seat_pressed(const QString& player);
+    // A row of a seat's menu, by what it does (seats::MenuRow::Does).
+    Q_INVOKABLE void seat_menu(const QString& player, int does);
+    // The seat's context menu, made each time it opens; it goes once dismissed.
+    Q_INVOKABLE morvane_kit::dropdown::Dropdown* seat_dropdown(const QString& player);
+    // A seat's view button: the table is shown from that seat.
+    Q_INVOKABLE void view_seat_pressed(int seat);
+    // The action row's Report button.
+    Q_INVOKABLE void report_pressed(const QString& player);
+    // The turn glow's shadows at strength p, in the accent colour.
+    Q_INVOKABLE QVariant seat_glow(double p) const;
+    Q_INVOKABLE double pulse_at(double progress) const { return seats::pulse(float(progress)); }
+    // A frame of the celebration: the confetti follows the clock.
+    Q_INVOKABLE void celebration_frame();
+    // The headline's room in the bar as laid out; kept after this frame when it changes.
+    Q_INVOKABLE void headline_room(double room);
+    QVariantMap headline_look() const;
+    Q_INVOKABLE void put_result_away();
+    // The window's exposure: the turn pulse runs only while it is seen.
+    Q_INVOKABLE void window_seen(bool visible);
+    ReportAfter report_after(const std::string& player, bool offer_block);
+    // Puts the form up in place of any open one.
+    void show_report(report::ReportForm* form);
+    std::optional<QString> result_shown() const;
+    std::vector<seats::Card> seat_values() const;
+    const std::set<std::string>& reported() const { return reported_; }
+    const std::optional<std::string>& open_player() const { return open_player_; }
+    bool befriending() const { return befriending_.has_value(); }
+    const friends::Circle& circle() const { return circle_; }
+    morvane_kit::ui::KeyedListModel* seat_cards() { return &seat_cards_; }
+    QString result_title() const { return result_shown().value_or(QString()); }
+    QVariantList after_offers() const;
+    double celebrating() const;
+    report::ReportForm* report_form() const { return report_form_; }
+    blocking::Layer* block_layer() { return &block_layer_; }
+    QVariantMap seat_words() const;
+    morvane_kit::ui::Painting* confetti_painting() { return &confetti_; }
     void settings_link(OpenSettings section);
     // Escape: closes what is open, else offers the table the key (when the screen holds
     // the focus), else leaves the game.
@@ -330,6 +391,8 @@ signals:
     void answer_invitation(const morvane::game_screen::AnswerInvitation& event);
     void open_profile(const morvane::game_screen::OpenProfile& event);
     void block_player(const morvane::blocking::BlockPlayer& event);
+    // An information toast (after blocking from the report form).
+    void info_notice(const QString& message);
     void open_settings(morvane_kit::settings::OpenSettings section);
     void leave_game(const morvane::game_screen::LeaveGame& event);
     // A failure after the first state: shown once as an error toast by the window.
@@ -346,6 +409,7 @@ protected:
 
 private:
     friend struct GameScreenProbe;
+    friend struct ReportAfter;
     struct Walk;
 
     void apply(Result<types::GameState> loaded);
@@ -485,6 +549,15 @@ private:
     morvane_kit::settings_view::SettingsRows gear_rows_{context_};
     morvane_kit::settings_view::SettingsRows gear_motion_{context_};
     std::optional<std::pair<bool, std::optional<QString>>> gear_shown_;  // the look the rows were made for
+
+    // Seats, reports and the result banner.
+    std::optional<std::string> open_player_;
+    bool window_visible_ = true;
+    morvane_kit::ui::KeyedListModel seat_cards_;
+    QPointer<report::ReportForm> report_form_;
+    blocking::Layer block_layer_;
+    celebration::Confetti confetti_;
+    void rebuild_seats();
 };
 
 }  // namespace morvane::game_screen

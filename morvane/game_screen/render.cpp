@@ -114,6 +114,7 @@ void GameScreen::settle() {
         QMetaObject::invokeMethod(this, [this, message] { emit error_notice(message); }, Qt::QueuedConnection);
     }
     rebuild_bar();
+    rebuild_seats();
     rebuild_log();
     std::vector<KeyedListModel::Item> items;
     for (const auto& item : panel_items()) {
@@ -172,7 +173,8 @@ QVariantMap GameScreen::bar_map() const {
             {"twoRows", two_rows_},
             {"claimConfirm", bar_.claim_confirm},
             {"confirming", bar_.confirming},
-            {"question", texts::qtranslate("stall.claim_ask")}};
+            {"question", texts::qtranslate("stall.claim_ask")},
+            {"look", headline_look()}};
 }
 
 // ---------------------------------------------------------------- measurements

@@ -110,6 +110,10 @@ void Shell::subscribe(GameScreen& screen) {
         session_.error_toast = message;
         notify();
     }));
+    subs.emplace_back(connect(&screen, &GameScreen::info_notice, this, [this](const QString& message) {
+        session_.info_toasts.push_back(message);
+        notify();
+    }));
     // The screen draws itself; what the shell follows of it is the title and presence.
     subs.emplace_back(connect(&screen, &GameScreen::changed, this, [this] { sync_title(); }));
 }

@@ -19,6 +19,10 @@ std::span<const texts::Table> text_tables();
 }
 namespace morvane::game_screen {
 std::span<const texts::Table> text_tables();
+std::span<const texts::Table> seat_text_tables();
+}
+namespace morvane::friends {
+std::span<const texts::Table> text_tables();
 }
 namespace morvane::sign_in_window {
 std::span<const texts::Table> text_tables();
@@ -116,6 +120,8 @@ std::span<const Feature> features() {
         {"update", update::text_tables()},
         {"chat", chat::text_tables()},
         {"game_screen", game_screen::text_tables()},
+        {"seats", game_screen::seat_text_tables()},
+        {"friends", friends::text_tables()},
         {"sign_in", sign_in_window::text_tables()},
         {"notifications", notify::text_tables()},
         {"admin", admin::text_tables()},

@@ -82,6 +82,8 @@ Basic.Button {
                 visible: button.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
+                // Labels carry players' names.
+                textFormat: Text.PlainText
                 font.family: button.font.family
                 font.pixelSize: button.font.pixelSize
                 font.weight: button.font.weight

@@ -87,6 +87,8 @@ Basic.Popup {
         Text {
             objectName: "dialogTitle"
             text: dialog.title
+            // Titles carry players' names.
+            textFormat: Text.PlainText
             visible: text !== ""
             color: Theme.ink
             font.pixelSize: Theme.rem * 1.125
