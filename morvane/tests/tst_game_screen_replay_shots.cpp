@@ -170,7 +170,12 @@ private slots:
         click(scene.window, button(scene.window, "replay"));
         QTRY_VERIFY(screen.replaying());
         QCOMPARE(screen.replaying()->at, std::size_t(2));
-        if (press == "replay-forward") click(scene.window, button(scene.window, "replay-first"));
+        if (press == "replay-forward") {
+            // The replay card takes the bar's place once the replay has drawn.
+            QTRY_VERIFY(button(scene.window, "replay-first"));
+            click(scene.window, button(scene.window, "replay-first"));
+            QTRY_COMPARE(screen.replaying()->at, std::size_t(0));
+        }
         QTRY_VERIFY(button(scene.window, press));
         click(scene.window, button(scene.window, press));
         QTRY_COMPARE(screen.replaying()->at, std::size_t(at));
