@@ -51,6 +51,7 @@
 #include "morvane/friends/circle.h"
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
+#include "morvane/notifications/badge.h"
 #include "morvane/notifications/notes.h"
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
@@ -471,6 +472,15 @@ public:
     // A toast's action button, and its close control.
     Q_INVOKABLE void toast_action(const QString& key);
     Q_INVOKABLE void dismiss_toast(const QString& key);
+
+    // ---- notifications (notifications.cpp)
+    // Keeps the newest snapshot and routes its fresh notes: shown on the desktop and kept
+    // in desktop_notes, or queued in turn_notes for the next toast pass. The first
+    // snapshot after sign-in notifies nothing.
+    void route_notes(notify::Seen now);
+    // What the launcher count adds up: the player's seated games and circle; none while
+    // nobody is signed in or the "badge" switch is off.
+    std::optional<badge::Parts> badge_parts() const;
 
     // ---- background work
     // Runs `call` in `slot`: the result reaches `apply` only while the task is still
