@@ -16,6 +16,8 @@
 #include "morvane-kit/ui/settings_rows.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/app.h"
+#include "morvane/notifications/badge.h"
+#include "morvane/notifications/blocked_note.h"
 #include "morvane/notifications/routing.h"
 #include "morvane/notifications/settings.h"
 #include "morvane/pictures/marks.h"
@@ -45,12 +47,15 @@ QQuickItem* find(QQuickItem* item, const QString& id) {
 const char* ROWS_SCENE =
     "import QtQuick\n"
     "import Morvane.Kit\n"
+    "import Morvane\n"
     "Window {\n"
     "    id: w\n"
     "    required property SettingsRows rows\n"
-    "    width: 520; height: 372; visible: true\n"
+    "    required property var note\n"
+    "    width: 520; height: 372 + blocked.height; visible: true\n"
     "    color: Theme.page\n"
-    "    SettingsRowList { objectName: \"list\"; rows: w.rows; x: 24; y: 24; width: 472 }\n"
+    "    SettingsRowList { id: list; objectName: \"list\"; rows: w.rows; x: 24; y: 24; width: 472 }\n"
+    "    BlockedNote { id: blocked; view: w.note; x: 24; y: list.y + list.height + 12; width: 472 }\n"
     "}\n";
 
 }  // namespace
@@ -113,12 +118,19 @@ private slots:
 
     void the_notification_settings_rows_data() {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<bool>("blocked");  // a platform layer says the system hides the count
+        QTest::newRow("light") << false << false;
+        QTest::newRow("dark") << true << false;
+        QTest::newRow("count blocked, light") << false << true;
+        QTest::newRow("count blocked, dark") << true << true;
     }
     void the_notification_settings_rows() {
         QFETCH(bool, dark);
+        QFETCH(bool, blocked);
         morvane_kit::ui::Theme::instance()->set_dark(dark);
+        if (blocked) morvane::badge::install_permission(morvane::badge::BadgePermission{"app.morvane.Morvane", false});
+        QStringList opened;
+        morvane::badge::BlockedNoteView note([&](const QString& address) { opened << address; });
         morvane_kit::settings::Store store;
         store.player = "me";
         store.root["players"]["me"]["app"] = morvane_kit::settings::Json::parse(R"({"notify_chat":false})");
@@ -133,7 +145,8 @@ private slots:
         QQmlComponent component(&engine);
         component.setData(ROWS_SCENE, QUrl("qrc:/notify_rows.qml"));
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{"rows", QVariant::fromValue(&rows)}})));
+            component.createWithInitialProperties(
+                {{"rows", QVariant::fromValue(&rows)}, {"note", QVariant::fromValue(&note)}})));
         QVERIFY2(window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -149,9 +162,20 @@ private slots:
         }
         QCOMPARE(rows.current()[0].label, QString("In the app"));
         QCOMPARE(rows.current()[4].on, false);  // "notify_chat" as stored
+        auto* button = find(window->contentItem(), "open-notification-settings");
+        QCOMPARE(button != nullptr && button->isVisible(), blocked);
         QTest::qWait(50);
         const QImage shot = window->grabWindow();
-        QVERIFY(shot.save(QDir(MORVANE_SHOTS_DIR).filePath(QString("notify-settings-rows-%1.png").arg(dark ? "dark" : "light"))));
+        const QString name = QString("notify-settings-rows%1-%2.png").arg(blocked ? "-blocked" : "", dark ? "dark" : "light");
+        QVERIFY(shot.save(QDir(MORVANE_SHOTS_DIR).filePath(name)));
+        if (blocked) {
+            QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                              button->mapToScene(button->boundingRect().center()).toPoint());
+            QTRY_COMPARE(opened.size(), 1);
+            QVERIFY(opened[0].endsWith("app.morvane.Morvane"));
+            morvane::badge::install_permission(std::nullopt);
+            return;
+        }
 
         // A switch stores its value where the routing reads it.
         QVERIFY(!notify::wanted(desk.context).in_app);
