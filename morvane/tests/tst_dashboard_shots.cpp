@@ -2,7 +2,8 @@
 // fake server: games in every section, long and right-to-left names, a stalled row,
 // an own open game, the focused "Waiting" tile with its empty text, the "No games in
 // play" card and the finished section collapsed and expanded; light and dark, at
-// 1280×800 and 900×700. The pictures go to shots/.
+// 1280×800 and 900×700. The pictures go to shots/. A click on the row whose type
+// needs a newer app opens the update panel.
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -202,7 +203,8 @@ private slots:
             QVERIFY2(find(root, id), id);
         if (scene == "sections") {
             for (const char* id : {"turn-0", "turn-1", "alone-0", "waiting-0", "waiting-1", "open-0", "finished-0",
-                                   "withdraw-open-0", "open-computer-0", "open-computer-1", "row-detail-w1", "replay-0"})
+                                   "withdraw-open-0", "open-computer-0", "open-computer-1", "row-detail-w1", "replay-0",
+                                   "game-row-menu-t1", "row-requests-t1", "row-swipe-t1"})
                 QVERIFY2(find(root, id), id);
             QVERIFY(!find(root, "dashboard-empty")->isVisible());
             // Escape on the page drops the pick.
@@ -238,6 +240,13 @@ private slots:
                                             .arg(size.width())
                                             .arg(size.height())
                                             .arg(dark ? "dark" : "light"))));
+        if (scene == "rows") {
+            // The row whose type needs a newer app opens the update panel, not its game.
+            auto* dimmed = find(root, "turn-1");
+            QTest::mouseClick(window, Qt::LeftButton, {}, dimmed->mapToScene(QPointF(dimmed->width() / 2, 20)).toPoint());
+            QTRY_VERIFY(shell->update().shown());
+            QVERIFY(!shell->open_screen());
+        }
         shell->set_window(nullptr);
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }
