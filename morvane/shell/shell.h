@@ -55,6 +55,7 @@
 #include "morvane/notifications/notes.h"
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
+#include "morvane/shell/after_name.h"
 #include "morvane/shell/lists.h"
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
@@ -209,7 +210,11 @@ public:
         std::optional<bool> game_emails;
 
         // What waits for a chosen name (taking a seat, starting a game).
-        std::function<void()> after_name;
+        std::optional<AfterName> after_name;
+        // The operators' views of invite and contact requests, once made: each gives
+        // its card for the operator flag, or none.
+        std::function<std::optional<QVariantMap>(bool)> invite_requests;
+        std::function<std::optional<QVariantMap>(bool)> contact_requests;
 
         friends::Circle circle;
 
@@ -449,6 +454,19 @@ public:
     // Escape on the dashboard: the scroll request goes, and with it the picked type.
     void escape();
     dashboard::Dashboard* dashboard_view() const { return dashboard_.get(); }
+
+    // ---- what a chosen name holds back, and the update panel of a row
+    // Taking an open seat and starting a game: while a name is needed each is put
+    // aside and the shell goes home; a game without open seats starts at once.
+    void take_open(std::string game_id);
+    void create_game(std::string game_type, std::vector<types::Seat> seats, morvane_api::json::Json options);
+    // Puts the action aside when a name is needed (replacing one held); whether it did.
+    bool hold_for_name(AfterName action);
+    // The requests themselves; later work gives them their bodies.
+    virtual void send_take(const std::string& game_id);
+    virtual void send_create(const AfterName::Create& game);
+    // A row whose game type needs a newer app opens the update panel.
+    void open_update_panel();
 
     // ---- presence, admin, language, window memory
     void set_online(std::set<std::string> online);
