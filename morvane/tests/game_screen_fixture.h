@@ -68,6 +68,11 @@ struct GameScreenProbe {
     static std::vector<types::Strength>& strengths(GameScreen& s) { return s.strengths_; }
     static std::uint64_t draft_generation(GameScreen& s) { return s.draft_generation_; }
     static std::optional<QString>& error(GameScreen& s) { return s.error_; }
+    static TaskSlot& chat_task(GameScreen& s) { return s.chat_task_; }
+    static TaskSlot& older_task(GameScreen& s) { return s.older_task_; }
+    static TaskSlot& post_task(GameScreen& s) { return s.post_task_; }
+    static bool extend_queued(GameScreen& s) { return s.extend_queued_; }
+    static chat::Chat& chat(GameScreen& s) { return s.chat_.chat(); }
 };
 
 }  // namespace morvane::game_screen
