@@ -117,7 +117,7 @@ Item {
                 anchors.leftMargin: 0.75 * page.rem
                 anchors.rightMargin: 0.75 * page.rem
                 anchors.topMargin: 0.5 * page.rem
-                anchors.bottomMargin: writing.visible ? writing.height + 0.25 * page.rem : 0.25 * page.rem
+                anchors.bottomMargin: 0.5 * page.rem
                 clip: true
                 visible: !page.chat.deckOpen
                 contentWidth: width
@@ -178,22 +178,20 @@ Item {
                             }
                         }
                     }
+                    // Who is writing, after the messages.
+                    Text {
+                        objectName: "chat-writing"
+                        visible: text !== ""
+                        width: column.width
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        text: page.room.writingText
+                        font.pixelSize: page.rem * 0.75
+                        color: Theme.muted
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                 }
-            }
-            Text {
-                id: writing
-                objectName: "chat-writing"
-                visible: text !== ""
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                anchors.leftMargin: 0.75 * page.rem
-                anchors.rightMargin: 0.75 * page.rem
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                text: page.room.writingText
-                font.pixelSize: page.rem * 0.75
-                color: Theme.muted
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
             EmojiDeck {
                 anchors.fill: parent
@@ -238,6 +236,8 @@ Item {
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         label: page.words.title || ""
+                        // What was typed before the page last closed.
+                        Component.onCompleted: text = page.chat.inputText
                     }
                     Button {
                         elementId: "chat-send"

@@ -250,6 +250,9 @@ struct Fixture {
         // The follow-up loads answer nothing to show unless a test says otherwise.
         server.answer("GET", "/games/g-1/replay", ok(Json{{"players", players()}, {"steps", Json::array()}}));
         server.answer("GET", "/games/g-1/reports", ok(Json{{"reported", Json::array()}}));
+        // The chat of a game with one is fetched with every state: an empty one.
+        server.answer("GET", "/games/g-1/chat", ok(Json::object()));
+        server.answer("GET", "/games/g-41/chat", ok(Json::object()));
         // No catch-up walks unless a test allows animations.
         desk.motion.reduce = true;
         morvane_kit::text::set_language("en");

@@ -114,6 +114,7 @@ private slots:
         if (look == "closed") state["began_open"] = true;
         fx.server.answer("POST", "/games/state", ok(state));
         fx.server.answer("GET", CHAT, ok(chat_page(messages)));
+        fx.server.answer("GET", "/games/g-41/reports", ok(Json{{"reported", Json::array()}}));
         fx.server.answer("GET", "/games/g-41/replay", ok(Json{{"players", state["players"]}, {"steps", Json::array()}}));
         morvane_kit::FakeWallClock wall(morvane_api::json::Timestamp{
             date::sys_days{date::year{2026} / 3 / 9} + std::chrono::hours(10), 0});
