@@ -135,6 +135,32 @@ private slots:
         QVERIFY(lone->side_panel() != gs::Panel::Chat);
     }
 
+    void only_the_last_fetch_lands_and_a_closed_screen_takes_nothing() {
+        Fixture f;
+        auto screen = opened(f, page(1, 2));
+        int asked = 0;
+        f.server.answer_with("GET", CHAT, [&](const morvane_testing::Request&) {
+            return ++asked == 1 ? ok(page(1, 9), 300) : ok(page(1, 3));
+        });
+        screen->fetch_chat();
+        screen->fetch_chat();
+        QTRY_COMPARE(held(*screen), range(1, 3));
+        QTest::qWait(400);  // the first answer has come and gone
+        QCOMPARE(held(*screen), range(1, 3));
+
+        // Everything still on its way when the screen closes is dropped with it.
+        f.server.answer("POST", CHAT, ok(Json{{"message", message(4, "p-ann", "late")}}, 200));
+        f.server.answer("PUT", CHAT + "/1/reactions/🎉", ok(Json{{"reactions", Json::array()}}, 200));
+        f.server.answer("POST", CHAT + "/read", ok(Json{{"read_position", 3}, {"unread", 0}}, 200));
+        type(*screen, "late");
+        screen->send_chat();
+        screen->react(1, "🎉", true);
+        screen->fetch_chat();
+        screen->fetch_older_chat();
+        screen.reset();
+        QTest::qWait(400);
+    }
+
     void a_failed_page_tells_the_error_and_keeps_the_lines() {
         Fixture f;
         auto screen = opened(f, page(1, 4));
