@@ -209,7 +209,6 @@ void GameScreen::watch_draft(const morvane_api::live::Hint::Draft& hint) {
     table_->watch(*seat, hint.draft);
 }
 
-
 // ---------------------------------------------------------------- catch-up
 
 void GameScreen::fetch_steps(types::GameState newest) {
