@@ -365,6 +365,8 @@ private slots:
         screen->heard_typing(hint("p-bob", "g-2"));  // another game
         screen->heard_typing(hint("p-bob", "", "room-1"));  // a friend chat
         QVERIFY(!screen->chat().writing);
+        screen->heard_typing(hint("p-zed"));  // nobody at this table: no line
+        QCOMPARE(room->writing_text(), QString());
 
         screen->heard_typing(hint("p-bob"));
         QCOMPARE(room->writing_text(), QString("Bob is writing..."));

@@ -56,6 +56,11 @@ QQuickItem* named_in(QQuickItem* item, const QString& name) {
 }
 QQuickItem* find(QQuickWindow* window, const char* name) { return named_in(window->contentItem(), name); }
 
+void click(QQuickWindow* window, QQuickItem* item) {
+    QVERIFY(item);
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+}
+
 Json line(std::uint64_t sequence, const std::string& player, const std::string& text, Json reactions = Json::array()) {
     return {{"sequence", sequence}, {"player_id", player}, {"text", text},
             {"sent_at", "2026-03-08T10:0" + std::to_string(sequence) + ":00Z"}, {"reactions", reactions}};
@@ -143,6 +148,25 @@ private slots:
         QFETCH(QString, file);
         scene_shot::save(scene.window->grabWindow(), file);
         scene.window->setProperty("dark", false);
+        if (dark) return;
+
+        // The page's controls reach the screen: "Ask for more time", or the composer.
+        fx.server.answer("POST", CHAT, ok(Json{{"message", line(9, "p-ann", "sent")}}));
+        if (look == "closed") {
+            click(scene.window, find(scene.window, "ask-more-time"));
+            QTRY_COMPARE(fx.to(CHAT).size() > 0 && fx.to(CHAT).last().method == "POST", true);
+            QCOMPARE(Json::parse(fx.to(CHAT).last().body)["text"], Json("/extend"));
+            return;
+        }
+        auto* field = find(scene.window, "chat-input");
+        QVERIFY(field);
+        click(scene.window, field);
+        QTest::keyClick(scene.window, Qt::Key_G);
+        QTest::keyClick(scene.window, Qt::Key_G);
+        QTest::keyClick(scene.window, Qt::Key_Return);
+        QTRY_COMPARE(screen.chat().messages.back().sequence, std::uint64_t{9});
+        QCOMPARE(Json::parse(fx.to(CHAT).last().body)["text"], Json("gg"));
+        QTRY_COMPARE(field->property("text").toString(), QString());
     }
 
 private:
