@@ -42,6 +42,7 @@
 #include "morvane-api/types/strangers_activity.h"
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/ui/keyed_list_model.h"
+#include "morvane/admin/blocks.h"
 #include "morvane/admin/tables.h"
 #include "morvane/admin/tiles.h"
 #include "morvane/shell/task_slot.h"
@@ -106,6 +107,9 @@ class Admin : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap finder READ finder_look NOTIFY changed)
     Q_PROPERTY(QVariantMap paidCard READ paid_look NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* paidRows READ paid_rows CONSTANT)
+    // ---- the statistics sections
+    Q_PROPERTY(QVariantList report READ report_look NOTIFY changed)
+    Q_PROPERTY(QVariantList sections READ sections_look NOTIFY changed)
 public:
     using Client = morvane_api::client::Client;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -207,6 +211,17 @@ public:
     QVariantMap finder_look() const;
     QVariantMap paid_look() const;
     morvane_kit::ui::KeyedListModel* paid_rows() { return &paid_rows_; }
+
+    // ---- the statistics sections
+
+    // The statistics area: the service report, or the shown game type's page; nothing
+    // before the first statistics.
+    Blocks report_blocks() const;
+    // The sections under the paid-time card, whole-service mode only, in the page's
+    // order; each is empty while its record is absent.
+    Blocks section_blocks() const;
+    QVariantList report_look() const { return look(report_blocks()); }
+    QVariantList sections_look() const { return look(section_blocks()); }
 
 signals:
     // Subscribers connect queued: the event comes after the update that failed.
