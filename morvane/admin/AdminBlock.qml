@@ -77,6 +77,11 @@ Loader {
                     Layout.maximumWidth: modelData.width > 0 ? modelData.width : Number.POSITIVE_INFINITY
                 }
             }
+            // A lone card of a grid keeps to its column.
+            Repeater {
+                model: block.look.grid && block.look.items.length % 2 === 1 ? 1 : 0
+                Item { Layout.fillWidth: true; Layout.preferredWidth: 0; implicitHeight: 1 }
+            }
         }
     }
 }

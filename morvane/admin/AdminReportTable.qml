@@ -28,10 +28,13 @@ Card {
                 onChosen: (key) => card.chosen(key)
             }
         }
+        // The closing line on the faint fill, rounded with the card's lower corners.
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: whole.implicitHeight
             color: Theme.well
+            radius: card.radius
+            Rectangle { width: parent.width; height: parent.radius; color: Theme.well }
             AdminCellsRow {
                 id: whole
                 width: parent.width

@@ -41,10 +41,16 @@ Card {
             Layout.fillWidth: true
             look: card.look.head
             head: true
+            spacing: Theme.rem * 0.5
         }
         Repeater {
             model: card.look.rows
-            AdminCohortRow { required property var modelData; look: modelData; Layout.fillWidth: true }
+            AdminCohortRow {
+                required property var modelData
+                look: modelData
+                spacing: Theme.rem * 0.5
+                Layout.fillWidth: true
+            }
         }
         Item { Layout.fillHeight: true }
     }

@@ -1258,6 +1258,12 @@ constexpr texts::Row section_rows[] = {
      "Payant, annuel",
      "Pago, anual",
      "Pagato, annuale"},
+    {"settings.wren_talks",
+     "AI opponents talk on their own",
+     "AI-motståndare pratar av sig själva",
+     "Les adversaires IA parlent d'eux-mêmes",
+     "Os adversários de IA falam por iniciativa própria",
+     "Gli avversari IA parlano da soli"},
 };
 
 }  // namespace
