@@ -306,6 +306,26 @@ private slots:
         QVERIFY(games::section(act::GameActivity{}, {}).empty());
     }
 
+    void section_decimals_take_the_languages_comma_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("en") << "en" << "median, over 2.3 d" << "median size 2.5";
+        QTest::newRow("sv") << "sv" << "median, över 2,3 d" << "medianstorlek 2,5";
+        QTest::newRow("it") << "it" << "mediana, in 2,3 g" << "dimensione mediana 2,5";
+    }
+    void section_decimals_take_the_languages_comma() {
+        QFETCH(QString, language);
+        QFETCH(QString, length);
+        QFETCH(QString, size);
+        LanguageGuard guard;
+        morvane_kit::text::set_language(language.toStdString());
+        const auto games = games::section(read<act::GameActivity>(R"({"days":[{"day":"2026-12-30"}],"lengths":{"median_days":2.26}})"), {});
+        QCOMPARE(q(*nth<TilesBlock>(games, 1).tiles[3].tile.note), length);
+        const auto social = social::section(read<act::SocialActivity>(R"({"now":{"median_group_size":2.5},"days":[{"day":"2026-12-30"}]})"));
+        QCOMPARE(q(*nth<TilesBlock>(social, 1).tiles[2].tile.note), size);
+    }
+
     // ---- money
 
     void money_section_counts_plans_and_dollars() {
