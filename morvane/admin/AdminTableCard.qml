@@ -41,14 +41,12 @@ Card {
             Layout.fillWidth: true
             look: card.look.head
             head: true
-            spacing: Theme.rem * 0.5
         }
         Repeater {
             model: card.look.rows
             AdminCohortRow {
                 required property var modelData
                 look: modelData
-                spacing: Theme.rem * 0.5
                 Layout.fillWidth: true
             }
         }
