@@ -56,7 +56,7 @@ ScrollArea {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.rem * 1.5
             Layout.rightMargin: Theme.rem * 1.5
-            looks: page.admin.sections
+            looks: page.admin.sectionBlocks
         }
         // The statistics: a loading line until the first ones, dimmed while new ones load.
         Text {
@@ -87,7 +87,7 @@ ScrollArea {
                 AdminSectionList {
                     objectName: "adminReportBlocks"
                     Layout.fillWidth: true
-                    looks: page.admin.report
+                    looks: page.admin.reportBlocks
                     onChosen: (key) => page.admin.pickGame(key)
                 }
             }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Morvane.Kit
 import Morvane
 
-// A list of section blocks in one column, 0.75 rem apart.
+// A list of section blocks in one column, 0.75 rem apart, from a keyed model.
 ColumnLayout {
     id: blocks
     required property var looks
@@ -12,8 +12,8 @@ ColumnLayout {
     Repeater {
         model: blocks.looks
         AdminBlock {
-            required property var modelData
-            look: modelData
+            required property var row
+            look: row
             Layout.fillWidth: true
             onChosen: (key) => blocks.chosen(key)
         }

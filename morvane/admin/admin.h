@@ -108,8 +108,8 @@ class Admin : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap paidCard READ paid_look NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* paidRows READ paid_rows CONSTANT)
     // ---- the statistics sections
-    Q_PROPERTY(QVariantList report READ report_look NOTIFY changed)
-    Q_PROPERTY(QVariantList sections READ sections_look NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* reportBlocks READ report_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* sectionBlocks READ sections_model CONSTANT)
 public:
     using Client = morvane_api::client::Client;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -222,6 +222,9 @@ public:
     Blocks section_blocks() const;
     QVariantList report_look() const { return look(report_blocks()); }
     QVariantList sections_look() const { return look(section_blocks()); }
+    // The same blocks keyed by section and place, so a redraw keeps their delegates.
+    morvane_kit::ui::KeyedListModel* report_model() { return &report_model_; }
+    morvane_kit::ui::KeyedListModel* sections_model() { return &sections_model_; }
 
 signals:
     // Subscribers connect queued: the event comes after the update that failed.
@@ -274,6 +277,12 @@ private:
     Clock clock_;
     morvane_kit::ui::KeyedListModel periods_;
     morvane_kit::ui::KeyedListModel paid_rows_;
+
+    // ---- the statistics sections
+    void settle_sections();
+    std::vector<std::pair<std::string, Block>> keyed_sections() const;
+    morvane_kit::ui::KeyedListModel report_model_;
+    morvane_kit::ui::KeyedListModel sections_model_;
 };
 
 }  // namespace morvane::admin

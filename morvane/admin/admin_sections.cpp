@@ -15,23 +15,42 @@ Blocks Admin::report_blocks() const {
     return report(period_, *stats_, known_, colours, palette);
 }
 
-Blocks Admin::section_blocks() const {
-    if (game_) return {};
-    Blocks out;
-    const auto append = [&out](Blocks blocks) {
-        out.insert(out.end(), std::make_move_iterator(blocks.begin()), std::make_move_iterator(blocks.end()));
+std::vector<std::pair<std::string, Block>> Admin::keyed_sections() const {
+    std::vector<std::pair<std::string, Block>> out;
+    if (game_) return out;
+    const auto append = [&out](std::string_view name, Blocks blocks) {
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            out.emplace_back(std::string(name) + "-" + std::to_string(i), std::move(blocks[i]));
     };
     // The invitations come first among the sections; their card is drawn by its own block.
-    append(activity::section(activity_));
-    append(games::section(game_activity_, known_));
-    append(strangers::section(strangers_));
-    append(social::section(social_));
-    append(settings_use::section(settings_use_, known_));
-    append(clients::section(clients_));
-    append(money::section(money_));
-    append(email::section(email_));
-    append(health::section(health_, known_));
+    append("activity", activity::section(activity_));
+    append("games", games::section(game_activity_, known_));
+    append("strangers", strangers::section(strangers_));
+    append("social", social::section(social_));
+    append("settings", settings_use::section(settings_use_, known_));
+    append("clients", clients::section(clients_));
+    append("money", money::section(money_));
+    append("email", email::section(email_));
+    append("health", health::section(health_, known_));
     return out;
+}
+
+Blocks Admin::section_blocks() const {
+    Blocks out;
+    for (auto& [key, block] : keyed_sections()) out.push_back(std::move(block));
+    return out;
+}
+
+void Admin::settle_sections() {
+    std::vector<morvane_kit::ui::KeyedListModel::Item> sections;
+    for (const auto& [key, block] : keyed_sections()) sections.push_back({QString::fromStdString(key), look(block)});
+    sections_model_.set(std::move(sections));
+    std::vector<morvane_kit::ui::KeyedListModel::Item> report;
+    const Blocks blocks = report_blocks();
+    const std::string mode = game_ ? "game-" + *game_ + "-" : "report-";
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        report.push_back({QString::fromStdString(mode + std::to_string(i)), look(blocks[i])});
+    report_model_.set(std::move(report));
 }
 
 }  // namespace morvane::admin

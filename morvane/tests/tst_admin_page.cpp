@@ -358,6 +358,14 @@ private slots:
         QCOMPARE(labels(admin.report_blocks()).first(), QString("0 GAMES STARTED IN THE LAST 30 DAYS"));
         admin.backToReport();
         QCOMPARE(labels(admin.report_blocks()).first(), QString("RIGHT NOW"));
+        // The drawn lists follow, and a change elsewhere on the page leaves their rows be.
+        QCOMPARE(admin.sections_model()->count(), int(admin.section_blocks().size()));
+        QCOMPARE(admin.report_model()->count(), 12);
+        QSignalSpy changed(admin.report_model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy moved(admin.sections_model(), &QAbstractItemModel::rowsRemoved);
+        admin.setFinderText("K7Q2");
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(moved.count(), 0);
     }
 
     void a_page_can_open_on_a_game() {
