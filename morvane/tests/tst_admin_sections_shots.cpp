@@ -220,6 +220,23 @@ private slots:
         const auto top = [&](const char* name) { return find(scene.root.get(), name)->mapToScene(QPointF()).y(); };
         QVERIFY(top("admin-health-online") < top("adminReportBlocks"));
         QVERIFY(top("admin-activity-signed-up") < top("admin-games-started"));
+        // A tile with a source note opens its tip on hover; the report's tiles have none.
+        // The tip of the wrapper that holds the item, when it shows.
+        const auto tip_of = [](QQuickItem* item) -> QString {
+            for (QQuickItem* up = item; up; up = up->parentItem())
+                if (QObject* tip = up->findChild<QObject*>("adminSourceTip", Qt::FindDirectChildrenOnly))
+                    return tip->property("opened").toBool() ? tip->property("text").toString() : QString("closed");
+            return "none";
+        };
+        QQuickItem* sourced = find(scene.root.get(), "admin-health-online");
+        QTest::mouseMove(scene.window, sourced->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_COMPARE(tip_of(sourced), QString("Read live from this server: Players with the app open, one who just left "
+                                              "counted for a short grace, and their open live connections."));
+        QQuickItem* plain = find(find(scene.root.get(), "adminReportBlocks"), "adminTileValue");
+        QTest::mouseMove(scene.window, plain->mapToScene(QPointF(4, 4)).toPoint());
+        // Past the tips' delay.
+        QTest::qWait(700);
+        QCOMPARE(tip_of(plain), QString("closed"));
         // A click on a game type's row shows it on its own.
         QQuickItem* chess = find(scene.root.get(), "admin-started-chess");
         QVERIFY(chess);
