@@ -81,12 +81,6 @@ QStringList table(const TableBlock& t) {
     return out;
 }
 
-QList<QVariant> points(const ChartCard& card) {
-    QList<QVariant> out;
-    for (const auto& p : card.plot.points) out << QVariant(double(p.y));
-    return out;
-}
-
 const ShareCard& share(const Leaf& leaf) { return std::get<ShareBlock>(leaf).card; }
 
 const char* STATS = R"({"period":"30d",
