@@ -56,7 +56,7 @@ Item {
                                 objectName: "group-face-" + row.id
                                 width: 24
                                 height: 24
-                                Face { anchors.fill: parent; size: 24; picture: header.chat.pictureOf(member.row.id, header.chat.title); name: member.row.name }
+                                Face { anchors.fill: parent; size: 24; picture: header.chat.pictureOf(member.row.id, header.chat.drawn); name: member.row.name }
                                 OnlineDot {
                                     objectName: "group-online-" + member.row.id
                                     visible: member.row.online === true

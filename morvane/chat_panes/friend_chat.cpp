@@ -1,5 +1,6 @@
 #include "morvane/chat_panes/friend_chat.h"
 
+#include "morvane-kit/base/context.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/texts/app_texts.h"
 
@@ -18,6 +19,8 @@ FriendChat::FriendChat(morvane_api::client::Client client, std::string me, std::
     room_.set_names({{friend_, friend_name_}});
     room_.set_namer([this](std::string_view) { return friend_name_; });
     connect(&room_, &chat::ChatRoom::readUp, this, &FriendChat::readUp);
+    // A new picture of the friend and a new language come with the app-wide redraw.
+    if (context_) connect(context_, &morvane_kit::Context::invalidated, this, &FriendChat::notify);
     if (closed_) room_.chat().input.reset();
 }
 

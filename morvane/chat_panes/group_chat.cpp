@@ -8,6 +8,7 @@
 #include "morvane-api/json/value.h"
 #include "morvane-api/types/game_requests.h"
 #include "morvane-api/types/requests.h"
+#include "morvane-kit/base/context.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
@@ -52,7 +53,10 @@ GroupChat::GroupChat(morvane_api::client::Client client, std::string me, Group g
         name_thread();
     });
     connect(&room_, &chat::ChatRoom::readUp, this, &GroupChat::readUp);
+    // New pictures and a new language reach the header with the app-wide redraw.
+    if (context_) connect(context_, &morvane_kit::Context::invalidated, this, &GroupChat::notify);
     name_thread();
+    notify();  // the first drawing of the header
 }
 
 void GroupChat::name_thread() {
@@ -183,6 +187,7 @@ QVariant GroupChat::pictureOf(const QString& player_id, const QVariant&) const {
 // ---- the header
 
 void GroupChat::settle() {
+    ++drawn_;
     std::vector<morvane_kit::ui::KeyedListModel::Item> faces;
     for (const auto& m : group_.members) {
         if (m.id == me_) continue;

@@ -58,6 +58,8 @@ class GroupChat : public morvane_kit::ViewModel {
     Q_PROPERTY(QString cancelText READ cancel_text NOTIFY changed)
     Q_PROPERTY(QString leaveYesText READ leave_yes_text NOTIFY changed)
     Q_PROPERTY(QString namePlaceholder READ name_placeholder NOTIFY changed)
+    // Counts the header's redraws; bindings that call functions pass it to be asked again.
+    Q_PROPERTY(int drawn READ drawn NOTIFY changed)
 public:
     using Group = morvane_api::types::Group;
     using Online = std::function<bool(std::string_view)>;
@@ -109,11 +111,12 @@ public:
     // "Leave the Group".
     Q_INVOKABLE void leave();
     Q_INVOKABLE void startClicked();
-    // A member's picture, for the faces; none without one. `redraw` only makes the
-    // binding ask again with the header.
+    // A member's picture, for the faces; none without one. `redraw` (drawn) only makes
+    // the binding ask again when the header is drawn again.
     Q_INVOKABLE QVariant pictureOf(const QString& player_id, const QVariant& redraw = {}) const;
 
     bool busy() const { return pending_.running(); }
+    int drawn() const { return drawn_; }
     QString title() const;
     QString count_text() const;
     morvane_kit::ui::KeyedListModel* faces() { return &faces_; }
@@ -162,6 +165,7 @@ private:
     shell::TaskSlot pending_;
     morvane_kit::ui::KeyedListModel faces_;
     morvane_kit::ui::KeyedListModel candidates_;
+    int drawn_ = 0;
 };
 
 }  // namespace morvane::chat_panes

@@ -355,6 +355,16 @@ private slots:
         QCOMPARE(thread_rows(*chat), expected);
     }
 
+    void says_when_it_marked_the_chat_read() {
+        Host host;
+        host.server.answer("GET", ROOM, json_reply(page_json(1, 3, 2)));
+        host.server.answer("POST", ROOM + "/read", json_reply("{}"));
+        auto chat = host.open_group(crew(), FRIENDS);
+        QSignalSpy read(chat.get(), &GroupChat::readUp);
+        QTRY_COMPARE(read.count(), 1);
+        QCOMPARE(host.sent("POST", ROOM + "/read")[0].body, QByteArray(R"({"sequence":3})"));
+    }
+
     void names_senders_and_typists_as_the_group_knows_them() {
         Host host;
         // p9 left the group but is a friend; p8 is neither.

@@ -258,6 +258,47 @@ private slots:
         QCOMPARE(find(scene.root.get(), "group-title")->property("text").toString(), QString("Tea"));
     }
 
+    void while_a_request_runs_only_its_own_buttons_wait() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Host host;
+        host.server.answer("GET", "/chats/room g", json_reply(page_json(0, 0)));
+        auto bigger = group("Crew", {{"me", "Me"}, {"p2", "Ann"}, {"p4", "Cy"}});
+        auto reply = json_reply(group_json(bigger));
+        reply.delay_ms = 400;
+        host.server.answer("POST", "/groups/g 1/members", reply);
+        auto chat = host.open_group(group("Crew", {{"me", "Me"}, {"p2", "Ann"}}), {{"p4", "Cy"}, {"p5", "Di"}});
+        chat->toggleAdding();
+        auto scene = open_scene(engine_, GROUP, "qrc:/group.qml", {{"chat", QVariant::fromValue(chat.get())}});
+        auto* root = scene.root.get();
+        QTRY_VERIFY(shown(root, "group-add-p4"));
+        QVERIFY(QMetaObject::invokeMethod(find(root, "group-add-p4"), "clicked"));
+        QTRY_VERIFY(chat->busy());
+        QTRY_VERIFY(!find(root, "group-add-p5")->isEnabled());
+        QVERIFY(!find(root, "group-add-p4")->isEnabled());
+        for (const char* name : {"group-start", "group-add", "group-rename", "group-leave"})
+            QVERIFY2(find(root, name)->isEnabled(), name);
+        QTRY_VERIFY(!chat->busy());
+        QTRY_VERIFY(!shown(root, "group-add-list"));
+        QCOMPARE(find(root, "group-count")->property("text").toString(), QString("3 members"));
+    }
+
+    void a_new_picture_reaches_the_faces() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Host host;
+        host.server.answer("GET", "/chats/room g", json_reply(page_json(0, 0)));
+        auto chat = host.open_group(group("Crew", {{"me", "Me"}, {"p2", "Ann"}}));
+        auto scene = open_scene(engine_, GROUP, "qrc:/group.qml", {{"chat", QVariant::fromValue(chat.get())}});
+        auto* holder = find(scene.root.get(), "group-face-p2");
+        QVERIFY(holder);
+        auto* face = holder->childItems().at(0);
+        QVERIFY(!face->property("picture").isValid());
+        morvane::pictures::Pictures pictures;
+        pictures.by_player["p2"] = std::make_shared<const morvane::ui::Picture>(portrait());
+        host.desk.context.globals().install(std::move(pictures));
+        host.desk.context.invalidate();
+        QTRY_VERIFY(face->property("picture").isValid());
+    }
+
     void a_full_group_offers_nobody_data() { themes_data(); }
     void a_full_group_offers_nobody() {
         QFETCH(bool, dark);
