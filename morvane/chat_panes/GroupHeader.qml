@@ -96,6 +96,13 @@ Item {
                         }
                         onTextChanged: header.chat.renameEdited(text)
                         onEnter: (event) => { event.accepted = true; header.chat.rename() }
+                        // Ctrl+Enter saves too; the kit's field offers only a plain Enter.
+                        Keys.onPressed: (event) => {
+                            const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                            if (!enter || (event.modifiers & ~Qt.KeypadModifier) !== Qt.ControlModifier) return
+                            event.accepted = true
+                            header.chat.rename()
+                        }
                     }
                 }
                 Button {

@@ -228,7 +228,13 @@ private slots:
                      QString("Leave Ann, Bo, Flo? You keep nothing of its Chat."));
     }
 
+    void enter_in_the_rename_field_saves_once_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+Enter") << int(Qt::ControlModifier);
+    }
     void enter_in_the_rename_field_saves_once() {
+        QFETCH(int, modifiers);
         morvane_kit::ui::Theme::instance()->set_dark(false);
         Host host;
         host.server.answer("GET", "/chats/room g", json_reply(page_json(0, 0)));
@@ -245,7 +251,7 @@ private slots:
         QTRY_VERIFY(field->hasActiveFocus());
         field->setProperty("text", "  Tea ");
         QSignalSpy changed(chat.get(), &morvane::chat_panes::GroupChat::groupChanged);
-        QTest::keyClick(scene.window, Qt::Key_Return);
+        QTest::keyClick(scene.window, Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(chat->busy());
         QTRY_VERIFY(find(scene.root.get(), "group-rename-save")->property("loading").toBool());
         QTest::keyClick(scene.window, Qt::Key_Return);  // while the first is on its way
