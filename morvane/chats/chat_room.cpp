@@ -94,6 +94,7 @@ void ChatRoom::set_names(Names names) {
 }
 
 void ChatRoom::set_notices(std::vector<GameNotice> notices) {
+    if (notices == notices_) return;
     notices_ = std::move(notices);
     notify();
 }
@@ -110,7 +111,10 @@ void ChatRoom::show_error(std::optional<std::string> text) {
     notify();
 }
 
-void ChatRoom::failed(const morvane_api::client::Error& error) { error_ = errors::text(error); }
+void ChatRoom::failed(const morvane_api::client::Error& error) {
+    error_ = errors::text(error);
+    emit failure(QString::fromStdString(*error_));
+}
 
 // ---- loading and read marks
 

@@ -95,11 +95,12 @@ public:
     // The players whose typing shows, with their names; reaction tooltips use them too.
     void set_names(Names names);
     const Names& names() const { return names_; }
+    // The new-game notices the thread puts between messages (a game's chat), or a
+    // group's membership lines.
+    void set_notices(std::vector<GameNotice> notices);
 
     // ---- what a pane adds (friend and group chats)
 
-    // Notices placed among the messages by sequence, such as a group's membership lines.
-    void set_notices(std::vector<GameNotice> notices);
     // Names the senders and the writing line instead of the names above; the
     // reactions keep those.
     void set_namer(std::function<std::string(std::string_view)> namer);
@@ -170,6 +171,8 @@ signals:
     void toBottom();
     // An older page was put in front: the view restores its place on the next frame.
     void olderTaken();
+    // A request failed with this text, for a host that shows failures its own way.
+    void failure(const QString& text);
 
 private:
     void failed(const morvane_api::client::Error& error);
@@ -184,12 +187,12 @@ private:
     std::optional<bool> looking_;
     const morvane_api::live::Typist* typist_ = nullptr;
     Names names_;
+    std::vector<GameNotice> notices_;
     std::optional<std::string> error_;
     shell::TaskSlot fetching_;
     shell::TaskSlot fetching_older_;
     shell::TaskSlot sending_;
     morvane_kit::ui::KeyedListModel rows_;
-    std::vector<GameNotice> notices_;
     std::function<std::string(std::string_view)> namer_;
     std::function<void(const morvane_api::types::ChatPage&)> page_seen_;
 };
