@@ -36,8 +36,6 @@ std::unique_ptr<GroupChat> opened(Host& host, Group g = crew(), morvane::groups:
     return chat;
 }
 
-QString body(const morvane_testing::Request& r) { return QString::fromUtf8(r.body); }
-
 // What the thread lists: "day", "notice:<text>" and "message:<sequence>".
 QStringList thread_rows(GroupChat& chat) {
     QStringList out;
