@@ -37,6 +37,9 @@ std::span<const texts::Table> section_text_tables();
 namespace morvane::seats {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::chat_panes {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -128,6 +131,7 @@ std::span<const Feature> features() {
         {"admin", admin::text_tables()},
         {"admin_sections", admin::section_text_tables()},
         {"seats", seats::text_tables()},
+        {"chat_panes", chat_panes::text_tables()},
     };
     return all;
 }
