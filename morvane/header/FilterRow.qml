@@ -13,31 +13,14 @@ RowLayout {
     visible: row.shown
     spacing: Theme.rem * 0.5
 
-    component Chip: Dropdowned {
-        id: chip
-        property bool active: false
-        chevron: true
-        padding: 4
-        leftPadding: 10
-        rightPadding: 8
-        font.pixelSize: Theme.rem * 0.8125
-        labelItem.color: active ? Theme.amber : Theme.muted
-        background: Box {
-            color: chip.down || chip.menuOpen ? Theme.well : Theme.surface
-            borderColor: chip.active ? Theme.amber : Theme.line
-            borderWidth: 1
-            radius: 8
-        }
-    }
-
-    Chip {
+    FilterChip {
         objectName: "filter-type"
         text: filterRow.row.typeLabel
         active: filterRow.row.typeActive
         build: (w) => filterRow.row.typeMenu(w)
         Layout.maximumWidth: 220
     }
-    Chip {
+    FilterChip {
         objectName: "filter-friend"
         visible: filterRow.row.friendShown
         text: filterRow.row.friendLabel

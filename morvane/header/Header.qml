@@ -4,6 +4,7 @@ import Morvane.Kit
 import Morvane
 import "../pictures"
 import "../update"
+import "../game_screen"
 import "../your_turn"
 
 // The bar across the top of the window: the wordmark and the open game type on the
@@ -97,26 +98,11 @@ Rectangle {
             rgb: 0xC2410C
         }
 
-        Repeater {
-            model: bar.header.gameItemsShown && bar.gameScreen ? bar.gameScreen.panelItems : []
-            Button {
-                required property var modelData
-                elementId: modelData.id
-                variant: "ghost"
-                size: "small"
-                iconName: modelData.icon
-                tip: modelData.label
-                highlighted: modelData.selected
-                onClicked: bar.header.panelItem(modelData.page)
-                TurnBadge {
-                    visible: (modelData.badge || "") !== ""
-                    count: modelData.badge || ""
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -6
-                    scale: 0.8
-                }
-            }
+        GamePanelSwitcher {
+            visible: bar.header.gameItemsShown && bar.gameScreen !== null
+            screen: bar.header.gameItemsShown ? bar.gameScreen : null
+            compact: bar.width < 820
+            Layout.alignment: Qt.AlignVCenter
         }
 
         UpdateHeaderButton {

@@ -4,7 +4,6 @@
 
 #include "morvane-kit/text/text.h"
 #include "morvane/dashboard/row.h"
-#include "morvane/game_screen/game_screen.h"
 #include "morvane/header/menus.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/shell.h"
@@ -146,10 +145,6 @@ void Header::pressAll() { shell_->see_all_waiting(); }
 void Header::pressedOutside() { shell_->press_outside_waiting(); }
 
 void Header::friends() { shell_->show_friends(true); }
-
-void Header::panelItem(int page) {
-    if (auto* screen = shell_->open_screen()) screen->panel_item(page);
-}
 
 morvane_kit::dropdown::Dropdown* Header::accountMenu(double anchor_width) {
     const auto& player = shell_->session().own_player;

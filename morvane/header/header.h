@@ -91,7 +91,6 @@ public:
     // A press outside the your-turn place.
     Q_INVOKABLE void pressedOutside();
     Q_INVOKABLE void friends();
-    Q_INVOKABLE void panelItem(int page);
     Q_INVOKABLE morvane_kit::dropdown::Dropdown* accountMenu(double anchor_width);
     // A narrow bar shows the update button as an arrow.
     Q_INVOKABLE void setWidth(double width);

@@ -156,9 +156,12 @@ private slots:
         QVERIFY(w.open());
         QTRY_VERIFY(w.item("account"));
         w.click("account");
-        QTRY_VERIFY(w.item("dropdown-rows") || w.item("dropdownPanel") || w.window->findChild<QObject*>("dropdown-rows"));
         auto* trigger = w.item("account");
         QTRY_VERIFY(trigger->property("menuOpen").toBool());
+        // Five rows and a separator for a player.
+        QTRY_VERIFY(w.item("dropdown-row0"));
+        QVERIFY(w.item("dropdown-row5"));
+        QVERIFY(!w.item("dropdown-row6"));
         // A press on the page outside closes it.
         QTest::mouseClick(w.window, Qt::LeftButton, {}, QPoint(200, 400));
         QTRY_VERIFY(!trigger->property("menuOpen").toBool());
@@ -238,6 +241,30 @@ private slots:
         w.shoot(scene, dark);
     }
 
+    void the_back_button_closes_the_open_game() {
+        Window w(twelve_waiting());
+        QVERIFY(w.open());
+        QTRY_VERIFY(w.item("your-turn"));
+        w.shell->open_game("t0", "chess");
+        QTRY_VERIFY(w.item("back"));
+        QVERIFY(w.item("open-game-type"));
+        QVERIFY(w.item("panel-rules"));
+        // The open game is not in the list.
+        QCOMPARE(w.shell->header_view()->your_turn_count(), QString("11"));
+        w.shoot("game-open", morvane_kit::ui::Theme::instance()->dark());
+        w.click("back");
+        QTRY_VERIFY(!w.shell->open_screen());
+        QTRY_VERIFY(!w.item("back"));
+        QCOMPARE(w.shell->header_view()->your_turn_count(), QString("12"));
+        // Friends in front of a game: the game's items go with the back button.
+        w.shell->open_game("t0", "chess");
+        QTRY_VERIFY(w.item("back"));
+        w.click("friends");
+        QTRY_VERIFY(!w.item("back"));
+        QVERIFY(!w.item("panel-rules"));
+        QVERIFY(ShellProbe::session(*w.shell).friends_shown);
+    }
+
     void shows_the_filter_row_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;
@@ -255,9 +282,8 @@ private slots:
         session.type_filter = "chess";
         session.friend_filter = "bo";
         w.shell->notify();
-        QCoreApplication::processEvents();
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
+        QVERIFY(w.open());
+        QQmlComponent component(&w.engine);
         component.setData(R"(import QtQuick
 import Morvane.Kit
 import "qrc:/qt/qml/Morvane/header"
