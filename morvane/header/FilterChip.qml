@@ -14,6 +14,8 @@ Dropdowned {
     // The label spreads to the chevron, so the chip is as wide as its label asks.
     implicitWidth: Math.min(220, labelItem.implicitWidth + 16 + Theme.rem * 0.5 + leftPadding + rightPadding)
     labelItem.color: active ? Theme.amber : Theme.muted
+    // The friend chip shows a player's name.
+    labelItem.textFormat: Text.PlainText
     background: Box {
         color: chip.down || chip.menuOpen ? Theme.well : Theme.surface
         borderColor: chip.active ? Theme.amber : Theme.line

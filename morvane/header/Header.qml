@@ -18,6 +18,8 @@ Rectangle {
     property var updateView: null
     property var gameScreen: null
     readonly property var words: header.words
+    // A narrow bar keeps the icons and counts and leaves the labels to the tips.
+    readonly property bool compact: width < 820
     implicitHeight: 56
     color: Theme.surface
 
@@ -60,7 +62,9 @@ Rectangle {
             variant: "ghost"
             size: "small"
             iconName: "chevron-left"
-            text: bar.words.games
+            text: bar.compact ? "" : bar.words.games
+            tip: bar.words.games
+            Layout.minimumWidth: implicitWidth
             onClicked: bar.header.back()
         }
 
@@ -68,7 +72,7 @@ Rectangle {
             objectName: "open-game-type"
             visible: bar.header.gameTypeShown
             spacing: Theme.rem * 0.5
-            Layout.minimumWidth: 0
+            Layout.minimumWidth: 28
             Layout.fillWidth: true
             GameLogo {
                 size: 28
@@ -96,23 +100,28 @@ Rectangle {
             visible: bar.header.offlineShown
             label: bar.words.offline
             rgb: 0xC2410C
+            Layout.minimumWidth: implicitWidth
         }
 
         GamePanelSwitcher {
             visible: bar.header.gameItemsShown && bar.gameScreen !== null
             screen: bar.header.gameItemsShown ? bar.gameScreen : null
-            compact: bar.width < 820
+            compact: bar.compact
             Layout.alignment: Qt.AlignVCenter
+            Layout.minimumWidth: implicitWidth
         }
 
         UpdateHeaderButton {
             visible: bar.header.updateShown && bar.updateView !== null && bar.updateView.shown
             view: bar.updateView
+            Layout.minimumWidth: implicitWidth
         }
 
         YourTurnPlace {
             visible: bar.header.yourTurnShown
             header: bar.header
+            compact: bar.compact
+            Layout.minimumWidth: implicitWidth
         }
 
         Button {
@@ -121,7 +130,10 @@ Rectangle {
             variant: "ghost"
             size: "small"
             text: bar.words.friends
-            tip: bar.header.friendsBadge !== "" ? bar.words.friends + " (" + bar.header.friendsBadge + ")" : ""
+            tip: bar.compact ? bar.words.friends : ""
+            Accessible.name: bar.header.friendsBadge !== "" ? bar.words.friends + " (" + bar.header.friendsBadge + ")"
+                                                           : bar.words.friends
+            Layout.minimumWidth: implicitWidth
             onClicked: bar.header.friends()
             contentItem: Row {
                 spacing: Theme.rem * 0.375
@@ -134,6 +146,7 @@ Rectangle {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: !bar.compact
                     text: bar.words.friends
                     color: Theme.ink
                     font.pixelSize: Theme.rem * 0.8125
@@ -167,6 +180,7 @@ Rectangle {
             text: bar.header.accountName
             build: (w) => bar.header.accountMenu(w)
             focusPolicy: Qt.TabFocus
+            Layout.minimumWidth: implicitWidth
             topPadding: 4
             bottomPadding: 4
             leftPadding: 6
@@ -180,6 +194,7 @@ Rectangle {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: !bar.compact
                     text: bar.header.accountName
                     textFormat: Text.PlainText
                     color: Theme.ink

@@ -13,6 +13,8 @@ Item {
     id: place
     objectName: "your-turn-place"
     required property HeaderModel header
+    // The count alone, the label in the tip.
+    property bool compact: false
     readonly property TurnPulse pulse: header.pulse
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -42,12 +44,14 @@ Item {
         size: "small"
         text: place.header.words.yourTurn
         highlighted: pop.opened
+        tip: place.compact ? text : ""
         onClicked: place.header.toggleWaiting()
         Accessible.name: text + " " + place.header.yourTurnCount
         contentItem: Row {
             spacing: Theme.rem * 0.375
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: !place.compact
                 text: button.text
                 color: Theme.amber
                 font.pixelSize: Theme.rem * 0.8125

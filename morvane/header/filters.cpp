@@ -116,6 +116,33 @@ std::vector<SeatChoice> language_choices(const types::OpenSearch& current,
     return out;
 }
 
+std::vector<SeatChoice> option_choices(const types::OpenSearch& current, std::string_view key, std::string_view name,
+                                       std::span<const OptionValue> values) {
+    std::vector<SeatChoice> out;
+    auto any = current;
+    any.cursor.reset();
+    if (any.options.is_object()) any.options.erase(std::string(key));
+    out.push_back({texts::translate("open.filter.any_option", {texts::Named("option", std::string(name))}), any});
+    for (const auto& v : values) {
+        auto with = any;
+        if (!with.options.is_object()) with.options = morvane_api::json::Json::object();
+        with.options[std::string(key)] = v.value;
+        out.push_back({v.label, std::move(with)});
+    }
+    return out;
+}
+
+std::string option_label(const types::OpenSearch& current, std::string_view key, std::string_view name,
+                         std::span<const OptionValue> values) {
+    if (current.options.is_object()) {
+        const auto it = current.options.find(std::string(key));
+        if (it != current.options.end())
+            for (const auto& v : values)
+                if (v.value == *it) return v.label;
+    }
+    return texts::translate("open.filter.any_option", {texts::Named("option", std::string(name))});
+}
+
 bool checked(const SeatChoice& choice, const types::OpenSearch& current) { return choice.search == current; }
 
 }  // namespace morvane::header::filters

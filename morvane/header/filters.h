@@ -81,6 +81,19 @@ std::vector<SeatChoice> player_choices(const types::OpenSearch& current, const t
 // The catch-all choice, then one per language code given.
 std::vector<SeatChoice> language_choices(const types::OpenSearch& current,
                                          std::span<const std::pair<std::string, std::string>> languages);
+// One value a start option can take, with its text.
+struct OptionValue {
+    std::string label;
+    morvane_api::json::Json value;
+};
+// The catch-all choice (the search without a value for the option), then one per
+// value in the option's order.
+std::vector<SeatChoice> option_choices(const types::OpenSearch& current, std::string_view key, std::string_view name,
+                                       std::span<const OptionValue> values);
+// The button's text: the label of the value the search holds for the option (JSON
+// values compare by value, 1 as 1.0), else the catch-all text.
+std::string option_label(const types::OpenSearch& current, std::string_view key, std::string_view name,
+                         std::span<const OptionValue> values);
 // Whether a row's search is the one in force.
 bool checked(const SeatChoice& choice, const types::OpenSearch& current);
 

@@ -76,4 +76,16 @@ void Shell::clear_filters() {
     notify();
 }
 
+void Shell::choose_card_kind(CardKind kind) {
+    header::filters::set_start_card_kind(kind, *context_);
+    session_.picked_type.reset();
+    session_.reveal_pick = false;
+    notify();
+}
+
+void Shell::choose_card_list(bool list) {
+    header::filters::set_start_card_list(list, *context_);
+    notify();
+}
+
 }  // namespace morvane::shell

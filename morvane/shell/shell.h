@@ -570,6 +570,10 @@ public:
     void set_type_filter(std::optional<std::string> key);
     void set_friend_filter(std::optional<std::string> player_id);
     void clear_filters();
+    // The start card's kind switch: stored, and the start flow's pick goes.
+    void choose_card_kind(CardKind kind);
+    // The start card's list and grid buttons.
+    void choose_card_list(bool list);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -529,6 +529,14 @@ private slots:
         settings::set_stored({"app", "start_card_kind"}, Json("Alone"), ctx);
         QCOMPARE(filters::start_card_kind(ctx), morvane::shell::CardKind::All);
         QVERIFY(settings::stored({"app", "start_card_kind"}, ctx));
+
+        // The switch on the start card also drops the start flow's pick.
+        home.session().picked_type = "chess";
+        home.session().reveal_pick = true;
+        home.shell->choose_card_kind(morvane::shell::CardKind::WithOthers);
+        QCOMPARE(settings::stored({"app", "start_card_kind"}, ctx), std::optional<Json>("with_others"));
+        QVERIFY(!home.session().picked_type);
+        QVERIFY(!home.session().reveal_pick);
     }
 
     void seat_counts_start_at_two_data() {
@@ -557,6 +565,24 @@ private slots:
         QVERIFY(!filters::checked(choices.front(), current));
         QVERIFY(filters::checked(choices[std::size_t(4 - std::max(2, min) + 1)], current));
         QCOMPARE(choices.back().search.game_type, std::optional<std::string>("chess"));
+    }
+
+    void start_option_choices_compare_values_as_json() {
+        morvane_api::types::OpenSearch current;
+        current.game_type = "chess";
+        current.options = Json{{"clock", 1.0}, {"castle", true}};
+        const std::vector<filters::OptionValue> values{{"A day", Json(1)}, {"A week", Json(7)}};
+        QCOMPARE(filters::option_label(current, "clock", "Clock", values), std::string("A day"));
+        const auto choices = filters::option_choices(current, "clock", "Clock", values);
+        QCOMPARE(choices.size(), std::size_t(3));
+        QCOMPARE(choices[0].label, std::string("Clock: any"));
+        QVERIFY(!choices[0].search.options.contains("clock"));
+        QVERIFY(choices[0].search.options.contains("castle"));  // the other options stay
+        QCOMPARE(choices[2].search.options["clock"], Json(7));
+        current.options.erase("clock");
+        QCOMPARE(filters::option_label(current, "clock", "Clock", values), std::string("Clock: any"));
+        QVERIFY(filters::checked(choices[0], current));
+        QVERIFY(!filters::checked(choices[1], current));
     }
 };
 

@@ -196,19 +196,30 @@ private slots:
         auto* wordmark = w.item("reach-wordmark");
         QVERIFY(wordmark);
         wordmark->forceActiveFocus(Qt::TabFocusReason);
+        const auto focused = [&] {
+            auto* item = w.window->activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
         QStringList reached;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 3; ++i) {
             QTest::keyClick(w.window, Qt::Key_Tab);
-            auto* focused = w.window->activeFocusItem();
-            reached << (focused ? focused->objectName() : QString());
+            reached << focused();
         }
-        QCOMPARE(reached, (QStringList{"your-turn", "friends", "account", reached.last()}));
+        QCOMPARE(reached, (QStringList{"your-turn", "friends", "account"}));
+        // Back again as the desktop sends Shift+Tab, and as QuickTest does.
+        QTest::keyClick(w.window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QString("friends"));
+        QTest::keyClick(w.window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QString("your-turn"));
+        // Enter on the focused button opens the list.
+        QTest::keyClick(w.window, Qt::Key_Return);
+        QTRY_VERIFY(ShellProbe::session(*w.shell).waiting_open);
     }
 
     void shows_the_header_data() {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("dark");
-        for (const QString scene : {"signed-out", "offline", "your-turn-open", "update"})
+        for (const QString scene : {"signed-out", "offline", "your-turn-open", "update", "narrow-game"})
             for (const bool dark : {false, true})
                 QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
     }
@@ -216,15 +227,28 @@ private slots:
         QFETCH(QString, scene);
         QFETCH(bool, dark);
         morvane_kit::ui::Theme::instance()->set_dark(dark);
-        Window w(scene == "your-turn-open" ? twelve_waiting() : std::vector<Json>{game("a", "chess", "me", 60)},
-                 scene != "signed-out", scene == "update" ? TYPES_UPDATE : TYPES);
+        const bool narrow = scene == "narrow-game";
+        Window w(scene == "your-turn-open" || narrow ? twelve_waiting() : std::vector<Json>{game("a", "chess", "me", 60)},
+                 scene != "signed-out", scene == "update" || narrow ? TYPES_UPDATE : TYPES);
         auto& session = ShellProbe::session(*w.shell);
         if (scene == "offline") session.offline = true;
         session.circle.friends.emplace_back();
         session.circle.friends.back().chat_unread = 3;
         w.shell->notify();
-        QVERIFY(w.open());
+        QVERIFY(w.open(narrow ? QSize(672, 480) : QSize(1120, 720)));
         QTRY_VERIFY(w.item("wordmark"));
+        if (narrow) {
+            // The narrowest window with everything the bar can hold: nothing leaves it.
+            w.shell->open_game("t1", "go");
+            QTRY_VERIFY(w.item("back"));
+            QTRY_VERIFY(w.item("update-header"));
+            w.shoot(scene, dark);
+            auto* account = w.item("account");
+            QVERIFY(account->mapToScene(QPointF(account->width(), 0)).x() <= 672 - 23);
+            auto* mark = w.item("wordmark");
+            auto* back = w.item("back");
+            QVERIFY(mark->mapToScene(QPointF(mark->width(), 0)).x() < back->mapToScene(QPointF(0, 0)).x());
+        }
         if (scene == "signed-out") {
             QVERIFY(w.item("friends"));
             for (const char* id : {"account", "your-turn", "reach-wordmark", "header-offline"}) QVERIFY2(!w.item(id), id);
