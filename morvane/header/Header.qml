@@ -44,7 +44,7 @@ Rectangle {
             Layout.preferredWidth: mark.width
             Layout.preferredHeight: mark.height
             Layout.alignment: Qt.AlignVCenter
-            Wordmark { id: mark; height: 28 }
+            Wordmark { id: mark; height: 38 }
             Reach {
                 objectName: "reach-wordmark"
                 anchors.fill: parent

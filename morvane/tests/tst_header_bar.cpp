@@ -194,6 +194,23 @@ private slots:
         QCOMPARE(home.bar().friends_badge_text(), QString("4"));
     }
 
+    void back_without_a_game_still_reloads_and_redraws() {
+        struct Counting : Shell {
+            using Shell::Shell;
+            int loads = 0;
+            void load_games() override { ++loads; }
+        };
+        Fixture f;
+        f.server.answer("GET", "/players", data("[]"));
+        Counting shell(f.client(), f.desk.context, f.setup());
+        QTRY_VERIFY(ShellProbe::settled(shell));
+        QCoreApplication::processEvents();
+        QSignalSpy changed(&shell, &Shell::changed);
+        shell.header_view()->back();
+        QCOMPARE(shell.loads, 1);
+        QTRY_COMPARE(changed.count(), 1);
+    }
+
     // ---- the your-turn list
 
     void the_list_shows_eight_and_counts_all_data() {
