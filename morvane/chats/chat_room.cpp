@@ -93,7 +93,16 @@ void ChatRoom::set_names(Names names) {
     notify();
 }
 
-void ChatRoom::failed(const morvane_api::client::Error& error) { error_ = errors::text(error); }
+void ChatRoom::set_notices(std::vector<GameNotice> notices) {
+    if (notices == notices_) return;
+    notices_ = std::move(notices);
+    notify();
+}
+
+void ChatRoom::failed(const morvane_api::client::Error& error) {
+    error_ = errors::text(error);
+    emit failure(QString::fromStdString(*error_));
+}
 
 // ---- loading and read marks
 
@@ -269,7 +278,7 @@ void ChatRoom::settle() {
     const auto zone = Zone::local();
     const auto offered = context_ ? most_used(*context_) : default_most_used();
     std::vector<morvane_kit::ui::KeyedListModel::Item> items;
-    for (const auto& placed : timeline({}, messages)) {
+    for (const auto& placed : timeline(notices_, messages)) {
         if (const auto* day = std::get_if<Placed::Day>(&placed.what)) {
             items.push_back({"day-" + QString::number(day->at.seconds.time_since_epoch().count()),
                              {{"kind", "day"}, {"text", q(day_in(day->at, zone))}}});

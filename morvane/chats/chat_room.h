@@ -95,6 +95,8 @@ public:
     // The players whose typing shows, with their names; reaction tooltips use them too.
     void set_names(Names names);
     const Names& names() const { return names_; }
+    // The new-game notices the thread puts between messages (a game's chat).
+    void set_notices(std::vector<GameNotice> notices);
 
     // ---- loading and read marks
 
@@ -158,6 +160,8 @@ signals:
     void toBottom();
     // An older page was put in front: the view restores its place on the next frame.
     void olderTaken();
+    // A request failed with this text, for a host that shows failures its own way.
+    void failure(const QString& text);
 
 private:
     void failed(const morvane_api::client::Error& error);
@@ -172,6 +176,7 @@ private:
     std::optional<bool> looking_;
     const morvane_api::live::Typist* typist_ = nullptr;
     Names names_;
+    std::vector<GameNotice> notices_;
     std::optional<std::string> error_;
     shell::TaskSlot fetching_;
     shell::TaskSlot fetching_older_;

@@ -59,6 +59,7 @@ Rectangle {
     Component { id: signingIn; SigningInPage { shell: view.shell } }
     Component { id: players; PlayersPage { shell: view.shell } }
     Component { id: whatsNew; WhatsNewPage { shell: view.shell } }
-    Component { id: update; UpdateScreen { view: view.shell.updateScreen } }
+    // Inside the screen `view` names its own property, so the shell is reached from the body.
+    Component { id: update; UpdateScreen { view: body.parent.shell.updateScreen } }
     Component { id: dashboard; DashboardPage { board: view.shell.dashboard; shell: view.shell } }
 }

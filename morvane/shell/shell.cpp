@@ -553,9 +553,14 @@ void Shell::renamed(std::string name) {
         if (p.id == s.own_player->id) p.name = name;
     close_new_game();
     load_games();
-    if (auto after = std::exchange(s.after_name, {})) {
+    if (auto after = std::exchange(s.after_name, std::nullopt)) {
         go_home();
-        after();
+        if (auto* take = std::get_if<AfterName::Take>(&after->action)) {
+            take_open(std::move(take->game_id));
+        } else {
+            auto& game = std::get<AfterName::Create>(after->action);
+            create_game(std::move(game.game_type), std::move(game.seats), std::move(game.options));
+        }
     }
     notify();
 }

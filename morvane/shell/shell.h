@@ -51,9 +51,11 @@
 #include "morvane/friends/circle.h"
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
+#include "morvane/notifications/badge.h"
 #include "morvane/notifications/notes.h"
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
+#include "morvane/shell/after_name.h"
 #include "morvane/shell/lists.h"
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
@@ -216,7 +218,11 @@ public:
         std::optional<bool> game_emails;
 
         // What waits for a chosen name (taking a seat, starting a game).
-        std::function<void()> after_name;
+        std::optional<AfterName> after_name;
+        // The operators' views of invite and contact requests, once made: each gives
+        // its card for the operator flag, or none.
+        std::function<std::optional<QVariantMap>(bool)> invite_requests;
+        std::function<std::optional<QVariantMap>(bool)> contact_requests;
 
         friends::Circle circle;
 
@@ -461,6 +467,19 @@ public:
     void escape();
     dashboard::Dashboard* dashboard_view() const { return dashboard_.get(); }
 
+    // ---- what a chosen name holds back, and the update panel of a row
+    // Taking an open seat and starting a game: while a name is needed each is put
+    // aside and the shell goes home; a game without open seats starts at once.
+    void take_open(std::string game_id);
+    void create_game(std::string game_type, std::vector<types::Seat> seats, morvane_api::json::Json options);
+    // Puts the action aside when a name is needed (replacing one held); whether it did.
+    bool hold_for_name(AfterName action);
+    // The requests themselves; later work gives them their bodies.
+    virtual void send_take(const std::string& game_id);
+    virtual void send_create(const AfterName::Create& game);
+    // A row whose game type needs a newer app opens the update panel.
+    void open_update_panel();
+
     // ---- presence, admin, language, window memory
     void set_online(std::set<std::string> online);
     void admin_refused(const Error& error);
@@ -483,6 +502,15 @@ public:
     // A toast's action button, and its close control.
     Q_INVOKABLE void toast_action(const QString& key);
     Q_INVOKABLE void dismiss_toast(const QString& key);
+
+    // ---- notifications (notifications.cpp)
+    // Keeps the newest snapshot and routes its fresh notes: shown on the desktop and kept
+    // in desktop_notes, or queued in turn_notes for the next toast pass. The first
+    // snapshot after sign-in notifies nothing.
+    void route_notes(notify::Seen now);
+    // What the launcher count adds up: the player's seated games and circle; none while
+    // nobody is signed in or the "badge" switch is off.
+    std::optional<badge::Parts> badge_parts() const;
 
     // ---- background work
     // Runs `call` in `slot`: the result reaches `apply` only while the task is still
