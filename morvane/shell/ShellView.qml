@@ -52,7 +52,15 @@ Rectangle {
         }
     }
 
-    Toasts { anchors.fill: parent; shell: view.shell }
+    // Below the header bar, so that it never covers a toast.
+    Toasts {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: headerBar.bottom
+        anchors.bottom: parent.bottom
+        z: 2
+        shell: view.shell
+    }
 
     Component { id: empty; Item {} }
     Component { id: gameScreen; GameScreen { screen: view.shell.gameScreen } }
