@@ -87,7 +87,9 @@ struct Window {
         f.server.answer("GET", "/game-types", data(types));
         f.server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
         f.server.answer("GET", "/open-games/counts", data("{}"));
-        shell = f.make();
+        auto setup = f.setup();
+        setup.clock = &f.clock;  // the glow's frames
+        shell = f.make(std::nullopt, std::move(setup));
         QTRY_VERIFY(ShellProbe::settled(*shell));
         auto& session = ShellProbe::session(*shell);
         if (signed_in) {
@@ -219,7 +221,7 @@ private slots:
     void shows_the_header_data() {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("dark");
-        for (const QString scene : {"signed-out", "offline", "your-turn-open", "update", "narrow-game"})
+        for (const QString scene : {"signed-out", "offline", "your-turn-open", "update", "narrow-game", "glow"})
             for (const bool dark : {false, true})
                 QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
     }
@@ -228,7 +230,7 @@ private slots:
         QFETCH(bool, dark);
         morvane_kit::ui::Theme::instance()->set_dark(dark);
         const bool narrow = scene == "narrow-game";
-        Window w(scene == "your-turn-open" || narrow ? twelve_waiting() : std::vector<Json>{game("a", "chess", "me", 60)},
+        Window w(scene == "your-turn-open" || narrow || scene == "glow" ? twelve_waiting() : std::vector<Json>{game("a", "chess", "me", 60)},
                  scene != "signed-out", scene == "update" || narrow ? TYPES_UPDATE : TYPES);
         auto& session = ShellProbe::session(*w.shell);
         if (scene == "offline") session.offline = true;
@@ -257,6 +259,15 @@ private slots:
         }
         if (scene == "offline") QVERIFY(w.item("header-offline"));
         if (scene == "update") QTRY_VERIFY(w.item("update-header"));
+        if (scene == "glow") {
+            // Half-way through the pulse of the first fresh turn: the ring at its strongest.
+            session.turn_pulse = 1;
+            w.shell->notify();
+            QTRY_VERIFY(w.item("your-turn-pulse-1"));
+            w.f.clock.advance(std::chrono::milliseconds(600));
+            w.shell->header_view()->pulse()->frame();
+            QCOMPARE(w.shell->header_view()->pulse()->shadows().size(), 1);
+        }
         if (scene == "your-turn-open") {
             QTRY_VERIFY(w.item("page-dashboard"));
             w.shell->toggle_waiting();
