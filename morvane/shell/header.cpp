@@ -3,6 +3,7 @@
 
 #include "morvane/header/header.h"
 #include "morvane/shell/shell.h"
+#include "morvane/stars/stars.h"
 
 namespace morvane::shell {
 
@@ -85,6 +86,15 @@ void Shell::choose_card_kind(CardKind kind) {
 
 void Shell::choose_card_list(bool list) {
     header::filters::set_start_card_list(list, *context_);
+    notify();
+}
+
+void Shell::toggle_star(std::string_view game_type) {
+    const auto now = wall_clock_->now();
+    const std::chrono::system_clock::time_point at{
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(now.seconds.time_since_epoch() +
+                                                                          std::chrono::nanoseconds(now.nanos))};
+    stars::set(game_type, !stars::is_starred_in(*context_, game_type), *context_, at);
     notify();
 }
 

@@ -602,6 +602,8 @@ public:
     void choose_card_kind(CardKind kind);
     // The start card's list and grid buttons.
     void choose_card_list(bool list);
+    // A star button: the type's star set at the wall clock's time, or taken away.
+    void toggle_star(std::string_view game_type);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@
 #include "morvane/header/header.h"
 #include "morvane/header/menus.h"
 #include "morvane/header/pulse.h"
+#include "morvane/stars/stars.h"
 #include "morvane/tests/shell_fixture.h"
 
 using namespace shell_fixture;
@@ -554,6 +555,21 @@ private slots:
         QCOMPARE(settings::stored({"app", "start_card_kind"}, ctx), std::optional<Json>("with_others"));
         QVERIFY(!home.session().picked_type);
         QVERIFY(!home.session().reveal_pick);
+    }
+
+    void a_star_button_toggles_and_keeps_the_oldest_first() {
+        Home home;
+        auto& ctx = home.f.desk.context;
+        home.f.desk.edit().set_player("me");
+        home.shell->toggle_star("go");
+        home.f.clock.advance(std::chrono::seconds(5));
+        home.shell->toggle_star("chess");
+        QCOMPARE(morvane::stars::starred_in(ctx), (std::vector<std::string>{"go", "chess"}));
+        // The stamp is the wall clock's, in milliseconds.
+        QCOMPARE(settings::stored({"app", "starred", "go"}, ctx), std::optional<Json>(Json(std::int64_t{1798675200000})));
+        home.shell->toggle_star("go");
+        QCOMPARE(morvane::stars::starred_in(ctx), std::vector<std::string>{"chess"});
+        QVERIFY(!settings::stored({"app", "starred", "go"}, ctx));
     }
 
     void seat_counts_start_at_two_data() {
