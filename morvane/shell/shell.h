@@ -71,6 +71,10 @@ class Dashboard;
 namespace morvane::game_screen {
 class GameScreen;
 }
+namespace morvane::header {
+class Header;
+class FilterRow;
+}
 
 namespace morvane::shell {
 
@@ -166,6 +170,10 @@ class Shell : public RootView {
     Q_PROPERTY(QString windowTitle READ window_title NOTIFY changed)
     Q_MOC_INCLUDE("morvane/dashboard/dashboard.h")
     Q_MOC_INCLUDE("morvane/game_screen/game_screen.h")
+    // The header bar and the dashboard's filter row.
+    Q_PROPERTY(morvane::header::Header* header READ header_view CONSTANT)
+    Q_PROPERTY(morvane::header::FilterRow* filterRow READ filter_row CONSTANT)
+    Q_MOC_INCLUDE("morvane/header/header.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -315,6 +323,10 @@ public:
         TaskSlot refusals_task;
         TaskSlot refresh_timer_task;
         std::map<std::string, TaskSlot> again_task;  // by game id
+
+        // Raised by one when a check finds more games waiting than before; the
+        // your-turn button glows once for each new value.
+        std::uint32_t turn_pulse = 0;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -565,6 +577,34 @@ public:
     // The per-turn steps, run once just before each changed(), before QML reads anything.
     void settle() override;
 
+    // ---- the header bar and the filter row (header.cpp)
+    header::Header* header_view() const { return header_.get(); }
+    header::FilterRow* filter_row() const { return filter_row_.get(); }
+    // The player's games in play, then the finished ones, before any filter.
+    Games filter_games() const;
+    // The clock the header's glow reads.
+    const morvane_kit::Clock& steady() const;
+    // An entry of the your-turn list: the list closes and its game opens.
+    void open_waiting(std::size_t index);
+    // The list's last entry: home, with the your-turn section alone, saved.
+    void see_all_waiting();
+    // A press outside the your-turn place closes an open list.
+    void press_outside_waiting();
+    void show_own_profile();
+    // The account menu's version row: home, with what's new in front.
+    void show_whats_new();
+    void check_now();
+    // The filter row's choices; each is saved at once.
+    void set_type_filter(std::optional<std::string> key);
+    void set_friend_filter(std::optional<std::string> player_id);
+    void clear_filters();
+    // The start card's kind switch: stored, and the start flow's pick goes.
+    void choose_card_kind(CardKind kind);
+    // The start card's list and grid buttons.
+    void choose_card_list(bool list);
+    // A star button: the type's star set at the wall clock's time, or taken away.
+    void toggle_star(std::string_view game_type);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -652,6 +692,11 @@ private:
     std::vector<morvane_kit::Subscription> observers_;
     // Last: it reads the shell while it lives.
     std::unique_ptr<dashboard::Dashboard> dashboard_;
+
+    // The header bar and the filter row read the shell too.
+    void make_header();
+    std::unique_ptr<header::Header> header_;
+    std::unique_ptr<header::FilterRow> filter_row_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

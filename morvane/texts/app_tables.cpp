@@ -41,6 +41,10 @@ namespace morvane::chat_panes {
 std::span<const texts::Table> text_tables();
 }
 
+namespace morvane::header {
+std::span<const texts::Table> text_tables();
+}
+
 namespace morvane::texts {
 
 namespace {
@@ -132,6 +136,7 @@ std::span<const Feature> features() {
         {"admin_sections", admin::section_text_tables()},
         {"seats", seats::text_tables()},
         {"chat_panes", chat_panes::text_tables()},
+        {"header", header::text_tables()},
     };
     return all;
 }
