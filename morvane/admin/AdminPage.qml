@@ -42,6 +42,29 @@ ScrollArea {
             Layout.rightMargin: Theme.rem * 1.5
             admin: page.admin
         }
+        // ---- moderation
+        AdminPicturesCard {
+            visible: !page.admin.gameMode
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        AdminReportsCard {
+            visible: !page.admin.gameMode
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        AdminDecisionsCard {
+            visible: page.admin.moderation.decisionsShown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        // ---- end of moderation
         AdminPaidCard {
             visible: !page.admin.gameMode && page.admin.paidCard.shown
             Layout.fillWidth: true

@@ -106,6 +106,11 @@ class Admin : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap finder READ finder_look NOTIFY changed)
     Q_PROPERTY(QVariantMap paidCard READ paid_look NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* paidRows READ paid_rows CONSTANT)
+    // ---- moderation (moderation.cpp)
+    Q_PROPERTY(QVariantMap moderation READ moderation_look NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* pictureRows READ picture_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* reportRows READ report_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* decisionRuns READ decision_runs_model CONSTANT)
 public:
     using Client = morvane_api::client::Client;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -184,6 +189,22 @@ public:
     void judge(std::string_view player_code, bool keep);
     Q_INVOKABLE void removeFoundPicture();
 
+    // ---- moderation (moderation.cpp)
+
+    // Keeps the player out of games with strangers for `days` (0: for good), or lets
+    // them in again without days; then loads the filed reports again. Ignored while a
+    // keep-out is on its way.
+    void keep_out(std::string_view player_code, std::optional<std::uint32_t> days);
+    // A negative `days` lets the player in again.
+    Q_INVOKABLE void keepOut(const QString& code, int days);
+    Q_INVOKABLE void judgePicture(const QString& code, bool keep);
+    QVariantMap moderation_look() const;
+    // The downloaded image of a reported picture by its path as received; none without.
+    Q_INVOKABLE QVariant pictureImage(const QString& path) const;
+    morvane_kit::ui::KeyedListModel* picture_rows() { return &picture_rows_; }
+    morvane_kit::ui::KeyedListModel* report_rows() { return &report_rows_; }
+    morvane_kit::ui::KeyedListModel* decision_runs_model() { return &decision_runs_; }
+
     // ---- paid time
 
     void load_paid();
@@ -225,6 +246,10 @@ private:
     void fail(const morvane_api::client::Error& error);
     void gift_done(const morvane_api::client::Result<void>& result);
     void settle() override;
+    // ---- moderation (moderation.cpp)
+    struct PictureFetch;
+    void fetch_picture(std::shared_ptr<PictureFetch> fetch);
+    void settle_moderation();
 
     Client client_;
     std::optional<morvane_api::stats::Stats> stats_;
@@ -259,6 +284,10 @@ private:
     Clock clock_;
     morvane_kit::ui::KeyedListModel periods_;
     morvane_kit::ui::KeyedListModel paid_rows_;
+    // ---- moderation (moderation.cpp)
+    morvane_kit::ui::KeyedListModel picture_rows_;
+    morvane_kit::ui::KeyedListModel report_rows_;
+    morvane_kit::ui::KeyedListModel decision_runs_;
 };
 
 }  // namespace morvane::admin

@@ -32,6 +32,7 @@ std::span<const texts::Table> text_tables();
 }
 namespace morvane::admin {
 std::span<const texts::Table> text_tables();
+std::span<const texts::Table> moderation_text_tables();
 }
 namespace morvane::seats {
 std::span<const texts::Table> text_tables();
@@ -125,6 +126,7 @@ std::span<const Feature> features() {
         {"sign_in", sign_in_window::text_tables()},
         {"notifications", notify::text_tables()},
         {"admin", admin::text_tables()},
+        {"admin_moderation", admin::moderation_text_tables()},
         {"seats", seats::text_tables()},
     };
     return all;
