@@ -72,6 +72,15 @@ ScrollArea {
             Layout.rightMargin: Theme.rem * 1.5
             admin: page.admin
         }
+        // ---- invites
+        AdminInvites {
+            visible: !page.admin.gameMode && page.admin.invitesSection.shown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        // ---- end of invites
         // The statistics: a loading line until the first ones, dimmed while new ones load.
         Text {
             objectName: "adminLoading"

@@ -356,6 +356,7 @@ QVariantMap Admin::paid_look() const {
 
 void Admin::settle() {
     settle_moderation();
+    settle_invites();
     std::vector<morvane_kit::ui::KeyedListModel::Item> periods;
     for (StatsPeriod p : PERIODS) {
         const QString id = q(key(p));

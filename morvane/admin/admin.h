@@ -71,10 +71,16 @@ std::string account_made(std::string_view created_at);
 // day cut to the last of a shorter month; `now` itself when that date is out of reach.
 morvane_api::json::Timestamp gift_end(morvane_api::json::Timestamp now, std::uint32_t months);
 
-// The invitation tree's loaded parts.
+// The invitation tree's loaded parts, and the search and place the operator asked for.
 struct Invites {
     std::optional<morvane_api::invites::InviteSummary> summary;
     std::optional<morvane_api::invites::InvitePlace> place;
+    // The last search's answer; none while no search is shown.
+    std::optional<std::vector<morvane_api::invites::InviteFound>> found;
+    // The open-place or search request in flight; a new one drops the older answer.
+    shell::TaskSlot task;
+    std::string input;  // the search field's text
+    bool all = false;   // every invited player of the place, not only the first 30
 };
 
 // A request of the page failed; the error is as the client gave it.
@@ -111,6 +117,14 @@ class Admin : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* pictureRows READ picture_rows CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* reportRows READ report_rows CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* decisionRuns READ decision_runs_model CONSTANT)
+    // ---- invites (invites.cpp)
+    Q_PROPERTY(QVariantMap invitesSection READ invites_look NOTIFY changed)
+    Q_PROPERTY(QString inviteSearchText READ invite_search_text NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* topDirect READ top_direct CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* topTotal READ top_total CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* inviteFound READ invite_found CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* invitePath READ invite_path CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* invitedRows READ invited_rows CONSTANT)
 public:
     using Client = morvane_api::client::Client;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -205,6 +219,27 @@ public:
     morvane_kit::ui::KeyedListModel* report_rows() { return &report_rows_; }
     morvane_kit::ui::KeyedListModel* decision_runs_model() { return &decision_runs_; }
 
+    // ---- invites (invites.cpp)
+
+    // The place of the player with that code, in place of a search or place still
+    // on its way.
+    void open_invites(std::string_view player_code);
+    // The trimmed search text looked up, in place of a search or place on its way; a
+    // blank one clears the results and sends nothing.
+    void search_invites();
+    bool invites_busy() const { return invites_.task.running(); }
+    Q_INVOKABLE void openInvites(const QString& code) { open_invites(code.toStdString()); }
+    Q_INVOKABLE void setInviteSearch(const QString& text);
+    Q_INVOKABLE void searchInvites() { search_invites(); }
+    Q_INVOKABLE void showAllInvited();
+    QVariantMap invites_look() const;
+    QString invite_search_text() const { return QString::fromStdString(invites_.input); }
+    morvane_kit::ui::KeyedListModel* top_direct() { return &top_direct_; }
+    morvane_kit::ui::KeyedListModel* top_total() { return &top_total_; }
+    morvane_kit::ui::KeyedListModel* invite_found() { return &invite_found_; }
+    morvane_kit::ui::KeyedListModel* invite_path() { return &invite_path_; }
+    morvane_kit::ui::KeyedListModel* invited_rows() { return &invited_rows_; }
+
     // ---- paid time
 
     void load_paid();
@@ -250,6 +285,8 @@ private:
     struct PictureFetch;
     void fetch_picture(std::shared_ptr<PictureFetch> fetch);
     void settle_moderation();
+    // ---- invites (invites.cpp)
+    void settle_invites();
 
     Client client_;
     std::optional<morvane_api::stats::Stats> stats_;
@@ -288,6 +325,12 @@ private:
     morvane_kit::ui::KeyedListModel picture_rows_;
     morvane_kit::ui::KeyedListModel report_rows_;
     morvane_kit::ui::KeyedListModel decision_runs_;
+    // ---- invites (invites.cpp)
+    morvane_kit::ui::KeyedListModel top_direct_;
+    morvane_kit::ui::KeyedListModel top_total_;
+    morvane_kit::ui::KeyedListModel invite_found_;
+    morvane_kit::ui::KeyedListModel invite_path_;
+    morvane_kit::ui::KeyedListModel invited_rows_;
 };
 
 }  // namespace morvane::admin

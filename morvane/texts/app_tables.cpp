@@ -33,6 +33,7 @@ std::span<const texts::Table> text_tables();
 namespace morvane::admin {
 std::span<const texts::Table> text_tables();
 std::span<const texts::Table> moderation_text_tables();
+std::span<const texts::Table> invites_text_tables();
 }
 namespace morvane::seats {
 std::span<const texts::Table> text_tables();
@@ -127,6 +128,7 @@ std::span<const Feature> features() {
         {"notifications", notify::text_tables()},
         {"admin", admin::text_tables()},
         {"admin_moderation", admin::moderation_text_tables()},
+        {"admin_invites", admin::invites_text_tables()},
         {"seats", seats::text_tables()},
     };
     return all;
