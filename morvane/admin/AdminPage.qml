@@ -57,6 +57,15 @@ ScrollArea {
             Layout.rightMargin: Theme.rem * 1.5
             admin: page.admin
         }
+        // ---- AI usage
+        AdminAiUsage {
+            visible: !page.admin.gameMode && page.admin.aiUsage.shown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        // ---- end of AI usage
         AdminDecisionsCard {
             visible: page.admin.moderation.decisionsShown
             Layout.fillWidth: true

@@ -357,6 +357,7 @@ QVariantMap Admin::paid_look() const {
 void Admin::settle() {
     settle_moderation();
     settle_invites();
+    settle_ai_usage();
     std::vector<morvane_kit::ui::KeyedListModel::Item> periods;
     for (StatsPeriod p : PERIODS) {
         const QString id = q(key(p));

@@ -125,6 +125,10 @@ class Admin : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* inviteFound READ invite_found CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* invitePath READ invite_path CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* invitedRows READ invited_rows CONSTANT)
+    // ---- AI usage (ai_usage.cpp)
+    Q_PROPERTY(QVariantMap aiUsage READ ai_usage_look NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* aiTabs READ ai_tabs CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* aiPlayers READ ai_players CONSTANT)
 public:
     using Client = morvane_api::client::Client;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -240,6 +244,16 @@ public:
     morvane_kit::ui::KeyedListModel* invite_path() { return &invite_path_; }
     morvane_kit::ui::KeyedListModel* invited_rows() { return &invited_rows_; }
 
+    // ---- AI usage (ai_usage.cpp)
+
+    // The players card lists the period of that label key; nothing loads.
+    Q_INVOKABLE void choosePlayersTab(const QString& key);
+    // A player's row: the code goes into the finder, which looks it up.
+    Q_INVOKABLE void findPlayer(const QString& code);
+    QVariantMap ai_usage_look() const;
+    morvane_kit::ui::KeyedListModel* ai_tabs() { return &ai_tabs_; }
+    morvane_kit::ui::KeyedListModel* ai_players() { return &ai_players_; }
+
     // ---- paid time
 
     void load_paid();
@@ -287,6 +301,8 @@ private:
     void settle_moderation();
     // ---- invites (invites.cpp)
     void settle_invites();
+    // ---- AI usage (ai_usage.cpp)
+    void settle_ai_usage();
 
     Client client_;
     std::optional<morvane_api::stats::Stats> stats_;
@@ -331,6 +347,9 @@ private:
     morvane_kit::ui::KeyedListModel invite_found_;
     morvane_kit::ui::KeyedListModel invite_path_;
     morvane_kit::ui::KeyedListModel invited_rows_;
+    // ---- AI usage (ai_usage.cpp)
+    morvane_kit::ui::KeyedListModel ai_tabs_;
+    morvane_kit::ui::KeyedListModel ai_players_;
 };
 
 }  // namespace morvane::admin

@@ -34,6 +34,7 @@ namespace morvane::admin {
 std::span<const texts::Table> text_tables();
 std::span<const texts::Table> moderation_text_tables();
 std::span<const texts::Table> invites_text_tables();
+std::span<const texts::Table> ai_usage_text_tables();
 }
 namespace morvane::seats {
 std::span<const texts::Table> text_tables();
@@ -129,6 +130,7 @@ std::span<const Feature> features() {
         {"admin", admin::text_tables()},
         {"admin_moderation", admin::moderation_text_tables()},
         {"admin_invites", admin::invites_text_tables()},
+        {"admin_ai_usage", admin::ai_usage_text_tables()},
         {"seats", seats::text_tables()},
     };
     return all;
