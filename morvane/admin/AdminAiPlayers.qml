@@ -9,7 +9,7 @@ Card {
     id: card
     required property Admin admin
     readonly property var look: admin.aiUsage
-    readonly property var widths: [64, 72, 72, 56]
+    readonly property var widths: [64, 76, 80, 64]
     label: look.playersTitle ?? ""
     implicitHeight: column.implicitHeight + Theme.rem * 1.5
     ColumnLayout {
@@ -74,7 +74,7 @@ Card {
                     text: heads.texts[index + 1] ?? ""
                 }
             }
-            AdminHeadText { columnWidth: 120; text: heads.texts[5] ?? "" }
+            AdminHeadText { columnWidth: 132; text: heads.texts[5] ?? "" }
             AdminCell {
                 cellWidth: 52
                 leftPadding: 0
@@ -146,8 +146,8 @@ Card {
                         }
                     }
                     RowLayout {
-                        Layout.preferredWidth: 120
-                        Layout.maximumWidth: 120
+                        Layout.preferredWidth: 132
+                        Layout.maximumWidth: 132
                         spacing: Theme.rem * 0.5
                         Text {
                             Layout.preferredWidth: 36

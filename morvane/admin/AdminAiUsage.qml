@@ -92,9 +92,12 @@ ColumnLayout {
             }
         }
     }
-    RowLayout {
+    // Side by side where both fit, else the months under the chart.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: Theme.rem * 0.75
+        columns: section.width >= 1000 ? 2 : 1
+        columnSpacing: Theme.rem * 0.75
+        rowSpacing: Theme.rem * 0.75
         // Calls a day against the daily ceiling.
         Card {
             id: chart
@@ -199,7 +202,8 @@ ColumnLayout {
                 anchors.topMargin: Theme.rem * 0.75
                 anchors.bottomMargin: Theme.rem * 0.75
                 spacing: Theme.rem * 0.25
-                readonly property var widths: [48, 64, 64, 48, 52, 64]
+                // Wide enough for a four-digit cost and the longer heads.
+                readonly property var widths: [56, 72, 80, 64, 56, 72]
                 Text {
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.rem * 0.875
