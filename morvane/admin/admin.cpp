@@ -131,23 +131,6 @@ void Admin::load_into(std::optional<T>& slot, std::string path) {
 
 void Admin::load_ai_usage() { load_into(ai_usage_, "/admin/ai-opponent/usage"); }
 
-void Admin::load_invites() {
-    client_.admin_invite_summary(10).then(this, [this](Result<morvane_api::invites::InviteSummary> answer) {
-        if (answer)
-            invites_.summary = std::move(*answer);
-        else
-            fail(answer.error());
-        notify();
-    });
-    client_.admin_invite_place(std::nullopt).then(this, [this](Result<morvane_api::invites::InvitePlace> answer) {
-        if (answer)
-            invites_.place = std::move(*answer);
-        else
-            fail(answer.error());
-        notify();
-    });
-}
-
 void Admin::load() {
     auto* task = load_task_.start();
     const std::string url = client_.base() + "/admin/stats?period=" + std::string(key(period_));

@@ -1,6 +1,7 @@
 #include "morvane/admin/invites.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QString>
 
@@ -100,6 +101,36 @@ std::vector<Fact> facts(const InviteNode& player) {
 
 namespace inv = morvane_api::invites;
 using morvane_api::client::Result;
+
+// The summary and the default place land together, in one update; neither uses the
+// search slot, so a later opening or search never drops them.
+void Admin::load_invites() {
+    struct Both {
+        std::optional<Result<inv::InviteSummary>> summary;
+        std::optional<Result<inv::InvitePlace>> place;
+    };
+    auto both = std::make_shared<Both>();
+    const auto land = [this, both] {
+        if (!both->summary || !both->place) return;
+        if (*both->summary)
+            invites_.summary = std::move(**both->summary);
+        else
+            fail(both->summary->error());
+        if (*both->place)
+            invites_.place = std::move(**both->place);
+        else
+            fail(both->place->error());
+        notify();
+    };
+    client_.admin_invite_summary(10).then(this, [both, land](Result<inv::InviteSummary> answer) {
+        both->summary = std::move(answer);
+        land();
+    });
+    client_.admin_invite_place(std::nullopt).then(this, [both, land](Result<inv::InvitePlace> answer) {
+        both->place = std::move(answer);
+        land();
+    });
+}
 
 void Admin::open_invites(std::string_view player_code) {
     auto* task = invites_.task.start();

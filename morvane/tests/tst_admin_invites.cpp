@@ -198,6 +198,27 @@ private slots:
 
     // ---- the search and the place
 
+    // The summary waits for the default place, and each failure is told on its own.
+    void the_first_loads_land_together() {
+        Page p;
+        p.server.answer("GET", "/admin/invites/summary", ok(R"({"players":3})"));
+        p.server.answer_with("GET", "/admin/invites", [](const morvane_testing::Request&) { return later(ok(place("First", 1)), 250); });
+        p.admin = std::make_unique<Admin>(*p.client, std::nullopt);
+        QTRY_VERIFY(p.server.requests().size() > 10);
+        QTest::qWait(120);
+        QVERIFY(!p.admin->invites().summary && !p.admin->invites().place);
+        QTRY_VERIFY(p.admin->invites().summary && p.admin->invites().place);
+        QCOMPARE(p.admin->invites().summary->players, std::uint64_t(3));
+        // Both refused: two failures.
+        Page q;
+        q.server.answer("GET", "/admin/invites/summary", refusal());
+        q.server.answer("GET", "/admin/invites", refusal());
+        q.admin = std::make_unique<Admin>(*q.client, std::nullopt);
+        q.shell = std::make_unique<Shell>(*q.admin);
+        QTRY_COMPARE(q.shell->heard.size(), std::size_t(2));
+        QVERIFY(!q.admin->invites().summary && !q.admin->invites().place);
+    }
+
     // Opening a place and searching share one slot: the later one's answer lands.
     void a_search_drops_the_place_on_its_way() {
         Page p;

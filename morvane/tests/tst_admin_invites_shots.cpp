@@ -205,6 +205,27 @@ private slots:
         QVERIFY(!p.admin->invites_busy());
     }
 
+    // Enter in the search field looks up the trimmed text; a blank one asks nothing.
+    void enter_in_the_search_field_searches() {
+        Page p;
+        QTRY_VERIFY(p.admin->invites().summary && p.admin->invites().place && p.admin->stats());
+        auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_invites.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 40);
+        QQuickItem* field = find(scene.window->contentItem(), "admin-invites-field");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (char c : std::string("  ")) QTest::keyClick(scene.window, c);
+        const int before = p.server.requests().size();
+        QTest::keyClick(scene.window, Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(p.server.requests().size(), before);
+        for (char c : std::string("Ann Lee ")) QTest::keyClick(scene.window, c);
+        QTest::keyClick(scene.window, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(p.server.wait_for_requests(before + 1));
+        QCOMPARE(p.server.requests()[before].url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),
+                 QByteArray("/admin/invites/search?q=Ann%20Lee"));
+        QTRY_VERIFY(find(scene.window->contentItem(), "reach-invite-found-0"));
+    }
+
 private:
     QQmlEngine engine_;
 };
