@@ -64,7 +64,7 @@ struct Page {
         server.answer("GET", "/admin/players/find", ok(R"({"name":"Ann","player_code":"K7Q2-M9XD","picture_uploaded":false})"));
         admin = std::make_unique<Admin>(*client, std::nullopt);
         admin->set_known({known("chess", "Chess")});
-        QTest::qWaitFor([&] { return admin->ai_usage() && admin->stats() && admin->paid(); });
+        if (!QTest::qWaitFor([&] { return admin->ai_usage() && admin->stats() && admin->paid(); })) qWarning("the first loads did not come");
         QTest::qWait(20);
     }
 };

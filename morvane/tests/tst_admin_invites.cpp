@@ -80,7 +80,7 @@ struct Page {
     Admin& open() {
         admin = std::make_unique<Admin>(*client, std::nullopt);
         shell = std::make_unique<Shell>(*admin);
-        QTest::qWaitFor([&] { return admin->invites().place && admin->invites().summary && admin->stats(); });
+        if (!QTest::qWaitFor([&] { return admin->invites().place && admin->invites().summary && admin->stats(); })) qWarning("the first loads did not come");
         QTest::qWait(20);
         return *admin;
     }

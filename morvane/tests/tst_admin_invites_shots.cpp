@@ -1,5 +1,3 @@
-#include <QBuffer>
-#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -45,22 +43,6 @@ Reply ok(const QByteArray& data) {
 }
 Reply no_data() { return {200, {{"content-type", "application/json"}}, R"({"success":true})"}; }
 
-// A round-ish portrait: two colours, so a picture shows apart from an avatar.
-QByteArray portrait() {
-    QImage image(64, 64, QImage::Format_ARGB32);
-    image.fill(QColor("#3f75d6"));
-    QPainter painter(&image);
-    painter.setBrush(QColor("#f0a13a"));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(16, 8, 32, 32));
-    painter.drawRect(QRectF(8, 44, 48, 20));
-    painter.end();
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return out;
-}
 
 QQuickItem* find(QObject* root, const QString& name) {
     QQuickItem* item = qobject_cast<QQuickItem*>(root);
@@ -79,8 +61,6 @@ QList<QQuickItem*> all(QQuickItem* item, const QString& name) {
     for (QQuickItem* child : item->childItems()) out << all(child, name);
     return out;
 }
-
-QRectF scene_rect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 
 QByteArray node(const char* name, const char* code, int direct, int total, int active_below, bool active = true) {
