@@ -203,10 +203,12 @@ Call<Result<std::vector<types::Release>>> Client::changes(std::string_view path)
          }});
 }
 
-Call<Result<Bytes>> Client::logo(std::string_view path) const {
+Call<Result<Bytes>> Client::logo(std::string_view path, std::optional<std::size_t> max_body) const {
     auto url = logo_url(base_, path);
     if (!url) return Call<Result<Bytes>>::ready(std::unexpected(Error::Empty{}));
-    return exchange<Bytes>(http::RequestBuilder::get(std::move(*url)),
+    auto request = http::RequestBuilder::get(std::move(*url));
+    if (max_body) request.max_body(*max_body);
+    return exchange<Bytes>(std::move(request),
                            {&success_status, [](http::Response&& r) -> Result<Bytes> {
                                 if (!success_status(r.status, r.headers))
                                     return std::unexpected(Error(http::Error::status_error(r.status, r.url)));

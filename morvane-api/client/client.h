@@ -5,6 +5,7 @@
 // the declaration and the sign-in token belong to each copy and are replaced whole.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -192,8 +193,8 @@ public:
 
     // Release notes at a server-given reference: a bare JSON array.
     Call<Result<std::vector<types::Release>>> changes(std::string_view path) const;
-    // A PNG file at a server-given reference.
-    Call<Result<Bytes>> logo(std::string_view path) const;
+    // A PNG file at a server-given reference; a body over `max_body` bytes fails it.
+    Call<Result<Bytes>> logo(std::string_view path, std::optional<std::size_t> max_body = std::nullopt) const;
     // As logo, with any failure dropped.
     Call<std::optional<Bytes>> picture(std::string_view path) const;
     // The player's data export, as sent. Limited by progress, not total time.

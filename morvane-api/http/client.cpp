@@ -1,5 +1,7 @@
 #include "morvane-api/http/client.h"
 
+#include <algorithm>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -147,7 +149,7 @@ void Client::execute(Request request, BodyWanted wanted, std::move_only_function
     auto flight = std::make_shared<Flight>();
     flight->reply = reply;
     flight->wanted_fn = wanted;
-    flight->cap = options_.max_body;
+    flight->cap = request.max_body ? std::min(*request.max_body, options_.max_body) : options_.max_body;
     flight->done = std::move(done);
 
     auto* timer = new QTimer(reply);

@@ -113,7 +113,7 @@ RequestBuilder::RequestBuilder(std::string method, std::string url) {
         state_ = std::unexpected(Error::builder(std::move(*problem)));
         return;
     }
-    state_ = Request{std::move(method), std::move(url), {}, {}, std::nullopt};
+    state_ = Request{std::move(method), std::move(url), {}, {}, std::nullopt, std::nullopt};
 }
 
 RequestBuilder& RequestBuilder::timeout(std::chrono::milliseconds span) {
@@ -123,6 +123,11 @@ RequestBuilder& RequestBuilder::timeout(std::chrono::milliseconds span) {
 
 RequestBuilder& RequestBuilder::idle_timeout(std::chrono::milliseconds span) {
     if (state_) state_->limit = Limit{Limit::Kind::idle, span};
+    return *this;
+}
+
+RequestBuilder& RequestBuilder::max_body(std::size_t bytes) {
+    if (state_) state_->max_body = bytes;
     return *this;
 }
 

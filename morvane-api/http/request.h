@@ -4,6 +4,7 @@
 // building it met, so that a failure surfaces once, when the request is sent.
 
 #include <chrono>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ struct Request {
     std::vector<Header> headers;
     std::string body;
     std::optional<Limit> limit;
+    // A body cap of its own, below the client's; the lower of the two holds.
+    std::optional<std::size_t> max_body;
 
     std::optional<std::string_view> header(std::string_view name) const;
 };
@@ -62,6 +65,8 @@ public:
     RequestBuilder& timeout(std::chrono::milliseconds span);
     // Fails the request only when no data moves for `span`, however long it takes.
     RequestBuilder& idle_timeout(std::chrono::milliseconds span);
+    // A larger answer body fails this request; the client's own cap still holds.
+    RequestBuilder& max_body(std::size_t bytes);
 
     // Writes `record` as the JSON body, adding "content-type: application/json"
     // unless a content type is set already. A builder that holds an error stays as it is.

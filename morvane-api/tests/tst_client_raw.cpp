@@ -227,6 +227,32 @@ private slots:
         QCOMPARE(log.size(), 0u);
     }
 
+    // A request's own cap fails a larger body; the client's cap still holds above it.
+    void logo_body_caps_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("at the cap") << 2048 << qint64(2048) << "2048 bytes";
+        QTest::newRow("one byte over") << 2049 << qint64(2048)
+                                       << "Transport: could not reach the server: error reading response body: "
+                                          "the response body is larger than 2048 bytes for url (URL)";
+        QTest::newRow("no cap of its own") << 4096 << qint64(-1) << "4096 bytes";
+        QTest::newRow("above the client's cap") << 5000 << qint64(1 << 20)
+                                                << "Transport: could not reach the server: error reading response body: "
+                                                   "the response body is larger than 4096 bytes for url (URL)";
+    }
+    void logo_body_caps() {
+        QFETCH(int, size);
+        QFETCH(qint64, cap);
+        QFETCH(QString, expected);
+        client_ = client_for(*server_, {.max_body = 4096});
+        server_->answer("GET", "/p/big.png", Reply{200, {}, png_signature + QByteArray(size - 8, '\0')});
+        const auto limit = cap < 0 ? std::nullopt : std::optional<std::size_t>(std::size_t(cap));
+        auto r = await(client().logo("/p/big.png", limit));
+        QVERIFY(r);
+        QCOMPARE(bytes_or_error(*r), QString(expected).replace("URL", server_->url("/p/big.png").toString()));
+    }
+
     void logo_paths_keep_inner_slashes() {
         server_->answer("GET", "/a//b.png", Reply{200, {}, png_signature});
         QVERIFY(await(client().logo(" //a//b.png"))->has_value());

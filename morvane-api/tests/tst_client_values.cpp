@@ -217,7 +217,7 @@ private slots:
     }
 
     void stamping_returns_the_request() {
-        http::Request r{"POST", "https://h/move", {{"a", "b", false}}, "{}", std::nullopt};
+        http::Request r{"POST", "https://h/move", {{"a", "b", false}}, "{}", std::nullopt, std::nullopt};
         const auto out = session::Csrf{"https://h", nullptr, true}.stamped(r);
         QCOMPARE(out.url, r.url);
         QCOMPARE(out.body, r.body);

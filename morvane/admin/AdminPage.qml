@@ -42,6 +42,38 @@ ScrollArea {
             Layout.rightMargin: Theme.rem * 1.5
             admin: page.admin
         }
+        // ---- moderation
+        AdminPicturesCard {
+            visible: !page.admin.gameMode
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        AdminReportsCard {
+            visible: !page.admin.gameMode
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        // ---- AI usage
+        AdminAiUsage {
+            visible: !page.admin.gameMode && page.admin.aiUsage.shown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        // ---- end of AI usage
+        AdminDecisionsCard {
+            visible: page.admin.moderation.decisionsShown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        // ---- end of moderation
         AdminPaidCard {
             visible: !page.admin.gameMode && page.admin.paidCard.shown
             Layout.fillWidth: true
@@ -49,6 +81,15 @@ ScrollArea {
             Layout.rightMargin: Theme.rem * 1.5
             admin: page.admin
         }
+        // ---- invites
+        AdminInvites {
+            visible: !page.admin.gameMode && page.admin.invitesSection.shown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            admin: page.admin
+        }
+        // ---- end of invites
         // The statistics sections of the whole service, each once its record is loaded.
         AdminSectionList {
             objectName: "adminSections"

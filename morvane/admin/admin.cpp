@@ -131,59 +131,6 @@ void Admin::load_into(std::optional<T>& slot, std::string path) {
 
 void Admin::load_ai_usage() { load_into(ai_usage_, "/admin/ai-opponent/usage"); }
 
-void Admin::load_decisions() {
-    client_.get<std::vector<types::AIOpponentDecision>>("/admin/ai-opponent/decisions")
-        .then(this, [this](Result<std::vector<types::AIOpponentDecision>> answer) {
-            if (answer) decisions_ = std::move(*answer);
-            notify();
-        });
-}
-
-void Admin::load_reported() {
-    client_.get<std::vector<types::ReportedPicture>>("/admin/pictures/reported")
-        .then(this, [this](Result<std::vector<types::ReportedPicture>> answer) {
-            judging_ = false;
-            if (answer) {
-                pictures_ = std::move(*answer);
-            } else {
-                if (!pictures_) pictures_.emplace();
-                fail(answer.error());
-            }
-            notify();
-        });
-}
-
-void Admin::load_filed() {
-    client_.get<std::vector<types::FiledReport>>("/admin/reports")
-        .then(this, [this](Result<std::vector<types::FiledReport>> answer) {
-            keeping_out_ = false;
-            if (answer) {
-                reports_ = std::move(*answer);
-            } else {
-                if (!reports_) reports_.emplace();
-                fail(answer.error());
-            }
-            notify();
-        });
-}
-
-void Admin::load_invites() {
-    client_.admin_invite_summary(10).then(this, [this](Result<morvane_api::invites::InviteSummary> answer) {
-        if (answer)
-            invites_.summary = std::move(*answer);
-        else
-            fail(answer.error());
-        notify();
-    });
-    client_.admin_invite_place(std::nullopt).then(this, [this](Result<morvane_api::invites::InvitePlace> answer) {
-        if (answer)
-            invites_.place = std::move(*answer);
-        else
-            fail(answer.error());
-        notify();
-    });
-}
-
 void Admin::load() {
     auto* task = load_task_.start();
     const std::string url = client_.base() + "/admin/stats?period=" + std::string(key(period_));
@@ -277,30 +224,6 @@ void Admin::find() {
                 fail(answer.error());
             notify();
         });
-    notify();
-}
-
-void Admin::judge(std::string_view player_code, bool keep) {
-    if (judging_) return;
-    judging_ = true;
-    const types::PlayerCodeRequest body{std::string(player_code)};
-    if (keep) {
-        client_.send<json::Json>(http::RequestBuilder::post(client_.base() + "/admin/pictures/reported/keep").json(body))
-            .then(this, [this](Result<std::optional<json::Json>> answer) {
-                if (!answer) fail(answer.error());
-                load_reported();
-            });
-    } else {
-        client_.post<types::FoundPlayer>("/admin/players/picture/remove", body)
-            .then(this, [this](Result<types::FoundPlayer> answer) {
-                if (!answer)
-                    fail(answer.error());
-                else if (found_ && same_player(found_->player_code, answer->player_code))
-                    found_ = std::move(*answer);
-                load_reported();
-                notify();
-            });
-    }
     notify();
 }
 
@@ -415,6 +338,9 @@ QVariantMap Admin::paid_look() const {
 }
 
 void Admin::settle() {
+    settle_moderation();
+    settle_invites();
+    settle_ai_usage();
     std::vector<morvane_kit::ui::KeyedListModel::Item> periods;
     for (StatsPeriod p : PERIODS) {
         const QString id = q(key(p));

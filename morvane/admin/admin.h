@@ -72,10 +72,16 @@ std::string account_made(std::string_view created_at);
 // day cut to the last of a shorter month; `now` itself when that date is out of reach.
 morvane_api::json::Timestamp gift_end(morvane_api::json::Timestamp now, std::uint32_t months);
 
-// The invitation tree's loaded parts.
+// The invitation tree's loaded parts, and the search and place the operator asked for.
 struct Invites {
     std::optional<morvane_api::invites::InviteSummary> summary;
     std::optional<morvane_api::invites::InvitePlace> place;
+    // The last search's answer; none while no search is shown.
+    std::optional<std::vector<morvane_api::invites::InviteFound>> found;
+    // The open-place or search request in flight; a new one drops the older answer.
+    shell::TaskSlot task;
+    std::string input;  // the search field's text
+    bool all = false;   // every invited player of the place, not only the first 30
 };
 
 // A request of the page failed; the error is as the client gave it.
@@ -110,6 +116,23 @@ class Admin : public morvane_kit::ViewModel {
     // ---- the statistics sections
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* reportBlocks READ report_model CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* sectionBlocks READ sections_model CONSTANT)
+    // ---- moderation (moderation.cpp)
+    Q_PROPERTY(QVariantMap moderation READ moderation_look NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* pictureRows READ picture_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* reportRows READ report_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* decisionRuns READ decision_runs_model CONSTANT)
+    // ---- invites (invites.cpp)
+    Q_PROPERTY(QVariantMap invitesSection READ invites_look NOTIFY changed)
+    Q_PROPERTY(QString inviteSearchText READ invite_search_text NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* topDirect READ top_direct CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* topTotal READ top_total CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* inviteFound READ invite_found CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* invitePath READ invite_path CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* invitedRows READ invited_rows CONSTANT)
+    // ---- AI usage (ai_usage.cpp)
+    Q_PROPERTY(QVariantMap aiUsage READ ai_usage_look NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* aiTabs READ ai_tabs CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* aiPlayers READ ai_players CONSTANT)
 public:
     using Client = morvane_api::client::Client;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -188,6 +211,53 @@ public:
     void judge(std::string_view player_code, bool keep);
     Q_INVOKABLE void removeFoundPicture();
 
+    // ---- moderation (moderation.cpp)
+
+    // Keeps the player out of games with strangers for `days` (0: for good), or lets
+    // them in again without days; then loads the filed reports again. Ignored while a
+    // keep-out is on its way.
+    void keep_out(std::string_view player_code, std::optional<std::uint32_t> days);
+    // A negative `days` lets the player in again.
+    Q_INVOKABLE void keepOut(const QString& code, int days);
+    Q_INVOKABLE void judgePicture(const QString& code, bool keep);
+    QVariantMap moderation_look() const;
+    // The downloaded image of a reported picture by its path as received; none without.
+    Q_INVOKABLE QVariant pictureImage(const QString& path) const;
+    morvane_kit::ui::KeyedListModel* picture_rows() { return &picture_rows_; }
+    morvane_kit::ui::KeyedListModel* report_rows() { return &report_rows_; }
+    morvane_kit::ui::KeyedListModel* decision_runs_model() { return &decision_runs_; }
+
+    // ---- invites (invites.cpp)
+
+    // The place of the player with that code, in place of a search or place still
+    // on its way.
+    void open_invites(std::string_view player_code);
+    // The trimmed search text looked up, in place of a search or place on its way; a
+    // blank one clears the results and sends nothing.
+    void search_invites();
+    bool invites_busy() const { return invites_.task.running(); }
+    Q_INVOKABLE void openInvites(const QString& code) { open_invites(code.toStdString()); }
+    Q_INVOKABLE void setInviteSearch(const QString& text);
+    Q_INVOKABLE void searchInvites() { search_invites(); }
+    Q_INVOKABLE void showAllInvited();
+    QVariantMap invites_look() const;
+    QString invite_search_text() const { return QString::fromStdString(invites_.input); }
+    morvane_kit::ui::KeyedListModel* top_direct() { return &top_direct_; }
+    morvane_kit::ui::KeyedListModel* top_total() { return &top_total_; }
+    morvane_kit::ui::KeyedListModel* invite_found() { return &invite_found_; }
+    morvane_kit::ui::KeyedListModel* invite_path() { return &invite_path_; }
+    morvane_kit::ui::KeyedListModel* invited_rows() { return &invited_rows_; }
+
+    // ---- AI usage (ai_usage.cpp)
+
+    // The players card lists the period of that label key; nothing loads.
+    Q_INVOKABLE void choosePlayersTab(const QString& key);
+    // A player's row: the code goes into the finder, which looks it up.
+    Q_INVOKABLE void findPlayer(const QString& code);
+    QVariantMap ai_usage_look() const;
+    morvane_kit::ui::KeyedListModel* ai_tabs() { return &ai_tabs_; }
+    morvane_kit::ui::KeyedListModel* ai_players() { return &ai_players_; }
+
     // ---- paid time
 
     void load_paid();
@@ -243,6 +313,14 @@ private:
     void fail(const morvane_api::client::Error& error);
     void gift_done(const morvane_api::client::Result<void>& result);
     void settle() override;
+    // ---- moderation (moderation.cpp)
+    struct PictureFetch;
+    void fetch_picture(std::shared_ptr<PictureFetch> fetch);
+    void settle_moderation();
+    // ---- invites (invites.cpp)
+    void settle_invites();
+    // ---- AI usage (ai_usage.cpp)
+    void settle_ai_usage();
 
     Client client_;
     std::optional<morvane_api::stats::Stats> stats_;
@@ -283,6 +361,19 @@ private:
     std::vector<std::pair<std::string, Block>> keyed_sections() const;
     morvane_kit::ui::KeyedListModel report_model_;
     morvane_kit::ui::KeyedListModel sections_model_;
+    // ---- moderation (moderation.cpp)
+    morvane_kit::ui::KeyedListModel picture_rows_;
+    morvane_kit::ui::KeyedListModel report_rows_;
+    morvane_kit::ui::KeyedListModel decision_runs_;
+    // ---- invites (invites.cpp)
+    morvane_kit::ui::KeyedListModel top_direct_;
+    morvane_kit::ui::KeyedListModel top_total_;
+    morvane_kit::ui::KeyedListModel invite_found_;
+    morvane_kit::ui::KeyedListModel invite_path_;
+    morvane_kit::ui::KeyedListModel invited_rows_;
+    // ---- AI usage (ai_usage.cpp)
+    morvane_kit::ui::KeyedListModel ai_tabs_;
+    morvane_kit::ui::KeyedListModel ai_players_;
 };
 
 }  // namespace morvane::admin

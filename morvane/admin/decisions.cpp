@@ -5,14 +5,10 @@
 #include <date/date.h>
 
 #include "morvane/admin/numbers.h"
+#include "morvane/game_screen/ai_decisions.h"
 #include "morvane/texts/app_texts.h"
 
 namespace morvane::admin {
-
-std::string plain_move(const morvane_api::json::Json& move) {
-    if (move.is_string()) return move.get<std::string>();
-    return move.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
 
 std::string_view character_name(morvane_api::types::Character character) {
     using morvane_api::types::Character;
@@ -28,12 +24,11 @@ std::string utc_minute(const morvane_api::json::Timestamp& at) {
     return date::format("%Y-%m-%d %H:%M", std::chrono::floor<std::chrono::minutes>(at.seconds));
 }
 
-DecisionRow decision_row(const morvane_api::types::AIOpponentDecision& decision, const MoveText& move_text) {
+DecisionRow decision_row(const morvane_api::types::AIOpponentDecision& decision) {
     DecisionRow row;
     row.sentence = texts::translate("admin.decisions.move", {{"name", std::string(character_name(decision.character))},
                                                               {"sequence", count_text(decision.sequence)},
-                                                              {"chosen", move_text ? move_text(decision.chosen)
-                                                                                   : plain_move(decision.chosen)}});
+                                                              {"chosen", game_screen::ai_decisions::move_text(decision.chosen)}});
     row.time = utc_minute(decision.created_at);
     row.reason = decision.reason.empty() ? texts::translate("replay.decision.no_reason") : decision.reason;
     return row;

@@ -2,7 +2,6 @@
 
 // One move a computer opponent chose, as the admin page's decisions card lists it.
 
-#include <functional>
 #include <string>
 
 #include "morvane-api/json/timestamp.h"
@@ -10,13 +9,6 @@
 #include "morvane-api/types/ai_opponent_decisions.h"
 
 namespace morvane::admin {
-
-// Writes the chosen move. Until the replay's own move text is at hand the decisions
-// card falls back to `plain_move`.
-using MoveText = std::function<std::string(const morvane_api::json::Json&)>;
-
-// A text move as it is, anything else as compact JSON.
-std::string plain_move(const morvane_api::json::Json& move);
 
 // "Wren", "Bramble", "Sorrel": names, never translated.
 std::string_view character_name(morvane_api::types::Character character);
@@ -29,6 +21,7 @@ struct DecisionRow {
     std::string time;
     std::string reason;  // "No reason given." for an empty one
 };
-DecisionRow decision_row(const morvane_api::types::AIOpponentDecision& decision, const MoveText& move_text = plain_move);
+// The chosen move is written as the replay's decision panel writes moves.
+DecisionRow decision_row(const morvane_api::types::AIOpponentDecision& decision);
 
 }  // namespace morvane::admin

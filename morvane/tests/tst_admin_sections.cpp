@@ -164,10 +164,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("note");
-        QTest::newRow("English") << "en" << "Opens the centre." << "Bramble at sequence 14: e5"
+        QTest::newRow("English") << "en" << "Opens the centre." << QString::fromUtf8("Bramble at sequence 14: move \u00b7 to e5")
                                  << "Opens the centre.";
-        QTest::newRow("no reason") << "en" << "" << "Bramble at sequence 14: e5" << "No reason given.";
-        QTest::newRow("French") << "fr" << "" << QString::fromUtf8("Bramble à la séquence 14\u00a0: e5")
+        QTest::newRow("no reason") << "en" << "" << QString::fromUtf8("Bramble at sequence 14: move \u00b7 to e5") << "No reason given.";
+        QTest::newRow("French") << "fr" << "" << QString::fromUtf8("Bramble à la séquence 14\u00a0: move \u00b7 to e5")
                                 << QString::fromUtf8("Aucune raison donnée.");
     }
     void writes_decisions() {
@@ -180,7 +180,7 @@ private slots:
         types::AIOpponentDecision d;
         d.character = types::Character::Bramble;
         d.sequence = 14;
-        d.chosen = "e5";
+        d.chosen = morvane_api::json::Json::parse(R"({"type":"move","to":"e5"})");
         d.reason = reason.toStdString();
         d.created_at = *morvane_api::json::parse_timestamp("2026-12-24T23:59:30.900+00:00");
         const auto row = decision_row(d);
@@ -191,15 +191,15 @@ private slots:
     }
 
     void writes_moves_and_times() {
-        QCOMPARE(q(plain_move(morvane_api::json::Json("e5"))), QString("e5"));
-        QCOMPARE(q(plain_move(morvane_api::json::Json::parse(R"({"from":3,"to":[1,2]})"))),
-                 QString(R"({"from":3,"to":[1,2]})"));
         types::AIOpponentDecision d;
         d.chosen = 7;
         d.character = types::Character::Sorrel;
         d.created_at = *morvane_api::json::parse_timestamp("2026-12-24T18:05:00+02:00");
-        const auto row = decision_row(d, [](const morvane_api::json::Json&) { return std::string("column 7"); });
-        QCOMPARE(q(row.sentence), QString("Sorrel at sequence 0: column 7"));
+        const auto row = decision_row(d);
+        // Moves are written as the replay writes them: a bare value as compact JSON.
+        QCOMPARE(q(row.sentence), QString("Sorrel at sequence 0: 7"));
+        d.chosen = "e5";
+        QCOMPARE(q(decision_row(d).sentence), QString("Sorrel at sequence 0: \"e5\""));
         QCOMPARE(q(row.time), QString("2026-12-24 16:05"));
         QCOMPARE(q(std::string(character_name(types::Character::Wren))), QString("Wren"));
     }
