@@ -51,6 +51,7 @@
 #include "morvane/friends/circle.h"
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
+#include "morvane/new_game/new_game.h"
 #include "morvane/notifications/notes.h"
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
@@ -309,6 +310,15 @@ public:
         TaskSlot refusals_task;
         TaskSlot refresh_timer_task;
         std::map<std::string, TaskSlot> again_task;  // by game id
+
+        // ---- the new-game setup (new_game.cpp)
+        std::unique_ptr<new_game::NewGame> new_game;
+        std::optional<new_game::GroupStart> group_start;
+        // The friend a start with them puts in the first seat, by id.
+        std::optional<std::string> seat_friend;
+        // The last start failed because this month's AI play is used up.
+        bool ai_month_spent = false;
+        TaskSlot action_task;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -534,6 +544,41 @@ public:
     Q_INVOKABLE void reload_players() { load_players(); }
     Q_INVOKABLE void close_whats_new();
 
+    // ---- the new-game setup and starting a game (new_game.cpp)
+    new_game::NewGame* new_game() const { return session_.new_game.get(); }
+    // Holds a setup for the picked type, its pickers brought up to date.
+    void ensure_new_game();
+    void sync_seats();
+    void toggle_pick(const std::string& key);
+    void pick_from_all(const std::string& key);
+    // The computer entry of the seat pickers, with the seat it fills.
+    std::optional<std::pair<QString, types::Seat>> computer_seat() const;
+    std::vector<std::pair<QString, types::Seat>> ai_seats(bool allowed) const;
+    // Whether the picked type may seat the AI characters for this player.
+    bool ai_allowed() const;
+    // The open seat's label while the picked type can have one for this player.
+    std::optional<QString> anyone_label() const;
+    seats::RowsContext seat_context() const;
+    // Pickers shown: the picked type's seats but the player's, none for a group start.
+    std::size_t seats_to_fill() const;
+    void tick_member(const std::string& id);
+    void set_option(const std::string& key, morvane_api::json::Json value);
+    void set_number(const std::string& key, QString text);
+    void set_strength(const std::string& strength_key);
+    void set_marked(std::size_t index);
+    void pick_house_rule(const std::string& key, morvane_api::json::Json value);
+    void keep_house_rule(bool always);
+    void start_selected();
+    void start_alone(const std::string& game_type);
+    void start_with(const std::string& friend_id);
+    // The "Play with anyone" button: the chosen options, or none when they fail.
+    void play_with_anyone();
+    void start_with_anyone(const std::string& game_type, morvane_api::json::Json options);
+    void create_game(std::string game_type, std::vector<types::Seat> seats, morvane_api::json::Json options,
+                     std::optional<std::string> follows);
+    void seat_open_computer(const std::string& game_id, const std::string& strength);
+    void now_waiting(types::WaitingGame game);
+
     // The per-turn steps, run once just before each changed(), before QML reads anything.
     void settle() override;
 
@@ -564,6 +609,7 @@ private:
     void remove_toast(const QString& key);
     void publish_toasts();
     void close_new_game();
+    void watch_play_again(game_screen::GameScreen& screen);
     void follow_pending();
     void subscribe(game_screen::GameScreen& screen);
     void sync_title();

@@ -36,6 +36,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::seats {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::new_game {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -126,6 +129,7 @@ std::span<const Feature> features() {
         {"notifications", notify::text_tables()},
         {"admin", admin::text_tables()},
         {"seats", seats::text_tables()},
+        {"new_game", new_game::text_tables()},
     };
     return all;
 }
