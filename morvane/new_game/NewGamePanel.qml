@@ -7,7 +7,7 @@ import Morvane
 // panel; every control calls it.
 ColumnLayout {
     id: panel
-    required property NewGamePanel setup
+    required property NewGameSetup setup
     spacing: Theme.rem * 0.75
     visible: setup.shown
 

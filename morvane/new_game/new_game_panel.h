@@ -22,7 +22,8 @@ namespace morvane::new_game {
 
 class NewGamePanel : public morvane_kit::ViewModel {
     Q_OBJECT
-    QML_ELEMENT
+    // Its view is NewGamePanel.qml, which takes the name.
+    QML_NAMED_ELEMENT(NewGameSetup)
     QML_UNCREATABLE("Made by the shell's pages")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool anyoneShown READ anyone_shown NOTIFY changed)
