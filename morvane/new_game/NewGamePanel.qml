@@ -162,6 +162,8 @@ ColumnLayout {
                 Component {
                     id: choice
                     Select {
+                        // The chevron spreads the label, which then needs a width given.
+                        implicitWidth: Theme.rem * 9
                         objectName: option.row.elementId
                         picked: option.row.picked
                         Accessible.name: option.row.label

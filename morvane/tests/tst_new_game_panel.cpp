@@ -337,7 +337,7 @@ private slots:
             games[0].house_rules = Json{{"swap", true}};
             games[1] = {.id = "w2", .game_type = "king"};
             games[1].open_seats = 3;
-            games[1].waiting_since = *morvane_api::json::parse_timestamp("2026-12-31T23:50:00Z");
+            games[1].waiting_since = *morvane_api::json::parse_timestamp("2026-12-30T23:45:00Z");
             engine.rootContext()->setContextProperty(
                 "friendSeat", values(morvane::new_game::seat_card("open-seat", 0, games[0], *d.shell)));
             engine.rootContext()->setContextProperty(
