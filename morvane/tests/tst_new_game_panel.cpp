@@ -165,8 +165,8 @@ Window {
     width: 560; height: 420; visible: true; color: Theme.page
     Column {
         x: 16; y: 16; width: 528; spacing: 12
-        SeatCard { width: parent.width; seat: friendSeat }
-        SeatCard { width: parent.width; seat: strangerSeat }
+        OpenSeatCard { width: parent.width; seat: friendSeat }
+        OpenSeatCard { width: parent.width; seat: strangerSeat }
         SettingsSectionCard { width: parent.width; section: settingsSection }
         Text { text: versionLine; color: Theme.muted; font.pixelSize: Theme.rem * 0.8125 }
     }
