@@ -13,6 +13,8 @@ Card {
     label: seat.title
     implicitHeight: row.implicitHeight + Theme.rem * 1.5
 
+    SeatHover { text: card.seat.hover }
+
     RowLayout {
         id: row
         anchors.fill: parent

@@ -5,6 +5,7 @@
 
 #include "morvane/dashboard/house_rules.h"
 #include "morvane/dashboard/row.h"
+#include "morvane/new_game/choices.h"
 #include "morvane/shell/shell.h"
 #include "morvane/texts/app_texts.h"
 
@@ -45,6 +46,10 @@ SeatCard seat_card(std::string_view id_text, std::size_t position, const morvane
             rules_line = texts::translate("open.you_accept", {{"rules", rules}});
     }
     card.details = joined({dashboard::row::seat_words(type, game.options), rules_line});
+    for (const auto& line : dashboard::row::seat_details(type, with_house_rules(game.options, game.house_rules))) {
+        if (!card.hover.isEmpty()) card.hover += '\n';
+        card.hover += QString::fromStdString(line);
+    }
 
     card.button_id = "take-" + card.element_id;
     card.button_text = texts::qtranslate("open.take");
@@ -56,7 +61,7 @@ SeatCard seat_card(std::string_view id_text, std::size_t position, const morvane
 
 QVariantMap values(const SeatCard& card) {
     return {{"elementId", card.element_id}, {"title", card.title},          {"line", card.line},
-            {"details", card.details},      {"buttonId", card.button_id},  {"buttonText", card.button_text},
+            {"details", card.details},      {"hover", card.hover},      {"buttonId", card.button_id},  {"buttonText", card.button_text},
             {"busy", card.busy},            {"gameId", card.game_id},      {"gameType", card.game_type}};
 }
 

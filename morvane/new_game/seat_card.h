@@ -23,6 +23,7 @@ struct SeatCard {
     QString title;
     QString line;     // how many it waits for, and for how long
     QString details;  // the seat's options and the house rules; empty for none
+    QString hover;    // the options one per line, for the hover card
     QString button_id;
     QString button_text;
     bool busy = false;  // a start or a join is under way

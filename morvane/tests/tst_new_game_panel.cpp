@@ -13,6 +13,7 @@
 
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
+#include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane-kit/ui/wording.h"
 #include "morvane/new_game/new_game_panel.h"
@@ -306,6 +307,61 @@ private slots:
         QVERIFY(rule["asking"].toBool());
         QCOMPARE(rule["question"].toString(), QString("Always play Chess this way?"));
         QVERIFY(!p.house_rules()->items()[0].values["asking"].toBool());
+    }
+
+    void the_seat_card_data() {
+        QTest::addColumn<QString>("game_type");
+        QTest::addColumn<QString>("friend_name");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<QString>("house_rules");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("a friend's game, one seat")
+            << "chess" << "Ann" << 1 << "{}" << "Ann's Chess" << "waiting for 1 more player · 2 h ago"
+            << "Reminders, One day, Games in the match 2 · House rules you accept: Standard rules";
+        QTest::newRow("a stranger's game with a rule changed")
+            << "chess" << "" << 2 << R"({"swap":true})" << "Chess" << "waiting for 2 more players · 2 h ago"
+            << "Reminders, One day, Games in the match 2 · House rules you accept: Swap colours after each game";
+        QTest::newRow("no house rules offered") << "sudoku" << "" << 1 << "{}" << "Sudoku"
+                                                << "waiting for 1 more player · 2 h ago" << "Hints";
+        QTest::newRow("a type not in the catalogue")
+            << "velthorn" << "" << 1 << "{}" << "velthorn" << "waiting for 1 more player · 2 h ago" << "";
+    }
+    void the_seat_card() {
+        QFETCH(QString, game_type);
+        QFETCH(QString, friend_name);
+        QFETCH(int, open);
+        QFETCH(QString, house_rules);
+        QFETCH(QString, title);
+        QFETCH(QString, line);
+        QFETCH(QString, details);
+        Desk d;
+        types::WaitingGame game{.id = "w1", .game_type = game_type.toStdString()};
+        if (!friend_name.isEmpty()) game.friend_ = types::OpenFriend{"p9", friend_name.toStdString()};
+        game.open_seats = std::uint32_t(open);
+        game.house_rules = Json::parse(house_rules.toStdString());
+        game.waiting_since = *morvane_api::json::parse_timestamp("2026-12-30T22:00:00Z");
+        const auto card = morvane::new_game::seat_card("open-seat", 0, game, *d.shell);
+        QCOMPARE(card.title, title);
+        QCOMPARE(card.line, line);
+        QCOMPARE(card.details, details);
+        QCOMPARE(card.button_id, QString("take-open-seat-0"));
+        QCOMPARE(card.button_text, QString("Take a seat"));
+        QVERIFY(!card.busy);
+    }
+
+    void the_settings_card_and_the_version_line() {
+        kit_fixture::Desk desk;
+        morvane::settings_view::SettingsSection section(desk.context);
+        section.section("Notifications", {}, [](const QString& key) { return key; });
+        QCOMPARE(section.title(), QString("Notifications"));
+        QCOMPARE(section.rows()->model()->count(), 0);
+        QVERIFY(section.blocked_text().isEmpty());
+        QCOMPARE(morvane::protocols::version_line(), QString("Version 0.39.0"));
+        morvane_kit::text::set_language("it");
+        QCOMPARE(morvane::protocols::version_line(), QString("Versione 0.39.0"));
+        morvane_kit::text::set_language("en");
     }
 
     void shots_data() {
