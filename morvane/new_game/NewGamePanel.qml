@@ -27,6 +27,20 @@ ColumnLayout {
         visible: text !== ""
     }
 
+    // The members of a group start.
+    Repeater {
+        model: panel.setup.members
+        delegate: Checkbox {
+            required property string key
+            required property var row
+            elementId: row.elementId
+            text: row.name
+            checked: row.ticked
+            enabled: !row.locked
+            onTurned: panel.setup.tickMember(key)
+        }
+    }
+
     // Play with anyone.
     ColumnLayout {
         visible: panel.setup.anyoneShown

@@ -63,7 +63,7 @@ void NewGamePanel::settle() {
         mark_note_.clear();
         house_title_.clear();
         month_notes_.clear();
-        for (auto* m : {&seats_, &strengths_, &marks_, &options_, &house_rules_}) m->set({});
+        for (auto* m : {&members_, &seats_, &strengths_, &marks_, &options_, &house_rules_}) m->set({});
     };
     if (!shell_) return clear();
     auto& shell = *shell_;
@@ -73,6 +73,17 @@ void NewGamePanel::settle() {
     if (!type || !ng || !s.own_player) return clear();
     shown_ = true;
     const std::size_t fill = shell.seats_to_fill();
+
+    // The members of a group start.
+    std::vector<KeyedListModel::Item> member_items;
+    if (s.group_start)
+        for (const auto& [id, name] : s.group_start->members)
+            member_items.push_back({q(id),
+                                    {{"name", name},
+                                     {"ticked", s.group_start->ticked.contains(id)},
+                                     {"locked", s.group_start->locked.contains(id)},
+                                     {"elementId", "member-" + q(id)}}});
+    members_.set(std::move(member_items));
 
     // The start with anyone, or why there is none.
     anyone_shown_ = fill > 0 && type->max_players >= 2 && !s.kept_out_of_open_seats;
@@ -221,6 +232,10 @@ void NewGamePanel::settle() {
         rule_items.push_back({q(o.key), std::move(row)});
     }
     house_rules_.set(std::move(rule_items));
+}
+
+void NewGamePanel::tickMember(const QString& id) {
+    if (shell_) shell_->tick_member(id.toStdString());
 }
 
 void NewGamePanel::playAnyone() {

@@ -26,6 +26,7 @@ class NewGamePanel : public morvane_kit::ViewModel {
     QML_NAMED_ELEMENT(NewGameSetup)
     QML_UNCREATABLE("Made by the shell's pages")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* members READ members CONSTANT)
     Q_PROPERTY(bool anyoneShown READ anyone_shown NOTIFY changed)
     Q_PROPERTY(QString playAnyoneText READ play_anyone_text NOTIFY changed)
     Q_PROPERTY(QString orChooseText READ or_choose_text NOTIFY changed)
@@ -50,6 +51,8 @@ public:
     explicit NewGamePanel(shell::Shell& shell, QObject* parent = nullptr);
 
     bool shown() const { return shown_; }
+    // The members of a group start, each with its tick box.
+    morvane_kit::ui::KeyedListModel* members() { return &members_; }
     bool anyone_shown() const { return anyone_shown_; }
     QString play_anyone_text() const;
     QString or_choose_text() const;
@@ -71,6 +74,7 @@ public:
     bool starting() const;
     QString start_text() const;
 
+    Q_INVOKABLE void tickMember(const QString& id);
     Q_INVOKABLE void playAnyone();
     Q_INVOKABLE void chooseStrength(const QString& key);
     Q_INVOKABLE void chooseMark(int index);
@@ -97,6 +101,7 @@ private:
     QString mark_note_;
     QString house_title_;
     QStringList month_notes_;
+    morvane_kit::ui::KeyedListModel members_;
     morvane_kit::ui::KeyedListModel seats_;
     morvane_kit::ui::KeyedListModel strengths_;
     morvane_kit::ui::KeyedListModel marks_;

@@ -258,6 +258,25 @@ private slots:
         QVERIFY(d.panel->strength_title().isEmpty());
     }
 
+    void a_group_start_shows_its_members_and_no_seats() {
+        Desk d;
+        d.s->group_start = morvane::new_game::GroupStart{{{"p2", "Bo"}, {"p3", "Cy"}}, {"p3"}, {"p3"}};
+        d.pick("sueca");
+        auto& p = *d.panel;
+        QCOMPARE(keys(p.members()), (QStringList{"p2", "p3"}));
+        QVERIFY(p.members()->items()[1].values["locked"].toBool());
+        QCOMPARE(p.seats()->count(), 0);
+        QVERIFY(!p.anyone_shown());
+        p.tickMember("p2");
+        d.redraw();
+        QVERIFY(p.members()->items()[0].values["ticked"].toBool());
+        // The mark block counts the ticked members: three names, the holder of the dead hand.
+        QVERIFY(!p.mark_heading().isEmpty());
+        QVERIFY(!p.mark_note().isEmpty());
+        QCOMPARE(keys(p.marks()), (QStringList{"marked-1", "marked-2"}));
+        QCOMPARE(p.marks()->items()[1].values["label"].toString(), QString("Cy"));
+    }
+
     void the_mark_block_needs_a_count_the_game_marks_data() {
         QTest::addColumn<int>("others");
         QTest::addColumn<QString>("heading");
