@@ -157,7 +157,11 @@ void NewGamePanel::settle() {
         }
         if (const auto* role = games::marked(type->key, names.size())) {
             const auto* protocol = games::find(type->key);
-            const auto label = [&](std::string_view key) { return protocol->label(key); };
+            // A role's texts may name the game's own hand ("%{hand}"), worded by the game.
+            const QString hand = protocol->label(type->key + ".the_dead_hand");
+            const auto label = [&](std::string_view key) {
+                return protocol->label(key).replace(QStringLiteral("%{hand}"), hand);
+            };
             mark_heading_ = label(role->key);
             if (role->other) mark_note_ = label(*role->other);
             const std::size_t current =

@@ -271,8 +271,8 @@ private slots:
         d.redraw();
         QVERIFY(p.members()->items()[0].values["ticked"].toBool());
         // The mark block counts the ticked members: three names, the holder of the dead hand.
-        QVERIFY(!p.mark_heading().isEmpty());
-        QVERIFY(!p.mark_note().isEmpty());
+        QCOMPARE(p.mark_heading(), QString("Who plays the dead hand"));
+        QVERIFY2(!p.mark_note().isEmpty() && !p.mark_note().contains("%{"), qPrintable(p.mark_note()));
         QCOMPARE(keys(p.marks()), (QStringList{"marked-1", "marked-2"}));
         QCOMPARE(p.marks()->items()[1].values["label"].toString(), QString("Cy"));
     }
