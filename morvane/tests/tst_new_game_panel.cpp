@@ -383,6 +383,47 @@ private slots:
         morvane_kit::text::set_language("en");
     }
 
+    void the_controls_reach_the_setup() {
+        Desk d;
+        d.pick("chess");
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        engine.rootContext()->setContextProperty("newGame", d.panel.get());
+        QQmlComponent component(&engine);
+        component.setData(PANEL, QUrl("qrc:/panel.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* content = window->contentItem();
+        auto* ng = d.shell->new_game();
+
+        QTRY_VERIFY(find(content, "toggle-0"));
+        QMetaObject::invokeMethod(find(content, "toggle-0"), "clicked");
+        QTRY_VERIFY(ng->values["timer"] == Json(false));
+        QTRY_COMPARE(find(content, "toggle-0")->property("text").toString(), QString("Off"));
+
+        auto* rounds = find(content, "number-2");
+        QVERIFY(rounds);
+        rounds->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QTest::keyClick(window, '3');
+        QTRY_COMPARE(ng->number("rounds"), QString("3"));
+
+        QMetaObject::invokeMethod(find(content, "start-house-rule-0"), "clicked");
+        QTRY_VERIFY(find(content, "house-rule-always") && find(content, "house-rule-always")->isVisible());
+        QMetaObject::invokeMethod(find(content, "house-rule-always"), "clicked");
+        QTRY_VERIFY(!ng->keep_asked);
+        QCOMPARE(QString::fromStdString(
+                     morvane_kit::settings::stored({"house_rules", "chess", "swap"}, d.f.desk.context)->dump()),
+                 QString("true"));
+        QMetaObject::invokeMethod(find(content, "start-house-rule-1-1"), "clicked");
+        QTRY_VERIFY(ng->keep_asked == std::optional<std::string>("draws"));
+
+        QMetaObject::invokeMethod(find(content, "play-anyone"), "clicked");
+        QTRY_VERIFY(d.shell->starting());
+    }
+
     void shots_data() {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("dark");
