@@ -10,6 +10,7 @@ AdminLine {
     required property var look
     property bool chevron: false
     AdminFirst {
+        id: first
         Text {
             id: name
             // The only grower of the column, up to its whole text: a long name is cut.
@@ -25,7 +26,13 @@ AdminLine {
             color: Theme.ink
             text: line.look.name
         }
-        AdminTags { look: line.look.tags }
+        // The pills give way before the name is cut to less than a few letters.
+        AdminTags {
+            id: pills
+            look: line.look.tags
+            visible: first.width - (line.chevron ? 16 : 0) - 2 * first.spacing - implicitWidth
+                     >= Math.min(whole.advanceWidth, Theme.rem * 5)
+        }
         Icon {
             visible: line.chevron
             Layout.preferredWidth: 16

@@ -21,4 +21,9 @@ GridLayout {
             Layout.minimumWidth: 0
         }
     }
+    // A lone chart keeps to its column.
+    Repeater {
+        model: grid.cards.length % 2 === 1 ? 1 : 0
+        Item { Layout.fillWidth: true; Layout.preferredWidth: 0; Layout.minimumWidth: 0; implicitHeight: 1 }
+    }
 }

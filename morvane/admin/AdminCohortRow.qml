@@ -24,7 +24,7 @@ RowLayout {
             width: parent.width
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: Theme.rem * 0.875
+            font.pixelSize: cohort.head ? Theme.rem * 0.75 : Theme.rem * 0.875
             color: cohort.head ? Theme.muted : Theme.ink
             text: cohort.look.week
         }
@@ -35,6 +35,8 @@ RowLayout {
             required property var modelData
             look: modelData
             muted: cohort.head
+            // Heads are the smaller type of the table's head line.
+            font.pixelSize: cohort.head ? Theme.rem * 0.75 : Theme.rem * 0.875
             Layout.alignment: Qt.AlignVCenter
         }
     }

@@ -49,6 +49,15 @@ ScrollArea {
             Layout.rightMargin: Theme.rem * 1.5
             admin: page.admin
         }
+        // The statistics sections of the whole service, each once its record is loaded.
+        AdminSectionList {
+            objectName: "adminSections"
+            visible: !page.admin.gameMode
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            looks: page.admin.sectionBlocks
+        }
         // The statistics: a loading line until the first ones, dimmed while new ones load.
         Text {
             objectName: "adminLoading"
@@ -68,12 +77,19 @@ ScrollArea {
             Layout.leftMargin: Theme.rem * 1.5
             Layout.rightMargin: Theme.rem * 1.5
             spacing: Theme.rem * 0.75
-            Item {
+            ColumnLayout {
                 id: reportSlot
                 objectName: "adminReport"
                 Layout.fillWidth: true
-                implicitHeight: childrenRect.height
+                spacing: Theme.rem * 0.75
                 opacity: page.admin.reloading ? 0.5 : 1
+                // The service report, or the shown game type's page.
+                AdminSectionList {
+                    objectName: "adminReportBlocks"
+                    Layout.fillWidth: true
+                    looks: page.admin.reportBlocks
+                    onChosen: (key) => page.admin.pickGame(key)
+                }
             }
             AdminNote {
                 Layout.fillWidth: true

@@ -35,7 +35,8 @@ Item {
         id: tip
         objectName: "adminSourceTip"
         parent: holder
-        visible: hover.hovered
+        // A figure without a source note shows no tip.
+        visible: hover.hovered && sourced.look.key !== ""
         onAboutToShow: look = AdminBlocks.source(sourced.look.key)
     }
     Component.onCompleted: stretch()

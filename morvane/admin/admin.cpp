@@ -448,6 +448,7 @@ void Admin::settle() {
         }
     }
     paid_rows_.set(std::move(rows));
+    settle_sections();
 }
 
 }  // namespace morvane::admin

@@ -42,6 +42,7 @@
 #include "morvane-api/types/strangers_activity.h"
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/ui/keyed_list_model.h"
+#include "morvane/admin/blocks.h"
 #include "morvane/admin/tables.h"
 #include "morvane/admin/tiles.h"
 #include "morvane/shell/task_slot.h"
@@ -106,6 +107,9 @@ class Admin : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap finder READ finder_look NOTIFY changed)
     Q_PROPERTY(QVariantMap paidCard READ paid_look NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* paidRows READ paid_rows CONSTANT)
+    // ---- the statistics sections
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* reportBlocks READ report_model CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* sectionBlocks READ sections_model CONSTANT)
 public:
     using Client = morvane_api::client::Client;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -208,6 +212,20 @@ public:
     QVariantMap paid_look() const;
     morvane_kit::ui::KeyedListModel* paid_rows() { return &paid_rows_; }
 
+    // ---- the statistics sections
+
+    // The statistics area: the service report, or the shown game type's page; nothing
+    // before the first statistics.
+    Blocks report_blocks() const;
+    // The sections under the paid-time card, whole-service mode only, in the page's
+    // order; each is empty while its record is absent.
+    Blocks section_blocks() const;
+    QVariantList report_look() const { return look(report_blocks()); }
+    QVariantList sections_look() const { return look(section_blocks()); }
+    // The same blocks keyed by section and place, so a redraw keeps their delegates.
+    morvane_kit::ui::KeyedListModel* report_model() { return &report_model_; }
+    morvane_kit::ui::KeyedListModel* sections_model() { return &sections_model_; }
+
 signals:
     // Subscribers connect queued: the event comes after the update that failed.
     void failed(const morvane::admin::Failed& event);
@@ -259,6 +277,12 @@ private:
     Clock clock_;
     morvane_kit::ui::KeyedListModel periods_;
     morvane_kit::ui::KeyedListModel paid_rows_;
+
+    // ---- the statistics sections
+    void settle_sections();
+    std::vector<std::pair<std::string, Block>> keyed_sections() const;
+    morvane_kit::ui::KeyedListModel report_model_;
+    morvane_kit::ui::KeyedListModel sections_model_;
 };
 
 }  // namespace morvane::admin

@@ -14,3 +14,23 @@ inline Sourced sourced(std::string id, std::string_view key) { return admin::sou
 std::string setting_label(std::string_view key);
 
 }  // namespace morvane::admin::settings_use
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "morvane-api/types/settings_and_client_use.h"
+#include "morvane-kit/settings/definitions.h"
+
+namespace morvane::admin::settings_use {
+
+// The app settings the changed-from-default card walks, in their groups' order.
+std::span<const morvane_kit::settings::Setting> app_settings();
+// The label key of an app-wide choice or switch and the players who stored another
+// value than its default; nothing for the language, a game's own setting or any
+// other kind.
+std::optional<std::pair<std::string_view, std::uint64_t>> changed_count(
+    const morvane_kit::settings::Setting& setting, std::span<const morvane_api::activity::SettingUse> settings);
+
+}  // namespace morvane::admin::settings_use

@@ -13,6 +13,8 @@ Item {
     property alias thread: thread
 
     property bool keeping: false
+    // False for a chat that can only be read: no composer is drawn.
+    property bool composing: true
 
     // Where the list stands, for the room's kept place.
     function report() { pane.room.scrolled(thread.contentY, Math.max(0, thread.contentHeight - thread.height)) }
@@ -122,7 +124,8 @@ Item {
     Item {
         id: composer
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: field.height + pane.rem * 1.5
+        visible: pane.composing
+        height: pane.composing ? field.height + pane.rem * 1.5 : 0
         TextInput {
             id: field
             objectName: "chat-input"

@@ -93,7 +93,28 @@ void ChatRoom::set_names(Names names) {
     notify();
 }
 
-void ChatRoom::failed(const morvane_api::client::Error& error) { error_ = errors::text(error); }
+void ChatRoom::set_notices(std::vector<GameNotice> notices) {
+    if (notices == notices_) return;
+    notices_ = std::move(notices);
+    notify();
+}
+
+void ChatRoom::set_namer(std::function<std::string(std::string_view)> namer) {
+    namer_ = std::move(namer);
+    notify();
+}
+
+void ChatRoom::on_page(std::function<void(const types::ChatPage&)> seen) { page_seen_ = std::move(seen); }
+
+void ChatRoom::show_error(std::optional<std::string> text) {
+    error_ = std::move(text);
+    notify();
+}
+
+void ChatRoom::failed(const morvane_api::client::Error& error) {
+    error_ = errors::text(error);
+    emit failure(QString::fromStdString(*error_));
+}
 
 // ---- loading and read marks
 
@@ -105,6 +126,7 @@ void ChatRoom::fetch() {
             failed(page.error());
         } else {
             error_.reset();
+            if (page_seen_) page_seen_(*page);
             if (chat().take(std::move(page->messages), page->unread)) emit toBottom();
             mark_read();
         }
@@ -126,6 +148,7 @@ void ChatRoom::fetchOlder() {
                 chat().keep.reset();
                 failed(page.error());
             } else {
+                if (page_seen_) page_seen_(*page);
                 take_older(chat(), std::move(page->messages));
             }
             model_.refresh();
@@ -160,6 +183,7 @@ void ChatRoom::heard_typing(const morvane_api::live::Hint::Typing& hint) {
 QString ChatRoom::writing_text() const {
     const auto& writing = chat().writing;
     if (!writing || !chat().writing_shown(clock_.now())) return {};
+    if (namer_) return texts::qtranslate("chat.writing", {texts::Named("name", namer_(writing->who))});
     const auto name = names_.find(writing->who);
     if (name == names_.end()) return {};
     return texts::qtranslate("chat.writing", {texts::Named("name", name->second)});
@@ -269,7 +293,7 @@ void ChatRoom::settle() {
     const auto zone = Zone::local();
     const auto offered = context_ ? most_used(*context_) : default_most_used();
     std::vector<morvane_kit::ui::KeyedListModel::Item> items;
-    for (const auto& placed : timeline({}, messages)) {
+    for (const auto& placed : timeline(notices_, messages)) {
         if (const auto* day = std::get_if<Placed::Day>(&placed.what)) {
             items.push_back({"day-" + QString::number(day->at.seconds.time_since_epoch().count()),
                              {{"kind", "day"}, {"text", q(day_in(day->at, zone))}}});
@@ -298,7 +322,9 @@ void ChatRoom::settle() {
             for (const auto& e : offered)
                 picks.push_back(QVariantMap{{"emoji", q(e)}, {"selected", std::ranges::find(own, e) != own.end()}});
         QString sender;
-        if (labelled[index]) {
+        if (labelled[index] && namer_) {
+            sender = q(namer_(m.player_id));
+        } else if (labelled[index]) {
             const auto name = names_.find(m.player_id);
             sender = name != names_.end() ? q(name->second) : texts::qtranslate("players.deleted");
         }

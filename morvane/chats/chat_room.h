@@ -95,6 +95,19 @@ public:
     // The players whose typing shows, with their names; reaction tooltips use them too.
     void set_names(Names names);
     const Names& names() const { return names_; }
+    // The new-game notices the thread puts between messages (a game's chat), or a
+    // group's membership lines.
+    void set_notices(std::vector<GameNotice> notices);
+
+    // ---- what a pane adds (friend and group chats)
+
+    // Names the senders and the writing line instead of the names above; the
+    // reactions keep those.
+    void set_namer(std::function<std::string(std::string_view)> namer);
+    // Sees every latest and older page that is taken, before the thread is redrawn.
+    void on_page(std::function<void(const morvane_api::types::ChatPage&)> seen);
+    // An error of the pane's own requests in the one error line; none clears it.
+    void show_error(std::optional<std::string> text);
 
     // ---- loading and read marks
 
@@ -158,6 +171,8 @@ signals:
     void toBottom();
     // An older page was put in front: the view restores its place on the next frame.
     void olderTaken();
+    // A request failed with this text, for a host that shows failures its own way.
+    void failure(const QString& text);
 
 private:
     void failed(const morvane_api::client::Error& error);
@@ -172,11 +187,14 @@ private:
     std::optional<bool> looking_;
     const morvane_api::live::Typist* typist_ = nullptr;
     Names names_;
+    std::vector<GameNotice> notices_;
     std::optional<std::string> error_;
     shell::TaskSlot fetching_;
     shell::TaskSlot fetching_older_;
     shell::TaskSlot sending_;
     morvane_kit::ui::KeyedListModel rows_;
+    std::function<std::string(std::string_view)> namer_;
+    std::function<void(const morvane_api::types::ChatPage&)> page_seen_;
 };
 
 }  // namespace morvane::chat

@@ -62,7 +62,23 @@ FocusScope {
                     onClicked: page.board.reload()
                 }
             }
-            // The invite requests card goes here.
+            // The operators' request cards, each drawn by its own view's QML.
+            ColumnLayout {
+                objectName: "invite-requests"
+                visible: page.board.requestCards.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 1.5 * Theme.rem
+                Layout.rightMargin: 1.5 * Theme.rem
+                spacing: Theme.rem
+                Repeater {
+                    model: page.board.requestCards
+                    Loader {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Component.onCompleted: setSource(modelData.source, {card: modelData})
+                    }
+                }
+            }
             RowLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: 1.5 * Theme.rem

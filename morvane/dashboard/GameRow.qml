@@ -6,128 +6,158 @@ import Morvane
 // One of the player's games on the dashboard: logo and opponent, the title and two
 // lines, the pills. A game that cannot be opened is dimmed and takes no clicks; one
 // whose type needs an update stays reachable.
-Reach {
-    id: row
+// The row's menu wraps the card (`build` makes its entries; none: no menu). Two more
+// places wait to be filled: `requests`, the block under the main line, and `swipe`,
+// what a swipe reveals behind the card; each is given the row's values as `gameRow`.
+ContextDropdown {
+    id: wrap
     property var gameRow
     property var words
+    property Component requests: null
+    property Component swipe: null
     signal opened(string id, string gameType)
     signal replayed(string id, string gameType)
-    readonly property bool reachable: gameRow.playable || gameRow.needsUpdate
-    objectName: gameRow.elementId
-    key: reachable ? gameRow.rowId : ""
-    taps: reachable
-    label: gameRow.title
-    opacity: gameRow.playable ? 1 : 0.6
-    implicitHeight: column.implicitHeight + 1.5 * Theme.rem
-    onActivated: row.opened(gameRow.id, gameRow.gameType)
+    objectName: "game-row-menu-" + gameRow.id
+    implicitHeight: row.implicitHeight
 
-    Card {
+    Loader {
+        objectName: "row-swipe-" + wrap.gameRow.id
         anchors.fill: parent
-        color: row.reachable && hover.hovered ? Qt.tint(Theme.surface, Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.05)) : Theme.surface
+        active: wrap.swipe !== null
+        sourceComponent: wrap.swipe
+        onLoaded: item.gameRow = Qt.binding(() => wrap.gameRow)
     }
-    ColumnLayout {
-        id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 0.75 * Theme.rem
-        spacing: 0.5 * Theme.rem
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 0.75 * Theme.rem
-            Item {
-                Layout.preferredWidth: 44
-                Layout.minimumWidth: 44
-                Layout.maximumWidth: 44
-                Layout.preferredHeight: 44
-                Layout.alignment: Qt.AlignTop
-                GameLogo {
-                    size: 44
-                    picture: row.gameRow.logo
-                    seed: row.gameRow.gameType
-                    label: row.gameRow.typeName
-                }
-                Item {
-                    objectName: "row-opponent-" + row.gameRow.id
-                    visible: row.gameRow.opponent !== ""
-                    x: 44 - 22 + 6
-                    y: 44 - 22 + 6
-                    width: 22
-                    height: 22
-                    Loader {
-                        active: parent.visible
-                        sourceComponent: row.gameRow.opponent === "computer" ? computer
-                                       : row.gameRow.opponent === "character" ? character : face
-                    }
-                    OnlineDot {
-                        visible: row.gameRow.online
-                        x: 22 - width + 3
-                        y: 22 - height + 3
-                    }
-                }
-            }
-            ColumnLayout {
+
+    Reach {
+        id: row
+        property var gameRow: wrap.gameRow
+        property var words: wrap.words
+        width: wrap.width
+        height: wrap.height
+        readonly property bool reachable: gameRow.playable || gameRow.needsUpdate
+        objectName: gameRow.elementId
+        key: reachable ? gameRow.rowId : ""
+        taps: reachable
+        label: gameRow.title
+        opacity: gameRow.playable ? 1 : 0.6
+        implicitHeight: column.implicitHeight + 1.5 * Theme.rem
+        onActivated: wrap.opened(gameRow.id, gameRow.gameType)
+
+        Card {
+            anchors.fill: parent
+            color: row.reachable && hover.hovered ? Qt.tint(Theme.surface, Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.05)) : Theme.surface
+        }
+        ColumnLayout {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 0.75 * Theme.rem
+            spacing: 0.5 * Theme.rem
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 2
-                Text {
-                    objectName: "row-title-" + row.gameRow.id
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    textFormat: Text.PlainText
-                    text: row.gameRow.title
-                    color: Theme.ink
-                    font.pixelSize: Theme.rem
-                    font.weight: 600
-                }
-                Text {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    textFormat: Text.PlainText
-                    text: row.gameRow.line2
-                    color: Theme.muted
-                    font.pixelSize: 0.875 * Theme.rem
-                }
-                DetailLine {
-                    objectName: "row-detail-" + row.gameRow.id
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    parts: row.gameRow.details
-                    tip: row.gameRow.line3
-                }
-            }
-            Row {
-                Layout.alignment: Qt.AlignTop
-                spacing: 0.375 * Theme.rem
-                Repeater {
-                    model: row.gameRow.pills
-                    Pill {
-                        required property var modelData
-                        label: modelData.label
-                        rgb: modelData.rgb
+                spacing: 0.75 * Theme.rem
+                Item {
+                    Layout.preferredWidth: 44
+                    Layout.minimumWidth: 44
+                    Layout.maximumWidth: 44
+                    Layout.preferredHeight: 44
+                    Layout.alignment: Qt.AlignTop
+                    GameLogo {
+                        size: 44
+                        picture: row.gameRow.logo
+                        seed: row.gameRow.gameType
+                        label: row.gameRow.typeName
+                    }
+                    Item {
+                        objectName: "row-opponent-" + row.gameRow.id
+                        visible: row.gameRow.opponent !== ""
+                        x: 44 - 22 + 6
+                        y: 44 - 22 + 6
+                        width: 22
+                        height: 22
+                        Loader {
+                            active: parent.visible
+                            sourceComponent: row.gameRow.opponent === "computer" ? computer
+                                           : row.gameRow.opponent === "character" ? character : face
+                        }
+                        OnlineDot {
+                            visible: row.gameRow.online
+                            x: 22 - width + 3
+                            y: 22 - height + 3
+                        }
                     }
                 }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    spacing: 2
+                    Text {
+                        objectName: "row-title-" + row.gameRow.id
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                        text: row.gameRow.title
+                        color: Theme.ink
+                        font.pixelSize: Theme.rem
+                        font.weight: 600
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                        text: row.gameRow.line2
+                        color: Theme.muted
+                        font.pixelSize: 0.875 * Theme.rem
+                    }
+                    DetailLine {
+                        objectName: "row-detail-" + row.gameRow.id
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        parts: row.gameRow.details
+                        tip: row.gameRow.line3
+                    }
+                }
+                Row {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 0.375 * Theme.rem
+                    Repeater {
+                        model: row.gameRow.pills
+                        Pill {
+                            required property var modelData
+                            label: modelData.label
+                            rgb: modelData.rgb
+                        }
+                    }
+                }
+                Button {
+                    visible: row.gameRow.replay
+                    elementId: "replay-" + row.gameRow.elementId.split("-").pop()
+                    Layout.alignment: Qt.AlignTop
+                    size: "small"
+                    variant: "outline"
+                    text: row.words.replay
+                    onClicked: wrap.replayed(row.gameRow.id, row.gameRow.gameType)
+                }
             }
-            Button {
-                visible: row.gameRow.replay
-                elementId: "replay-" + row.gameRow.elementId.split("-").pop()
-                Layout.alignment: Qt.AlignTop
-                size: "small"
-                variant: "outline"
-                text: row.words.replay
-                onClicked: row.replayed(row.gameRow.id, row.gameRow.gameType)
+            // The request block of an invitation or a delete request.
+            Loader {
+                objectName: "row-requests-" + row.gameRow.id
+                Layout.fillWidth: true
+                visible: item !== null
+                active: wrap.requests !== null
+                sourceComponent: wrap.requests
+                onLoaded: item.gameRow = Qt.binding(() => row.gameRow)
             }
         }
-        // The request block of an invitation or a delete request goes here.
-        Item { objectName: "row-requests-" + row.gameRow.id; visible: false; Layout.fillWidth: true }
-    }
-    HoverHandler { id: hover; cursorShape: row.reachable ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        HoverHandler { id: hover; cursorShape: row.reachable ? Qt.PointingHandCursor : Qt.ArrowCursor }
 
-    Component { id: face; Face { size: 22; picture: row.gameRow.picture; name: row.gameRow.opponentName } }
-    Component { id: computer; ComputerMark { size: 22 } }
-    Component { id: character; CharacterMark { size: 22; character: row.gameRow.character } }
+        Component { id: face; Face { size: 22; picture: row.gameRow.picture; name: row.gameRow.opponentName } }
+        Component { id: computer; ComputerMark { size: 22 } }
+        Component { id: character; CharacterMark { size: 22; character: row.gameRow.character } }
+    }
 }

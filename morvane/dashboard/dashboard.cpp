@@ -10,6 +10,7 @@
 #include "morvane-kit/settings/store.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/dashboard/computers.h"
+#include "morvane/dashboard/requests.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/shell.h"
 #include "morvane/texts/app_texts.h"
@@ -166,6 +167,7 @@ QVariantMap Dashboard::words() const {
 
 void Dashboard::rebuild() {
     const auto& s = shell_->session();
+    request_cards_ = invite_requests_card(s.own_player && s.own_player->admin, s.invite_requests, s.contact_requests);
     if (!s.own_player) {
         welcome_.clear();
         waiting_line_.clear();
@@ -300,7 +302,11 @@ void Dashboard::stat(const QString& list) {
 void Dashboard::toggle_finished() { shell_->toggle_finished(); }
 
 void Dashboard::open(const QString& game_id, const QString& game_type) {
-    shell_->row_clicked(game_id.toStdString(), game_type.toStdString());
+    const std::string id = game_id.toStdString(), type = game_type.toStdString();
+    const auto* game = shell_->find_game(id);
+    if (!game || game->game_type != type) return;
+    if (needs_update(shell_->all_game_types(), type)) return shell_->open_update_panel();
+    if (!game->unavailable && shell::built_in(type)) shell_->row_clicked(id, type);
 }
 
 void Dashboard::replay(const QString& game_id, const QString& game_type) {

@@ -38,6 +38,7 @@ class Dashboard : public morvane_kit::ViewModel {
     Q_PROPERTY(QString finishedButton READ finished_button NOTIFY changed)
     Q_PROPERTY(QVariantMap headings READ headings NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
+    Q_PROPERTY(QVariantList requestCards READ request_cards NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* tiles READ tiles CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* turnRows READ turn_rows CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* aloneRows READ alone_rows CONSTANT)
@@ -57,6 +58,9 @@ public:
     // section without rows.
     QVariantMap headings() const { return headings_; }
     QVariantMap words() const;
+    // The operators' request cards above the columns, each with the "source" of its
+    // QML; empty: none.
+    QVariantList request_cards() const { return request_cards_; }
     KeyedListModel* tiles() const { return tiles_.get(); }
     KeyedListModel* turn_rows() const { return turn_.get(); }
     KeyedListModel* alone_rows() const { return alone_.get(); }
@@ -68,7 +72,8 @@ public:
     Q_INVOKABLE void stat(const QString& list);
     Q_INVOKABLE void toggle_finished();
     Q_INVOKABLE void reload();
-    // A game row's click.
+    // A game row's click: its game opens, or the update panel for a type that needs
+    // a newer app; a row that cannot be opened does nothing.
     Q_INVOKABLE void open(const QString& game_id, const QString& game_type);
     // A finished row's Replay button: the game opens on its replay.
     Q_INVOKABLE void replay(const QString& game_id, const QString& game_type);
@@ -85,6 +90,7 @@ private:
     QString empty_text_;
     QString finished_button_;
     QVariantMap headings_;
+    QVariantList request_cards_;
     std::unique_ptr<KeyedListModel> tiles_;
     std::unique_ptr<KeyedListModel> turn_;
     std::unique_ptr<KeyedListModel> alone_;

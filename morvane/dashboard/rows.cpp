@@ -38,6 +38,12 @@ std::int64_t seconds(const morvane_api::json::Timestamp& t) { return t.seconds.t
 
 }  // namespace
 
+bool needs_update(std::span<const types::GameType> all, std::string_view game_type) {
+    return shell::built_in(game_type) && std::ranges::any_of(all, [&](const types::GameType& t) {
+               return t.answer == types::Answer::Update && t.key == game_type;
+           });
+}
+
 GameRow game_row(std::string_view list, std::size_t index, const types::Game& game, const Around& around,
                  std::optional<Pill> badge) {
     GameRow r;
@@ -84,9 +90,7 @@ GameRow game_row(std::string_view list, std::size_t index, const types::Game& ga
     r.line3 = row::third_line(r.detail_parts);
 
     const bool built_in = shell::built_in(game.game_type);
-    r.needs_update = built_in && std::ranges::any_of(around.all, [&](const types::GameType& t) {
-                         return t.answer == types::Answer::Update && t.key == game.game_type;
-                     });
+    r.needs_update = needs_update(around.all, game.game_type);
     r.playable = built_in && !r.needs_update && !game.unavailable;
     r.replay = list == "finished" && r.playable && type && type->replay;
 

@@ -75,6 +75,9 @@ struct GameRow {
     bool operator==(const GameRow&) const = default;
 };
 
+// Whether the server flags this built-in game type for a newer app.
+bool needs_update(std::span<const types::GameType> all, std::string_view game_type);
+
 GameRow game_row(std::string_view list, std::size_t index, const types::Game& game, const Around& around,
                  std::optional<Pill> badge);
 

@@ -11,12 +11,13 @@ Card {
     objectName: screen && screen.panel === 0 ? "panel-chat-page" : "panel-rules-page"
     label: screen ? (screen.panel === 0 ? screen.panelWords.chat : screen.panelWords.rules) : ""
 
-    // The game's chat is drawn here.
-    Item {
+    // The game's chat, from the moment its page shows.
+    Loader {
         objectName: "chat-panel"
         visible: panel.screen !== null && panel.screen.panel === 0
+        active: visible
         anchors.fill: parent
-        anchors.margins: 0.75 * Theme.rem
+        sourceComponent: GameChatPanel { screen: panel.screen }
     }
 
     ColumnLayout {

@@ -52,6 +52,7 @@ GameScreen::GameScreen(Client client, const protocol::Protocol& protocol, std::s
       context_(context),
       timers_(services.timers ? *services.timers : morvane_kit::qt_timers()),
       clock_(services.clock ? *services.clock : morvane_kit::steady_clock()),
+      wall_(services.wall ? *services.wall : morvane_kit::wall_clock()),
       protocol_(protocol),
       client_(std::move(client)),
       game_id_(std::move(game_id)),
@@ -59,6 +60,7 @@ GameScreen::GameScreen(Client client, const protocol::Protocol& protocol, std::s
       table_(protocol.open(context)),
       online_(std::move(online)),
       opened_name_(protocol.name),
+      chat_(client_, chat::ChatPlace::game(game_id_), own_id_, &context_, clock_, timers_),
       typist_(std::move(typist)),
       bridge_(*table_, QUrl(qtext(std::string(protocol.qml)))) {
     played_sub_ = table_->on_played(this, [this](const protocol::Played& played) { send(played); });
@@ -68,6 +70,7 @@ GameScreen::GameScreen(Client client, const protocol::Protocol& protocol, std::s
         panel_ = panel_from(store->device("side_panel"));
         panel_width_ = panel_width_from(store->device("side_panel_width"));
     }
+    start_chat();
     bridge_.refresh();
     // The seat cards draw faces; a window that shows this screen needs their types.
     morvane::ui::register_qml_types();
@@ -176,6 +179,8 @@ void GameScreen::settle(types::GameState next) {
     if (!types::has_chat(next.players) && panel_ == Panel::Chat) panel_ = Panel::None;
 
     state_ = next;
+    chat_names();
+    fetch_chat();
     last_settled_ = next;
     const std::uint64_t n = next.sequence;
     if (next.scores.contains(own_id_)) fetch_total(next);
@@ -203,13 +208,6 @@ void GameScreen::watch_draft(const morvane_api::live::Hint::Draft& hint) {
     if (!seat || hint.player_id == own_id_) return;
     table_->watch(*seat, hint.draft);
 }
-
-void GameScreen::heard_typing(const morvane_api::live::Hint::Typing& hint) {
-    // The game's chat shows typing marks; until it is here the hint has nowhere to go.
-    (void)hint;
-}
-
-void GameScreen::reaction_hint(const morvane_api::live::Hint::Reaction& hint) { (void)hint; }
 
 // ---------------------------------------------------------------- catch-up
 

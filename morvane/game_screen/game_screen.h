@@ -36,9 +36,11 @@
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/motion/timers.h"
+#include "morvane-kit/motion/wall_clock.h"
 #include "morvane-kit/protocol/protocol.h"
 #include "morvane-kit/protocol/table_handle.h"
 #include "morvane-kit/ui/dropdown.h"
+#include "morvane/chats/chat_room.h"
 #include "morvane/friends/blocking.h"
 #include "morvane/friends/circle.h"
 #include "morvane/friends/report.h"
@@ -103,6 +105,9 @@ struct Press {
 struct ScreenServices {
     morvane_kit::Timers* timers = nullptr;
     const morvane_kit::Clock* clock = nullptr;
+    // The date and time the chat's help line and "Ask for more time" are read against;
+    // none: the system's clock.
+    const morvane_kit::WallClock* wall = nullptr;
 };
 
 class GameScreen : public morvane_kit::ViewModel {
@@ -168,6 +173,10 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap log READ log_map NOTIFY changed)
     // The AI decisions panel of the shown replay step; null while none is shown.
     Q_PROPERTY(QVariant decision READ decision_map NOTIFY changed)
+    // The game's chat: the controller whose thread and composer the chat page draws,
+    // and the page's own parts (header, notices, help line, the closed box).
+    Q_PROPERTY(morvane::chat::ChatRoom* chatRoom READ chat_room CONSTANT)
+    Q_PROPERTY(QVariantMap chatPage READ chat_page NOTIFY changed)
 public:
     using Services = ScreenServices;
 
@@ -193,9 +202,33 @@ public:
     void version_check(const morvane_api::live::Hint::Game& hint);
     // A "draft" hint: another player's move in progress, shown on the table.
     void watch_draft(const morvane_api::live::Hint::Draft& hint);
-    // Typing marks and reactions of the game's chat: the chat takes them once it lands.
+    // Typing marks and reactions of the game's chat; another game's or chat's change nothing.
     void heard_typing(const morvane_api::live::Hint::Typing& hint);
     void reaction_hint(const morvane_api::live::Hint::Reaction& hint);
+
+    // ---- the game's chat
+    // The newest page, in place of any still on its way; nothing for a game without a chat.
+    void fetch_chat();
+    // The page before the first held message; nothing while one loads, on an empty chat
+    // and once message 1 is held.
+    Q_INVOKABLE void fetch_older_chat();
+    // The composer's text, trimmed and with its codes expanded, when it may be sent.
+    Q_INVOKABLE void send_chat();
+    // Posts a line; dropped while another post is in flight. `input`: the composer text
+    // to clear once the server took the line.
+    void post_chat(std::string line, std::optional<std::string> input);
+    // Posts "/extend", after the post in flight when there is one.
+    Q_INVOKABLE void ask_more_time();
+    // Adds (on) or takes back a reaction; the chat shows it once the server answered.
+    void react(std::uint64_t sequence, std::string_view emoji, bool on);
+    // Tells the server the chat is read, while it shows, has unread messages and the
+    // player looks at the window.
+    void mark_read();
+    chat::ChatRoom* chat_room() { return &chat_; }
+    const chat::Chat& chat() const { return chat_.chat(); }
+    bool chat_loaded() const { return chat_loaded_; }
+    const std::vector<types::ChatGame>& chat_games() const { return chat_games_; }
+    QVariantMap chat_page() const;
 
     // ---- claiming a stalled game
     Q_INVOKABLE void ask_claim();      // "Claim win": shows the warning
@@ -436,6 +469,12 @@ private:
     void mark_tips_seen();
     void store_panel();
     void warn(std::string_view message, const Error& error) const;
+    // The chat's wiring, made once; and the names its thread and typing line know.
+    void start_chat();
+    void chat_names();
+    void chat_changed();
+    // The chat page came up: to the bottom, a fresh page, a read mark.
+    void chat_opened();
     // Delivers the event after the current update.
     template <class E>
     void emit_later(void (GameScreen::*signal)(const E&), E event);
@@ -443,6 +482,7 @@ private:
     morvane_kit::Context& context_;
     morvane_kit::Timers& timers_;
     const morvane_kit::Clock& clock_;
+    const morvane_kit::WallClock& wall_;
     const morvane_kit::protocol::Protocol& protocol_;
 
     // Fields in the order the game screen's records give them.
@@ -477,6 +517,7 @@ private:
     TaskSlot fetch_task_;
     TaskSlot retry_task_;
     std::optional<std::string> step_label_;
+    chat::ChatRoom chat_;
     std::optional<types::RunningTotal> running_total_;
     TaskSlot total_task_;
     std::optional<Replaying> replaying_;
@@ -486,6 +527,7 @@ private:
     std::optional<morvane_kit::protocol::Json> shared_;
     std::optional<morvane_api::live::Typist> typist_;
     TaskSlot chat_task_;
+    std::vector<types::ChatGame> chat_games_;
     TaskSlot older_task_;
     TaskSlot post_task_;
     TaskSlot typing_task_;
@@ -522,6 +564,7 @@ private:
     morvane_kit::Subscription played_sub_;
     morvane_kit::Subscription changed_sub_;
     morvane_kit::Subscription draft_sub_;
+    morvane_kit::Subscription looking_sub_;  // the window's activity: marks the chat read
     TableBridge bridge_;
 
     // The render pass's own state.

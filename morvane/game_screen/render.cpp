@@ -72,7 +72,10 @@ std::vector<KeyedListModel::Item> chip_rows(const std::vector<bar::Chip>& chips,
 void GameScreen::settle() {
     const bool seats = state_ && state_->players.size() >= 2;
     const bool grow = morvane_kit::settings::stored({"app", "boards_grow"}, context_) == morvane_kit::settings::Json(true);
-    if (pending_panel_ != Panel::None) panel_ = std::exchange(pending_panel_, Panel::None);
+    if (pending_panel_ != Panel::None) {
+        panel_ = std::exchange(pending_panel_, Panel::None);
+        if (panel_ == Panel::Chat) chat_opened();
+    }
 
     // Tips open by themselves once per screen, on the first state shown.
     if (state_ && position_shown_ && !tips_checked_) {
@@ -311,8 +314,15 @@ void GameScreen::panel_item(int page) {
     if (next != Panel::Rules) mark_tips_seen();
     panel_ = next;
     store_panel();
+    if (panel_ == Panel::Chat) chat_opened();
     emit focus_asked();
     notify();
+}
+
+void GameScreen::chat_opened() {
+    emit chat_.toBottom();
+    fetch_chat();
+    mark_read();
 }
 
 void GameScreen::set_unread(std::uint32_t count) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "morvane-api/log/log.h"
+#include "morvane/notifications/launcher.h"
+
 namespace morvane::badge {
 
 namespace {
@@ -37,6 +40,29 @@ Parts parts(const std::vector<const morvane_api::types::Game*>& games, std::stri
     for (const auto& f : circle.former) out.friend_chats += f.chat_unread;
     for (const auto& g : circle.groups) out.friend_chats += g.chat_unread;
     return out;
+}
+
+Count::Count(Send send) : send_(std::move(send)) {}
+
+bool Count::sync(const std::optional<Parts>& parts) {
+    const Parts p = parts.value_or(Parts{});
+    const std::uint32_t total = p.total();
+    if (sent_ == total) return false;
+    namespace log = morvane_api::log;
+    if (log::enabled(log::Level::info))
+        log::write({log::Level::info,
+                    "morvane::shell",
+                    "badge",
+                    {{"count", std::uint64_t(total)},
+                     {"turns", std::uint64_t(p.turns)},
+                     {"chats", std::uint64_t(p.chats)},
+                     {"requests", std::uint64_t(p.requests)},
+                     {"friend_chats", std::uint64_t(p.friend_chats)}},
+                    __FILE__});
+    sent_ = total;
+    if (send_) send_(total);
+    else if (Launcher* launcher = launcher_started()) launcher->send(total);
+    return true;
 }
 
 std::optional<std::string> label(std::uint32_t count) {

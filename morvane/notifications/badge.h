@@ -4,6 +4,7 @@
 // the shell's lists.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,26 @@ struct Parts {
 
 Parts parts(const std::vector<const morvane_api::types::Game*>& games, std::string_view player,
             const friends::Circle& circle);
+
+// The shell's side of the launcher count. A total goes out (logged as "badge" with its
+// parts) the first time and whenever it differs from the one sent last; repeats are
+// held back here, since the launcher thread announces every count it gets.
+class Count {
+public:
+    using Send = std::function<void(std::uint32_t)>;
+    // Without send the counts go to the launcher thread.
+    explicit Count(Send send = {});
+    // parts: none while nobody is signed in or the "badge" switch is off, which sends
+    // 0 and so hides the number. True when a count went out.
+    bool sync(const std::optional<Parts>& parts);
+    // The next sync sends, also an equal total.
+    void forget() { sent_.reset(); }
+    const std::optional<std::uint32_t>& sent() const { return sent_; }
+
+private:
+    Send send_;
+    std::optional<std::uint32_t> sent_;
+};
 
 // None for 0, the digits up to 99, "99+" above.
 std::optional<std::string> label(std::uint32_t count);

@@ -79,8 +79,15 @@ void Launcher::send(std::uint32_t count) {
         QMetaObject::invokeMethod(worker, [worker, count] { worker->announce(count); }, Qt::QueuedConnection);
 }
 
-Launcher* launcher_count() {
+namespace {
+QPointer<Launcher>& the_launcher() {
     static QPointer<Launcher> launcher;
+    return launcher;
+}
+}  // namespace
+
+Launcher* launcher_count() {
+    auto& launcher = the_launcher();
     if (!launcher && QCoreApplication::instance()) {
         static bool made = false;  // made once; gone only with the application
         if (made) return nullptr;
@@ -89,5 +96,7 @@ Launcher* launcher_count() {
     }
     return launcher.data();
 }
+
+Launcher* launcher_started() { return the_launcher().data(); }
 
 }  // namespace morvane::badge

@@ -43,6 +43,9 @@ private:
 
 // The process-wide launcher, started on first use. None without an application object.
 Launcher* launcher_count();
+// The launcher if start-up made it, else none: the shell's counts never start the
+// thread themselves (smoke runs keep it off).
+Launcher* launcher_started();
 
 // The object path and application address the launcher signal names.
 std::string launcher_path();

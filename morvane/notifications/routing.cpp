@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "morvane-api/log/log.h"
+#include "morvane/notifications/settings.h"
 
 namespace morvane::notify {
 
@@ -29,31 +30,43 @@ bool Wanted::enabled(Kind kind) const {
     return false;
 }
 
-void Routing::fresh(Seen now, const Wanted& wanted, bool active, const Place& shell_place) {
-    std::optional<Seen> before = std::move(seen_);
-    seen_ = std::move(now);
-    if (!before) return;
-    const Place place = active ? shell_place : Place{};
-    const std::vector<Note> notes = notify::fresh(*before, *seen_);
-    const bool in_app_flag = active && wanted.in_app;
+Wanted wanted(const morvane_kit::Context& context) {
+    using morvane_kit::settings::toggle;
+    return {.turns = toggle(settings::NOTIFY_TURNS, context),
+            .chat = toggle(settings::NOTIFY_CHAT, context),
+            .friends = toggle(settings::NOTIFY_FRIENDS, context),
+            .in_app = toggle(settings::NOTIFY_IN_APP, context),
+            .outside = toggle(settings::NOTIFY_OUTSIDE, context)};
+}
 
-    std::vector<Note> in_app;
+Routed route(const Seen& before, const Seen& now, const Wanted& wanted, bool active, const Place& shell_place) {
+    Routed out;
+    const Place place = active ? shell_place : Place{};
+    const std::vector<Note> notes = notify::fresh(before, now);
+    const bool in_app_flag = active && wanted.in_app;
     for (const Note& note : notes) {
         const bool candidate = note.claim.of == Claim::Of::Friends
                                    ? in_app_flag
                                    : note.kind == Kind::Turn && place.game && *place.game != note.target;
-        if (candidate && wanted.enabled(note.kind)) in_app.push_back(note);
+        if (candidate && wanted.enabled(note.kind)) out.in_app.push_back(note);
     }
-    if (wanted.outside) {
-        std::vector<Note> outside;
+    if (wanted.outside)
         for (const Note& note : notes)
             if (wanted.enabled(note.kind) && !on_screen(note, place) &&
-                std::find(in_app.begin(), in_app.end(), note) == in_app.end())
-                outside.push_back(note);
-        for (const Note& note : outside) show(note);
-        for (const Note& note : outside) shown_.insert_or_assign(note.target.key(), note);
-    }
-    if (wanted.in_app) toasts_.insert(toasts_.end(), in_app.begin(), in_app.end());
+                std::find(out.in_app.begin(), out.in_app.end(), note) == out.in_app.end())
+                out.outside.push_back(note);
+    if (!wanted.in_app) out.in_app.clear();
+    return out;
+}
+
+void Routing::fresh(Seen now, const Wanted& wanted, bool active, const Place& place) {
+    std::optional<Seen> before = std::move(seen_);
+    seen_ = std::move(now);
+    if (!before) return;
+    Routed routed = route(*before, *seen_, wanted, active, place);
+    for (const Note& note : routed.outside) show(note);
+    for (Note& note : routed.outside) shown_.insert_or_assign(note.target.key(), std::move(note));
+    toasts_.insert(toasts_.end(), routed.in_app.begin(), routed.in_app.end());
 }
 
 Toasts Routing::render(bool active, const Place& place) {

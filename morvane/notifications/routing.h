@@ -12,6 +12,10 @@
 
 #include "morvane/notifications/notes.h"
 
+namespace morvane_kit {
+class Context;
+}
+
 namespace morvane::notify {
 
 // The five notification settings, as read for one pass.
@@ -23,6 +27,19 @@ struct Wanted {
     bool outside = true;
     bool enabled(Kind kind) const;
 };
+
+// The current player's switches.
+Wanted wanted(const morvane_kit::Context& context);
+
+// Where the fresh notes of one load go: to the desktop (in order, each to be shown and
+// kept under its key) and to the corner (to be queued for the next render).
+struct Routed {
+    std::vector<Note> outside;
+    std::vector<Note> in_app;
+};
+// place is what the active window shows; while the window is not active it is ignored
+// and the empty place used.
+Routed route(const Seen& before, const Seen& now, const Wanted& wanted, bool active, const Place& place);
 
 // The in-app toasts one render shows and dismisses.
 struct Toasts {

@@ -20,8 +20,11 @@ inline constexpr Toggle NOTIFY_OUTSIDE{"notify_outside", "settings.notify_outsid
                                        std::nullopt, true};
 inline constexpr Toggle BADGE{"badge", "settings.badge", "settings.badge.hint", std::nullopt, true};
 
-// In the order the settings page shows them.
-inline constexpr const Toggle* all[] = {&NOTIFY_TURNS, &NOTIFY_CHAT,    &NOTIFY_FRIENDS,
-                                        &NOTIFY_IN_APP, &NOTIFY_OUTSIDE, &BADGE};
+using morvane_kit::settings::Setting;
+
+// The notifications group of the settings page, in the order it shows them.
+inline constexpr Setting NOTIFICATIONS[] = {Setting::switch_(NOTIFY_IN_APP), Setting::switch_(NOTIFY_OUTSIDE),
+                                            Setting::switch_(BADGE),         Setting::switch_(NOTIFY_TURNS),
+                                            Setting::switch_(NOTIFY_CHAT),   Setting::switch_(NOTIFY_FRIENDS)};
 
 }  // namespace morvane::notify::settings

@@ -1,6 +1,7 @@
 #include "morvane/texts/app_texts.h"
 
-// The texts of notifications: the settings that steer them and the launcher count.
+// The texts of notifications: the notes themselves, the settings that steer them and
+// the launcher count.
 
 namespace morvane::notify {
 
@@ -9,6 +10,31 @@ namespace {
 // key, en, sv, fr, pt, it; sorted by key in byte order. French and Swedish keep a
 // no-break space before "%", French also before "?" and ":".
 constexpr texts::Row rows[] = {
+    {"notify.accepted.title", "Invitation accepted", "Inbjudan accepterad", "Invitation acceptée", "Convite aceite",
+     "Invito accettato"},
+    {"notify.chat.friend", "From %{name}", "Från %{name}", "De %{name}", "De %{name}", "Da %{name}"},
+    {"notify.chat.game", "In %{game} with %{with}", "I %{game} med %{with}", "Dans %{game} avec %{with}",
+     "Em %{game} com %{with}", "In %{game} con %{with}"},
+    {"notify.chat.group", "In %{name}", "I %{name}", "Dans %{name}", "Em %{name}", "In %{name}"},
+    {"notify.chat.title", "New message", "Nytt meddelande", "Nouveau message", "Nova mensagem", "Nuovo messaggio"},
+    {"notify.friend.body", "%{name} wants to be your Friend", "%{name} vill bli din vän",
+     "%{name} veut être votre ami", "%{name} quer ser seu amigo", "%{name} vuole essere tuo amico"},
+    {"notify.friend.title", "Friend request", "Vänförfrågan", "Demande d'ami", "Pedido de amizade",
+     "Richiesta di amicizia"},
+    {"notify.friend_accepted.body", "%{name} accepted your Friend request", "%{name} accepterade din vänförfrågan",
+     "%{name} a accepté votre demande d'ami", "%{name} aceitou o seu pedido de amizade",
+     "%{name} ha accettato la tua richiesta di amicizia"},
+    {"notify.friend_accepted.title", "Friend request accepted", "Vänförfrågan accepterad", "Demande d'ami acceptée",
+     "Pedido de amizade aceite", "Richiesta di amicizia accettata"},
+    {"notify.invited.title", "Invitation", "Inbjudan", "Invitation", "Convite", "Invito"},
+    {"notify.open_begun.body", "Your %{game} has begun.", "Ditt spel %{game} har börjat.",
+     "Votre partie de %{game} a commencé.", "O seu jogo de %{game} começou.",
+     "La tua partita di %{game} è iniziata."},
+    {"notify.open_begun.title", "Someone took your open seat", "Någon tog din lediga plats",
+     "Quelqu'un a pris votre place libre", "Alguém ocupou o seu lugar livre", "Qualcuno ha preso il tuo posto libero"},
+    {"notify.turn.body", "%{game} with %{with}", "%{game} med %{with}", "%{game} avec %{with}",
+     "%{game} com %{with}", "%{game} con %{with}"},
+    {"notify.turn.title", "Your turn", "Din tur", "À vous de jouer", "A sua vez", "Tocca a te"},
     {"settings.badge", "Count on the app icon", "Antal på appikonen", "Nombre sur l'icône de l'app",
      "Contagem no ícone da app", "Numero sull'icona dell'app"},
     {"settings.badge.blocked",

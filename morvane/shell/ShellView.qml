@@ -4,6 +4,7 @@ import Morvane.Kit
 import "../update"
 import "../dashboard"
 import "../game_screen"
+import "../header"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -17,10 +18,27 @@ Rectangle {
     readonly property string kind: shell ? shell.pageKind : ""
     readonly property string page: shell ? shell.page : ""
 
+    // Every page but the sign-in view has the header bar above it.
+    Header {
+        id: headerBar
+        visible: view.shell !== null && view.kind !== "sign-in"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: visible ? implicitHeight : 0
+        z: 1
+        header: view.shell.header
+        updateView: view.shell.updateHeader
+        gameScreen: view.shell.gameScreen
+    }
+
     Item {
         id: body
         objectName: view.kind === "named" ? view.shell.pageId : ""
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: headerBar.bottom
+        anchors.bottom: parent.bottom
         Loader {
             anchors.fill: parent
             sourceComponent: view.kind === "signing-in" ? signingIn
@@ -34,13 +52,22 @@ Rectangle {
         }
     }
 
-    Toasts { anchors.fill: parent; shell: view.shell }
+    // Below the header bar, so that it never covers a toast.
+    Toasts {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: headerBar.bottom
+        anchors.bottom: parent.bottom
+        z: 2
+        shell: view.shell
+    }
 
     Component { id: empty; Item {} }
     Component { id: gameScreen; GameScreen { screen: view.shell.gameScreen } }
     Component { id: signingIn; SigningInPage { shell: view.shell } }
     Component { id: players; PlayersPage { shell: view.shell } }
     Component { id: whatsNew; WhatsNewPage { shell: view.shell } }
-    Component { id: update; UpdateScreen { view: view.shell.updateScreen } }
+    // Inside the screen `view` names its own property, so the shell is reached from the body.
+    Component { id: update; UpdateScreen { view: body.parent.shell.updateScreen } }
     Component { id: dashboard; DashboardPage { board: view.shell.dashboard; shell: view.shell } }
 }

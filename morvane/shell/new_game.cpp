@@ -11,6 +11,7 @@
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/games/registry.h"
 #include "morvane/pictures/pictures.h"
+#include "morvane/shell/after_name.h"
 #include "morvane/shell/shell.h"
 #include "morvane/texts/app_texts.h"
 
@@ -21,8 +22,6 @@ namespace {
 using morvane_api::client::Result;
 using Json = morvane_api::json::Json;
 using types::Seat;
-
-bool is_open(const Seat& seat) { return std::holds_alternative<Seat::Open>(seat.kind); }
 
 constexpr types::Character characters[] = {types::Character::Wren, types::Character::Bramble,
                                            types::Character::Sorrel};
@@ -232,8 +231,7 @@ void Shell::start_selected() {
             notify();
             return;
         }
-        create_game(type->key, with_role(type->key, std::move(seats), ng->marked_choice), std::move(*options),
-                    std::nullopt);
+        create_game(type->key, with_role(type->key, std::move(seats), ng->marked_choice), std::move(*options));
         return;
     }
 
@@ -287,12 +285,12 @@ void Shell::start_selected() {
         notify();
         return;
     }
-    create_game(type->key, std::move(seats), std::move(*options), std::nullopt);
+    create_game(type->key, std::move(seats), std::move(*options));
 }
 
 void Shell::start_alone(const std::string& game_type) {
     if (!session_.own_player) return;
-    create_game(game_type, {Seat{Seat::Player{session_.own_player->id}}}, Json::object(), std::nullopt);
+    create_game(game_type, {Seat{Seat::Player{session_.own_player->id}}}, Json::object());
 }
 
 void Shell::start_with(const std::string& friend_id) {
@@ -318,25 +316,24 @@ void Shell::start_with_anyone(const std::string& game_type, Json options) {
     const std::size_t n = type ? std::max<std::size_t>(2, type->min_players) : 2;
     std::vector<Seat> seats{Seat{Seat::Player{s.own_player->id}}};
     seats.resize(n, Seat{Seat::Open{true}});
-    create_game(game_type, std::move(seats), std::move(options), std::nullopt);
+    create_game(game_type, std::move(seats), std::move(options));
 }
 
-void Shell::create_game(std::string game_type, std::vector<Seat> seats, Json options,
-                        std::optional<std::string> follows) {
-    auto& s = session_;
-    if (!s.own_player) return;
-    const bool open = std::ranges::any_of(seats, is_open);
-    if (s.name_pending && open) {
-        // Sent once the player has chosen a name; a later deferred start replaces it.
-        s.after_name = [this, game_type, seats, options] { create_game(game_type, seats, options, std::nullopt); };
-        go_home();
-        notify();
+void Shell::send_create(const AfterName::Create& game) { post_create(game, std::nullopt); }
+
+void Shell::play_again(std::string game_type, std::vector<Seat> seats, Json options, std::string follows) {
+    // An open game starts when its seats are taken, so it follows no earlier game.
+    if (has_open_seat(seats) || follows.empty()) {
+        create_game(std::move(game_type), std::move(seats), std::move(options));
         return;
     }
-    if (starting()) return;
-    auto request = types::CreateGameRequest::seating(game_type, seats, options);
-    // An open game starts when its seats are taken, so it follows no earlier game.
-    if (follows && !open) request.follows = *follows;
+    post_create({std::move(game_type), std::move(seats), std::move(options)}, std::move(follows));
+}
+
+void Shell::post_create(const AfterName::Create& game, std::optional<std::string> follows) {
+    if (!session_.own_player || starting()) return;
+    auto request = types::CreateGameRequest::seating(game.game_type, game.seats, game.options);
+    if (follows) request.follows = *follows;
     run_start(client_.post<types::OpenAnswer>("/games", request), [this](Result<types::OpenAnswer> answer) {
         auto& s = session_;
         if (!answer) {
@@ -390,7 +387,7 @@ void Shell::seat_open_computer(const std::string& game_id, const std::string& st
 void Shell::watch_play_again(game_screen::GameScreen& screen) {
     session_.game_screen_subscriptions.emplace_back(
         connect(&screen, &game_screen::GameScreen::play_again, this, [this](const game_screen::PlayAgain& e) {
-            create_game(e.game_type, e.seats, e.options, e.follows.empty() ? std::nullopt : std::optional(e.follows));
+            play_again(e.game_type, e.seats, e.options, e.follows);
         }));
 }
 

@@ -15,6 +15,7 @@
 #include "morvane-kit/ui/wording.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/header/header.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/looking.h"
 #include "morvane/start/service.h"
@@ -94,6 +95,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     update_header_ = std::make_unique<update::UpdateHeaderView>(*update_);
     whats_new_card_ = std::make_unique<update::WhatsNewCard>(context);
     dashboard_ = std::make_unique<dashboard::Dashboard>(*this);
+    make_header();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -549,9 +551,14 @@ void Shell::renamed(std::string name) {
         if (p.id == s.own_player->id) p.name = name;
     close_new_game();
     load_games();
-    if (auto after = std::exchange(s.after_name, {})) {
+    if (auto after = std::exchange(s.after_name, std::nullopt)) {
         go_home();
-        after();
+        if (auto* take = std::get_if<AfterName::Take>(&after->action)) {
+            take_open(std::move(take->game_id));
+        } else {
+            auto& game = std::get<AfterName::Create>(after->action);
+            create_game(std::move(game.game_type), std::move(game.seats), std::move(game.options));
+        }
     }
     notify();
 }
@@ -964,6 +971,7 @@ void register_qml_types() {
     static const bool done = [] {
         qmlRegisterUncreatableType<Shell>("Morvane", 1, 0, "Shell", "made by the start-up");
         dashboard::register_qml_types();
+        header::register_qml_types();
         return true;
     }();
     (void)done;

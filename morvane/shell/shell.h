@@ -52,9 +52,11 @@
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
 #include "morvane/new_game/new_game.h"
+#include "morvane/notifications/badge.h"
 #include "morvane/notifications/notes.h"
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
+#include "morvane/shell/after_name.h"
 #include "morvane/shell/lists.h"
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
@@ -69,6 +71,10 @@ class Dashboard;
 }
 namespace morvane::game_screen {
 class GameScreen;
+}
+namespace morvane::header {
+class Header;
+class FilterRow;
 }
 
 namespace morvane::shell {
@@ -165,6 +171,10 @@ class Shell : public RootView {
     Q_PROPERTY(QString windowTitle READ window_title NOTIFY changed)
     Q_MOC_INCLUDE("morvane/dashboard/dashboard.h")
     Q_MOC_INCLUDE("morvane/game_screen/game_screen.h")
+    // The header bar and the dashboard's filter row.
+    Q_PROPERTY(morvane::header::Header* header READ header_view CONSTANT)
+    Q_PROPERTY(morvane::header::FilterRow* filterRow READ filter_row CONSTANT)
+    Q_MOC_INCLUDE("morvane/header/header.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -209,7 +219,11 @@ public:
         std::optional<bool> game_emails;
 
         // What waits for a chosen name (taking a seat, starting a game).
-        std::function<void()> after_name;
+        std::optional<AfterName> after_name;
+        // The operators' views of invite and contact requests, once made: each gives
+        // its card for the operator flag, or none.
+        std::function<std::optional<QVariantMap>(bool)> invite_requests;
+        std::function<std::optional<QVariantMap>(bool)> contact_requests;
 
         friends::Circle circle;
 
@@ -310,6 +324,10 @@ public:
         TaskSlot refusals_task;
         TaskSlot refresh_timer_task;
         std::map<std::string, TaskSlot> again_task;  // by game id
+
+        // Raised by one when a check finds more games waiting than before; the
+        // your-turn button glows once for each new value.
+        std::uint32_t turn_pulse = 0;
 
         // ---- the new-game setup (new_game.cpp)
         std::unique_ptr<new_game::NewGame> new_game;
@@ -459,6 +477,19 @@ public:
     void escape();
     dashboard::Dashboard* dashboard_view() const { return dashboard_.get(); }
 
+    // ---- what a chosen name holds back, and the update panel of a row
+    // Taking an open seat and starting a game: while a name is needed each is put
+    // aside and the shell goes home; a game without open seats starts at once.
+    void take_open(std::string game_id);
+    void create_game(std::string game_type, std::vector<types::Seat> seats, morvane_api::json::Json options);
+    // Puts the action aside when a name is needed (replacing one held); whether it did.
+    bool hold_for_name(AfterName action);
+    // The requests themselves; later work gives them their bodies.
+    virtual void send_take(const std::string& game_id);
+    virtual void send_create(const AfterName::Create& game);
+    // A row whose game type needs a newer app opens the update panel.
+    void open_update_panel();
+
     // ---- presence, admin, language, window memory
     void set_online(std::set<std::string> online);
     void admin_refused(const Error& error);
@@ -481,6 +512,15 @@ public:
     // A toast's action button, and its close control.
     Q_INVOKABLE void toast_action(const QString& key);
     Q_INVOKABLE void dismiss_toast(const QString& key);
+
+    // ---- notifications (notifications.cpp)
+    // Keeps the newest snapshot and routes its fresh notes: shown on the desktop and kept
+    // in desktop_notes, or queued in turn_notes for the next toast pass. The first
+    // snapshot after sign-in notifies nothing.
+    void route_notes(notify::Seen now);
+    // What the launcher count adds up: the player's seated games and circle; none while
+    // nobody is signed in or the "badge" switch is off.
+    std::optional<badge::Parts> badge_parts() const;
 
     // ---- background work
     // Runs `call` in `slot`: the result reaches `apply` only while the task is still
@@ -574,13 +614,45 @@ public:
     // The "Play with anyone" button: the chosen options, or none when they fail.
     void play_with_anyone();
     void start_with_anyone(const std::string& game_type, morvane_api::json::Json options);
-    void create_game(std::string game_type, std::vector<types::Seat> seats, morvane_api::json::Json options,
-                     std::optional<std::string> follows);
+    // A rematch: it follows the finished game unless a seat is open, which waits for
+    // takers and so follows nothing.
+    void play_again(std::string game_type, std::vector<types::Seat> seats, morvane_api::json::Json options,
+                    std::string follows);
+    // The create request of a start, under the start guard.
+    void post_create(const AfterName::Create& game, std::optional<std::string> follows);
     void seat_open_computer(const std::string& game_id, const std::string& strength);
     void now_waiting(types::WaitingGame game);
 
     // The per-turn steps, run once just before each changed(), before QML reads anything.
     void settle() override;
+
+    // ---- the header bar and the filter row (header.cpp)
+    header::Header* header_view() const { return header_.get(); }
+    header::FilterRow* filter_row() const { return filter_row_.get(); }
+    // The player's games in play, then the finished ones, before any filter.
+    Games filter_games() const;
+    // The clock the header's glow reads.
+    const morvane_kit::Clock& steady() const;
+    // An entry of the your-turn list: the list closes and its game opens.
+    void open_waiting(std::size_t index);
+    // The list's last entry: home, with the your-turn section alone, saved.
+    void see_all_waiting();
+    // A press outside the your-turn place closes an open list.
+    void press_outside_waiting();
+    void show_own_profile();
+    // The account menu's version row: home, with what's new in front.
+    void show_whats_new();
+    void check_now();
+    // The filter row's choices; each is saved at once.
+    void set_type_filter(std::optional<std::string> key);
+    void set_friend_filter(std::optional<std::string> player_id);
+    void clear_filters();
+    // The start card's kind switch: stored, and the start flow's pick goes.
+    void choose_card_kind(CardKind kind);
+    // The start card's list and grid buttons.
+    void choose_card_list(bool list);
+    // A star button: the type's star set at the wall clock's time, or taken away.
+    void toggle_star(std::string_view game_type);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -670,6 +742,11 @@ private:
     std::vector<morvane_kit::Subscription> observers_;
     // Last: it reads the shell while it lives.
     std::unique_ptr<dashboard::Dashboard> dashboard_;
+
+    // The header bar and the filter row read the shell too.
+    void make_header();
+    std::unique_ptr<header::Header> header_;
+    std::unique_ptr<header::FilterRow> filter_row_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

@@ -68,6 +68,11 @@ struct GameScreenProbe {
     static std::vector<types::Strength>& strengths(GameScreen& s) { return s.strengths_; }
     static std::uint64_t draft_generation(GameScreen& s) { return s.draft_generation_; }
     static std::optional<QString>& error(GameScreen& s) { return s.error_; }
+    static TaskSlot& chat_task(GameScreen& s) { return s.chat_task_; }
+    static TaskSlot& older_task(GameScreen& s) { return s.older_task_; }
+    static TaskSlot& post_task(GameScreen& s) { return s.post_task_; }
+    static bool extend_queued(GameScreen& s) { return s.extend_queued_; }
+    static chat::Chat& chat(GameScreen& s) { return s.chat_.chat(); }
 };
 
 }  // namespace morvane::game_screen
@@ -245,6 +250,9 @@ struct Fixture {
         // The follow-up loads answer nothing to show unless a test says otherwise.
         server.answer("GET", "/games/g-1/replay", ok(Json{{"players", players()}, {"steps", Json::array()}}));
         server.answer("GET", "/games/g-1/reports", ok(Json{{"reported", Json::array()}}));
+        // The chat of a game with one is fetched with every state: an empty one.
+        server.answer("GET", "/games/g-1/chat", ok(Json::object()));
+        server.answer("GET", "/games/g-41/chat", ok(Json::object()));
         // No catch-up walks unless a test allows animations.
         desk.motion.reduce = true;
         morvane_kit::text::set_language("en");

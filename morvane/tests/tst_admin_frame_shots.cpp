@@ -37,11 +37,6 @@ Window {
         anchors.fill: parent
         admin: window.admin
         onBack: window.backs += 1
-        // Stands in for the service report, so the dimming shows.
-        Card {
-            width: parent.width; height: 96
-            Text { anchors.centerIn: parent; text: "Service report"; color: Theme.ink; font.pixelSize: Theme.rem * 1.25 }
-        }
     }
 }
 )";

@@ -336,6 +336,38 @@ private slots:
         QVERIFY(!admin.back());
     }
 
+    // The report waits for the statistics; the sections show what has loaded, in the
+    // page's order, and only for the whole service.
+    void the_statistics_area_follows_the_mode() {
+        Page p;
+        Admin& admin = p.open();
+        QVERIFY(admin.report_blocks().empty());
+        p.settle();
+        const auto labels = [](const Blocks& blocks) {
+            QStringList out;
+            for (const auto& b : blocks)
+                if (const auto* l = std::get_if<LabelBlock>(&b)) out << QString::fromStdString(l->text);
+            return out;
+        };
+        // Empty records: the day sections stay away, all but the strangers'.
+        QCOMPARE(labels(admin.section_blocks()), (QStringList{"STRANGERS, LAST 30 DAYS", "SETTINGS IN USE"}));
+        QCOMPARE(int(admin.report_blocks().size()), 12);
+        QCOMPARE(admin.sections_look().size(), int(admin.section_blocks().size()));
+        admin.pickGame("chess");
+        QVERIFY(admin.section_blocks().empty());
+        QCOMPARE(labels(admin.report_blocks()).first(), QString("0 GAMES STARTED IN THE LAST 30 DAYS"));
+        admin.backToReport();
+        QCOMPARE(labels(admin.report_blocks()).first(), QString("RIGHT NOW"));
+        // The drawn lists follow, and a change elsewhere on the page leaves their rows be.
+        QCOMPARE(admin.sections_model()->count(), int(admin.section_blocks().size()));
+        QCOMPARE(admin.report_model()->count(), 12);
+        QSignalSpy changed(admin.report_model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy moved(admin.sections_model(), &QAbstractItemModel::rowsRemoved);
+        admin.setFinderText("K7Q2");
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(moved.count(), 0);
+    }
+
     void a_page_can_open_on_a_game() {
         Page p;
         Admin& admin = p.open("chess");

@@ -2,9 +2,13 @@
 // fake server: games in every section, long and right-to-left names, a stalled row,
 // an own open game, the focused "Waiting" tile with its empty text, the "No games in
 // play" card and the finished section collapsed and expanded; light and dark, at
-// 1280×800 and 900×700. The pictures go to shots/.
+// 1280×800 and 900×700. The pictures go to shots/. A click on the row whose type
+// needs a newer app opens the update panel; an operator's request card stands above
+// the columns.
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -184,6 +188,23 @@ private slots:
         auto* view = shell->dashboard_view();
         if (s.focus) view->stat(QString::fromStdString(*s.focus));
         if (s.expanded) view->toggle_finished();
+        // An operator's request card, drawn by its view's own QML file.
+        QTemporaryDir dir;
+        if (scene == "sections") {
+            const QString qml = dir.filePath("RequestsFixture.qml");
+            QFile file(qml);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("import QtQuick\nimport Morvane.Kit\n"
+                       "Card { property var card; objectName: 'request-card-' + card.name; implicitHeight: 48\n"
+                       "  Text { x: 16; anchors.verticalCenter: parent.verticalCenter; color: Theme.ink;"
+                       " text: card.text } }\n");
+            file.close();
+            session.own_player->admin = true;
+            session.invite_requests = [qml](bool operator_flag) -> std::optional<QVariantMap> {
+                if (!operator_flag) return std::nullopt;
+                return QVariantMap{{"source", QUrl::fromLocalFile(qml)}, {"name", "invite"}, {"text", "2 people ask to join"}};
+            };
+        }
         shell->notify();
 
         QQmlApplicationEngine engine;
@@ -202,9 +223,12 @@ private slots:
             QVERIFY2(find(root, id), id);
         if (scene == "sections") {
             for (const char* id : {"turn-0", "turn-1", "alone-0", "waiting-0", "waiting-1", "open-0", "finished-0",
-                                   "withdraw-open-0", "open-computer-0", "open-computer-1", "row-detail-w1", "replay-0"})
+                                   "withdraw-open-0", "open-computer-0", "open-computer-1", "row-detail-w1", "replay-0",
+                                   "game-row-menu-t1", "row-requests-t1", "row-swipe-t1"})
                 QVERIFY2(find(root, id), id);
             QVERIFY(!find(root, "dashboard-empty")->isVisible());
+            QTRY_VERIFY(find(root, "request-card-invite"));
+            QVERIFY(find(root, "invite-requests")->isVisible());
             // Escape on the page drops the pick.
             session.picked_type = "chess";
             QTRY_VERIFY(window->activeFocusItem());
@@ -238,6 +262,24 @@ private slots:
                                             .arg(size.width())
                                             .arg(size.height())
                                             .arg(dark ? "dark" : "light"))));
+        if (scene == "rows") {
+            // The row whose type needs a newer app opens the update panel, not its game.
+            auto* dimmed = find(root, "turn-1");
+            QTest::mouseClick(window, Qt::LeftButton, {}, dimmed->mapToScene(QPointF(dimmed->width() / 2, 20)).toPoint());
+            QTRY_VERIFY(shell->update().shown());
+            QVERIFY(!shell->open_screen());
+            // The panel reads the shell's update screen.
+            QTRY_VERIFY(find(root, "page-update"));
+            auto* loader = find(root, "page-update")->childItems().value(0);
+            QVERIFY(loader && !loader->childItems().isEmpty());
+            QVERIFY(loader->childItems().at(0)->property("view").value<QObject*>());
+            QTest::qWait(50);
+            QVERIFY(window->grabWindow().save(QDir(MORVANE_SHOTS_DIR)
+                                                  .filePath(QString("dashboard-update-panel-%1x%2-%3.png")
+                                                                .arg(size.width())
+                                                                .arg(size.height())
+                                                                .arg(dark ? "dark" : "light"))));
+        }
         shell->set_window(nullptr);
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }

@@ -1,7 +1,8 @@
 // The dashboard's view model over the shell's lists, loaded from the fake server in
 // the server's wire form: which section each game joins, the tiles and their clicks
 // with the saved filters, the headings, the empty-state card, the finished limit and
-// its button, the welcome line, "reload-games", Escape, and a reload that changes one
+// its button, the welcome line, "reload-games", Escape, a row's click (its game, or
+// the update panel), the operators' request cards, and a reload that changes one
 // game changing one row in place.
 
 #include <QSignalSpy>
@@ -71,7 +72,8 @@ Json waiting(const std::string& id, std::string type = "chess") {
 
 const QByteArray TYPES = R"({
   "chess":{"key":"chess","name":"Chess","description":"","min_players":2,"max_players":2},
-  "go":{"key":"go","name":"Go","description":"","min_players":2,"max_players":2}})";
+  "go":{"key":"go","name":"Go","description":"","min_players":2,"max_players":2},
+  "reversi":{"key":"reversi","name":"Reversi","description":"","min_players":2,"max_players":2,"answer":"update"}})";
 
 QStringList keys(const KeyedListModel* model) {
     QStringList out;
@@ -397,6 +399,80 @@ private slots:
         QCOMPARE(home.session().picked_type, std::nullopt);
         QVERIFY(!home.session().reveal_pick);
         QVERIFY(shell_changed.wait(1000));
+    }
+
+    void a_row_click_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("opens");  // "game", "update" or nothing
+        QTest::newRow("playable: its game") << "p" << "chess" << "game";
+        QTest::newRow("type needs a newer app: the update panel") << "u" << "reversi" << "update";
+        QTest::newRow("unavailable") << "n" << "chess" << "";
+        QTest::newRow("type this version lacks") << "k" << "noughts" << "";
+        QTest::newRow("type changed since drawn") << "p" << "go" << "";
+        QTest::newRow("gone since drawn") << "x" << "chess" << "";
+    }
+    void a_row_click() {
+        QFETCH(QString, id);
+        QFETCH(QString, type);
+        QFETCH(QString, opens);
+        Home home;
+        QVERIFY(home.load({game("p", {{"current_player", "me"}}), game("u", {{"current_player", "me"}}, "reversi"),
+                           game("n", {{"unavailable", {{"code", "gone"}}}}), game("k", Json::object(), "noughts")}));
+        home.session().whats_new_shown = true;
+        home.view()->open(id, type);
+        QCOMPARE(home.shell->open_screen() != nullptr, opens == "game");
+        QCOMPARE(home.shell->update().shown(), opens == "update");
+        QCOMPARE(home.session().whats_new_shown, opens.isEmpty());
+    }
+
+    void request_cards_data() {
+        QTest::addColumn<bool>("invite_view");
+        QTest::addColumn<bool>("invite_card");
+        QTest::addColumn<bool>("contact_view");
+        QTest::addColumn<bool>("contact_card");
+        QTest::addColumn<QString>("who");  // "operator", "player" or "signed out"
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no invite view: nothing, whatever the contacts have")
+            << false << false << true << true << "operator" << QStringList{};
+        QTest::newRow("both views, neither with requests") << true << false << true << false << "operator" << QStringList{};
+        QTest::newRow("invite requests alone") << true << true << false << false << "operator" << QStringList{"invite"};
+        QTest::newRow("contact requests alone") << true << false << true << true << "operator" << QStringList{"contact"};
+        QTest::newRow("both, invites first") << true << true << true << true << "operator"
+                                             << QStringList{"invite", "contact"};
+        QTest::newRow("a player who is no operator") << true << true << true << true << "player"
+                                                     << QStringList{"invite", "contact"};
+        QTest::newRow("signed out") << true << true << false << false << "signed out" << QStringList{"invite"};
+    }
+    void request_cards() {
+        QFETCH(bool, invite_view);
+        QFETCH(bool, invite_card);
+        QFETCH(bool, contact_view);
+        QFETCH(bool, contact_card);
+        QFETCH(QString, who);
+        QFETCH(QStringList, shown);
+        Home home;
+        QVERIFY(home.load({}));
+        std::vector<bool> flags;
+        const auto view = [&](bool has, QString name) {
+            return [&flags, has, name](bool operator_flag) -> std::optional<QVariantMap> {
+                flags.push_back(operator_flag);
+                if (!has) return std::nullopt;
+                return QVariantMap{{"source", "qrc:/" + name + ".qml"}, {"name", name}};
+            };
+        };
+        if (invite_view) home.session().invite_requests = view(invite_card, "invite");
+        if (contact_view) home.session().contact_requests = view(contact_card, "contact");
+        if (who == "operator") home.session().own_player->admin = true;
+        if (who == "signed out") home.session().own_player.reset();
+        flags.clear();
+        home.draw();
+        QStringList names;
+        for (const auto& card : home.view()->request_cards()) names << card.toMap().value("name").toString();
+        QCOMPARE(names, shown);
+        // Each view is asked with the operator flag, and only with an invite view.
+        QCOMPARE(flags.size(), std::size_t(invite_view ? 1 + contact_view : 0));
+        for (const bool f : flags) QCOMPARE(f, who == "operator");
     }
 
     void a_reload_that_changes_one_game_changes_one_row() {

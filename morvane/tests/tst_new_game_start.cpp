@@ -299,7 +299,7 @@ private slots:
         d.s->name_pending = true;
         // Without an open seat the start goes at once.
         d.f.server.answer("POST", "/games", data(game_answer()));
-        d.shell->create_game("chess", {Seat{Seat::Player{"p1"}}, Seat{Seat::Player{"p2"}}}, Json::object(), std::nullopt);
+        d.shell->create_game("chess", {Seat{Seat::Player{"p1"}}, Seat{Seat::Player{"p2"}}}, Json::object());
         QTRY_COMPARE(d.posts().size(), 1);
         QTRY_VERIFY(!d.shell->starting());
         d.f.server.answer("POST", "/games", data(WAITING));

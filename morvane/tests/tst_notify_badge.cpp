@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "morvane-kit/tests/log_capture.h"
 #include "morvane/notifications/badge.h"
 
 namespace types = morvane_api::types;
@@ -85,6 +86,49 @@ private slots:
         const auto a = game({"me", "p2"}, {}, 0xffffffffu);
         const auto b = game({"me", "p2"}, {}, 2);
         QCOMPARE(morvane::badge::parts({&a, &b}, "me", {}).chats, 1u);
+    }
+
+    // Each step: parts as "turns chats requests friend_chats", "off" (no player or the
+    // switch off) or "forget"; what went to the launcher after all steps.
+    void sends_a_total_only_when_it_changed_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<uint>>("sent");
+        QTest::newRow("first, even 0") << QStringList{"off"} << QList<uint>{0};
+        QTest::newRow("repeats held back") << QStringList{"1 2 0 0", "0 3 0 0", "1 2 0 0"} << QList<uint>{3};
+        QTest::newRow("each change") << QStringList{"1 0 0 0", "1 1 0 0", "0 0 0 0"} << QList<uint>{1, 2, 0};
+        QTest::newRow("switch off sends 0 once") << QStringList{"2 0 1 0", "off", "off"} << QList<uint>{3, 0};
+        QTest::newRow("forgotten after a load: equal sent again")
+            << QStringList{"1 0 0 0", "forget", "1 0 0 0", "1 0 0 0"} << QList<uint>{1, 1};
+    }
+    void sends_a_total_only_when_it_changed() {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<uint>, sent);
+        QList<uint> got;
+        morvane::badge::Count count([&](std::uint32_t n) { got << n; });
+        for (const QString& step : steps) {
+            if (step == "forget") {
+                count.forget();
+                continue;
+            }
+            std::optional<Parts> parts;
+            if (step != "off") {
+                const QStringList n = step.split(' ');
+                parts = Parts{n[0].toUInt(), n[1].toUInt(), n[2].toUInt(), n[3].toUInt()};
+            }
+            count.sync(parts);
+        }
+        QCOMPARE(got, sent);
+    }
+
+    void logs_each_total_it_sends() {
+        log_capture::Capture logs;
+        morvane::badge::Count count([](std::uint32_t) {});
+        QVERIFY(count.sync(Parts{.turns = 2, .chats = 5, .requests = 1, .friend_chats = 3}));
+        QVERIFY(!count.sync(Parts{.turns = 2, .chats = 5, .requests = 1, .friend_chats = 3}));
+        const auto lines = logs.of("morvane::shell");
+        QCOMPARE(lines.size(), 1u);
+        QCOMPARE(QString::fromStdString(lines[0].text), QString("badge count=11 turns=2 chats=5 requests=1 friend_chats=3"));
+        QCOMPARE(count.sent(), std::optional<std::uint32_t>(11));
     }
 
     void labels_data() {

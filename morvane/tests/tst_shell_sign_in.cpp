@@ -26,6 +26,10 @@ public:
     using Shell::Shell;
     int games_loads = 0;
     void load_games() override { ++games_loads; }
+    std::function<void()> on_take;
+    void send_take(const std::string&) override {
+        if (on_take) on_take();
+    }
 };
 
 QList<morvane_testing::Request> requests_to(const Fixture& f, const QString& path) {
@@ -178,7 +182,8 @@ private slots:
         s.settings_shown = true;
         int ran = 0;
         bool home_first = false;
-        s.after_name = [&] {
+        s.after_name = morvane::shell::AfterName{morvane::shell::AfterName::Take{"g1"}};
+        shell->on_take = [&] {
             ++ran;
             home_first = !ShellProbe::session(*shell).settings_shown;
         };

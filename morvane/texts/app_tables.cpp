@@ -32,8 +32,16 @@ std::span<const texts::Table> text_tables();
 }
 namespace morvane::admin {
 std::span<const texts::Table> text_tables();
+std::span<const texts::Table> section_text_tables();
 }
 namespace morvane::seats {
+std::span<const texts::Table> text_tables();
+}
+namespace morvane::chat_panes {
+std::span<const texts::Table> text_tables();
+}
+
+namespace morvane::header {
 std::span<const texts::Table> text_tables();
 }
 namespace morvane::new_game {
@@ -128,7 +136,10 @@ std::span<const Feature> features() {
         {"sign_in", sign_in_window::text_tables()},
         {"notifications", notify::text_tables()},
         {"admin", admin::text_tables()},
+        {"admin_sections", admin::section_text_tables()},
         {"seats", seats::text_tables()},
+        {"chat_panes", chat_panes::text_tables()},
+        {"header", header::text_tables()},
         {"new_game", new_game::text_tables()},
     };
     return all;

@@ -1,5 +1,7 @@
 #include "protocols/chess/src/lib/texts.h"
 
+#include "morvane-kit/text/wording.h"
+
 namespace chess {
 
 namespace {
@@ -187,7 +189,7 @@ const morvane_kit::text::Table& table() {
 }  // namespace
 
 std::string text(std::string_view key, std::string_view language) {
-    return std::string(table().find(key, language).value_or(key));
+    return morvane_kit::text::text_in(table(), key, language);
 }
 
 std::optional<std::string_view> lookup_now(std::string_view key) {
@@ -195,8 +197,7 @@ std::optional<std::string_view> lookup_now(std::string_view key) {
 }
 
 std::string text_now(std::string_view key, std::initializer_list<morvane_kit::text::Value> values) {
-    const std::string found(lookup_now(key).value_or(key));
-    return values.size() == 0 ? found : morvane_kit::text::fill(found, values);
+    return morvane_kit::text::text_now_in(table(), key, values);
 }
 
 std::vector<std::string_view> text_keys() { return table().keys(); }

@@ -1,5 +1,7 @@
 #include "protocols/kilnbrook/src/lib/texts.h"
 
+#include "morvane-kit/text/wording.h"
+
 namespace kilnbrook {
 
 namespace {
@@ -486,12 +488,11 @@ const morvane_kit::text::Table& table() {
 }  // namespace
 
 std::string text(std::string_view key, std::string_view language) {
-    return std::string(table().find(key, language).value_or(key));
+    return morvane_kit::text::text_in(table(), key, language);
 }
 
 std::string text_now(std::string_view key, std::initializer_list<morvane_kit::text::Value> values) {
-    const std::string found = text(key, morvane_kit::text::language());
-    return values.size() == 0 ? found : morvane_kit::text::fill(found, values);
+    return morvane_kit::text::text_now_in(table(), key, values);
 }
 
 std::vector<std::string_view> text_keys() { return table().keys(); }

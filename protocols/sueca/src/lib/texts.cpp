@@ -1,5 +1,7 @@
 #include "protocols/sueca/src/lib/texts.h"
 
+#include "morvane-kit/text/wording.h"
+
 #include "cards/faces.h"
 #include "morvane-kit/settings/apply.h"
 
@@ -271,8 +273,7 @@ std::string text(std::string_view key, std::string_view language) {
 }
 
 std::string text_now(std::string_view key, std::initializer_list<morvane_kit::text::Value> values) {
-    const std::string found(table().find(key, morvane_kit::text::language()).value_or(key));
-    return values.size() == 0 ? found : morvane_kit::text::fill(found, values);
+    return morvane_kit::text::text_now_in(table(), key, values);
 }
 
 std::string term(std::string_view key) {

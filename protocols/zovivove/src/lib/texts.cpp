@@ -1,5 +1,7 @@
 #include "protocols/zovivove/src/lib/texts.h"
 
+#include "morvane-kit/text/wording.h"
+
 namespace zovivove {
 
 namespace {
@@ -167,8 +169,7 @@ std::string text(std::string_view key, std::string_view language) {
 }
 
 std::string text_now(std::string_view key, std::initializer_list<morvane_kit::text::Value> values) {
-    const std::string found = text(key, morvane_kit::text::language());
-    return values.size() == 0 ? found : morvane_kit::text::fill(found, values);
+    return morvane_kit::text::text_now_in(table(), key, values);
 }
 
 std::string counted_now(std::string_view key, std::uint64_t count) {
