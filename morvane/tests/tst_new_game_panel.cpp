@@ -422,6 +422,11 @@ private slots:
 
         QMetaObject::invokeMethod(find(content, "play-anyone"), "clicked");
         QTRY_VERIFY(d.shell->starting());
+
+        // Signing out drops the setup while its seats are on screen: the panel empties.
+        d.shell->forget_me();
+        QTRY_VERIFY(!d.panel->shown());
+        QTRY_VERIFY(!find(content, "seat-0"));
     }
 
     void shots_data() {
