@@ -37,7 +37,9 @@ std::vector<Seat> with_role(std::string_view game_type, std::vector<Seat> seats,
 
 // ---- the setup
 
-void Shell::close_new_game() { session_.new_game.reset(); }
+void Shell::close_new_game() {
+    if (session_.new_game) retired_new_games_.push_back(std::move(session_.new_game));
+}
 
 std::size_t Shell::seats_to_fill() const {
     const auto* type = picked();
@@ -47,6 +49,8 @@ std::size_t Shell::seats_to_fill() const {
 }
 
 void Shell::ensure_new_game() {
+    // What was dropped before the last settle has been let go by every view by now.
+    retiring_new_games_ = std::exchange(retired_new_games_, {});
     auto& s = session_;
     const auto* type = picked();
     if (!type || !s.own_player) return;

@@ -634,6 +634,7 @@ void Shell::forget_me() {
     for (const auto& [key, note] : session_.turn_toasts) remove_toast(turn_toast_key(key));
     if (!smoke()) kept_.forget(client_.base());
     client_ = std::move(client_).without_sign_in();
+    close_new_game();
     session_ = Session{};
     publish_toasts();
     notify();

@@ -740,6 +740,10 @@ private:
     QPointer<QQuickWindow> window_;
     routing::Page page_;
     std::vector<morvane_kit::Subscription> observers_;
+    // Setups dropped while views may still draw their pickers, kept through one more
+    // settle so that the views let go of them first (new_game.cpp).
+    std::vector<std::unique_ptr<new_game::NewGame>> retired_new_games_;
+    std::vector<std::unique_ptr<new_game::NewGame>> retiring_new_games_;
     // Last: it reads the shell while it lives.
     std::unique_ptr<dashboard::Dashboard> dashboard_;
 
