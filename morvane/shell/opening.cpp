@@ -116,6 +116,7 @@ void Shell::subscribe(GameScreen& screen) {
     }));
     // The screen draws itself; what the shell follows of it is the title and presence.
     subs.emplace_back(connect(&screen, &GameScreen::changed, this, [this] { sync_title(); }));
+    watch_play_again(screen);
 }
 
 void Shell::close_game() {
