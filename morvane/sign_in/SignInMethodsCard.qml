@@ -50,6 +50,7 @@ Card {
                 id: row
                 required property var model
                 readonly property var r: model.row
+                readonly property bool removable: r.removable === true
                 Layout.fillWidth: true
                 implicitHeight: (r.kind === "confirm" ? confirm.implicitHeight : plain.implicitHeight) + Theme.rem
                 TopLine {}
@@ -62,9 +63,9 @@ Card {
                     spacing: 0.75 * Theme.rem
                     ColumnLayout {
                         spacing: 0
-                        Layout.fillWidth: row.r.removable
+                        Layout.fillWidth: row.removable
                         Text {
-                            Layout.fillWidth: row.r.removable
+                            Layout.fillWidth: row.removable
                             text: row.r.name ?? ""
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -73,17 +74,17 @@ Card {
                             font.weight: 600
                         }
                         Muted {
-                            Layout.fillWidth: row.r.removable
+                            Layout.fillWidth: row.removable
                             text: row.r.detail ?? ""
                         }
                     }
                     Muted {
-                        visible: !row.r.removable
+                        visible: !row.removable
                         horizontalAlignment: Text.AlignRight
                         text: row.r.rule ?? ""
                     }
                     Button {
-                        visible: row.r.removable === true
+                        visible: row.removable
                         elementId: "sign-in-method-remove-" + row.r.key
                         variant: "ghost"
                         size: "small"
