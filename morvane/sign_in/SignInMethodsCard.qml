@@ -196,7 +196,6 @@ Card {
                     placeholder: card.w.password_hint
                     text: card.model.passwordText
                     onTextEdited: card.model.edit_password(text)
-                    onEnter: (e) => { card.model.save_password(); e.accepted = true }
                 }
                 Button {
                     elementId: "sign-in-method-password-cancel"

@@ -361,10 +361,19 @@ void SignInMethods::settle() {
                            {"key", q(key)},
                            {"question", q(text("sign_in_methods.confirm", {{"method", name(key)}}))}};
     };
-    const bool removable = methods_.size() >= 2;
-    const QString rule = removable ? QString()
-                                   : q(text(passkeys_.empty() ? "sign_in_methods.only" : "sign_in_methods.only_with_passkeys"));
+    // Passkeys do not sign in to this app, so a method listed as one neither counts
+    // towards the two nor is kept back as the last.
+    std::size_t counted = 0;
+    bool any_passkey = !passkeys_.empty();
     for (const auto& m : methods_) {
+        if (types::is_passkey(m.method))
+            any_passkey = true;
+        else
+            ++counted;
+    }
+    const QString rule = q(text(any_passkey ? "sign_in_methods.only_with_passkeys" : "sign_in_methods.only"));
+    for (const auto& m : methods_) {
+        const bool removable = counted >= 2 || types::is_passkey(m.method);
         QVariantMap row = confirming_ == m.method
                               ? confirm_row(m.method)
                               : QVariantMap{{"kind", "method"},
@@ -373,7 +382,7 @@ void SignInMethods::settle() {
                                             {"detail", q(text("sign_in_methods.added",
                                                               {{"day", chat::day_in(m.added_at, setup_.zone)}}))},
                                             {"removable", removable},
-                                            {"rule", rule}};
+                                            {"rule", removable ? QString() : rule}};
         items.push_back({item_key("method " + q(m.method)), std::move(row)});
     }
     for (const auto& p : passkeys_) {

@@ -77,6 +77,9 @@ private slots:
         QTest::newRow("one method and a passkey") << list({google_method}) << list({laptop_passkey}) << false
                                                   << "Needed for the desktop app. Add another before you remove it.";
         QTest::newRow("two methods") << list({password_method, apple_method}) << list({laptop_passkey}) << true << "";
+        QTest::newRow("a passkey listed as a method does not count")
+            << list({password_method, R"({"method":"passkey:k1","added_at":"2026-03-03T10:00:00Z"})"}) << list({}) << false
+            << "Needed for the desktop app. Add another before you remove it.";
     }
     void the_last_method_is_kept() {
         QFETCH(QByteArray, methods);
@@ -90,8 +93,9 @@ private slots:
         QTRY_VERIFY(!c->loading());
         QCOMPARE(row(*c, 0)["removable"].toBool(), removable);
         QCOMPARE(row(*c, 0)["rule"].toString(), rule);
-        // A passkey row can always be removed, also the only one.
-        for (int i = int(c->methods().size()); i < c->rows()->count(); ++i) QVERIFY(row(*c, i)["removable"].toBool());
+        // A passkey can always be removed, also the only one.
+        for (int i = 1; i < c->rows()->count(); ++i)
+            if (row(*c, i)["key"].toString().startsWith("passkey")) QVERIFY(row(*c, i)["removable"].toBool());
     }
 
     void rows_show_names_and_local_days() {
@@ -163,7 +167,6 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, path);
         Card f;
-        f.server.answer_with("DELETE", "/players/me/passkeys/a/b c", [](const auto&) { return empty_answer(); });
         auto c = f.make();
         QTRY_VERIFY(!c->loading());
         f.server.clear();
