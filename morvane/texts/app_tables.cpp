@@ -48,6 +48,10 @@ namespace morvane::header {
 std::span<const texts::Table> text_tables();
 }
 
+namespace morvane::daily {
+std::span<const texts::Table> text_tables();
+}
+
 namespace morvane::texts {
 
 namespace {
@@ -143,6 +147,7 @@ std::span<const Feature> features() {
         {"seats", seats::text_tables()},
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
+        {"daily", daily::text_tables()},
     };
     return all;
 }
