@@ -30,7 +30,7 @@ Flickable {
                 size: 40
                 picture: page.board.logo
                 seed: page.board.gameType
-                label: page.board.title
+                label: page.board.typeName
             }
             Text {
                 Layout.fillWidth: true
@@ -114,6 +114,8 @@ Flickable {
                 }
                 Text {
                     objectName: "daily-loading"
+                    Layout.leftMargin: 0.5 * Theme.rem
+                    Layout.rightMargin: 0.5 * Theme.rem
                     visible: page.board.loading
                     text: page.board.words.loading
                     color: Theme.muted
@@ -129,6 +131,8 @@ Flickable {
                 }
                 Text {
                     objectName: "daily-note"
+                    Layout.leftMargin: 0.5 * Theme.rem
+                    Layout.rightMargin: 0.5 * Theme.rem
                     visible: text !== ""
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap

@@ -30,7 +30,7 @@ Flickable {
                 size: 40
                 picture: page.scores.logo
                 seed: page.scores.gameType
-                label: page.scores.title
+                label: page.scores.typeName
             }
             Text {
                 Layout.fillWidth: true
@@ -112,6 +112,8 @@ Flickable {
                 }
                 Text {
                     objectName: "scores-loading"
+                    Layout.leftMargin: 0.5 * Theme.rem
+                    Layout.rightMargin: 0.5 * Theme.rem
                     visible: page.scores.loading
                     text: page.scores.words.loading
                     color: Theme.muted
@@ -128,6 +130,8 @@ Flickable {
                 }
                 Text {
                     objectName: "scores-empty"
+                    Layout.leftMargin: 0.5 * Theme.rem
+                    Layout.rightMargin: 0.5 * Theme.rem
                     visible: text !== ""
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
@@ -137,6 +141,8 @@ Flickable {
                 }
                 Text {
                     objectName: "scores-standing"
+                    Layout.leftMargin: 0.5 * Theme.rem
+                    Layout.rightMargin: 0.5 * Theme.rem
                     visible: text !== ""
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap

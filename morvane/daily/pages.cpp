@@ -117,13 +117,15 @@ void DailyBoardView::refresh() {
 bool DailyBoardView::open() const { return shell_->session().daily_page.has_value(); }
 
 QString DailyBoardView::title() const {
-    return texts::qtranslate("daily.title", {{"name", shell_->type_title(game_type()).toStdString()}});
+    return texts::qtranslate("daily.title", {{"name", type_name().toStdString()}});
 }
 
 QString DailyBoardView::game_type() const {
     const auto& page = shell_->session().daily_page;
     return page ? q(page->game_type) : QString();
 }
+
+QString DailyBoardView::type_name() const { return shell_->type_title(game_type()); }
 
 QVariant DailyBoardView::logo() const {
     const auto& page = shell_->session().daily_page;
@@ -212,13 +214,15 @@ void HighScoresView::refresh() {
 bool HighScoresView::open() const { return shell_->session().scores_page.has_value(); }
 
 QString HighScoresView::title() const {
-    return texts::qtranslate("score.title", {{"name", shell_->type_title(game_type()).toStdString()}});
+    return texts::qtranslate("score.title", {{"name", type_name().toStdString()}});
 }
 
 QString HighScoresView::game_type() const {
     const auto& page = shell_->session().scores_page;
     return page ? q(page->game_type) : QString();
 }
+
+QString HighScoresView::type_name() const { return shell_->type_title(game_type()); }
 
 QVariant HighScoresView::logo() const {
     const auto& page = shell_->session().scores_page;

@@ -62,6 +62,7 @@ class DailyBoardView : public morvane_kit::ViewModel {
     Q_PROPERTY(bool open READ open NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString gameType READ game_type NOTIFY changed)
+    Q_PROPERTY(QString typeName READ type_name NOTIFY changed)
     Q_PROPERTY(QVariant logo READ logo NOTIFY changed)
     Q_PROPERTY(QString dayLabel READ day_label NOTIFY changed)
     Q_PROPERTY(QString solved READ solved NOTIFY changed)
@@ -77,6 +78,8 @@ public:
     bool open() const;
     QString title() const;
     QString game_type() const;
+    // The type as the player calls it.
+    QString type_name() const;
     QVariant logo() const;
     QString day_label() const;
     // "12 solved" once the board is there; empty before.
@@ -103,6 +106,7 @@ class HighScoresView : public morvane_kit::ViewModel {
     Q_PROPERTY(bool open READ open NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString gameType READ game_type NOTIFY changed)
+    Q_PROPERTY(QString typeName READ type_name NOTIFY changed)
     Q_PROPERTY(QVariant logo READ logo NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString empty READ empty NOTIFY changed)
@@ -117,6 +121,8 @@ public:
     bool open() const;
     QString title() const;
     QString game_type() const;
+    // The type as the player calls it.
+    QString type_name() const;
     QVariant logo() const;
     bool loading() const;
     // "No Player has played…" for a board without rows; empty otherwise.

@@ -122,10 +122,8 @@ private slots:
         DailyBoard board{.game_type = "sudoku", .day = "2026-12-30", .solved = empty ? 0u : 41u};
         if (!empty)
             board.rows = {drow(1, "p1", "Ann Berg", 212), drow(2, "me", "Mia Lund", 180),
-                          drow(3, "p3", "Bartholomew Fitzgerald-Worthington the Third", 0),
+                          drow(3, "p3", "Bartholomew Fitzgerald-Worthington of Lower Little Hamptonshire-upon-Avon", 0),
                           drow(4, "p4", "Cy", -3)};
-        else
-            board.you = DailyStanding{0, 0};
         s.daily_page = DailyPage{"sudoku", "2026-12-30", board};
         shell->notify();
 
