@@ -199,7 +199,7 @@ private slots:
         QTest::addColumn<double>("average");
         QTest::addColumn<QString>("total_text");
         QTest::addColumn<QString>("average_text");
-        QTest::newRow("positive total") << "en" << qint64(5) << 1.25 << "+5" << "1.2";
+        QTest::newRow("positive total") << "en" << qint64(5) << 2.25 << "+5" << "2.2";
         QTest::newRow("zero stays zero") << "en" << qint64(0) << 0.0 << "0" << "0";
         QTest::newRow("negative") << "en" << qint64(-3) << -0.5 << "-3" << "-0.5";
         QTest::newRow("whole average") << "en" << qint64(12) << 3.0 << "+12" << "3";
