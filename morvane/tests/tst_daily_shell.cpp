@@ -11,6 +11,7 @@
 
 #include "morvane-kit/tests/log_capture.h"
 #include "morvane-kit/text/text.h"
+#include "morvane/daily/pages.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/tests/shell_fixture.h"
 
@@ -293,6 +294,27 @@ private slots:
         QTRY_VERIFY(!s.daily_task.running());
         QVERIFY(s.daily_page && !s.daily_page->board);
         QVERIFY(s.error_toast.has_value() || !shell->toast_list().empty());
+    }
+
+    void unreadable_rows_keep_both_pages_loading() {
+        Fixture f;
+        f.server.answer("GET", "/game-types/sudoku/daily-board",
+                        data(R"({"game_type":"sudoku","day":"2026-12-31","rows":[{"rank":"first"}]})"));
+        f.server.answer("GET", "/game-types/sudoku/high-score-boards", data("[{}]"));
+        f.server.answer("POST", "/high-score-board", data(R"({"game_type":"sudoku","rows":[{"total":"lots"}]})"));
+        auto shell = ready(f);
+        auto& s = ShellProbe::session(*shell);
+        shell->open_daily_board("sudoku");
+        QTRY_VERIFY(!s.daily_task.running());
+        QVERIFY(s.daily_page && !s.daily_page->board);
+        QTRY_VERIFY(s.error_toast.has_value() || !shell->toast_list().empty());
+        shell->close_daily_board();
+        s.error_toast.reset();
+        shell->open_scores("sudoku", Json::object());
+        QTRY_COMPARE(requests_to(f, "/high-score-board"), 1);
+        QTRY_VERIFY(!s.scores_task.running());
+        QVERIFY(s.scores_page && !s.scores_page->board);
+        QTRY_VERIFY(shell->high_scores_view()->loading());
     }
 
     void the_board_path_encodes_key_and_day() {
