@@ -5,6 +5,7 @@ import "../update"
 import "../dashboard"
 import "../game_screen"
 import "../header"
+import "../daily"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -48,6 +49,8 @@ Rectangle {
                            : view.page === "whats-new" ? whatsNew
                            : view.page === "update" ? update
                            : view.page === "dashboard" ? dashboard
+                           : view.page === "daily" ? dailyBoard
+                           : view.page === "scores" ? highScores
                            : empty
         }
     }
@@ -70,4 +73,6 @@ Rectangle {
     // Inside the screen `view` names its own property, so the shell is reached from the body.
     Component { id: update; UpdateScreen { view: body.parent.shell.updateScreen } }
     Component { id: dashboard; DashboardPage { board: view.shell.dashboard; shell: view.shell } }
+    Component { id: dailyBoard; DailyBoardPage { board: view.shell.dailyBoard } }
+    Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
 }

@@ -114,6 +114,13 @@ void Shell::subscribe(GameScreen& screen) {
         session_.info_toasts.push_back(message);
         notify();
     }));
+    // A daily game's scores are its day's board; any other game's, its type's high scores.
+    subs.emplace_back(connect(&screen, &GameScreen::open_scores, this, [this](const game_screen::OpenScores& e) {
+        if (e.daily)
+            open_daily_board(e.game_type, *e.daily);
+        else
+            open_scores(e.game_type, e.options);
+    }));
     // The screen draws itself; what the shell follows of it is the title and presence.
     subs.emplace_back(connect(&screen, &GameScreen::changed, this, [this] { sync_title(); }));
     watch_play_again(screen);

@@ -28,6 +28,7 @@
 #include "morvane-api/client/live/announce.h"
 #include "morvane-api/client/live/live.h"
 #include "morvane-api/json/timestamp.h"
+#include "morvane-api/types/daily_boards.h"
 #include "morvane-api/types/daily_puzzles.h"
 #include "morvane-api/types/game_requests.h"
 #include "morvane-api/types/game.h"
@@ -76,6 +77,10 @@ namespace morvane::header {
 class Header;
 class FilterRow;
 }
+namespace morvane::daily {
+class DailyBoardView;
+class HighScoresView;
+}
 
 namespace morvane::shell {
 
@@ -91,10 +96,12 @@ struct Who {
     bool operator==(const Who&) const = default;
 };
 
-// The open daily board: a game type and a day as year-month-day.
+// The open daily board: a game type and a day as year-month-day, and the board once
+// the server answered for that day.
 struct DailyPage {
     std::string game_type;
     std::string day;
+    std::optional<types::DailyBoard> board;
     bool operator==(const DailyPage&) const = default;
 };
 
@@ -175,6 +182,10 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::header::Header* header READ header_view CONSTANT)
     Q_PROPERTY(morvane::header::FilterRow* filterRow READ filter_row CONSTANT)
     Q_MOC_INCLUDE("morvane/header/header.h")
+    // The daily board page and the high scores page.
+    Q_PROPERTY(morvane::daily::DailyBoardView* dailyBoard READ daily_board_view CONSTANT)
+    Q_PROPERTY(morvane::daily::HighScoresView* highScores READ high_scores_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/daily/pages.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -337,6 +348,8 @@ public:
         // The last start failed because this month's AI play is used up.
         bool ai_month_spent = false;
         TaskSlot action_task;
+        // What the running total was last asked for: a type key and its options.
+        std::optional<std::pair<std::string, morvane_api::json::Json>> total_key;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -654,6 +667,32 @@ public:
     // A star button: the type's star set at the wall clock's time, or taken away.
     void toggle_star(std::string_view game_type);
 
+    // ---- daily puzzles, the daily board, high scores, the running total (daily.cpp)
+    // Today's puzzle of the type: the begun game opens, else it is started and opened.
+    void open_daily_game(const std::string& game_type);
+    // Makes sure today's puzzle exists, then reloads the lists (the automation's rows).
+    void stage_daily_row(const std::string& game_type);
+    bool staging_daily() const { return *staging_daily_; }
+    // The board of that day, today (UTC, by the wall clock) when none is given.
+    void open_daily_board(std::string game_type, std::optional<std::string> day = std::nullopt);
+    // Moves the open board by days, never past today.
+    void step_daily_board(std::int64_t days);
+    // "Earlier day": one day back, with no lower limit.
+    void earlier_daily_board();
+    void close_daily_board();
+    std::string today() const;
+    // The page of the type's high scores, on the board of these options when it has one.
+    void open_scores(std::string game_type, morvane_api::json::Json options);
+    // A tab: an option set's board, or the daily board at the index past the last set.
+    void show_board(std::size_t index);
+    void close_scores();
+    // The running total of the setup's pick: a type key and the options it would start
+    // with (none while no type is picked or its options cannot be formed). Asks the
+    // server only when the pair changed.
+    void sync_total(const std::optional<std::string>& game_type, const std::optional<morvane_api::json::Json>& options);
+    daily::DailyBoardView* daily_board_view() const { return daily_board_view_.get(); }
+    daily::HighScoresView* high_scores_view() const { return high_scores_view_.get(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -751,6 +790,13 @@ private:
     void make_header();
     std::unique_ptr<header::Header> header_;
     std::unique_ptr<header::FilterRow> filter_row_;
+
+    // Set from a daily row's staging until its task ends in any way.
+    std::shared_ptr<bool> staging_daily_ = std::make_shared<bool>(false);
+    // The daily and high scores pages read the shell too.
+    void make_score_pages();
+    std::unique_ptr<daily::DailyBoardView> daily_board_view_;
+    std::unique_ptr<daily::HighScoresView> high_scores_view_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

@@ -51,6 +51,10 @@ namespace morvane::new_game {
 std::span<const texts::Table> text_tables();
 }
 
+namespace morvane::daily {
+std::span<const texts::Table> text_tables();
+}
+
 namespace morvane::texts {
 
 namespace {
@@ -147,6 +151,7 @@ std::span<const Feature> features() {
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
         {"new_game", new_game::text_tables()},
+        {"daily", daily::text_tables()},
     };
     return all;
 }
