@@ -46,13 +46,15 @@ RowLayout {
             label: named.name
             enabled: named.link
             taps: false
+            // As wide as the name, so that a click beside it is the card's.
             Layout.fillWidth: true
             Layout.minimumWidth: 0
+            Layout.maximumWidth: nameText.implicitWidth
             implicitHeight: nameText.implicitHeight
             onActivated: named.nameClicked()
             Text {
                 id: nameText
-                width: Math.min(implicitWidth, parent.width)
+                width: parent.width
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 textFormat: Text.PlainText
@@ -65,8 +67,7 @@ RowLayout {
             MouseArea {
                 id: nameArea
                 enabled: named.link
-                width: nameText.width
-                height: parent.height
+                anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: named.nameClicked()
