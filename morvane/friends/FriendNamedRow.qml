@@ -44,6 +44,7 @@ RowLayout {
             objectName: named.link ? "friend-name-" + named.friendId : ""
             key: named.link ? "reach-friend-name-" + named.friendId : ""
             label: named.name
+            role: named.link ? Accessible.Link : Accessible.StaticText
             enabled: named.link
             taps: false
             // As wide as the name, so that a click beside it is the card's.

@@ -69,6 +69,31 @@ const types::WaitingGame* open_game_of(std::string_view friend_id, std::span<con
     return it == open.end() ? nullptr : &*it;
 }
 
+std::function<std::optional<FriendSeat>(std::string_view)> seat_finder(
+    std::span<const types::WaitingGame> open, std::span<const types::GameType> known,
+    std::function<std::string(std::string_view)> names) {
+    return [open, known, names = std::move(names)](std::string_view friend_id) -> std::optional<FriendSeat> {
+        const types::WaitingGame* game = open_game_of(friend_id, open);
+        if (!game) return std::nullopt;
+        std::string name = names ? names(game->game_type) : std::string();
+        if (name.empty()) name = game->game_type;
+        return open_seat(*game, std::move(name), known);
+    };
+}
+
+std::vector<std::string> online_ids(std::span<const Friend> friends) {
+    std::vector<std::string> out;
+    for (const auto& f : friends)
+        if (f.online) out.push_back(f.id);
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> named(std::span<const Friend> friends) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& f : friends) out.emplace_back(f.id, f.name);
+    return out;
+}
+
 std::vector<Friend> entries(const Lists& lists) {
     std::vector<Friend> out;
     for (const auto& record : lists.friends) {

@@ -68,6 +68,12 @@ FriendSeat open_seat(const types::WaitingGame& game, std::string game_name, std:
 // The first waiting game the friend started that still has a free seat.
 const types::WaitingGame* open_game_of(std::string_view friend_id, std::span<const types::WaitingGame> open);
 
+// The shell's open-seat lookup over its open games: the friend's first free seat,
+// named by `names` (game type key to display name), or by its key when unnamed.
+std::function<std::optional<FriendSeat>(std::string_view friend_id)> seat_finder(
+    std::span<const types::WaitingGame> open, std::span<const types::GameType> known,
+    std::function<std::string(std::string_view game_type)> names);
+
 // What the shell holds that the entries are made of.
 struct Lists {
     std::string_view me;
@@ -85,6 +91,11 @@ struct Lists {
 // One entry per server friend record, in the server's order; the player's own id is
 // skipped.
 std::vector<Friend> entries(const Lists& lists);
+
+// The ids of the online friends, in list order.
+std::vector<std::string> online_ids(std::span<const Friend> friends);
+// The (id, name) pairs of the friends, in list order.
+std::vector<std::pair<std::string, std::string>> named(std::span<const Friend> friends);
 
 // The closest-friends order: online first, then the latest shared move, then the
 // lower-cased name byte by byte; equal keys keep their order.

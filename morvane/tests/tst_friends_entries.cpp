@@ -290,6 +290,29 @@ private slots:
         open[2].open_seats = 2;
         QCOMPARE(friends::open_game_of("p1", open)->id, std::string("free"));
         QCOMPARE(friends::open_game_of("p9", open), nullptr);
+
+        // The shell's lookup names the seat by its type, or by the key of a type it
+        // does not know.
+        open[2].game_type = "mystery";
+        const auto find = friends::seat_finder(open, {}, [](std::string_view key) {
+            return key == "chess" ? std::string("Chess") : std::string();
+        });
+        QCOMPARE(find("p1")->game_name, std::string("mystery"));
+        QCOMPARE(find("p1")->game_id, std::string("free"));
+        QVERIFY(!find("me2"));
+        open[2].game_type = "chess";
+        QCOMPARE(friends::seat_finder(open, {}, {})("p1")->game_name, std::string("chess"));
+        QCOMPARE(friends::seat_finder(open, {}, [](std::string_view) { return std::string("Chess"); })("p1")->game_name,
+                 std::string("Chess"));
+    }
+
+    void list_helpers_keep_the_order() {
+        const std::vector list{entry("Bo", true, 0, "p2"), entry("Ann", false, 0, "p1"), entry("Cy", true, 0, "p3")};
+        QCOMPARE(friends::online_ids(list), (std::vector<std::string>{"p2", "p3"}));
+        const auto pairs = friends::named(list);
+        QCOMPARE(pairs.size(), std::size_t{3});
+        QCOMPARE(pairs[1].first, std::string("p1"));
+        QCOMPARE(pairs[1].second, std::string("Ann"));
     }
 
     void picks_data() {
