@@ -42,7 +42,7 @@ RowLayout {
     Pill {
         visible: group.unread > 0
         label: String(group.unread)
-        rgb: Theme.dark ? 0x5aa9ff : 0x1a62bf
+        rgb: 0x1a62bf
         Layout.alignment: Qt.AlignVCenter
     }
 }

@@ -55,6 +55,7 @@ RowLayout {
             onActivated: named.nameClicked()
             Text {
                 id: nameText
+                objectName: "friend-name-text-" + named.friendId
                 width: parent.width
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -92,7 +93,7 @@ RowLayout {
         objectName: "friend-unread-" + named.friendId
         visible: named.unread > 0
         label: String(named.unread)
-        rgb: Theme.dark ? 0x5aa9ff : 0x1a62bf
+        rgb: 0x1a62bf
         Layout.alignment: Qt.AlignVCenter
     }
 }

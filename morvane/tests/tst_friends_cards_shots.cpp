@@ -124,7 +124,7 @@ std::vector<friends::Friend> cast() {
     ann.unread = 3;
     auto bo = entry("p2", "Bo <b>Ek</b>", "No games together", "Seen 3 h ago", false);
     bo.open_seat = friends::FriendSeat{"w1", "Chess", "Fast, White · No castling", "Clock: Fast\nSide: White"};
-    auto cy = entry("p3", "Cyrille Montgomery-Featherstonehaugh", "1 game in play", "Seen yesterday", false);
+    auto cy = entry("p3", "Cyrille Montgomery-Featherstonehaugh the Third of Ashby", "1 game in play", "Seen yesterday", false);
     cy.open_seat = friends::FriendSeat{"w2", "", "", ""};
     auto di = entry("p4", "Di", "Not in the app yet", "Not in the app yet", false);
     return {ann, bo, cy, di};
@@ -208,6 +208,17 @@ private slots:
         auto* card = find(root, "friend-3");
         QTest::mouseClick(scene.window, Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() - 20, 10)).toPoint());
         QTRY_COMPARE(host.asked, (QStringList{"take w1", "filter p1", "chat p4"}));
+
+        // From the keyboard the name is its own stop too.
+        host.asked.clear();
+        find(root, "friend-name-p1")->forceActiveFocus();
+        QTest::keyClick(scene.window, Qt::Key_Return);
+        find(root, "friend-2")->forceActiveFocus();
+        QTest::keyClick(scene.window, Qt::Key_Space);
+        QTRY_COMPARE(host.asked, (QStringList{"filter p1", "chat p3"}));
+        // A long name is cut inside the card.
+        QVERIFY(find(root, "friend-name-text-p3")->property("truncated").toBool());
+        QVERIFY(!find(root, "friend-name-text-p1")->property("truncated").toBool());
     }
 
     void dashboard_removal_stops_at_its_buttons() {
