@@ -34,11 +34,14 @@ std::vector<MenuChoice> menu_choices(Place place) {
 FriendCards::FriendCards(Place place, morvane_kit::Context* context, QObject* parent)
     : ViewModel(parent), place_(place), context_(context), rows_(this), layer_(this) {}
 
-void FriendCards::set(std::vector<Friend> entries, std::optional<std::string> removing,
-                      std::optional<std::string> current) {
+void FriendCards::set(std::vector<Friend> entries, std::optional<std::string> current) {
     entries_ = std::move(entries);
-    removing_ = std::move(removing);
     current_ = std::move(current);
+    rebuild();
+}
+
+void FriendCards::set_removing(std::optional<std::string> id) {
+    removing_ = std::move(id);
     rebuild();
 }
 

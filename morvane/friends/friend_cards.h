@@ -51,10 +51,11 @@ class FriendCards : public morvane_kit::ViewModel {
 public:
     FriendCards(Place place, morvane_kit::Context* context, QObject* parent = nullptr);
 
-    // Each drawing hands the entries again, with the friend awaiting removal and, on
-    // the friends page, the friend shown beside the list.
-    void set(std::vector<Friend> entries, std::optional<std::string> removing = {},
-             std::optional<std::string> current = {});
+    // Each drawing hands the entries again with, on the friends page, the friend shown
+    // beside the list. The friend awaiting removal stays until answered or reset.
+    void set(std::vector<Friend> entries, std::optional<std::string> current = {});
+    // The host's own change of the friend awaiting removal (none: no question).
+    void set_removing(std::optional<std::string> id);
     const std::vector<Friend>& entries() const { return entries_; }
     const std::optional<std::string>& removing() const { return removing_; }
 

@@ -67,7 +67,7 @@ private slots:
     void rows() {
         QFETCH(bool, dashboard);
         friends::FriendCards cards(dashboard ? Place::Dashboard : Place::FriendsPage, nullptr);
-        cards.set(three(), std::nullopt, std::string("p2"));
+        cards.set(three(), std::string("p2"));
         QCOMPARE(cards.rows()->count(), 3);
         const auto first = row(cards, 0);
         QCOMPARE(first["elementId"].toString(), dashboard ? "friend-0" : "friend-p1");
@@ -119,7 +119,8 @@ private slots:
         QFETCH(QString, click);
         QFETCH(QStringList, expected);
         friends::FriendCards cards(dashboard ? Place::Dashboard : Place::FriendsPage, nullptr);
-        cards.set(three(), std::string("p1"));
+        cards.set(three());
+        cards.set_removing(std::string("p1"));
         Spies spies(cards);
         if (click == "body") cards.bodyClicked("p1");
         if (click == "name") cards.nameClicked("p1");
@@ -152,6 +153,11 @@ private slots:
         // The name is shown as it is.
         QCOMPARE(row(cards, 1)["removeAsk"].toString(), QString::fromUtf8("Remove Bö <b>Ek</b> from your Friends?"));
         QCOMPARE(cards.removing(), std::optional<std::string>("p2"));
+        // A new drawing keeps the question; the host can take it away.
+        cards.set(list);
+        QVERIFY(row(cards, 1)["removing"].toBool());
+        cards.set_removing(std::nullopt);
+        QVERIFY(!row(cards, 1)["removing"].toBool());
     }
 
     void menus_data() {

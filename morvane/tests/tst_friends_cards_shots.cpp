@@ -250,7 +250,7 @@ private slots:
         // The menu's colours follow the context's theme.
         host.desk.appearance.system_dark = dark;
         host.desk.context.globals().install(morvane_kit::settings::Theme{dark});
-        host.cards.set(cast(), std::nullopt, std::string("p3"));
+        host.cards.set(cast(), std::string("p3"));
         if (!menu) host.cards.choose("p2", friends::MenuChoice::Remove);
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/page.qml", {{"cards", QVariant::fromValue(&host.cards)}}, 100);
         auto* root = scene.root.get();
