@@ -282,7 +282,7 @@ private slots:
         friends::NewGroupPicks picks;
         std::vector<friends::Friend> list;
         std::set<std::string> picked;
-        const char* names[] = {"Ann", "Bo", "Cy", "Di", "Eve", "Fay", "Gus", "Hal", "Ida"};
+        const char* names[] = {"Ann", "Bo <b>Ek</b>", "Cy", "Di", "Eve", "Fay", "Gus", "Hal", "Ida"};
         for (int i = 0; i < 9; ++i) {
             list.push_back(entry("p" + std::to_string(i), names[i], "", "", false));
             if (i % 4 != 3) picked.insert("p" + std::to_string(i));
