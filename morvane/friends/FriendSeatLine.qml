@@ -16,7 +16,7 @@ Item {
     objectName: "seat-line-" + gameId
     implicitHeight: column.implicitHeight + 0.5 * Theme.rem
 
-    SeatHover { text: seat.details }
+    SeatHover { objectName: "seat-hover-" + seat.gameId; text: seat.details }
     ColumnLayout {
         id: column
         x: 44

@@ -190,6 +190,8 @@ private slots:
         QVERIFY(shown(root, "seat-summary-w1"));
         QVERIFY(!shown(root, "seat-summary-w2"));  // one line without words
         QVERIFY(shown(root, "friend-name-p1"));
+        QCOMPARE(find(root, "seat-hover-w1")->property("text").toString(), "Clock: Fast\nSide: White");
+        QCOMPARE(find(root, "seat-hover-w2")->property("text").toString(), "");
         QCOMPARE(find(root, "friend-line-p2")->property("text").toString(), "No games together");
         // The dot hangs 2 px past the face's lower right corner.
         auto* dot = find(root, "friend-online-p1");
@@ -219,6 +221,14 @@ private slots:
         // A long name is cut inside the card.
         QVERIFY(find(root, "friend-name-text-p3")->property("truncated").toBool());
         QVERIFY(!find(root, "friend-name-text-p1")->property("truncated").toBool());
+
+        // Resting on the seat line opens its hover card; the card under the pointer
+        // takes the hover colour.
+        auto* seat = find(root, "seat-line-w1");
+        QTest::mouseMove(scene.window, seat->mapToScene(QPointF(seat->width() - 30, 10)).toPoint());
+        QTRY_VERIFY(find(root, "seat-hover-w1")->property("shown").toBool());
+        QTest::qWait(50);
+        scene_shot::save(scene.window->grabWindow(), QString("friends_dashboard_seat_hover_%1.png").arg(dark ? "dark" : "light"));
     }
 
     void dashboard_removal_stops_at_its_buttons() {
