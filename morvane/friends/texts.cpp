@@ -32,7 +32,6 @@ constexpr texts::Row rows[] = {
     {"friends.seen_yesterday", "Seen yesterday", "Sågs i går", "Vu hier", "Visto ontem", "Visto ieri"},
     {"open.friend_seat", "Open seat in %{game}", "Ledig plats i %{game}", "Place libre dans %{game}", "Lugar livre em %{game}", "Posto libero in %{game}"},
     {"open.player_seat", "Has an open game you can join", "Har ett öppet spel du kan gå med i", "A une partie ouverte que vous pouvez rejoindre", "Tem um jogo aberto em que pode entrar", "Ha una partita aperta a cui puoi unirti"},
-    {"open.take", "Take a seat", "Ta plats", "Prendre place", "Ocupar lugar", "Prendi posto"},
     {"players.many_together", "%{count} games in play", "%{count} pågående spel", "%{count} parties en cours", "%{count} jogos a decorrer", "%{count} partite in corso"},
     {"players.many_together.one", "%{count} game in play", "%{count} pågående spel", "%{count} partie en cours", "%{count} jogo a decorrer", "%{count} partita in corso"},
     {"players.none_together", "No games together", "Inga spel tillsammans", "Aucune partie ensemble", "Nenhum jogo em conjunto", "Nessuna partita insieme"},
