@@ -182,6 +182,8 @@ void Shell::go_home() {
     s.browsing = false;
     s.scores_page.reset();
     s.scores_task.clear();
+    s.daily_page.reset();
+    s.daily_task.clear();
     notify();
     s.game_screen_subscriptions.clear();
     s.game_screen.reset();
@@ -763,6 +765,24 @@ void Shell::settle() {
     if (session_.pull.state == Pull::State::Refreshing && !session_.games_task.running()) session_.pull = {};
     morvane_kit::ui::set_touch(false);  // the desktop window always words for a mouse
     ensure_new_game();
+    // The running total follows the setup's pick and the options it would send, each
+    // time they change.
+    {
+        std::optional<std::pair<std::string, morvane_api::json::Json>> setup;
+        if (const auto* type = picked(); type && session_.new_game)
+            if (auto chosen = session_.new_game->to_send()) setup.emplace(type->key, std::move(*chosen));
+        const bool same = setup && setup_total_
+                              ? setup->first == setup_total_->first &&
+                                    morvane_api::json::same_json(setup->second, setup_total_->second)
+                              : !setup && !setup_total_;
+        if (!same) {
+            setup_total_ = setup;
+            if (setup)
+                sync_total(setup->first, setup->second);
+            else
+                sync_total(std::nullopt, std::nullopt);
+        }
+    }
     sync_title();
     show_toasts();
 }

@@ -783,6 +783,8 @@ private:
     // settle so that the views let go of them first (new_game.cpp).
     std::vector<std::unique_ptr<new_game::NewGame>> retired_new_games_;
     std::vector<std::unique_ptr<new_game::NewGame>> retiring_new_games_;
+    // The setup's type and options the running total was last asked to follow.
+    std::optional<std::pair<std::string, morvane_api::json::Json>> setup_total_;
     // Last: it reads the shell while it lives.
     std::unique_ptr<dashboard::Dashboard> dashboard_;
 
