@@ -243,12 +243,10 @@ void Shell::close_whats_new() {
 
 
 void Shell::fetch_settings() {}
-void Shell::notify_fresh() {}
 void Shell::start_staged_group() {}
 void Shell::pay(int) {}
 void Shell::send_settings() {}
 void Shell::reread_plan() {}
-void Shell::sync_badge() {}
 
 // The new-game setup lands with its own page; until then there is none to close.
 void Shell::close_new_game() {}
