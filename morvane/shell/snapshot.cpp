@@ -1,5 +1,5 @@
-// What the signed-in player could be told about, taken from the lists after each load,
-// and the check that turns the difference to the previous take into notes.
+// What the signed-in player could be told about, taken from the lists and the circle
+// after each load; the notes compare it with the previous take.
 
 #include <algorithm>
 
@@ -92,18 +92,5 @@ notify::Seen Shell::snapshot() const {
                texts::translate("notify.chat.group", {{"name", g.name}}));
     return seen;
 }
-
-void Shell::notify_fresh() {
-    auto& s = session_;
-    if (!s.own_player || !s.games_loaded || !s.circle_loaded) return;
-    notify::Seen now = snapshot();
-    if (s.seen && now.turns.size() > s.seen->turns.size()) {
-        ++s.turn_pulse;
-        notify();
-    }
-    route_notes(std::move(now));
-}
-
-void Shell::sync_badge() { badge_.sync(badge_parts()); }
 
 }  // namespace morvane::shell
