@@ -177,7 +177,7 @@ void Shell::games_loaded(GamesLoad load) {
                  {"finished", std::uint64_t(s.other_games.size())},
                  {"failed", failed}},
                 __FILE__});
-    badge_sent_.reset();
+    badge_.forget();
     if (!failed) {
         s.games_loaded = true;
         follow_pending();

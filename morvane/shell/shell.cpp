@@ -247,12 +247,10 @@ void Shell::close_whats_new() {
 
 
 void Shell::fetch_settings() {}
-void Shell::notify_fresh() {}
 void Shell::start_staged_group() {}
 void Shell::pay(int) {}
 void Shell::send_settings() {}
 void Shell::reread_plan() {}
-void Shell::sync_badge() {}
 
 
 // ---- the player's arrival

@@ -534,6 +534,8 @@ public:
     // What the launcher count adds up: the player's seated games and circle; none while
     // nobody is signed in or the "badge" switch is off.
     std::optional<badge::Parts> badge_parts() const;
+    // Everything the player could be told about, as the lists and the circle hold it now.
+    notify::Seen snapshot() const;
 
     // ---- background work
     // Runs `call` in `slot`: the result reaches `apply` only while the task is still
@@ -755,8 +757,8 @@ private:
     TaskSlot game_types_task_;
     bool home_filter_restored_ = false;
     bool scene_opened_ = false;
-    // The counts last handed to the desktop's badge; none: send them again.
-    std::optional<std::pair<std::size_t, std::size_t>> badge_sent_;
+    // The launcher count: the total last sent, forgotten after each games load.
+    badge::Count badge_;
     TaskSlot notes_task_;
     TaskSlot report_task_;
     TaskSlot window_task_;
