@@ -334,7 +334,6 @@ void Shell::load_stored() {
 
 void Shell::load_dailies(std::vector<std::string>) {}
 void Shell::open_start_scene() {}
-void Shell::load_type_resources() {}
 
 // ---- what the pages derive
 

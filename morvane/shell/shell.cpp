@@ -15,6 +15,7 @@
 #include "morvane-kit/ui/wording.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/looking.h"
@@ -96,6 +97,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     whats_new_card_ = std::make_unique<update::WhatsNewCard>(context);
     dashboard_ = std::make_unique<dashboard::Dashboard>(*this);
     make_header();
+    make_catalogue();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -196,6 +198,7 @@ void Shell::browse(bool all) {
 void Shell::show_info(std::optional<std::string> game_type) {
     session_.whats_new_shown = false;
     session_.info_page = std::move(game_type);
+    load_changes();
     notify();
 }
 

@@ -37,6 +37,7 @@
 #include "morvane-api/types/own_player.h"
 #include "morvane-api/types/player.h"
 #include "morvane-api/types/player_account.h"
+#include "morvane-api/types/release_notes.h"
 #include "morvane-api/types/settings_document.h"
 #include "morvane-api/types/stored_items.h"
 #include "morvane-api/types/waiting_game.h"
@@ -74,6 +75,9 @@ class GameScreen;
 namespace morvane::header {
 class Header;
 class FilterRow;
+}
+namespace morvane::catalogue {
+class Catalogue;
 }
 
 namespace morvane::shell {
@@ -174,6 +178,9 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::header::Header* header READ header_view CONSTANT)
     Q_PROPERTY(morvane::header::FilterRow* filterRow READ filter_row CONSTANT)
     Q_MOC_INCLUDE("morvane/header/header.h")
+    // The start card's tiles and rows, the all-games page and the type menus.
+    Q_PROPERTY(morvane::catalogue::Catalogue* catalogue READ catalogue_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/catalogue/catalogue.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -605,6 +612,29 @@ public:
     // A star button: the type's star set at the wall clock's time, or taken away.
     void toggle_star(std::string_view game_type);
 
+    // ---- the game type catalogue (catalogue.cpp)
+    // Each starts one detached fetch per path not yet asked for (or failed before);
+    // change notes only for the type whose info page is open.
+    void load_logos();
+    void load_rules();
+    void load_changes();
+    // A tile's click: picks the startable type for the new-game setup, or drops the
+    // pick when it already was the one.
+    void pick_game_type(std::string_view key);
+    // A tile of the all-games page: the startable type picked, the page closed.
+    void pick_from_all(std::string_view key);
+    // The rules page of the type, its rules fetched when not at hand.
+    void open_rules(std::string_view key);
+    void open_house_rules(std::string_view key);
+    catalogue::Catalogue* catalogue_view() const { return catalogue_.get(); }
+    // What the caches hold for a type: none while asked, absent or without a path.
+    std::optional<QImage> logo_of(std::string_view key) const;
+    std::optional<QString> rules_of(std::string_view key) const;
+    const std::vector<types::Release>* changes_of(std::string_view key) const;
+    const logos::Logos<ui::Image>& logos() const { return logos_; }
+    const logos::Logos<std::string>& rules_texts() const { return rules_texts_; }
+    const logos::Logos<std::vector<types::Release>>& change_notes() const { return change_notes_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -673,6 +703,11 @@ private:
     TaskSlot window_task_;
 
     logos::Logos<ui::Image> pictures_;
+    // The catalogue's assets, by the path the type names; kept across sign-outs.
+    logos::Logos<ui::Image> logos_;
+    logos::Logos<std::string> rules_texts_;
+    logos::Logos<std::vector<types::Release>> change_notes_;
+    game_screen::GameScreen* screen_of_path(std::string_view path, std::string types::GameType::*field) const;
     // Without a sign-in, choose a player once the list arrives: the one given at the
     // start, else the device's last player.
     bool choose_on_load_ = false;
@@ -697,6 +732,10 @@ private:
     void make_header();
     std::unique_ptr<header::Header> header_;
     std::unique_ptr<header::FilterRow> filter_row_;
+
+    // The catalogue's view reads the shell too.
+    void make_catalogue();
+    std::unique_ptr<catalogue::Catalogue> catalogue_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

@@ -47,6 +47,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::header {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::catalogue {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -143,6 +146,7 @@ std::span<const Feature> features() {
         {"seats", seats::text_tables()},
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
+        {"catalogue", catalogue::text_tables()},
     };
     return all;
 }
