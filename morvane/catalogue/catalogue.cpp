@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 
 #include "morvane-kit/settings/store.h"
 #include "morvane/dashboard/house_rules.h"
@@ -278,6 +279,14 @@ void Catalogue::clearFilter() {
 void Catalogue::back() {
     filter_ = {};
     shell_->browse(false);
+}
+
+void register_qml_types() {
+    static const bool done = [] {
+        qmlRegisterUncreatableType<Catalogue>("Morvane", 1, 0, "CatalogueModel", "made by the shell");
+        return true;
+    }();
+    (void)done;
 }
 
 }  // namespace morvane::catalogue

@@ -109,4 +109,7 @@ private:
     Words words_;
 };
 
+// Registers the catalogue's view model in the QML module Morvane.
+void register_qml_types();
+
 }  // namespace morvane::catalogue

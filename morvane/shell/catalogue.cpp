@@ -3,6 +3,7 @@
 
 #include "morvane/catalogue/catalogue.h"
 #include "morvane/game_screen/game_screen.h"
+#include "morvane/pictures/pictures.h"
 #include "morvane/shell/shell.h"
 
 namespace morvane::shell {
@@ -128,6 +129,16 @@ void Shell::open_rules(std::string_view key) {
 
 void Shell::open_house_rules(std::string_view key) {
     session_.house_rules_page = std::string(key);
+    notify();
+}
+
+void Shell::pictured(std::optional<std::string> player_id, std::string picture) {
+    auto& me = session_.own_player;
+    if (!me) return;
+    const std::string id = player_id ? std::move(*player_id) : me->id;
+    if (id == me->id) me->picture = picture;
+    if (!pictures::changed(known_players_, id, picture)) return;
+    load_pictures();
     notify();
 }
 

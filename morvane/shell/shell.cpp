@@ -976,6 +976,7 @@ void register_qml_types() {
         qmlRegisterUncreatableType<Shell>("Morvane", 1, 0, "Shell", "made by the start-up");
         dashboard::register_qml_types();
         header::register_qml_types();
+        catalogue::register_qml_types();
         return true;
     }();
     (void)done;

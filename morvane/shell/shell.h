@@ -627,6 +627,9 @@ public:
     void open_rules(std::string_view key);
     void open_house_rules(std::string_view key);
     catalogue::Catalogue* catalogue_view() const { return catalogue_.get(); }
+    // A player's picture changed (none: the signed-in player's); the pictures reload
+    // only when a known player's record changed.
+    void pictured(std::optional<std::string> player_id, std::string picture);
     // What the caches hold for a type: none while asked, absent or without a path.
     std::optional<QImage> logo_of(std::string_view key) const;
     std::optional<QString> rules_of(std::string_view key) const;

@@ -4,6 +4,7 @@
 // pick a tile makes.
 
 #include <QBuffer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "morvane-kit/text/text.h"
@@ -208,6 +209,43 @@ private slots:
         QCOMPARE(s.picked_type, std::optional<std::string>("chess"));
         shell->pick_game_type("chess");
         QCOMPARE(s.picked_type, std::nullopt);
+    }
+
+    // Who is told of a new picture, and whether the shell redraws for it.
+    void a_new_picture_data() {
+        QTest::addColumn<bool>("signed_in");
+        QTest::addColumn<QString>("player");  // empty: the signed-in player
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("bo_after");
+        QTest::addColumn<QString>("me_after");
+        QTest::addColumn<bool>("redraws");
+        QTest::newRow("signed out") << false << "bo" << "/p/new.png" << "/p/bo.png" << "" << false;
+        QTest::newRow("a new picture") << true << "bo" << "/p/new.png" << "/p/new.png" << "" << true;
+        QTest::newRow("the same picture") << true << "bo" << "/p/bo.png" << "/p/bo.png" << "" << false;
+        QTest::newRow("removed") << true << "bo" << "" << "" << "" << true;
+        QTest::newRow("removed where none was") << true << "cy" << "" << "/p/bo.png" << "" << false;
+        QTest::newRow("own, not among the players") << true << "" << "/p/me.png" << "/p/bo.png" << "/p/me.png" << false;
+    }
+    void a_new_picture() {
+        QFETCH(bool, signed_in);
+        QFETCH(QString, player);
+        QFETCH(QString, picture);
+        QFETCH(QString, bo_after);
+        QFETCH(QString, me_after);
+        QFETCH(bool, redraws);
+        Fixture f;
+        auto shell = ready(f, {});
+        auto& s = ShellProbe::session(*shell);
+        if (!signed_in) s.own_player.reset();
+        ShellProbe::known_players(*shell) = {Player{.id = "bo", .name = "Bo", .picture = "/p/bo.png"},
+                                             Player{.id = "cy", .name = "Cy"}};
+        QCoreApplication::processEvents();
+        QSignalSpy spy(shell.get(), &Shell::changed);
+        shell->pictured(player.isEmpty() ? std::nullopt : std::optional(player.toStdString()), picture.toStdString());
+        QCoreApplication::processEvents();
+        QCOMPARE(QString::fromStdString(ShellProbe::known_players(*shell)[0].picture), bo_after);
+        if (signed_in) QCOMPARE(QString::fromStdString(s.own_player->picture), me_after);
+        QCOMPARE(spy.count() > 0, redraws);
     }
 };
 
