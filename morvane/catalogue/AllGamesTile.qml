@@ -22,7 +22,8 @@ ContextDropdown {
         key: wrap.tile.reachable ? "reach-all-" + wrap.tile.key : ""
         taps: wrap.tile.reachable
         label: wrap.tile.name
-        onActivated: wrap.catalogue.pickFromAll(wrap.tile.key)
+        // The release that ends a long press finds the menu open: it picks nothing.
+        onActivated: if (!wrap.open) wrap.catalogue.pickFromAll(wrap.tile.key)
         HoverHandler {
             id: hover
             enabled: wrap.tile.reachable
@@ -51,7 +52,7 @@ ContextDropdown {
                 opacity: wrap.tile.startable ? 1 : 0.6
                 GameLogo {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    picture: wrap.tile.logo
+                    picture: wrap.catalogue.logos[wrap.tile.key]
                     seed: wrap.tile.key
                     label: wrap.tile.name
                     size: 96

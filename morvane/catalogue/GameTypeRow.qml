@@ -23,7 +23,8 @@ ContextDropdown {
         label: wrap.tile.name
         checkable: wrap.tile.startable
         checked: wrap.tile.picked
-        onActivated: wrap.catalogue.pick(wrap.tile.key)
+        // The release that ends a long press finds the menu open: it picks nothing.
+        onActivated: if (!wrap.open) wrap.catalogue.pick(wrap.tile.key)
         HoverHandler {
             id: hover
             enabled: wrap.tile.reachable
@@ -47,7 +48,7 @@ ContextDropdown {
                 spacing: 0.75 * Theme.rem
                 opacity: wrap.tile.startable ? 1 : 0.6
                 GameLogo {
-                    picture: wrap.tile.logo
+                    picture: wrap.catalogue.logos[wrap.tile.key]
                     seed: wrap.tile.key
                     label: wrap.tile.name
                     size: 32

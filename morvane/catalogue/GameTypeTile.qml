@@ -25,7 +25,8 @@ ContextDropdown {
         checkable: wrap.tile.startable
         checked: wrap.tile.picked
         opacity: wrap.tile.startable ? 1 : 0.6
-        onActivated: wrap.catalogue.pick(wrap.tile.key)
+        // The release that ends a long press finds the menu open: it picks nothing.
+        onActivated: if (!wrap.open) wrap.catalogue.pick(wrap.tile.key)
         HoverHandler {
             id: hover
             enabled: wrap.tile.reachable
@@ -48,7 +49,7 @@ ContextDropdown {
                 height: 32
                 anchors.horizontalCenter: parent.horizontalCenter
                 GameLogo {
-                    picture: wrap.tile.logo
+                    picture: wrap.catalogue.logos[wrap.tile.key]
                     seed: wrap.tile.key
                     label: wrap.tile.name
                     size: 32

@@ -129,9 +129,6 @@ void Catalogue::setPageWidth(double page) {
 
 QVariantMap Catalogue::entry(const types::GameType& type, int index, const QString& form) const {
     const Facts f = facts(*shell_, type);
-    const auto* logo = shell_->logos().get(type.logo);
-    QVariant picture;
-    if (logo && *logo && !(*logo)->image().isNull()) picture = (*logo)->image();
     const QString key = q(type.key);
     const auto& settings = stored_settings(*shell_);
     const bool starred = stars::is_starred(settings, type.key);
@@ -141,7 +138,6 @@ QVariantMap Catalogue::entry(const types::GameType& type, int index, const QStri
         {"name", f.name},
         {"nameSize", words_.size(f.name, tile_width_)},
         {"playersLine", players_line(type)},
-        {"logo", picture},
         {"picked", f.picked},
         {"startable", f.startable},
         {"builtIn", f.built_in},
@@ -166,6 +162,12 @@ void Catalogue::rebuild() {
         query_.clear();
     }
     was_browsing_ = s.browsing;
+
+    // Pictures go beside the lists: a row's values stay plain data.
+    logos_.clear();
+    for (const auto& t : shell_->all_game_types())
+        if (const auto* logo = shell_->logos().get(t.logo); logo && *logo && !(*logo)->image().isNull())
+            logos_.insert(q(t.key), (*logo)->image());
 
     std::vector<KeyedListModel::Item> tiles, rows;
     int i = 0;

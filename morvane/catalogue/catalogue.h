@@ -59,6 +59,8 @@ class Catalogue : public morvane_kit::ViewModel {
     Q_PROPERTY(bool clearShown READ clear_shown NOTIFY changed)
     Q_PROPERTY(double tileWidth READ tile_width NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
+    // The logos that arrived, by type key; a type without one is missing.
+    Q_PROPERTY(QVariantMap logos READ logos NOTIFY changed)
 public:
     explicit Catalogue(shell::Shell& shell, QObject* parent = nullptr);
     ~Catalogue() override;
@@ -73,6 +75,7 @@ public:
     bool clear_shown() const { return !filter_.empty(); }
     double tile_width() const { return tile_width_; }
     QVariantMap words() const;
+    QVariantMap logos() const { return logos_; }
     const filter::Filter& filter() const { return filter_; }
 
     // The start card's tile width, and the font names are measured in.
@@ -103,6 +106,7 @@ private:
     filter::Filter filter_;
     QString query_;
     QString count_line_;
+    QVariantMap logos_;
     bool was_browsing_ = false;
     double tile_width_ = 80;
     double all_width_ = 146;

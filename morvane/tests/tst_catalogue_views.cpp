@@ -17,6 +17,7 @@
 #include "morvane-kit/ui/theme.h"
 #include "morvane/app.h"
 #include "morvane/catalogue/catalogue.h"
+#include "morvane/pictures/marks.h"
 #include "morvane/tests/shell_fixture.h"
 #include "morvane/update/update_views.h"
 
@@ -85,7 +86,7 @@ std::vector<GameType> catalogue_types() {
             type("mahjong", "Mahjong", 4, 4, {Kind::Tiles}),
             reversi,
             sueca,
-            type("tilerummy", "Tile Rummy", 2, 4, {Kind::Tiles})};
+            type("tile-rummy", "Tile Rummy", 2, 4, {Kind::Tiles})};
 }
 
 struct Scene {
@@ -109,6 +110,7 @@ struct Scene {
         if (!QTest::qWaitFor([&] { return shell->logos().get("/logos/go.png") && shell->logos().get("/logos/chess.png"); }))
             qFatal("the logos did not arrive");
         shell->notify();
+        QCoreApplication::processEvents();
     }
     Catalogue& catalogue() const { return *shell->catalogue_view(); }
     QVariantMap tile(const QString& key, morvane_kit::ui::KeyedListModel* model) const {
@@ -130,6 +132,7 @@ struct Scene {
     }
     // The start card's grid and list on their own, in a window of the test's.
     bool open_card() {
+        engine.addImportPath("qrc:/qt/qml");
         engine.rootContext()->setContextProperty("cat", &catalogue());
         QQmlComponent component(&engine);
         component.setData(R"(import QtQuick
@@ -137,7 +140,7 @@ import QtQuick.Controls.Basic
 import Morvane.Kit
 import "qrc:/qt/qml/Morvane/catalogue"
 ApplicationWindow {
-    width: 600; height: 720; visible: true
+    width: 600; height: 820; visible: true
     color: Theme.page
     Column {
         x: 16; y: 16; spacing: 16
@@ -202,7 +205,7 @@ private slots:
         QTest::newRow("update: no beta, no Rules") << "draughts" << false << true << false << true << false << 0 << "2 players";
         QTest::newRow("four seats") << "sueca" << true << true << false << false << false << 0 << "4 players";
         QTest::newRow("not built in") << "mahjong" << false << false << false << false << false << 0 << "Not in this version";
-        QTest::newRow("a range") << "tilerummy" << true << true << false << false << false << 0 << "2–4 players";
+        QTest::newRow("a range") << "tile-rummy" << true << true << false << false << false << 0 << "2–4 players";
         QTest::newRow("alone") << "klondike" << true << true << false << false << false << 0 << "1 player";
     }
     void facts_of_each_tile() {
@@ -232,7 +235,7 @@ private slots:
         QVERIFY(!s.tile("chess", s.catalogue().rows())["rulesShown"].toBool());
         s.catalogue().pick("chess");
         QCOMPARE(ShellProbe::session(*s.shell).picked_type, std::optional<std::string>("chess"));
-        QVERIFY(s.tile("chess", s.catalogue().rows())["rulesShown"].toBool());
+        QTRY_VERIFY(s.tile("chess", s.catalogue().rows())["rulesShown"].toBool());
         QVERIFY(s.tile("chess", s.catalogue().tiles())["picked"].toBool());
         // A type that cannot start ignores the click; one that needs the update opens it.
         s.catalogue().pick("reversi");
@@ -242,6 +245,7 @@ private slots:
         QVERIFY(s.shell->update().shown());
         s.catalogue().pick("chess");
         QCOMPARE(ShellProbe::session(*s.shell).picked_type, std::nullopt);
+        QTRY_VERIFY(!s.tile("chess", s.catalogue().tiles())["picked"].toBool());
     }
 
     void the_menu_offers_what_the_type_has_data() {
@@ -337,7 +341,7 @@ private slots:
         }
         {
             Scene s;
-            s.shell->pick_game_type("tilerummy");
+            s.shell->pick_game_type("tile-rummy");
             QVERIFY(s.open_card());
             QTRY_VERIFY(s.item("game-type-menu-chess-row"));
             s.shoot("start-card", dark);
