@@ -228,7 +228,7 @@ QVariantMap Catalogue::words() const {
 void Catalogue::pick(const QString& key) {
     const std::string k = key.toStdString();
     if (shell_->startable(k))
-        shell_->pick_game_type(k);
+        shell_->toggle_pick(k);
     else if (const auto* t = shell_->find_type(k); t && facts(*shell_, *t).needs_update)
         shell_->open_update_panel();
 }

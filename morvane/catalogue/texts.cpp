@@ -23,7 +23,6 @@ constexpr texts::Row rows[] = {
     {"all_games.open", "All games", "Alla spel", "Tous les jeux", "Todos os jogos", "Tutti i giochi"},
     {"all_games.players", "Players", "Spelare", "Joueurs", "Jogadores", "Giocatori"},
     {"all_games.search", "Search games", "Sök spel", "Chercher un jeu", "Procurar jogos", "Cerca giochi"},
-    {"game.you", "%{name} (you)", "%{name} (du)", "%{name} (vous)", "%{name} (você)", "%{name} (tu)"},
     {"kind.board", "Board", "Bräde", "Plateau", "Tabuleiro", "Tavoliere"},
     {"kind.card", "Card", "Kort", "Cartes", "Cartas", "Carte"},
     {"kind.dice", "Dice", "Tärning", "Dés", "Dados", "Dadi"},

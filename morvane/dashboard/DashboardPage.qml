@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Morvane.Kit
 import Morvane
 import "../update"
+import "../header"
 
 // The home dashboard: the welcome header, then the main column of tiles and game
 // sections beside the 300 px column of the new-game panel and the friends strip.
@@ -108,6 +109,13 @@ FocusScope {
                                 onToggled: (list) => page.board.stat(list)
                             }
                         }
+                    }
+                    // Pages made without a shell's filters (tests) leave the row out.
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.filterRow ? true : false
+                        visible: active && page.shell.filterRow.shown
+                        sourceComponent: FilterRow { row: page.shell.filterRow }
                     }
                     SectionHeading { label: page.board.headings.turn || "" }
                     Repeater { model: page.board.turnRows; delegate: gameRow }

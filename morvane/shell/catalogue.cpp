@@ -1,5 +1,6 @@
 // The game type catalogue's assets: logos, rules texts and change notes, fetched once
-// per path and again only after a failure, and the pick a type's tile makes.
+// per path and again only after a failure; the rules and house-rules pages a type's
+// menu opens; a player's new picture.
 
 #include "morvane/catalogue/catalogue.h"
 #include "morvane/game_screen/game_screen.h"
@@ -96,29 +97,6 @@ game_screen::GameScreen* Shell::screen_of_path(std::string_view path, std::strin
     if (!screen) return nullptr;
     const auto* type = find_type(screen->protocol().name);
     return type && type->*field == path ? screen : nullptr;
-}
-
-void Shell::pick_game_type(std::string_view key) {
-    auto& s = session_;
-    if (!startable(key)) return;
-    if (s.picked_type == key)
-        s.picked_type.reset();
-    else
-        s.picked_type = std::string(key);
-    s.error_toast.reset();
-    s.reveal_pick = s.picked_type.has_value();
-    notify();
-}
-
-void Shell::pick_from_all(std::string_view key) {
-    auto& s = session_;
-    if (!startable(key)) return;
-    s.browsed_pick = std::string(key);
-    s.browsing = false;
-    s.picked_type = std::string(key);
-    s.error_toast.reset();
-    s.reveal_pick = true;
-    notify();
 }
 
 void Shell::open_rules(std::string_view key) {

@@ -34,7 +34,6 @@ void Shell::create_game(std::string game_type, std::vector<types::Seat> seats, m
 }
 
 void Shell::send_take(const std::string&) {}
-void Shell::send_create(const AfterName::Create&) {}
 
 void Shell::open_update_panel() {
     session_.whats_new_shown = false;

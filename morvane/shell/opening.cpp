@@ -41,7 +41,7 @@ bool Shell::showing_game(std::string_view game_id) const {
 void Shell::open_game(std::string game_id, std::string_view game_type) {
     auto& s = session_;
     s.whats_new_shown = false;
-    const game_screen::GameScreen::Services services{timers_, clock_};
+    const game_screen::GameScreen::Services services{timers_, clock_, wall_clock_};
     const auto* protocol = s.own_player ? games::find(game_type) : nullptr;
     if (!protocol) {
         // Signed out, or a type this application cannot draw: nothing else changes.
@@ -116,6 +116,7 @@ void Shell::subscribe(GameScreen& screen) {
     }));
     // The screen draws itself; what the shell follows of it is the title and presence.
     subs.emplace_back(connect(&screen, &GameScreen::changed, this, [this] { sync_title(); }));
+    watch_play_again(screen);
 }
 
 void Shell::close_game() {

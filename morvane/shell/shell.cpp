@@ -253,8 +253,6 @@ void Shell::send_settings() {}
 void Shell::reread_plan() {}
 void Shell::sync_badge() {}
 
-// The new-game setup lands with its own page; until then there is none to close.
-void Shell::close_new_game() {}
 
 // ---- the player's arrival
 
@@ -639,6 +637,7 @@ void Shell::forget_me() {
     for (const auto& [key, note] : session_.turn_toasts) remove_toast(turn_toast_key(key));
     if (!smoke()) kept_.forget(client_.base());
     client_ = std::move(client_).without_sign_in();
+    close_new_game();
     session_ = Session{};
     publish_toasts();
     notify();
@@ -764,6 +763,7 @@ void Shell::settle() {
     // A refresh by pulling ends once its load has.
     if (session_.pull.state == Pull::State::Refreshing && !session_.games_task.running()) session_.pull = {};
     morvane_kit::ui::set_touch(false);  // the desktop window always words for a mouse
+    ensure_new_game();
     sync_title();
     show_toasts();
 }

@@ -52,6 +52,7 @@
 #include "morvane/friends/circle.h"
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
+#include "morvane/new_game/new_game.h"
 #include "morvane/notifications/badge.h"
 #include "morvane/notifications/notes.h"
 #include "morvane/pictures/image.h"
@@ -334,6 +335,15 @@ public:
         // Raised by one when a check finds more games waiting than before; the
         // your-turn button glows once for each new value.
         std::uint32_t turn_pulse = 0;
+
+        // ---- the new-game setup (new_game.cpp)
+        std::unique_ptr<new_game::NewGame> new_game;
+        std::optional<new_game::GroupStart> group_start;
+        // The friend a start with them puts in the first seat, by id.
+        std::optional<std::string> seat_friend;
+        // The last start failed because this month's AI play is used up.
+        bool ai_month_spent = false;
+        TaskSlot action_task;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -581,6 +591,45 @@ public:
     Q_INVOKABLE void reload_players() { load_players(); }
     Q_INVOKABLE void close_whats_new();
 
+    // ---- the new-game setup and starting a game (new_game.cpp)
+    new_game::NewGame* new_game() const { return session_.new_game.get(); }
+    // Holds a setup for the picked type, its pickers brought up to date.
+    void ensure_new_game();
+    void sync_seats();
+    void toggle_pick(const std::string& key);
+    void pick_from_all(const std::string& key);
+    // The computer entry of the seat pickers, with the seat it fills.
+    std::optional<std::pair<QString, types::Seat>> computer_seat() const;
+    std::vector<std::pair<QString, types::Seat>> ai_seats(bool allowed) const;
+    // Whether the picked type may seat the AI characters for this player.
+    bool ai_allowed() const;
+    // The open seat's label while the picked type can have one for this player.
+    std::optional<QString> anyone_label() const;
+    seats::RowsContext seat_context() const;
+    // Pickers shown: the picked type's seats but the player's, none for a group start.
+    std::size_t seats_to_fill() const;
+    void tick_member(const std::string& id);
+    void set_option(const std::string& key, morvane_api::json::Json value);
+    void set_number(const std::string& key, QString text);
+    void set_strength(const std::string& strength_key);
+    void set_marked(std::size_t index);
+    void pick_house_rule(const std::string& key, morvane_api::json::Json value);
+    void keep_house_rule(bool always);
+    void start_selected();
+    void start_alone(const std::string& game_type);
+    void start_with(const std::string& friend_id);
+    // The "Play with anyone" button: the chosen options, or none when they fail.
+    void play_with_anyone();
+    void start_with_anyone(const std::string& game_type, morvane_api::json::Json options);
+    // A rematch: it follows the finished game unless a seat is open, which waits for
+    // takers and so follows nothing.
+    void play_again(std::string game_type, std::vector<types::Seat> seats, morvane_api::json::Json options,
+                    std::string follows);
+    // The create request of a start, under the start guard.
+    void post_create(const AfterName::Create& game, std::optional<std::string> follows);
+    void seat_open_computer(const std::string& game_id, const std::string& strength);
+    void now_waiting(types::WaitingGame game);
+
     // The per-turn steps, run once just before each changed(), before QML reads anything.
     void settle() override;
 
@@ -618,11 +667,6 @@ public:
     void load_logos();
     void load_rules();
     void load_changes();
-    // A tile's click: picks the startable type for the new-game setup, or drops the
-    // pick when it already was the one.
-    void pick_game_type(std::string_view key);
-    // A tile of the all-games page: the startable type picked, the page closed.
-    void pick_from_all(std::string_view key);
     // The rules page of the type, its rules fetched when not at hand.
     void open_rules(std::string_view key);
     void open_house_rules(std::string_view key);
@@ -665,6 +709,7 @@ private:
     void remove_toast(const QString& key);
     void publish_toasts();
     void close_new_game();
+    void watch_play_again(game_screen::GameScreen& screen);
     void follow_pending();
     void subscribe(game_screen::GameScreen& screen);
     void sync_title();
@@ -728,6 +773,10 @@ private:
     QPointer<QQuickWindow> window_;
     routing::Page page_;
     std::vector<morvane_kit::Subscription> observers_;
+    // Setups dropped while views may still draw their pickers, kept through one more
+    // settle so that the views let go of them first (new_game.cpp).
+    std::vector<std::unique_ptr<new_game::NewGame>> retired_new_games_;
+    std::vector<std::unique_ptr<new_game::NewGame>> retiring_new_games_;
     // Last: it reads the shell while it lives.
     std::unique_ptr<dashboard::Dashboard> dashboard_;
 

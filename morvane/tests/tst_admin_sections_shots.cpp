@@ -12,6 +12,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/admin/admin.h"
+#include "morvane/pictures/marks.h"
 #include "testing/fake_server.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
@@ -193,6 +194,8 @@ private slots:
     void initTestCase() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         engine_.addImportPath("qrc:/qt/qml");
+        // The reported pictures are drawn as faces.
+        morvane::ui::register_qml_types();
         morvane_kit::text::set_language("en");
     }
 

@@ -1,7 +1,7 @@
 // The catalogue's logos, rules and change notes against the fake server: one request
 // per path however often the list is taken, a failure taken again, notes only for an
-// open info page, rules reaching an open game screen of their own type only, and the
-// pick a tile makes.
+// open info page, rules reaching an open game screen of their own type only; and a
+// player's new picture.
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -194,21 +194,6 @@ private slots:
 
         shell->open_game("g2", "reversi");
         QVERIFY(shell->open_screen()->panel_words()["rulesPlain"].toString().contains("Flip the discs."));
-    }
-
-    void a_pick_toggles_and_skips_what_cannot_start() {
-        Fixture f;
-        auto outdated = type("reversi");
-        outdated.answer = morvane_api::types::Answer::Update;
-        auto shell = ready(f, {type("chess"), outdated, type("not-built-in")});
-        auto& s = ShellProbe::session(*shell);
-        shell->pick_game_type("chess");
-        QCOMPARE(s.picked_type, std::optional<std::string>("chess"));
-        shell->pick_game_type("reversi");
-        shell->pick_game_type("not-built-in");
-        QCOMPARE(s.picked_type, std::optional<std::string>("chess"));
-        shell->pick_game_type("chess");
-        QCOMPARE(s.picked_type, std::nullopt);
     }
 
     // Who is told of a new picture, and whether the shell redraws for it.

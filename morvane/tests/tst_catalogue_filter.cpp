@@ -1,13 +1,11 @@
-// The all-games filter's toggling and matching, the fitting of a game's name on its
-// tile in a pinned font, and the candidates of a marked seat.
+// The all-games filter's toggling and matching, and the fitting of a game's name on
+// its tile in a pinned font.
 
 #include <QFontDatabase>
 #include <QtTest>
 
 #include "morvane-kit/text/text.h"
 #include "morvane/catalogue/filter.h"
-#include "morvane/catalogue/marked.h"
-#include "morvane/games/registry.h"
 #include "morvane/catalogue/words.h"
 
 using morvane::catalogue::Words;
@@ -126,22 +124,6 @@ private slots:
         const auto words = Words::of(family_, 600);
         // A private-use character the pinned font has no glyph for.
         QCOMPARE(words.width(QString(QChar(0xE000)), 11), 11.0);
-    }
-
-    // Sueca with four: no button for the player, and the seat across chosen by default.
-    void marked_seat_candidates() {
-        using morvane::catalogue::Candidate;
-        const std::vector<std::pair<std::string, std::string>> members{{"bo", "Bo"}, {"cy", "Cy"}, {"di", "Di"}, {"ed", "Ed"}};
-        const auto labels = morvane::catalogue::candidate_labels("Ann", members, {"bo", "di", "ed"});
-        QCOMPARE(labels, (std::vector<QString>{"Ann (you)", "Bo", "Di", "Ed"}));
-        const auto* marked = morvane::games::marked("sueca", 4);
-        QVERIFY(marked);
-        QCOMPARE(morvane::catalogue::marked_buttons(labels, *marked, std::nullopt),
-                 (std::vector<Candidate>{{1, "Bo", false}, {2, "Di", true}, {3, "Ed", false}}));
-        QCOMPARE(morvane::catalogue::marked_buttons(labels, *marked, 3),
-                 (std::vector<Candidate>{{1, "Bo", false}, {2, "Di", false}, {3, "Ed", true}}));
-        // A choice out of range falls back to the default.
-        QCOMPARE(morvane::catalogue::marked_buttons(labels, *marked, 7)[1].selected, true);
     }
 };
 

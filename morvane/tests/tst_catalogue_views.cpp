@@ -341,7 +341,7 @@ private slots:
         }
         {
             Scene s;
-            s.shell->pick_game_type("tile-rummy");
+            s.shell->toggle_pick("tile-rummy");
             QVERIFY(s.open_card());
             QTRY_VERIFY(s.item("game-type-menu-chess-row"));
             s.shoot("start-card", dark);

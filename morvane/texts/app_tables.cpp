@@ -47,6 +47,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::header {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::new_game {
+std::span<const texts::Table> text_tables();
+}
 namespace morvane::catalogue {
 std::span<const texts::Table> text_tables();
 }
@@ -146,6 +149,7 @@ std::span<const Feature> features() {
         {"seats", seats::text_tables()},
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
+        {"new_game", new_game::text_tables()},
         {"catalogue", catalogue::text_tables()},
     };
     return all;

@@ -264,6 +264,15 @@ void World::route_game(Game& game) {
   server_.answer_with("GET", at + QStringLiteral("/reports"), [this](const Request& r) {
     return as_player(r, [&](const Player&, const Json&) { return data(Json{{"reported", Json::array()}}); });
   });
+  // The game's own chat is empty in this world; its players read it, others find none.
+  server_.answer_with("GET", at + QStringLiteral("/chat"), [this, &game](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      bool seated = false;
+      for (const auto& seat : game.line[game.at].value("players", Json::array())) seated |= text(seat, "id") == p.id;
+      if (!seated) return refused("not_found", "There is no such chat.", 404);
+      return data(Json{{"messages", Json::array()}, {"read_position", 0}});
+    });
+  });
   server_.answer_with("POST", at + QStringLiteral("/check"), [this, &game](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) { return check(p, game, body); });
   });

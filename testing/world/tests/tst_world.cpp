@@ -201,6 +201,14 @@ private slots:
     const auto stranger = await(as("dee@world.test", "dee-plays-here").chat_room(friends->front().chat_id));
     QVERIFY(!stranger);
     QCOMPARE(refusal_code(stranger.error()), std::string("not_found"));
+
+    // A game's own chat is there, empty, for its players only.
+    const auto own = await(c.get<types::ChatPage>("/games/" + std::string(GAME) + "/chat"));
+    QVERIFY2(own, own ? "" : own.error().debug().c_str());
+    QVERIFY(own->messages.empty());
+    const auto outside = await(as("cy@world.test", "cy-keeps-order").get<types::ChatPage>("/games/" + std::string(GAME) + "/chat"));
+    QVERIFY(!outside);
+    QCOMPARE(refusal_code(outside.error()), std::string("not_found"));
   }
 
   // Bob sees the shared game but is not asked to move, and is told no moves.
