@@ -6,6 +6,7 @@ import "../dashboard"
 import "../game_screen"
 import "../header"
 import "../daily"
+import "../catalogue"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -51,6 +52,7 @@ Rectangle {
                            : view.page === "dashboard" ? dashboard
                            : view.page === "daily" ? dailyBoard
                            : view.page === "scores" ? highScores
+                           : view.page === "all-games" ? allGames
                            : empty
         }
     }
@@ -75,4 +77,5 @@ Rectangle {
     Component { id: dashboard; DashboardPage { board: view.shell.dashboard; shell: view.shell } }
     Component { id: dailyBoard; DailyBoardPage { board: view.shell.dailyBoard } }
     Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
+    Component { id: allGames; AllGamesPage { catalogue: view.shell.catalogue } }
 }

@@ -333,7 +333,6 @@ void Shell::load_stored() {
 }
 
 void Shell::open_start_scene() {}
-void Shell::load_type_resources() {}
 
 // ---- what the pages derive
 

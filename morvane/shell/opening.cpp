@@ -53,11 +53,11 @@ void Shell::open_game(std::string game_id, std::string_view game_type) {
                                                friends::visible_online(s.online, s.circle), s.typist, *context_,
                                                services);
     screen->set_opened_name(record ? record->name : std::string(game_type));
-    // The rules text and the logo come from the catalogue's caches, which load later.
-    screen->set_rules(std::nullopt);
+    // The catalogue's caches: what has not arrived yet is handed over when it does.
+    screen->set_rules(rules_of(game_type));
     screen->set_house_rules(record ? house_rules::offered(record->start_options) : std::vector<types::StartOption>{});
     screen->set_game_type(record ? std::optional(*record) : std::nullopt);
-    screen->set_logo(std::nullopt);
+    screen->set_logo(logo_of(game_type));
     screen->set_strengths(computers::known(game_types_));
     screen->set_startable(startable(game_type));
     screen->set_circle(s.circle);

@@ -16,6 +16,7 @@
 #include "morvane/daily/pages.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/looking.h"
@@ -98,6 +99,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     dashboard_ = std::make_unique<dashboard::Dashboard>(*this);
     make_header();
     make_score_pages();
+    make_catalogue();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -200,6 +202,7 @@ void Shell::browse(bool all) {
 void Shell::show_info(std::optional<std::string> game_type) {
     session_.whats_new_shown = false;
     session_.info_page = std::move(game_type);
+    load_changes();
     notify();
 }
 
@@ -994,6 +997,7 @@ void register_qml_types() {
         dashboard::register_qml_types();
         header::register_qml_types();
         daily::register_qml_types();
+        catalogue::register_qml_types();
         return true;
     }();
     (void)done;

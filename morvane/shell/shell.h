@@ -38,6 +38,7 @@
 #include "morvane-api/types/own_player.h"
 #include "morvane-api/types/player.h"
 #include "morvane-api/types/player_account.h"
+#include "morvane-api/types/release_notes.h"
 #include "morvane-api/types/settings_document.h"
 #include "morvane-api/types/stored_items.h"
 #include "morvane-api/types/waiting_game.h"
@@ -80,6 +81,9 @@ class FilterRow;
 namespace morvane::daily {
 class DailyBoardView;
 class HighScoresView;
+}
+namespace morvane::catalogue {
+class Catalogue;
 }
 
 namespace morvane::shell {
@@ -186,6 +190,9 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::daily::DailyBoardView* dailyBoard READ daily_board_view CONSTANT)
     Q_PROPERTY(morvane::daily::HighScoresView* highScores READ high_scores_view CONSTANT)
     Q_MOC_INCLUDE("morvane/daily/pages.h")
+    // The start card's tiles and rows, the all-games page and the type menus.
+    Q_PROPERTY(morvane::catalogue::Catalogue* catalogue READ catalogue_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/catalogue/catalogue.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -694,6 +701,26 @@ public:
     void sync_total(const std::optional<std::string>& game_type, const std::optional<morvane_api::json::Json>& options);
     daily::DailyBoardView* daily_board_view() const { return daily_board_view_.get(); }
     daily::HighScoresView* high_scores_view() const { return high_scores_view_.get(); }
+    // ---- the game type catalogue (catalogue.cpp)
+    // Each starts one detached fetch per path not yet asked for (or failed before);
+    // change notes only for the type whose info page is open.
+    void load_logos();
+    void load_rules();
+    void load_changes();
+    // The rules page of the type, its rules fetched when not at hand.
+    void open_rules(std::string_view key);
+    void open_house_rules(std::string_view key);
+    catalogue::Catalogue* catalogue_view() const { return catalogue_.get(); }
+    // A player's picture changed (none: the signed-in player's); the pictures reload
+    // only when a known player's record changed.
+    void pictured(std::optional<std::string> player_id, std::string picture);
+    // What the caches hold for a type: none while asked, absent or without a path.
+    std::optional<QImage> logo_of(std::string_view key) const;
+    std::optional<QString> rules_of(std::string_view key) const;
+    const std::vector<types::Release>* changes_of(std::string_view key) const;
+    const logos::Logos<ui::Image>& logos() const { return logos_; }
+    const logos::Logos<std::string>& rules_texts() const { return rules_texts_; }
+    const logos::Logos<std::vector<types::Release>>& change_notes() const { return change_notes_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -764,6 +791,11 @@ private:
     TaskSlot window_task_;
 
     logos::Logos<ui::Image> pictures_;
+    // The catalogue's assets, by the path the type names; kept across sign-outs.
+    logos::Logos<ui::Image> logos_;
+    logos::Logos<std::string> rules_texts_;
+    logos::Logos<std::vector<types::Release>> change_notes_;
+    game_screen::GameScreen* screen_of_path(std::string_view path, std::string types::GameType::*field) const;
     // Without a sign-in, choose a player once the list arrives: the one given at the
     // start, else the device's last player.
     bool choose_on_load_ = false;
@@ -801,6 +833,9 @@ private:
     void make_score_pages();
     std::unique_ptr<daily::DailyBoardView> daily_board_view_;
     std::unique_ptr<daily::HighScoresView> high_scores_view_;
+    // The catalogue's view reads the shell too.
+    void make_catalogue();
+    std::unique_ptr<catalogue::Catalogue> catalogue_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

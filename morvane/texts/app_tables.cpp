@@ -50,6 +50,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::new_game {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::catalogue {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::daily {
 std::span<const texts::Table> text_tables();
@@ -152,6 +155,7 @@ std::span<const Feature> features() {
         {"header", header::text_tables()},
         {"new_game", new_game::text_tables()},
         {"daily", daily::text_tables()},
+        {"catalogue", catalogue::text_tables()},
     };
     return all;
 }
