@@ -165,6 +165,9 @@ private slots:
         auto& screen = *shell.open_screen;
         auto scene = open_scene(screen, dark);
         QTRY_VERIFY(!screen.loading());
+        // The chat's first page changes the bar; press once it has come.
+        QTRY_VERIFY(screen.chat_loaded());
+        QTest::qWait(50);
         // The bar's replay button opens the latest step of a running game.
         QTRY_VERIFY(button(scene.window, "replay"));
         click(scene.window, button(scene.window, "replay"));

@@ -73,8 +73,8 @@ private slots:
         QVERIFY(!s.scores_page && !s.scores_task.running());
         QVERIFY(!s.game_screen);
         QVERIFY(!shell->update().shown());
-        QCOMPARE(page_after(*shell), std::string("daily"));  // the daily board stays
-        s.daily_page.reset();
+        // The daily board goes too: home is the dashboard.
+        QVERIFY(!s.daily_page);
         QCOMPARE(page_after(*shell), std::string("dashboard"));
         QTest::qWait(200);
     }
