@@ -77,12 +77,6 @@ private slots:
             s.own_player = Player{.id = "p1", .name = "Ann"};
             s.whats_new_shown = page == "whats-new";
         }
-        if (page == "toasts") {
-            s.error_toast = "Could not reach the server";
-            s.start_warning = "Free plans play up to 10 games at once. Upgrade to start more.";
-            s.info_toasts = {"Your game waits for players. It begins when every open seat is taken."};
-            s.load_failure = "The server sent an answer the app cannot read";
-        }
         shell->notify();
 
         QQmlApplicationEngine engine;
@@ -94,6 +88,16 @@ private slots:
         shell->set_window(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(50);
+        if (page == "toasts") {
+            // After the reload that an activated window asks for, whose success would
+            // clear the load failure.
+            QTRY_VERIFY(!s.games_task.running());
+            s.error_toast = "Could not reach the server";
+            s.start_warning = "Free plans play up to 10 games at once. Upgrade to start more.";
+            s.info_toasts = {"Your game waits for players. It begins when every open seat is taken."};
+            s.load_failure = "The server sent an answer the app cannot read";
+            shell->notify();
+        }
 
         const QString id = page == "signing-in" ? QString() : "page-" + (page == "toasts" ? QString("dashboard") : page);
         QCOMPARE(shell->page_id(), id);
