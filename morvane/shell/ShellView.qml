@@ -5,6 +5,7 @@ import "../update"
 import "../dashboard"
 import "../game_screen"
 import "../header"
+import "../open_seats"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -48,6 +49,7 @@ Rectangle {
                            : view.page === "whats-new" ? whatsNew
                            : view.page === "update" ? update
                            : view.page === "dashboard" ? dashboard
+                           : view.page === "open-seats" ? seatsPage
                            : empty
         }
     }
@@ -70,4 +72,5 @@ Rectangle {
     // Inside the screen `view` names its own property, so the shell is reached from the body.
     Component { id: update; UpdateScreen { view: body.parent.shell.updateScreen } }
     Component { id: dashboard; DashboardPage { board: view.shell.dashboard; shell: view.shell } }
+    Component { id: seatsPage; SeatsPage { seats: view.shell.seatsPage } }
 }

@@ -16,6 +16,7 @@
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
 #include "morvane/header/header.h"
+#include "morvane/open_seats/page.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/looking.h"
 #include "morvane/start/service.h"
@@ -96,6 +97,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     whats_new_card_ = std::make_unique<update::WhatsNewCard>(context);
     dashboard_ = std::make_unique<dashboard::Dashboard>(*this);
     make_header();
+    make_open_seats();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -973,6 +975,7 @@ void register_qml_types() {
         qmlRegisterUncreatableType<Shell>("Morvane", 1, 0, "Shell", "made by the start-up");
         dashboard::register_qml_types();
         header::register_qml_types();
+        open_seats::register_qml_types();
         return true;
     }();
     (void)done;

@@ -76,6 +76,10 @@ namespace morvane::header {
 class Header;
 class FilterRow;
 }
+namespace morvane::open_seats {
+class SeatsPage;
+class SeatsStrip;
+}
 
 namespace morvane::shell {
 
@@ -175,6 +179,10 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::header::Header* header READ header_view CONSTANT)
     Q_PROPERTY(morvane::header::FilterRow* filterRow READ filter_row CONSTANT)
     Q_MOC_INCLUDE("morvane/header/header.h")
+    // The open-seats page and the dashboard's strip of open seats.
+    Q_PROPERTY(morvane::open_seats::SeatsPage* seatsPage READ seats_view CONSTANT)
+    Q_PROPERTY(morvane::open_seats::SeatsStrip* seatsStrip READ seats_strip CONSTANT)
+    Q_MOC_INCLUDE("morvane/open_seats/page.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -623,6 +631,24 @@ public:
     void seat_open_computer(const std::string& game_id, const std::string& strength);
     void now_waiting(types::WaitingGame game);
 
+    // ---- open seats (open_seats.cpp)
+    // Opens the page on a fresh search for this one's filters.
+    void open_seats_page(types::OpenSearch search);
+    // A first page for these filters, in place of the page held.
+    void search_seats(types::OpenSearch search);
+    // The page leaves; a search still under way is dropped.
+    void close_seats();
+    // Sends the search; its answer is joined to the page unless a newer one replaced it.
+    void fetch_seats(types::OpenSearch search);
+    // "Show more": the next page, once, while none is loading.
+    void more_seats();
+    // The name box: one search 300 ms after the last keystroke.
+    void seats_name_typed(std::string text);
+    // Withdraws the player's own open game, under the start guard.
+    void withdraw_open(std::string game_id);
+    open_seats::SeatsPage* seats_view() const { return seats_view_.get(); }
+    open_seats::SeatsStrip* seats_strip() const { return seats_strip_.get(); }
+
     // The per-turn steps, run once just before each changed(), before QML reads anything.
     void settle() override;
 
@@ -747,10 +773,18 @@ private:
     // Last: it reads the shell while it lives.
     std::unique_ptr<dashboard::Dashboard> dashboard_;
 
+    // Counts the name box's keystrokes: only the newest pending search is sent.
+    std::uint64_t seats_name_generation_ = 0;
+    // Made last and gone first: they read the shell while they live.
+    void make_open_seats();
+
     // The header bar and the filter row read the shell too.
     void make_header();
     std::unique_ptr<header::Header> header_;
     std::unique_ptr<header::FilterRow> filter_row_;
+
+    std::unique_ptr<open_seats::SeatsPage> seats_view_;
+    std::unique_ptr<open_seats::SeatsStrip> seats_strip_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

@@ -50,6 +50,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::new_game {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::open_seats {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -147,6 +150,7 @@ std::span<const Feature> features() {
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
         {"new_game", new_game::text_tables()},
+        {"open_seats", open_seats::text_tables()},
     };
     return all;
 }
