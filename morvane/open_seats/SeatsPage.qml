@@ -12,15 +12,15 @@ ScrollArea {
     objectName: "open-seats-page"
     required property SeatsPageModel seats
 
-    ColumnLayout {
+    // The column and the space below it, so that the last card clears the bottom.
+    Item {
         width: page.width
-        spacing: 0
+        height: column.implicitHeight + 3 * Theme.rem
         ColumnLayout {
             id: column
-            Layout.preferredWidth: Math.min(640, page.width - 3 * Theme.rem)
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 1.5 * Theme.rem
-            Layout.bottomMargin: 1.5 * Theme.rem
+            width: Math.min(640, page.width - 3 * Theme.rem)
+            x: (page.width - width) / 2
+            y: 1.5 * Theme.rem
             spacing: 0.75 * Theme.rem
 
             RowLayout {
@@ -71,6 +71,8 @@ ScrollArea {
                         text: modelData.label
                         active: modelData.active
                         build: (w) => page.seats.openMenu(index, w)
+                        // Room for the whole label beside the chevron.
+                        implicitWidth: Math.min(260, labelItem.implicitWidth + 28 + Theme.rem * 0.5 + leftPadding + rightPadding)
                     }
                 }
                 Button {
