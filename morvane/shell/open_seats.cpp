@@ -1,6 +1,7 @@
 // The open-seats page's searches, and taking and withdrawing open seats.
 
 #include <chrono>
+#include <utility>
 
 #include "morvane-api/client/paths.h"
 #include "morvane-api/json/value.h"
@@ -43,6 +44,10 @@ void Shell::search_seats(types::OpenSearch search) {
     request.limit = seat_list::page_size;
     fetch_seats(std::move(request));
     notify();
+}
+
+void Shell::take_seats_request() {
+    if (auto search = std::exchange(session_.seats_request, std::nullopt)) open_seats_page(std::move(*search));
 }
 
 void Shell::close_seats() {

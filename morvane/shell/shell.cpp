@@ -757,6 +757,7 @@ void Shell::settle() {
         tell_scene_ready();
     }
 
+    take_seats_request();
     page_ = routing::choose(facts());
     compact_layout_ = false;
     // A refresh by pulling ends once its load has.

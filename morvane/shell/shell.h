@@ -278,6 +278,8 @@ public:
         std::optional<ScoresPage> scores_page;
         std::optional<DailyPage> daily_page;
         std::optional<types::open_seats::State> seats_page;
+        // A search waiting to open the open-seats page; the next settle opens it.
+        std::optional<types::OpenSearch> seats_request;
         std::optional<std::string> admin_section;  // the admin view's open section
         std::unique_ptr<QObject> game_screen;
         std::vector<morvane_kit::Subscription> game_screen_subscriptions;
@@ -646,6 +648,8 @@ public:
     void seats_name_typed(std::string text);
     // Withdraws the player's own open game, under the start guard.
     void withdraw_open(std::string game_id);
+    // Opens the page on the search waiting in `seats_request`, which it empties.
+    void take_seats_request();
     open_seats::SeatsPage* seats_view() const { return seats_view_.get(); }
     open_seats::SeatsStrip* seats_strip() const { return seats_strip_.get(); }
 

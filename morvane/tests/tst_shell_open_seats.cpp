@@ -117,6 +117,24 @@ private slots:
         QVERIFY(!d.s->seats_page->loading);
     }
 
+    void a_waiting_search_opens_the_page() {
+        Desk d;
+        types::OpenSearch search;
+        search.game_type = "go";
+        search.name = "Bo";
+        d.s->seats_request = search;
+        d.shell->settle();
+        QVERIFY(!d.s->seats_request);
+        QVERIFY(d.s->seats_page);
+        QCOMPARE(d.s->seats_page->search, search);
+        QCOMPARE(d.shell->page(), QString("open-seats"));
+        QTRY_COMPARE(d.searches(), QStringList{"game_type=go&q=Bo&limit=20"});
+        // Taken once: a later settle leaves the page as it is.
+        d.shell->settle();
+        QTest::qWait(50);
+        QCOMPARE(d.searches().size(), 1);
+    }
+
     void the_name_box_waits_for_the_last_keystroke() {
         Desk d;
         d.open_with({"a"});
