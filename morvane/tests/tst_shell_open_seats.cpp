@@ -89,13 +89,13 @@ private slots:
         d.f.server.answer_once("GET", "/open-games/search", data(page_json({"b", "c"}, 29)));
         types::OpenSearch search;
         search.game_type = "chess";
-        search.name = "  Bo & Li ";
+        search.name = "  Bo & Li #=%\u00e9 ";
         search.cursor = "left over";
         search.limit = 5;
         d.shell->open_seats_page(search);
         QVERIFY(d.s->seats_page && d.s->seats_page->loading);
         QTRY_VERIFY(!d.s->seats_page->loading);
-        QCOMPARE(d.searches(), QStringList{"game_type=chess&q=Bo%20%26%20Li&limit=20"});
+        QCOMPARE(d.searches(), QStringList{"game_type=chess&q=Bo%20%26%20Li%20%23%3D%25%C3%A9&limit=20"});
         QCOMPARE(d.ids(), (QStringList{"a", "b"}));
         QCOMPARE(d.s->seats_page->count, 30u);
         QVERIFY(!d.s->seats_page->search.cursor);
@@ -105,7 +105,7 @@ private slots:
         d.shell->more_seats();
         QTRY_VERIFY(!d.s->seats_page->loading);
         QCOMPARE(d.searches().size(), 2);
-        QCOMPARE(d.searches()[1], QString("game_type=chess&q=Bo%20%26%20Li&limit=20&cursor=c2"));
+        QCOMPARE(d.searches()[1], QString("game_type=chess&q=Bo%20%26%20Li%20%23%3D%25%C3%A9&limit=20&cursor=c2"));
         // A game listed twice keeps both rows.
         QCOMPARE(d.ids(), (QStringList{"a", "b", "b", "c"}));
         QCOMPARE(d.s->seats_page->count, 29u);
