@@ -154,4 +154,10 @@ class FakeServer : public QObject {
   QList<QByteArray> binary_frames_;
 };
 
+// The service's success envelope around the JSON text `data`, and one without data.
+inline Reply ok(const QByteArray& data = "null") {
+  return {200, {{"content-type", "application/json"}}, R"({"success":true,"data":)" + data + "}"};
+}
+inline Reply no_data() { return {200, {{"content-type", "application/json"}}, R"({"success":true})"}; }
+
 }  // namespace morvane_testing

@@ -6,7 +6,10 @@
 #include "morvane-api/json/reader.h"
 #include "morvane-api/types/ai_opponent_decisions.h"
 #include "morvane-api/types/chat.h"
+#include "morvane-api/types/daily_boards.h"
 #include "morvane-api/types/daily_puzzles.h"
+#include "morvane-api/types/leader_boards.h"
+#include "morvane-api/types/requests.h"
 #include "morvane-api/types/game.h"
 #include "morvane-api/types/game_state.h"
 #include "morvane-api/types/game_type.h"
@@ -136,6 +139,22 @@ Call<Result<types::Daily>> Client::daily(std::string_view game_type) const {
 
 Call<Result<types::Game>> Client::start_daily(std::string_view game_type) const {
     return post<types::Game>("/game-types/" + encode(game_type) + "/daily", types::NoBody{});
+}
+
+Call<Result<types::DailyBoard>> Client::daily_board(std::string_view game_type, std::string_view day) const {
+    return get<types::DailyBoard>("/game-types/" + encode(game_type) + "/daily-board?day=" + encode(day));
+}
+
+Call<Result<std::vector<json::Json>>> Client::high_score_boards(std::string_view game_type) const {
+    return get<std::vector<json::Json>>("/game-types/" + encode(game_type) + "/high-score-boards");
+}
+
+Call<Result<types::Board>> Client::high_score_board(const types::ScoreRequest& request) const {
+    return post<types::Board>("/high-score-board", request);
+}
+
+Call<Result<std::optional<types::RunningTotal>>> Client::running_total(const types::ScoreRequest& request) const {
+    return send<types::RunningTotal>(http::RequestBuilder::post(base_ + "/running-total").json(request));
 }
 
 Call<Result<std::vector<types::Player>>> Client::players() const { return get<std::vector<types::Player>>("/players"); }

@@ -47,9 +47,13 @@ struct ChatPage;
 struct ChatReactions;
 struct ChatRead;
 struct ChatSent;
+struct Board;
 struct Daily;
+struct DailyBoard;
 struct Game;
 struct GameState;
+struct RunningTotal;
+struct ScoreRequest;
 struct GameType;
 struct OpenPage;
 struct OpenSearch;
@@ -181,6 +185,13 @@ public:
     Call<Result<types::OpenPage>> search_open_games(const types::OpenSearch& search) const;
     Call<Result<types::Daily>> daily(std::string_view game_type) const;
     Call<Result<types::Game>> start_daily(std::string_view game_type) const;
+    // The daily board of one day; null is an empty board.
+    Call<Result<types::DailyBoard>> daily_board(std::string_view game_type, std::string_view day) const;
+    // The option sets a game type keeps high-score boards for; null is none.
+    Call<Result<std::vector<json::Json>>> high_score_boards(std::string_view game_type) const;
+    Call<Result<types::Board>> high_score_board(const types::ScoreRequest& request) const;
+    // None when the server keeps no total for the pair.
+    Call<Result<std::optional<types::RunningTotal>>> running_total(const types::ScoreRequest& request) const;
     Call<Result<std::vector<types::Player>>> players() const;
 
     // ---- own account and push subscriptions

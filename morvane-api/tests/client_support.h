@@ -26,7 +26,7 @@ std::optional<T> await(Call<T> call, int timeout_ms = 8000) {
     std::optional<T> out;
     QObject context;
     std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
-    QTest::qWaitFor([&] { return out.has_value(); }, timeout_ms);
+    (void)QTest::qWaitFor([&] { return out.has_value(); }, timeout_ms);
     return out;
 }
 
@@ -95,9 +95,7 @@ inline morvane_testing::Reply json_reply(int status, QByteArray body, int delay_
     return morvane_testing::Reply{status, {{"Content-Type", "application/json"}}, std::move(body), delay_ms};
 }
 
-inline morvane_testing::Reply ok(QByteArray data = "null") {
-    return json_reply(200, R"({"success":true,"data":)" + data + "}");
-}
+using morvane_testing::ok;
 
 inline morvane_testing::Reply refusal(QByteArray code, QByteArray message, int status = 400) {
     return json_reply(status, R"({"success":false,"code":")" + code + R"(","error":")" + message + R"("})");

@@ -5,6 +5,8 @@ import "../update"
 import "../dashboard"
 import "../game_screen"
 import "../header"
+import "../daily"
+import "../catalogue"
 import "../open_seats"
 
 // The window's content: the one page the shell chose. A named page sits in a body
@@ -49,6 +51,9 @@ Rectangle {
                            : view.page === "whats-new" ? whatsNew
                            : view.page === "update" ? update
                            : view.page === "dashboard" ? dashboard
+                           : view.page === "daily" ? dailyBoard
+                           : view.page === "scores" ? highScores
+                           : view.page === "all-games" ? allGames
                            : view.page === "open-seats" ? seatsPage
                            : empty
         }
@@ -72,5 +77,8 @@ Rectangle {
     // Inside the screen `view` names its own property, so the shell is reached from the body.
     Component { id: update; UpdateScreen { view: body.parent.shell.updateScreen } }
     Component { id: dashboard; DashboardPage { board: view.shell.dashboard; shell: view.shell } }
+    Component { id: dailyBoard; DailyBoardPage { board: view.shell.dailyBoard } }
+    Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
+    Component { id: allGames; AllGamesPage { catalogue: view.shell.catalogue } }
     Component { id: seatsPage; SeatsPage { seats: view.shell.seatsPage } }
 }

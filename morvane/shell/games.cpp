@@ -177,7 +177,7 @@ void Shell::games_loaded(GamesLoad load) {
                  {"finished", std::uint64_t(s.other_games.size())},
                  {"failed", failed}},
                 __FILE__});
-    badge_sent_.reset();
+    badge_.forget();
     if (!failed) {
         s.games_loaded = true;
         follow_pending();
@@ -332,9 +332,7 @@ void Shell::load_stored() {
     });
 }
 
-void Shell::load_dailies(std::vector<std::string>) {}
 void Shell::open_start_scene() {}
-void Shell::load_type_resources() {}
 
 // ---- what the pages derive
 

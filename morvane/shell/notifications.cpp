@@ -1,5 +1,5 @@
-// The shell's side of notifications: routing the fresh notes of a snapshot, and what
-// the launcher count adds up.
+// The shell's side of notifications: the check for fresh turns after each load, routing
+// the fresh notes of a snapshot, and the launcher count.
 
 #include <algorithm>
 #include <iterator>
@@ -9,6 +9,17 @@
 #include "morvane/shell/shell.h"
 
 namespace morvane::shell {
+
+void Shell::notify_fresh() {
+    auto& s = session_;
+    if (!s.own_player || !s.games_loaded || !s.circle_loaded) return;
+    notify::Seen now = snapshot();
+    if (s.seen && now.turns.size() > s.seen->turns.size()) {
+        ++s.turn_pulse;
+        notify();
+    }
+    route_notes(std::move(now));
+}
 
 void Shell::route_notes(notify::Seen now) {
     auto& s = session_;
@@ -35,5 +46,7 @@ std::optional<badge::Parts> Shell::badge_parts() const {
                 seated.push_back(&game);
     return badge::parts(seated, me, s.circle);
 }
+
+void Shell::sync_badge() { badge_.sync(badge_parts()); }
 
 }  // namespace morvane::shell

@@ -53,11 +53,11 @@ void Shell::open_game(std::string game_id, std::string_view game_type) {
                                                friends::visible_online(s.online, s.circle), s.typist, *context_,
                                                services);
     screen->set_opened_name(record ? record->name : std::string(game_type));
-    // The rules text and the logo come from the catalogue's caches, which load later.
-    screen->set_rules(std::nullopt);
+    // The catalogue's caches: what has not arrived yet is handed over when it does.
+    screen->set_rules(rules_of(game_type));
     screen->set_house_rules(record ? house_rules::offered(record->start_options) : std::vector<types::StartOption>{});
     screen->set_game_type(record ? std::optional(*record) : std::nullopt);
-    screen->set_logo(std::nullopt);
+    screen->set_logo(logo_of(game_type));
     screen->set_strengths(computers::known(game_types_));
     screen->set_startable(startable(game_type));
     screen->set_circle(s.circle);
@@ -113,6 +113,13 @@ void Shell::subscribe(GameScreen& screen) {
     subs.emplace_back(connect(&screen, &GameScreen::info_notice, this, [this](const QString& message) {
         session_.info_toasts.push_back(message);
         notify();
+    }));
+    // A daily game's scores are its day's board; any other game's, its type's high scores.
+    subs.emplace_back(connect(&screen, &GameScreen::open_scores, this, [this](const game_screen::OpenScores& e) {
+        if (e.daily)
+            open_daily_board(e.game_type, *e.daily);
+        else
+            open_scores(e.game_type, e.options);
     }));
     // The screen draws itself; what the shell follows of it is the title and presence.
     subs.emplace_back(connect(&screen, &GameScreen::changed, this, [this] { sync_title(); }));

@@ -13,8 +13,10 @@
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/wording.h"
+#include "morvane/daily/pages.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
 #include "morvane/open_seats/page.h"
 #include "morvane/pictures/pictures.h"
@@ -97,6 +99,8 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     whats_new_card_ = std::make_unique<update::WhatsNewCard>(context);
     dashboard_ = std::make_unique<dashboard::Dashboard>(*this);
     make_header();
+    make_score_pages();
+    make_catalogue();
     make_open_seats();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
@@ -182,6 +186,8 @@ void Shell::go_home() {
     s.browsing = false;
     s.scores_page.reset();
     s.scores_task.clear();
+    s.daily_page.reset();
+    s.daily_task.clear();
     notify();
     s.game_screen_subscriptions.clear();
     s.game_screen.reset();
@@ -198,6 +204,7 @@ void Shell::browse(bool all) {
 void Shell::show_info(std::optional<std::string> game_type) {
     session_.whats_new_shown = false;
     session_.info_page = std::move(game_type);
+    load_changes();
     notify();
 }
 
@@ -245,12 +252,10 @@ void Shell::close_whats_new() {
 
 
 void Shell::fetch_settings() {}
-void Shell::notify_fresh() {}
 void Shell::start_staged_group() {}
 void Shell::pay(int) {}
 void Shell::send_settings() {}
 void Shell::reread_plan() {}
-void Shell::sync_badge() {}
 
 
 // ---- the player's arrival
@@ -764,6 +769,24 @@ void Shell::settle() {
     if (session_.pull.state == Pull::State::Refreshing && !session_.games_task.running()) session_.pull = {};
     morvane_kit::ui::set_touch(false);  // the desktop window always words for a mouse
     ensure_new_game();
+    // The running total follows the setup's pick and the options it would send, each
+    // time they change.
+    {
+        std::optional<std::pair<std::string, morvane_api::json::Json>> setup;
+        if (const auto* type = picked(); type && session_.new_game)
+            if (auto chosen = session_.new_game->to_send()) setup.emplace(type->key, std::move(*chosen));
+        const bool same = setup && setup_total_
+                              ? setup->first == setup_total_->first &&
+                                    morvane_api::json::same_json(setup->second, setup_total_->second)
+                              : !setup && !setup_total_;
+        if (!same) {
+            setup_total_ = setup;
+            if (setup)
+                sync_total(setup->first, setup->second);
+            else
+                sync_total(std::nullopt, std::nullopt);
+        }
+    }
     sync_title();
     show_toasts();
 }
@@ -976,6 +999,8 @@ void register_qml_types() {
         qmlRegisterUncreatableType<Shell>("Morvane", 1, 0, "Shell", "made by the start-up");
         dashboard::register_qml_types();
         header::register_qml_types();
+        daily::register_qml_types();
+        catalogue::register_qml_types();
         open_seats::register_qml_types();
         return true;
     }();

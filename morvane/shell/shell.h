@@ -28,6 +28,7 @@
 #include "morvane-api/client/live/announce.h"
 #include "morvane-api/client/live/live.h"
 #include "morvane-api/json/timestamp.h"
+#include "morvane-api/types/daily_boards.h"
 #include "morvane-api/types/daily_puzzles.h"
 #include "morvane-api/types/game_requests.h"
 #include "morvane-api/types/game.h"
@@ -37,6 +38,7 @@
 #include "morvane-api/types/own_player.h"
 #include "morvane-api/types/player.h"
 #include "morvane-api/types/player_account.h"
+#include "morvane-api/types/release_notes.h"
 #include "morvane-api/types/settings_document.h"
 #include "morvane-api/types/stored_items.h"
 #include "morvane-api/types/waiting_game.h"
@@ -76,6 +78,13 @@ namespace morvane::header {
 class Header;
 class FilterRow;
 }
+namespace morvane::daily {
+class DailyBoardView;
+class HighScoresView;
+}
+namespace morvane::catalogue {
+class Catalogue;
+}
 namespace morvane::open_seats {
 class SeatsPage;
 class SeatsStrip;
@@ -95,10 +104,12 @@ struct Who {
     bool operator==(const Who&) const = default;
 };
 
-// The open daily board: a game type and a day as year-month-day.
+// The open daily board: a game type and a day as year-month-day, and the board once
+// the server answered for that day.
 struct DailyPage {
     std::string game_type;
     std::string day;
+    std::optional<types::DailyBoard> board;
     bool operator==(const DailyPage&) const = default;
 };
 
@@ -179,6 +190,13 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::header::Header* header READ header_view CONSTANT)
     Q_PROPERTY(morvane::header::FilterRow* filterRow READ filter_row CONSTANT)
     Q_MOC_INCLUDE("morvane/header/header.h")
+    // The daily board page and the high scores page.
+    Q_PROPERTY(morvane::daily::DailyBoardView* dailyBoard READ daily_board_view CONSTANT)
+    Q_PROPERTY(morvane::daily::HighScoresView* highScores READ high_scores_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/daily/pages.h")
+    // The start card's tiles and rows, the all-games page and the type menus.
+    Q_PROPERTY(morvane::catalogue::Catalogue* catalogue READ catalogue_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/catalogue/catalogue.h")
     // The open-seats page and the dashboard's strip of open seats.
     Q_PROPERTY(morvane::open_seats::SeatsPage* seatsPage READ seats_view CONSTANT)
     Q_PROPERTY(morvane::open_seats::SeatsStrip* seatsStrip READ seats_strip CONSTANT)
@@ -347,6 +365,8 @@ public:
         // The last start failed because this month's AI play is used up.
         bool ai_month_spent = false;
         TaskSlot action_task;
+        // What the running total was last asked for: a type key and its options.
+        std::optional<std::pair<std::string, morvane_api::json::Json>> total_key;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -531,6 +551,8 @@ public:
     // What the launcher count adds up: the player's seated games and circle; none while
     // nobody is signed in or the "badge" switch is off.
     std::optional<badge::Parts> badge_parts() const;
+    // Everything the player could be told about, as the lists and the circle hold it now.
+    notify::Seen snapshot() const;
 
     // ---- background work
     // Runs `call` in `slot`: the result reaches `apply` only while the task is still
@@ -684,6 +706,52 @@ public:
     // A star button: the type's star set at the wall clock's time, or taken away.
     void toggle_star(std::string_view game_type);
 
+    // ---- daily puzzles, the daily board, high scores, the running total (daily.cpp)
+    // Today's puzzle of the type: the begun game opens, else it is started and opened.
+    void open_daily_game(const std::string& game_type);
+    // Makes sure today's puzzle exists, then reloads the lists (the automation's rows).
+    void stage_daily_row(const std::string& game_type);
+    bool staging_daily() const { return *staging_daily_; }
+    // The board of that day, today (UTC, by the wall clock) when none is given.
+    void open_daily_board(std::string game_type, std::optional<std::string> day = std::nullopt);
+    // Moves the open board by days, never past today.
+    void step_daily_board(std::int64_t days);
+    // "Earlier day": one day back, with no lower limit.
+    void earlier_daily_board();
+    void close_daily_board();
+    std::string today() const;
+    // The page of the type's high scores, on the board of these options when it has one.
+    void open_scores(std::string game_type, morvane_api::json::Json options);
+    // A tab: an option set's board, or the daily board at the index past the last set.
+    void show_board(std::size_t index);
+    void close_scores();
+    // The running total of the setup's pick: a type key and the options it would start
+    // with (none while no type is picked or its options cannot be formed). Asks the
+    // server only when the pair changed.
+    void sync_total(const std::optional<std::string>& game_type, const std::optional<morvane_api::json::Json>& options);
+    daily::DailyBoardView* daily_board_view() const { return daily_board_view_.get(); }
+    daily::HighScoresView* high_scores_view() const { return high_scores_view_.get(); }
+    // ---- the game type catalogue (catalogue.cpp)
+    // Each starts one detached fetch per path not yet asked for (or failed before);
+    // change notes only for the type whose info page is open.
+    void load_logos();
+    void load_rules();
+    void load_changes();
+    // The rules page of the type, its rules fetched when not at hand.
+    void open_rules(std::string_view key);
+    void open_house_rules(std::string_view key);
+    catalogue::Catalogue* catalogue_view() const { return catalogue_.get(); }
+    // A player's picture changed (none: the signed-in player's); the pictures reload
+    // only when a known player's record changed.
+    void pictured(std::optional<std::string> player_id, std::string picture);
+    // What the caches hold for a type: none while asked, absent or without a path.
+    std::optional<QImage> logo_of(std::string_view key) const;
+    std::optional<QString> rules_of(std::string_view key) const;
+    const std::vector<types::Release>* changes_of(std::string_view key) const;
+    const logos::Logos<ui::Image>& logos() const { return logos_; }
+    const logos::Logos<std::string>& rules_texts() const { return rules_texts_; }
+    const logos::Logos<std::vector<types::Release>>& change_notes() const { return change_notes_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -746,13 +814,18 @@ private:
     TaskSlot game_types_task_;
     bool home_filter_restored_ = false;
     bool scene_opened_ = false;
-    // The counts last handed to the desktop's badge; none: send them again.
-    std::optional<std::pair<std::size_t, std::size_t>> badge_sent_;
+    // The launcher count: the total last sent, forgotten after each games load.
+    badge::Count badge_;
     TaskSlot notes_task_;
     TaskSlot report_task_;
     TaskSlot window_task_;
 
     logos::Logos<ui::Image> pictures_;
+    // The catalogue's assets, by the path the type names; kept across sign-outs.
+    logos::Logos<ui::Image> logos_;
+    logos::Logos<std::string> rules_texts_;
+    logos::Logos<std::vector<types::Release>> change_notes_;
+    game_screen::GameScreen* screen_of_path(std::string_view path, std::string types::GameType::*field) const;
     // Without a sign-in, choose a player once the list arrives: the one given at the
     // start, else the device's last player.
     bool choose_on_load_ = false;
@@ -774,6 +847,8 @@ private:
     // settle so that the views let go of them first (new_game.cpp).
     std::vector<std::unique_ptr<new_game::NewGame>> retired_new_games_;
     std::vector<std::unique_ptr<new_game::NewGame>> retiring_new_games_;
+    // The setup's type and options the running total was last asked to follow.
+    std::optional<std::pair<std::string, morvane_api::json::Json>> setup_total_;
     // Last: it reads the shell while it lives.
     std::unique_ptr<dashboard::Dashboard> dashboard_;
 
@@ -787,6 +862,15 @@ private:
     std::unique_ptr<header::Header> header_;
     std::unique_ptr<header::FilterRow> filter_row_;
 
+    // Set from a daily row's staging until its task ends in any way.
+    std::shared_ptr<bool> staging_daily_ = std::make_shared<bool>(false);
+    // The daily and high scores pages read the shell too.
+    void make_score_pages();
+    std::unique_ptr<daily::DailyBoardView> daily_board_view_;
+    std::unique_ptr<daily::HighScoresView> high_scores_view_;
+    // The catalogue's view reads the shell too.
+    void make_catalogue();
+    std::unique_ptr<catalogue::Catalogue> catalogue_;
     std::unique_ptr<open_seats::SeatsPage> seats_view_;
     std::unique_ptr<open_seats::SeatsStrip> seats_strip_;
 };

@@ -10,16 +10,14 @@
 
 using namespace morvane::admin;
 using morvane_testing::Reply;
+using morvane_testing::ok;
+using morvane_testing::no_data;
 namespace types = morvane_api::types;
 
 namespace {
 
 const QString N = QString::fromUtf8("\u202f");
 
-Reply ok(const QByteArray& data) {
-    return {200, {{"content-type", "application/json"}}, R"({"success":true,"data":)" + data + "}"};
-}
-Reply no_data() { return {200, {{"content-type", "application/json"}}, R"({"success":true})"}; }
 
 QString s(const std::string& text) { return QString::fromStdString(text); }
 

@@ -20,6 +20,8 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace morvane::admin;
 using morvane_testing::Reply;
+using morvane_testing::ok;
+using morvane_testing::no_data;
 
 namespace {
 
@@ -38,10 +40,6 @@ Window {
 }
 )";
 
-Reply ok(const QByteArray& data) {
-    return {200, {{"content-type", "application/json"}}, R"({"success":true,"data":)" + data + "}"};
-}
-Reply no_data() { return {200, {{"content-type", "application/json"}}, R"({"success":true})"}; }
 
 
 QQuickItem* find(QObject* root, const QString& name) {

@@ -21,6 +21,8 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace morvane::admin;
 using morvane_testing::Reply;
+using morvane_testing::ok;
+using morvane_testing::no_data;
 
 namespace {
 
@@ -42,10 +44,6 @@ Window {
 }
 )";
 
-Reply ok(const QByteArray& data) {
-    return {200, {{"content-type", "application/json"}}, R"({"success":true,"data":)" + data + "}"};
-}
-Reply no_data() { return {200, {{"content-type", "application/json"}}, R"({"success":true})"}; }
 
 const QByteArray PAID = R"({"monthly":3,"yearly":1,"past_due":1,"gift":2,"accounts":[
     {"id":"f1","name":"Tester","player_code":"T1","provider":"gift","plan":"beta_year","paid_until":"2027-01-01T00:00:00Z"},

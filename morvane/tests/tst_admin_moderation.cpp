@@ -15,14 +15,12 @@
 using namespace morvane::admin;
 using morvane_api::client::Error;
 using morvane_testing::Reply;
+using morvane_testing::ok;
+using morvane_testing::no_data;
 namespace types = morvane_api::types;
 
 namespace {
 
-Reply ok(const QByteArray& data) {
-    return {200, {{"content-type", "application/json"}}, R"({"success":true,"data":)" + data + "}"};
-}
-Reply no_data() { return {200, {{"content-type", "application/json"}}, R"({"success":true})"}; }
 Reply refusal(const QByteArray& code) {
     return {200, {{"content-type", "application/json"}},
             "{\"success\":false,\"code\":\"" + code + "\",\"error\":\"Refused: " + code + "\"}"};

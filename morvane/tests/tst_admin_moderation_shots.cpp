@@ -22,6 +22,8 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace morvane::admin;
 using morvane_testing::Reply;
+using morvane_testing::ok;
+using morvane_testing::no_data;
 
 namespace {
 
@@ -40,10 +42,6 @@ Window {
 }
 )";
 
-Reply ok(const QByteArray& data) {
-    return {200, {{"content-type", "application/json"}}, R"({"success":true,"data":)" + data + "}"};
-}
-Reply no_data() { return {200, {{"content-type", "application/json"}}, R"({"success":true})"}; }
 
 // A round-ish portrait: two colours, so a picture shows apart from an avatar.
 QByteArray portrait() {

@@ -20,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace morvane::admin;
 using morvane_testing::Reply;
+using morvane_testing::ok;
 
 namespace {
 
@@ -35,9 +36,6 @@ Window {
 }
 )";
 
-Reply ok(const QByteArray& data) {
-    return {200, {{"content-type", "application/json"}}, R"({"success":true,"data":)" + data + "}"};
-}
 
 // A day list of `n` days ending on 30 December, each day's figures from `day(i)`.
 QByteArray days(int n, const std::function<QByteArray(int)>& day) {

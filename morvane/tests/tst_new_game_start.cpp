@@ -504,6 +504,38 @@ private slots:
         QCOMPARE(d.s->picked_type.value_or(""), std::string("chess"));
         QCOMPARE(d.s->error_toast.value_or(""), QString("kept"));
     }
+
+    // The setup's pick and the options it would send are what the running total is
+    // asked for; redrawing asks nothing again, and unpicking clears it.
+    void the_running_total_follows_the_setup() {
+        Desk d;
+        d.f.server.answer("POST", "/running-total",
+                          data(R"({"game_type":"chess","options":{},"total":7,"games":2,"average":3.5,"has_board":true})"));
+        for (auto& t : ShellProbe::game_types(*d.shell)) t.scores = t.key == "chess";
+        const auto totals = [&] {
+            int n = 0;
+            for (const auto& r : d.f.server.requests()) n += r.path == "/running-total";
+            return n;
+        };
+        d.pick("chess");
+        QTRY_VERIFY(d.s->running_total.has_value());
+        QCOMPARE(d.s->running_total->total, std::int64_t(7));
+        const auto sent = Json::parse(d.f.server.last_request().body.toStdString());
+        QCOMPARE(sent["game_type"], Json("chess"));
+        QVERIFY(morvane_api::json::same_json(sent["options"], *d.shell->new_game()->to_send()));
+        d.shell->settle();
+        d.shell->settle();
+        QTest::qWait(50);
+        QCOMPARE(totals(), 1);
+
+        d.shell->toggle_pick("chess");
+        d.shell->settle();
+        QVERIFY(!d.s->running_total && !d.s->total_key);
+        // A type without scores asks nothing.
+        d.pick("lastcard");
+        QTest::qWait(50);
+        QCOMPARE(totals(), 1);
+    }
 };
 
 QTEST_MAIN(NewGameStartTest)

@@ -82,7 +82,8 @@ private slots:
         }
         QTest::qWait(500);
         QVERIFY(!applied);
-        QVERIFY(logs.of("morvane::shell").empty());
+        // Only the shell's first launcher count, sent while it lived.
+        for (const auto& r : logs.of("morvane::shell")) QVERIFY2(r.text.starts_with("badge "), r.text.c_str());
     }
 
     void the_start_flag_clears_however_the_task_ends_data() {

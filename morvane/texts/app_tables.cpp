@@ -53,6 +53,13 @@ std::span<const texts::Table> text_tables();
 namespace morvane::open_seats {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::catalogue {
+std::span<const texts::Table> text_tables();
+}
+
+namespace morvane::daily {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -150,6 +157,8 @@ std::span<const Feature> features() {
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
         {"new_game", new_game::text_tables()},
+        {"daily", daily::text_tables()},
+        {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
     };
     return all;

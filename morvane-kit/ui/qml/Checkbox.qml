@@ -55,6 +55,8 @@ Basic.CheckBox {
     contentItem: Text {
         leftPadding: box.text !== "" ? box.indicator.width + box.spacing : box.indicator.width
         text: box.text
+        // Labels may be player names: never read as markup.
+        textFormat: Text.PlainText
         font: box.font
         color: Theme.ink
         verticalAlignment: Text.AlignVCenter
