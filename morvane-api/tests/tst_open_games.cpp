@@ -308,6 +308,100 @@ private slots:
         QCOMPARE(s.count, 0u);
     }
 
+    void search_option_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");  // empty: no value
+        QTest::addColumn<QString>("options");
+        QTest::newRow("new key goes last") << "c" << "3" << R"({"a":1,"b":"x","c":3})";
+        QTest::newRow("key again moves last") << "a" << "2" << R"({"b":"x","a":2})";
+        QTest::newRow("no value removes") << "a" << "" << R"({"b":"x"})";
+        QTest::newRow("missing key, no value") << "z" << "" << R"({"a":1,"b":"x"})";
+        QTest::newRow("null is a value") << "b" << "null" << R"({"a":1,"b":null})";
+    }
+    void search_option() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, options);
+        types::OpenSearch search;
+        search.options = json::Json::parse(R"({"a":1,"b":"x"})");
+        search.game_type = "go";
+        search.name = "Pia";
+        std::optional<json::Json> v;
+        if (!value.isEmpty()) v = json::Json::parse(value.toStdString());
+        const auto out = types::open_seats::with_option(search, key.toStdString(), v);
+        QCOMPARE(QString::fromStdString(out.options.dump()), options);
+        QCOMPARE(out.game_type, search.game_type);
+        QCOMPARE(out.name, search.name);
+    }
+
+    void search_filters() {
+        types::OpenSearch search;
+        search.game_type = "go";
+        search.players = 3;
+        search.options = json::Json::parse(R"({"size":19})");
+        search.language = "sv";
+        search.name = "Pia";
+        search.limit = 20;
+
+        // Even the same type drops what belonged to it.
+        for (const auto& type : {std::optional<std::string>("go"), std::optional<std::string>("chess"),
+                                 std::optional<std::string>()}) {
+            const auto out = types::open_seats::with_game_type(search, type);
+            QCOMPARE(out.game_type, type);
+            QVERIFY(!out.players);
+            QVERIFY(out.options.is_object() && out.options.empty());
+            QCOMPARE(out.language, search.language);
+            QCOMPARE(out.name, search.name);
+            QCOMPARE(out.limit, search.limit);
+        }
+
+        auto named = types::open_seats::with_name(search, " \t Bo Li\u00a0 ");
+        QCOMPARE(named.name, std::string("Bo Li"));
+        QCOMPARE(QString::fromStdString(named.query()), QString("game_type=go&players=3&options=%7B%22size%22%3A19%7D&language=sv&q=Bo%20Li&limit=20"));
+        named = types::open_seats::with_name(search, "   ");
+        QVERIFY(named.name.empty());
+        QVERIFY(!QString::fromStdString(named.query()).contains("q="));
+
+        QCOMPARE(types::open_seats::with_players(search, 4).players, std::optional<std::uint32_t>(4));
+        QCOMPARE(types::open_seats::with_language(search, std::nullopt).language, std::optional<std::string>());
+        QCOMPARE(types::open_seats::with_language(search, std::nullopt).players, search.players);
+    }
+
+    void language_names_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en") << "en" << "English";
+        QTest::newRow("sv") << "sv" << "Svenska";
+        QTest::newRow("fr") << "fr" << QString::fromUtf8("Fran\u00e7ais");
+        QTest::newRow("pt") << "pt" << QString::fromUtf8("Portugu\u00eas");
+        QTest::newRow("it") << "it" << "Italiano";
+        QTest::newRow("upper case unchanged") << "SV" << "SV";
+        QTest::newRow("other unchanged") << "de" << "de";
+        QTest::newRow("empty") << "" << "";
+    }
+    void language_names() {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(types::open_seats::language_name(code.toStdString())), name);
+    }
+
+    void options_offered() {
+        const auto option = [](std::string key, int choices, bool house) {
+            types::StartOption o;
+            o.key = std::move(key);
+            o.type = "choice";
+            o.house_rule = house;
+            for (int i = 0; i < choices; ++i) o.choices.push_back({json::Json(i), "c" + std::to_string(i)});
+            return o;
+        };
+        const std::vector<types::StartOption> all{option("b", 2, false), option("one", 1, false),
+                                                  option("house", 3, true), option("none", 0, false),
+                                                  option("a", 3, false)};
+        QStringList keys;
+        for (const auto& o : types::open_seats::options_offered(all)) keys << QString::fromStdString(o.key);
+        QCOMPARE(keys, (QStringList{"b", "a"}));
+    }
+
     void player_code_body_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("body");

@@ -30,4 +30,59 @@ void taken(State& state, std::string_view id) {
     state.count = removed >= state.count ? 0 : state.count - static_cast<std::uint32_t>(removed);
 }
 
+OpenSearch with_game_type(const OpenSearch& search, std::optional<std::string> game_type) {
+    OpenSearch out = search;
+    out.game_type = std::move(game_type);
+    out.options = json::Json::object();
+    out.players.reset();
+    return out;
+}
+
+OpenSearch with_players(const OpenSearch& search, std::optional<std::uint32_t> players) {
+    OpenSearch out = search;
+    out.players = players;
+    return out;
+}
+
+OpenSearch with_option(const OpenSearch& search, std::string_view key, std::optional<json::Json> value) {
+    OpenSearch out = search;
+    const std::string k(key);
+    if (out.options.is_object()) {
+        out.options.erase(k);
+    } else {
+        out.options = json::Json::object();
+    }
+    if (value) out.options[k] = std::move(*value);
+    return out;
+}
+
+OpenSearch with_language(const OpenSearch& search, std::optional<std::string> language) {
+    OpenSearch out = search;
+    out.language = std::move(language);
+    return out;
+}
+
+OpenSearch with_name(const OpenSearch& search, std::string_view name) {
+    OpenSearch out = search;
+    out.name = std::string(trim_white_space(name));
+    return out;
+}
+
+std::string language_name(std::string_view code) {
+    if (code == "en") return "English";
+    if (code == "sv") return "Svenska";
+    if (code == "fr") return "Fran\u00e7ais";
+    if (code == "pt") return "Portugu\u00eas";
+    if (code == "it") return "Italiano";
+    return std::string(code);
+}
+
+std::vector<StartOption> options_offered(std::span<const StartOption> options) {
+    std::vector<StartOption> out;
+    for (const auto& o : options) {
+        if (!o.house_rule && o.choices.size() >= 2) out.push_back(o);
+    }
+    return out;
+}
+
 }  // namespace morvane_api::types::open_seats

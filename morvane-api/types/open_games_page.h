@@ -11,6 +11,7 @@
 
 #include "morvane-api/json/record.h"
 #include "morvane-api/types/open_seat_search.h"
+#include "morvane-api/types/start_options.h"
 #include "morvane-api/types/waiting_game.h"
 
 namespace morvane_api::types {
@@ -53,6 +54,23 @@ std::optional<OpenSearch> next_page(const State& state);
 
 // Drops every held game with this id and lowers the count by as many, not below 0.
 void taken(State& state, std::string_view id);
+
+// Searches derived from another when one filter changes; every other field is copied.
+// A new game type drops the options and the player count, which belong to the type.
+OpenSearch with_game_type(const OpenSearch& search, std::optional<std::string> game_type);
+OpenSearch with_players(const OpenSearch& search, std::optional<std::uint32_t> players);
+// The key leaves the options; given a value, it comes back last with that value.
+OpenSearch with_option(const OpenSearch& search, std::string_view key, std::optional<json::Json> value);
+OpenSearch with_language(const OpenSearch& search, std::optional<std::string> language);
+OpenSearch with_name(const OpenSearch& search, std::string_view name);
+
+// The languages a search can ask for, in the order the filter lists them.
+inline constexpr std::string_view languages[] = {"en", "sv", "fr", "pt", "it"};
+// A language as its own speakers name it; any other code comes back as it is.
+std::string language_name(std::string_view code);
+
+// The start options a search can filter on: no house rules, and at least two choices.
+std::vector<StartOption> options_offered(std::span<const StartOption> options);
 
 }  // namespace open_seats
 

@@ -39,6 +39,8 @@ bool is_white_space(char32_t c) {
            c == 0x3000;
 }
 
+}  // namespace
+
 std::string_view trim_white_space(std::string_view s) {
     std::size_t begin = 0, end = 0, i = 0;
     bool seen = false;
@@ -52,6 +54,8 @@ std::string_view trim_white_space(std::string_view s) {
     }
     return seen ? s.substr(begin, end - begin) : std::string_view{};
 }
+
+namespace {
 
 std::string options_text(const json::Json& options) {
     auto text = json::to_json(options);

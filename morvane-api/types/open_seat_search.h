@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "morvane-api/json/record.h"
@@ -37,5 +38,8 @@ struct OpenSearch {
     // Options compare as JSON values: in any order, but 1 is not 1.0.
     bool operator==(const OpenSearch& other) const;
 };
+
+// The text trimmed of Unicode white space at both ends, as the name is sent.
+std::string_view trim_white_space(std::string_view text);
 
 }  // namespace morvane_api::types

@@ -4,6 +4,7 @@ import Morvane.Kit
 import Morvane
 import "../update"
 import "../header"
+import "../open_seats"
 
 // The home dashboard: the welcome header, then the main column of tiles and game
 // sections beside the 300 px column of the new-game panel and the friends strip.
@@ -116,6 +117,13 @@ FocusScope {
                         active: page.shell && page.shell.filterRow ? true : false
                         visible: active && page.shell.filterRow.shown
                         sourceComponent: FilterRow { row: page.shell.filterRow }
+                    }
+                    // The open seats of others; pages made without a shell (tests) leave it out.
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.seatsStrip ? true : false
+                        visible: active && page.shell.seatsStrip.shown
+                        sourceComponent: SeatsStrip { seats: page.shell.seatsStrip }
                     }
                     SectionHeading { label: page.board.headings.turn || "" }
                     Repeater { model: page.board.turnRows; delegate: gameRow }

@@ -7,6 +7,7 @@ import "../game_screen"
 import "../header"
 import "../daily"
 import "../catalogue"
+import "../open_seats"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -53,6 +54,7 @@ Rectangle {
                            : view.page === "daily" ? dailyBoard
                            : view.page === "scores" ? highScores
                            : view.page === "all-games" ? allGames
+                           : view.page === "open-seats" ? seatsPage
                            : empty
         }
     }
@@ -78,4 +80,5 @@ Rectangle {
     Component { id: dailyBoard; DailyBoardPage { board: view.shell.dailyBoard } }
     Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
     Component { id: allGames; AllGamesPage { catalogue: view.shell.catalogue } }
+    Component { id: seatsPage; SeatsPage { seats: view.shell.seatsPage } }
 }

@@ -33,8 +33,6 @@ void Shell::create_game(std::string game_type, std::vector<types::Seat> seats, m
     send_create(game);
 }
 
-void Shell::send_take(const std::string&) {}
-
 void Shell::open_update_panel() {
     session_.whats_new_shown = false;
     update_->open_update();

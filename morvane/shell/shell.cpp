@@ -18,6 +18,7 @@
 #include "morvane/friends/who_am_i.h"
 #include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
+#include "morvane/open_seats/page.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/looking.h"
 #include "morvane/start/service.h"
@@ -100,6 +101,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     make_header();
     make_score_pages();
     make_catalogue();
+    make_open_seats();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -760,6 +762,7 @@ void Shell::settle() {
         tell_scene_ready();
     }
 
+    take_seats_request();
     page_ = routing::choose(facts());
     compact_layout_ = false;
     // A refresh by pulling ends once its load has.
@@ -998,6 +1001,7 @@ void register_qml_types() {
         header::register_qml_types();
         daily::register_qml_types();
         catalogue::register_qml_types();
+        open_seats::register_qml_types();
         return true;
     }();
     (void)done;

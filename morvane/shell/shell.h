@@ -85,6 +85,10 @@ class HighScoresView;
 namespace morvane::catalogue {
 class Catalogue;
 }
+namespace morvane::open_seats {
+class SeatsPage;
+class SeatsStrip;
+}
 
 namespace morvane::shell {
 
@@ -193,6 +197,10 @@ class Shell : public RootView {
     // The start card's tiles and rows, the all-games page and the type menus.
     Q_PROPERTY(morvane::catalogue::Catalogue* catalogue READ catalogue_view CONSTANT)
     Q_MOC_INCLUDE("morvane/catalogue/catalogue.h")
+    // The open-seats page and the dashboard's strip of open seats.
+    Q_PROPERTY(morvane::open_seats::SeatsPage* seatsPage READ seats_view CONSTANT)
+    Q_PROPERTY(morvane::open_seats::SeatsStrip* seatsStrip READ seats_strip CONSTANT)
+    Q_MOC_INCLUDE("morvane/open_seats/page.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -288,6 +296,8 @@ public:
         std::optional<ScoresPage> scores_page;
         std::optional<DailyPage> daily_page;
         std::optional<types::open_seats::State> seats_page;
+        // A search waiting to open the open-seats page; the next settle opens it.
+        std::optional<types::OpenSearch> seats_request;
         std::optional<std::string> admin_section;  // the admin view's open section
         std::unique_ptr<QObject> game_screen;
         std::vector<morvane_kit::Subscription> game_screen_subscriptions;
@@ -645,6 +655,26 @@ public:
     void seat_open_computer(const std::string& game_id, const std::string& strength);
     void now_waiting(types::WaitingGame game);
 
+    // ---- open seats (open_seats.cpp)
+    // Opens the page on a fresh search for this one's filters.
+    void open_seats_page(types::OpenSearch search);
+    // A first page for these filters, in place of the page held.
+    void search_seats(types::OpenSearch search);
+    // The page leaves; a search still under way is dropped.
+    void close_seats();
+    // Sends the search; its answer is joined to the page unless a newer one replaced it.
+    void fetch_seats(types::OpenSearch search);
+    // "Show more": the next page, once, while none is loading.
+    void more_seats();
+    // The name box: one search 300 ms after the last keystroke.
+    void seats_name_typed(std::string text);
+    // Withdraws the player's own open game, under the start guard.
+    void withdraw_open(std::string game_id);
+    // Opens the page on the search waiting in `seats_request`, which it empties.
+    void take_seats_request();
+    open_seats::SeatsPage* seats_view() const { return seats_view_.get(); }
+    open_seats::SeatsStrip* seats_strip() const { return seats_strip_.get(); }
+
     // The per-turn steps, run once just before each changed(), before QML reads anything.
     void settle() override;
 
@@ -822,6 +852,11 @@ private:
     // Last: it reads the shell while it lives.
     std::unique_ptr<dashboard::Dashboard> dashboard_;
 
+    // Counts the name box's keystrokes: only the newest pending search is sent.
+    std::uint64_t seats_name_generation_ = 0;
+    // Made last and gone first: they read the shell while they live.
+    void make_open_seats();
+
     // The header bar and the filter row read the shell too.
     void make_header();
     std::unique_ptr<header::Header> header_;
@@ -836,6 +871,8 @@ private:
     // The catalogue's view reads the shell too.
     void make_catalogue();
     std::unique_ptr<catalogue::Catalogue> catalogue_;
+    std::unique_ptr<open_seats::SeatsPage> seats_view_;
+    std::unique_ptr<open_seats::SeatsStrip> seats_strip_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

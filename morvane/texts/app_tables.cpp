@@ -50,6 +50,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::new_game {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::open_seats {
+std::span<const texts::Table> text_tables();
+}
 namespace morvane::catalogue {
 std::span<const texts::Table> text_tables();
 }
@@ -156,6 +159,7 @@ std::span<const Feature> features() {
         {"new_game", new_game::text_tables()},
         {"daily", daily::text_tables()},
         {"catalogue", catalogue::text_tables()},
+        {"open_seats", open_seats::text_tables()},
     };
     return all;
 }
