@@ -501,6 +501,8 @@ private slots:
         auto scene = scene_shot::open(engine_, HEADER_SCENE, "qrc:/window/header.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}, {"dark", dark}});
         QTRY_VERIFY(!screen.loading());
+        // The chat's first page sets the unread count too; set it once that has come.
+        QTRY_VERIFY(screen.chat_loaded());
         screen.set_unread(12);
         auto* switcher = find(scene.window, "switcher");
         QTRY_COMPARE(switcher->childItems().size(), 3);  // two items and the repeater
