@@ -15,6 +15,7 @@
 #include "morvane/admin/admin.h"
 #include "morvane/pictures/marks.h"
 #include "testing/fake_server.h"
+#include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -51,16 +52,7 @@ const QByteArray PAID = R"({"monthly":3,"yearly":1,"past_due":1,"gift":2,"accoun
     {"id":"g2","name":"Dita","player_code":"D4D4-9KLM","provider":"gift","plan":"year","paid_until":"2027-01-31T00:00:00Z","paddle_customer_id":"ctm_01hv8x2c7q"},
     {"id":"p1","name":"Eero Salo","player_code":"E5E5-2ABC","provider":"paddle","plan":"month","status":"past_due","paid_until":"2026-01-05T00:00:00Z"}]})";
 
-QQuickItem* find(QObject* root, const QString& name) {
-    QQuickItem* item = qobject_cast<QQuickItem*>(root);
-    if (!item)
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) item = window->contentItem();
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = find(child, name)) return found;
-    return nullptr;
-}
+using quick_find::find;
 
 QList<QQuickItem*> all(QQuickItem* item, const QString& name) {
     QList<QQuickItem*> out;

@@ -14,6 +14,7 @@
 #include "morvane/admin/admin.h"
 #include "morvane/pictures/marks.h"
 #include "testing/fake_server.h"
+#include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -42,16 +43,7 @@ Window {
 
 
 
-QQuickItem* find(QObject* root, const QString& name) {
-    QQuickItem* item = qobject_cast<QQuickItem*>(root);
-    if (!item)
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) item = window->contentItem();
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = find(child, name)) return found;
-    return nullptr;
-}
+using quick_find::find;
 
 QList<QQuickItem*> all(QQuickItem* item, const QString& name) {
     QList<QQuickItem*> out;

@@ -16,6 +16,7 @@
 #include "morvane/admin/admin.h"
 #include "morvane/pictures/marks.h"
 #include "testing/fake_server.h"
+#include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -78,16 +79,7 @@ const QByteArray DECISIONS = R"([
     {"game_id":"g4","game_type":"chess","sequence":9,"character":"wren","chosen":{"type":"move","from":"d2","to":"d4"},"created_at":"2026-12-30T19:30:00Z"},
     {"game_id":"g5","game_type":"go","sequence":41,"character":"wren","chosen":{"type":"place","at":"q16"},"reason":"Takes the last open corner.","created_at":"2026-12-30T20:00:00Z"}])";
 
-QQuickItem* find(QObject* root, const QString& name) {
-    QQuickItem* item = qobject_cast<QQuickItem*>(root);
-    if (!item)
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) item = window->contentItem();
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = find(child, name)) return found;
-    return nullptr;
-}
+using quick_find::find;
 
 QList<QQuickItem*> all(QQuickItem* item, const QString& name) {
     QList<QQuickItem*> out;

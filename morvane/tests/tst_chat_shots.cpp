@@ -14,6 +14,7 @@
 #include "morvane-kit/ui/theme.h"
 #include "morvane/chats/chat_model.h"
 #include "morvane/chats/emoji.h"
+#include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -65,17 +66,7 @@ Window {
 )";
 
 // Items by object name through the item tree, where views' delegates live.
-QQuickItem* find(QObject* root, const QString& name) {
-    QQuickItem* item = qobject_cast<QQuickItem*>(root);
-    if (!item) {
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) item = window->contentItem();
-    }
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = find(child, name)) return found;
-    return nullptr;
-}
+using quick_find::find;
 
 QRgb at(const QImage& shot, QQuickWindow* window, QQuickItem* item, double fx, double fy) {
     const qreal s = shot.width() / qreal(window->width());

@@ -15,6 +15,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/tests/chat_pane.h"
+#include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -38,16 +39,7 @@ Window {
 }
 )";
 
-QQuickItem* find(QObject* root, const QString& name) {
-    QQuickItem* item = qobject_cast<QQuickItem*>(root);
-    if (!item)
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) item = window->contentItem();
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = find(child, name)) return found;
-    return nullptr;
-}
+using quick_find::find;
 
 void click(QQuickWindow* window, QQuickItem* item) {
     QTest::mouseClick(window, Qt::LeftButton, {},

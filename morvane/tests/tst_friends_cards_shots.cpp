@@ -21,6 +21,7 @@
 #include "morvane/pictures/marks.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/start/assets.h"
+#include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -80,16 +81,7 @@ Window {
 }
 )";
 
-QQuickItem* find(QObject* root, const QString& name) {
-    QQuickItem* item = qobject_cast<QQuickItem*>(root);
-    if (!item)
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) item = window->contentItem();
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = find(child, name)) return found;
-    return nullptr;
-}
+using quick_find::find;
 
 bool shown(QObject* root, const QString& name) {
     auto* item = find(root, name);

@@ -1,0 +1,23 @@
+#pragma once
+
+// The first item of a scene with that object name, searched from a window's content or
+// from an item, depth first; none when there is none.
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+
+namespace quick_find {
+
+inline QQuickItem* find(QObject* root, const QString& name) {
+    QQuickItem* item = qobject_cast<QQuickItem*>(root);
+    if (!item)
+        if (auto* window = qobject_cast<QQuickWindow*>(root)) item = window->contentItem();
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = find(child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace quick_find
