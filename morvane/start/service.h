@@ -13,6 +13,8 @@ inline constexpr std::string_view app_version = "0.39.0";
 inline constexpr std::string_view api_base = "https://api.morvane.app";
 // The Linux download page: where a Link installation and a failing start send people.
 inline constexpr std::string_view download_page = "https://morvane.app/linux/";
+// The public web site; invite texts point people at its download page.
+inline constexpr std::string_view web_site = "https://morvane.app";
 // The one application id: the desktop entry's name, the window's app id on Wayland, the
 // notifications' "desktop-entry" hint and the launcher entry all come from it.
 inline constexpr std::string_view desktop_id = "app.morvane.Morvane";
