@@ -16,6 +16,7 @@
 #include "morvane/daily/pages.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/game_type/type_pages.h"
 #include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
 #include "morvane/open_seats/page.h"
@@ -102,6 +103,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     make_score_pages();
     make_catalogue();
     make_open_seats();
+    make_type_pages();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the

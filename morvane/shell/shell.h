@@ -89,6 +89,9 @@ namespace morvane::open_seats {
 class SeatsPage;
 class SeatsStrip;
 }
+namespace morvane::game_type {
+class Pages;
+}
 
 namespace morvane::shell {
 
@@ -201,6 +204,9 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::open_seats::SeatsPage* seatsPage READ seats_view CONSTANT)
     Q_PROPERTY(morvane::open_seats::SeatsStrip* seatsStrip READ seats_strip CONSTANT)
     Q_MOC_INCLUDE("morvane/open_seats/page.h")
+    // The pages of one game type: rules, info, its own page, house rules.
+    Q_PROPERTY(morvane::game_type::Pages* typePages READ type_pages CONSTANT)
+    Q_MOC_INCLUDE("morvane/game_type/type_pages.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -752,6 +758,18 @@ public:
     const logos::Logos<std::string>& rules_texts() const { return rules_texts_; }
     const logos::Logos<std::vector<types::Release>>& change_notes() const { return change_notes_; }
 
+    // ---- the pages of one game type, and the app's release notes (game_type_pages.cpp)
+    // GET "/app/changes", unless one runs; the answer goes to the update screen.
+    void fetch_app_notes();
+    const std::optional<std::vector<types::Release>>& app_notes() const { return app_notes_; }
+    // The back buttons of the rules and house-rules pages.
+    void close_rules();
+    void close_house_rules();
+    // "Rename" asked the game page's name field for the focus; taken once.
+    bool own_name_focus() const { return session_.focus_own_name; }
+    void own_name_focused();
+    game_type::Pages* type_pages() const { return type_pages_.get(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -873,6 +891,13 @@ private:
     std::unique_ptr<catalogue::Catalogue> catalogue_;
     std::unique_ptr<open_seats::SeatsPage> seats_view_;
     std::unique_ptr<open_seats::SeatsStrip> seats_strip_;
+
+    // The app's release notes as last received, and whether the update page showed at
+    // the last change (its opening asks for the notes). The type pages read the shell.
+    void make_type_pages();
+    std::optional<std::vector<types::Release>> app_notes_;
+    bool update_page_shown_ = false;
+    std::unique_ptr<game_type::Pages> type_pages_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).
