@@ -8,6 +8,7 @@ import "../header"
 import "../daily"
 import "../catalogue"
 import "../open_seats"
+import "../settings_page"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -55,6 +56,7 @@ Rectangle {
                            : view.page === "scores" ? highScores
                            : view.page === "all-games" ? allGames
                            : view.page === "open-seats" ? seatsPage
+                           : view.page === "settings" ? settingsPage
                            : empty
         }
     }
@@ -81,4 +83,5 @@ Rectangle {
     Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
     Component { id: allGames; AllGamesPage { catalogue: view.shell.catalogue } }
     Component { id: seatsPage; SeatsPage { seats: view.shell.seatsPage } }
+    Component { id: settingsPage; SettingsPage { view: body.parent.shell.settingsPage } }
 }
