@@ -24,6 +24,9 @@ std::span<const texts::Table> seat_text_tables();
 namespace morvane::friends {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::friends {
+std::span<const texts::Table> page_text_tables();
+}
 namespace morvane::sign_in_window {
 std::span<const texts::Table> text_tables();
 }
@@ -160,6 +163,7 @@ std::span<const Feature> features() {
         {"daily", daily::text_tables()},
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
+        {"friends_page", friends::page_text_tables()},
     };
     return all;
 }
