@@ -50,7 +50,7 @@ RowLayout {
             // As wide as the name, so that a click beside it is the card's.
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.maximumWidth: nameText.implicitWidth
+            Layout.maximumWidth: Math.ceil(nameText.implicitWidth)
             implicitHeight: nameText.implicitHeight
             onActivated: named.nameClicked()
             Text {

@@ -24,6 +24,9 @@ std::span<const texts::Table> seat_text_tables();
 namespace morvane::friends {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::friends {
+std::span<const texts::Table> page_text_tables();
+}
 namespace morvane::sign_in_window {
 std::span<const texts::Table> text_tables();
 }
@@ -168,6 +171,7 @@ std::span<const Feature> features() {
         {"open_seats", open_seats::text_tables()},
         {"game_type", game_type::text_tables()},
         {"settings_page", settings_page::text_tables()},
+        {"friends_page", friends::page_text_tables()},
     };
     return all;
 }
