@@ -8,6 +8,8 @@ import Morvane
 ColumnLayout {
     id: panel
     required property NewGameSetup setup
+    // The search for another player to seat; the shell hands it in (none: no search).
+    property FindPlayer finder: null
     spacing: Theme.rem * 0.75
     visible: setup.shown
 
@@ -63,6 +65,14 @@ ColumnLayout {
             Layout.fillWidth: true
             picker: row.picker
         }
+    }
+
+    Loader {
+        objectName: "findPlayerSlot"
+        Layout.fillWidth: true
+        active: panel.finder !== null && panel.setup.seats.count > 0
+        visible: active
+        sourceComponent: FindPlayerPanel { finder: panel.finder }
     }
 
     Muted { objectName: "keptOut"; text: panel.setup.keptOut }
