@@ -8,8 +8,6 @@ import Morvane
 ColumnLayout {
     id: panel
     required property NewGameSetup setup
-    // The search for another player to seat; the shell hands it in (none: no search).
-    property FindPlayer finder: null
     spacing: Theme.rem * 0.75
     visible: setup.shown
 
@@ -67,6 +65,9 @@ ColumnLayout {
         }
     }
 
+    // The search for another player to seat, under the seats; the shell hands it in
+    // (none: no search).
+    property FindPlayer finder: null
     Loader {
         objectName: "findPlayerSlot"
         Layout.fillWidth: true
