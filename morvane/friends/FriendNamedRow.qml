@@ -35,12 +35,15 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         Layout.minimumWidth: 0
+        // A lone name would cap the column at its width and move it off the left.
+        Layout.maximumWidth: Number.POSITIVE_INFINITY
         Layout.minimumHeight: 42
         Layout.alignment: Qt.AlignVCenter
         spacing: 0
         Item { Layout.fillHeight: true }
         Reach {
             id: nameReach
+            Layout.alignment: Qt.AlignLeft
             objectName: named.link ? "friend-name-" + named.friendId : ""
             key: named.link ? "reach-friend-name-" + named.friendId : ""
             label: named.name

@@ -70,6 +70,10 @@ namespace morvane::settings_page {
 std::span<const texts::Table> text_tables();
 }
 
+namespace morvane::add_friend {
+std::span<const texts::Table> text_tables();
+}
+
 namespace morvane::texts {
 
 namespace {
@@ -166,6 +170,7 @@ std::span<const Feature> features() {
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
         {"new_game", new_game::text_tables()},
+        {"add_friend", add_friend::text_tables()},
         {"daily", daily::text_tables()},
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
