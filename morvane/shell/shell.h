@@ -92,6 +92,7 @@ class SeatsStrip;
 }
 namespace morvane::game_type {
 class Pages;
+}
 namespace morvane::settings_page {
 class SettingsPage;
 }
