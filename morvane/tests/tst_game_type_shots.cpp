@@ -89,7 +89,7 @@ Window {
     property alias dialog: who
     Text { x: 16; y: 16; objectName: "behind"; text: "Wren (AI)"; color: Theme.ink }
     Button { x: 16; y: 48; elementId: "who-button"; text: "Who is this?"; onClicked: who.open() }
-    CharactersDialog { id: who; pages: typePages }
+    CharactersDialog { id: who; words: typePages.charactersWords() }
 }
 )QML";
 
