@@ -213,6 +213,12 @@ private slots:
             QTRY_VERIFY(!morvane_kit::settings::stored({"house_rules", "chess", "start"}, f.desk.context));
         }
         if (scene == "game" && !dark) {
+            // "Rename" gives the field the focus, once.
+            shell->show_game_page(std::nullopt);
+            QTRY_VERIFY(find(root, "page-dashboard"));
+            shell->show_game_page("chess", true);
+            QTRY_VERIFY(find(root, "own-name") && find(root, "own-name")->hasActiveFocus());
+            QTRY_VERIFY(!shell->own_name_focus());
             // Typing stores the name; the field takes no 41st character.
             auto* field = find(root, "own-name");
             field->setProperty("text", QString());
