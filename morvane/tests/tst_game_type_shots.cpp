@@ -154,6 +154,7 @@ private slots:
             id = "page-info";
         } else if (scene == "game") {
             morvane_kit::settings::set_stored({"app", "game_names", "chess"}, Json("Evening chess"), f.desk.context);
+            if (dark) shell->toggle_star("chess");
             shell->show_game_page("chess");
             id = "page-game-chess";
         } else {
