@@ -81,17 +81,6 @@ constexpr texts::Row rows[] = {
      "Connectez-vous avec Face ID la prochaine fois",
      "Inicie sessão com o Face ID da próxima vez",
      "Accedi con Face ID la prossima volta"},
-    {"settings.game_emails.hint",
-     "An email when your open seat is taken while you are away, and when it has been your turn for 12 hours. At "
-     "most one a day for each Game.",
-     "Ett e-postmeddelande när din öppna plats tas medan du är borta, och när det har varit din tur i 12 timmar. "
-     "Högst ett om dagen för varje spel.",
-     "Un e-mail quand votre place libre est prise pendant votre absence, et quand c'est votre tour depuis 12 "
-     "heures. Au plus un par jour pour chaque partie.",
-     "Um e-mail quando o seu lugar livre é ocupado enquanto está ausente, e quando é a sua vez há 12 horas. No "
-     "máximo um por dia para cada jogo.",
-     "Un'email quando il tuo posto libero viene preso mentre sei via, e quando è il tuo turno da 12 ore. Al "
-     "massimo una al giorno per ogni partita."},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ import "../daily"
 import "../catalogue"
 import "../open_seats"
 import "../game_type"
+import "../settings_page"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -60,6 +61,7 @@ Rectangle {
                            : view.page === "info" ? infoPage
                            : view.page === "house-rules" ? houseRulesPage
                            : view.page.startsWith("game-") ? gameTypePage
+                           : view.page === "settings" ? settingsPage
                            : empty
         }
     }
@@ -91,4 +93,5 @@ Rectangle {
     Component { id: infoPage; InfoView { info: view.shell.typePages.info; shell: view.shell } }
     Component { id: gameTypePage; GameTypeView { game: view.shell.typePages.game } }
     Component { id: houseRulesPage; HouseRulesView { rules: view.shell.typePages.houseRules } }
+    Component { id: settingsPage; SettingsPage { view: body.parent.shell.settingsPage } }
 }

@@ -26,14 +26,9 @@ void Shell::choose_name() {
 
 void Shell::answer_emails_offer(bool yes) {
     morvane_kit::settings::set_stored({"app", "game_emails_offered"}, morvane_api::json::Json(true), *context_);
-    if (yes) emails_offer_switch(true);
+    if (yes) set_game_emails(true);
     notify();
 }
-
-// The e-mails switch as the offer turns it: the choice shows at once. Sending it to
-// the server is the settings page's set_game_emails, which takes this place once it
-// stands.
-void Shell::emails_offer_switch(bool on) { session_.game_emails = on; }
 
 void Shell::add_passkey_from_home() {
     auto& s = session_;

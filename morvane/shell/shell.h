@@ -64,6 +64,7 @@
 #include "morvane/shell/scores_page.h"
 #include "morvane/shell/task_slot.h"
 #include "morvane/sign_in/web_passkey.h"
+#include "morvane/settings_page/push.h"
 #include "morvane/start/root_view.h"
 #include "morvane/start/scene.h"
 #include "morvane/update/update_state.h"
@@ -95,6 +96,9 @@ class Pages;
 }
 namespace morvane::prompt_cards {
 class PromptCards;
+}
+namespace morvane::settings_page {
+class SettingsPage;
 }
 
 namespace morvane::shell {
@@ -214,6 +218,9 @@ class Shell : public RootView {
     // The dashboard's prompt cards: the name, the passkey offer, the game e-mails offer.
     Q_PROPERTY(morvane::prompt_cards::PromptCards* promptCards READ prompt_cards CONSTANT)
     Q_MOC_INCLUDE("morvane/prompt_cards/prompt_cards.h")
+    // The settings page.
+    Q_PROPERTY(morvane::settings_page::SettingsPage* settingsPage READ settings_page_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/settings_page/settings_page.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -389,6 +396,10 @@ public:
         bool passkey_adding = false;
         std::optional<QString> passkey_error;
         std::optional<web_passkey::Ahead> passkey_ahead;
+        // ---- web push on this device (settings_page.cpp): unknown until a check lands
+        std::optional<settings_page::PushState> push_state;
+        bool push_busy = false;
+        bool push_failed = false;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -775,9 +786,6 @@ public:
     const logos::Logos<std::vector<types::Release>>& change_notes() const { return change_notes_; }
 
     // ---- the pages of one game type, and the app's release notes (game_type_pages.cpp)
-    // GET "/app/changes", unless one runs; the answer goes to the update screen.
-    void fetch_app_notes();
-    const std::optional<std::vector<types::Release>>& app_notes() const { return app_notes_; }
     // The back buttons of the rules and house-rules pages.
     void close_rules();
     void close_house_rules();
@@ -799,6 +807,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    // ---- the settings page, push, game e-mails, settings sync, updates (settings_page.cpp)
+    settings_page::SettingsPage* settings_page_view() const { return settings_page_.get(); }
+    // The device's web push state; on the desktop it is unsupported at once.
+    void check_push();
+    void set_push(bool on);
+    // Switched at once; the server's answer wins, a failure puts the old value back.
+    void set_game_emails(bool on);
+    // The app's release notes for the update page, unless a request runs.
+    void fetch_app_notes();
+    const std::optional<std::string>& push_key() const { return push_key_; }
+    const std::optional<std::vector<types::Release>>& app_notes() const { return app_notes_; }
 
 private:
     friend struct ShellProbe;
@@ -923,13 +944,20 @@ private:
     // the last change (its opening asks for the notes). The type pages read the shell.
     void make_type_pages();
     std::optional<std::vector<types::Release>> app_notes_;
-    bool update_page_shown_ = false;
     std::unique_ptr<game_type::Pages> type_pages_;
 
     // The prompt cards' view reads the shell too.
     void make_prompt_cards();
-    void emails_offer_switch(bool on);
     std::unique_ptr<prompt_cards::PromptCards> prompt_cards_;
+
+    // The settings page and the update state's feed from the shell (settings_page.cpp).
+    void make_settings_page();
+    // The settle step's part for updates: the quiet switch, the outdated app's download,
+    // the update screen's games and notes.
+    void settle_updates();
+    std::optional<std::string> push_key_;  // kept across sign-outs
+    std::vector<QString> update_needing_;  // last handed to the update screen
+    std::unique_ptr<settings_page::SettingsPage> settings_page_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

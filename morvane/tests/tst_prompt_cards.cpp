@@ -194,6 +194,18 @@ private slots:
             cards->emailsNo();
         QVERIFY(!cards->emails_shown());
         QCOMPARE(s.game_emails, std::optional(yes));
+        // "Email me" sends the choice; "No thanks" sends nothing.
+        const auto sent = [&] {
+            return std::ranges::count_if(f.server.requests(), [](const auto& r) {
+                return r.method == "PUT" && r.path == "/players/me/game-emails";
+            });
+        };
+        if (yes)
+            QTRY_COMPARE(sent(), 1);
+        else {
+            QTest::qWait(30);
+            QCOMPARE(sent(), 0);
+        }
         const auto again = morvane_kit::settings::Store::load(file);
         const Json* offered = morvane_kit::settings::at(again.root, {"players", "me", "app", "game_emails_offered"});
         QVERIFY(offered && *offered == Json(true));
