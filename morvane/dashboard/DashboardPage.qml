@@ -5,6 +5,7 @@ import Morvane
 import "../update"
 import "../header"
 import "../open_seats"
+import "../prompt_cards"
 
 // The home dashboard: the welcome header, then the main column of tiles and game
 // sections beside the 300 px column of the new-game panel and the friends strip.
@@ -93,6 +94,19 @@ FocusScope {
                     Layout.minimumWidth: 0
                     Layout.alignment: Qt.AlignTop
                     spacing: 0.5 * Theme.rem
+                    // The prompt cards; pages made without a shell (tests) leave them out.
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.promptCards ? true : false
+                        visible: active && page.shell.promptCards.nameShown
+                        sourceComponent: NameCard { cards: page.shell.promptCards }
+                    }
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.promptCards ? true : false
+                        visible: active && page.shell.promptCards.passkeyShown
+                        sourceComponent: PasskeyCard { cards: page.shell.promptCards }
+                    }
                     WhatsNewCard {
                         Layout.fillWidth: true
                         view: page.shell.whatsNewCard
@@ -140,6 +154,12 @@ FocusScope {
                             openRow: row
                             words: page.board.words
                         }
+                    }
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.promptCards ? true : false
+                        visible: active && page.shell.promptCards.emailsShown
+                        sourceComponent: EmailsOfferCard { cards: page.shell.promptCards }
                     }
                     Card {
                         objectName: "dashboard-empty"

@@ -63,6 +63,7 @@
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
 #include "morvane/shell/task_slot.h"
+#include "morvane/sign_in/web_passkey.h"
 #include "morvane/settings_page/push.h"
 #include "morvane/start/root_view.h"
 #include "morvane/start/scene.h"
@@ -92,6 +93,9 @@ class SeatsStrip;
 }
 namespace morvane::game_type {
 class Pages;
+}
+namespace morvane::prompt_cards {
+class PromptCards;
 }
 namespace morvane::settings_page {
 class SettingsPage;
@@ -211,6 +215,9 @@ class Shell : public RootView {
     // The pages of one game type: rules, info, its own page, house rules.
     Q_PROPERTY(morvane::game_type::Pages* typePages READ type_pages CONSTANT)
     Q_MOC_INCLUDE("morvane/game_type/type_pages.h")
+    // The dashboard's prompt cards: the name, the passkey offer, the game e-mails offer.
+    Q_PROPERTY(morvane::prompt_cards::PromptCards* promptCards READ prompt_cards CONSTANT)
+    Q_MOC_INCLUDE("morvane/prompt_cards/prompt_cards.h")
     // The settings page.
     Q_PROPERTY(morvane::settings_page::SettingsPage* settingsPage READ settings_page_view CONSTANT)
     Q_MOC_INCLUDE("morvane/settings_page/settings_page.h")
@@ -381,6 +388,14 @@ public:
         // What the running total was last asked for: a type key and its options.
         std::optional<std::pair<std::string, morvane_api::json::Json>> total_key;
 
+        // ---- the dashboard's prompt cards (offer_cards.cpp)
+        // The player left the name card to choose a name on their profile page.
+        bool choosing_name = false;
+        // The passkey card shows; nothing in the program raises it yet.
+        bool passkey_offer = false;
+        bool passkey_adding = false;
+        std::optional<QString> passkey_error;
+        std::optional<web_passkey::Ahead> passkey_ahead;
         // ---- web push on this device (settings_page.cpp): unknown until a check lands
         std::optional<settings_page::PushState> push_state;
         bool push_busy = false;
@@ -779,6 +794,17 @@ public:
     void own_name_focused();
     game_type::Pages* type_pages() const { return type_pages_.get(); }
 
+    // ---- the dashboard's prompt cards (offer_cards.cpp)
+    // "Choose a name": the own profile opens, where the name is changed.
+    void choose_name();
+    // Either answer of the game e-mails offer stores that it was answered; yes also
+    // switches the e-mails on.
+    void answer_emails_offer(bool yes);
+    void add_passkey_from_home();
+    // The offer comes back no sooner than 30 days from now.
+    void passkey_not_now();
+    prompt_cards::PromptCards* prompt_cards() const { return prompt_cards_.get(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -919,6 +945,11 @@ private:
     void make_type_pages();
     std::optional<std::vector<types::Release>> app_notes_;
     std::unique_ptr<game_type::Pages> type_pages_;
+
+    // The prompt cards' view reads the shell too.
+    void make_prompt_cards();
+    std::unique_ptr<prompt_cards::PromptCards> prompt_cards_;
+
     // The settings page and the update state's feed from the shell (settings_page.cpp).
     void make_settings_page();
     // The settle step's part for updates: the quiet switch, the outdated app's download,

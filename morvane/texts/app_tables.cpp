@@ -66,6 +66,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::game_type {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::prompt_cards {
+std::span<const texts::Table> text_tables();
+}
 namespace morvane::settings_page {
 std::span<const texts::Table> text_tables();
 }
@@ -175,6 +178,7 @@ std::span<const Feature> features() {
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
         {"game_type", game_type::text_tables()},
+        {"prompt_cards", prompt_cards::text_tables()},
         {"settings_page", settings_page::text_tables()},
         {"friends_page", friends::page_text_tables()},
     };
