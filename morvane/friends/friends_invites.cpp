@@ -26,12 +26,6 @@ using morvane_api::client::Result;
 using namespace std::chrono_literals;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-QString counted_heading(const char* key, std::size_t count) {
-    return texts::qtranslate(key) + QStringLiteral(" (%1)").arg(count);
-}
-
 // The polls after an e-mail was asked for: about 2 s, then 8 s more.
 constexpr std::array look_again_waits{morvane_kit::Duration(2s), morvane_kit::Duration(8s)};
 
