@@ -67,6 +67,30 @@ Window {
 }
 )";
 
+// The dashboard's way: each card by the source its view gives, with the card as given.
+const char* DASHBOARD = R"(
+import QtQuick
+import QtQuick.Layouts
+import Morvane.Kit
+import Morvane
+Window {
+    id: window
+    required property var cards
+    width: 640; height: 760; visible: true; color: Theme.page
+    ColumnLayout {
+        x: 16; y: 16; width: parent.width - 32
+        Repeater {
+            model: window.cards
+            Loader {
+                required property var modelData
+                Layout.fillWidth: true
+                Component.onCompleted: setSource(modelData.source, {card: modelData})
+            }
+        }
+    }
+}
+)";
+
 QPoint centre(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
 
 bool shown(QObject* root, const QString& name) {
@@ -162,6 +186,19 @@ private slots:
         scene.root->setProperty("admin", false);
         QTRY_VERIFY(!shown(root, "invite-requests-card"));
         QVERIFY(!shown(root, "contact-requests-card"));
+    }
+
+    void the_dashboard_loads_each_card_from_its_source() {
+        Host host;
+        fill(host);
+        host.sign_in("op-1");
+        QTRY_VERIFY(host.invites->requests().size() == 4 && host.contacts->requests().size() == 3);
+        const QVariantList cards{*host.invites->card(true), *host.contacts->card(true)};
+        auto scene = scene_shot::open(engine_, DASHBOARD, "qrc:/dashboard.qml", {{"cards", cards}}, 60);
+        QTRY_VERIFY(shown(scene.root.get(), "invite-requests-card"));
+        QVERIFY(shown(scene.root.get(), "contact-requests-card"));
+        QVERIFY(shown(scene.root.get(), "invite-request-4"));
+        QVERIFY(shown(scene.root.get(), "contact-copy-6"));
     }
 
     void the_admin_page_places_the_cards_above_its_finder() {
