@@ -40,6 +40,9 @@ std::span<const texts::Table> moderation_text_tables();
 std::span<const texts::Table> invites_text_tables();
 std::span<const texts::Table> ai_usage_text_tables();
 }
+namespace morvane::admin {
+std::span<const texts::Table> request_text_tables();
+}
 namespace morvane::seats {
 std::span<const texts::Table> text_tables();
 }
@@ -169,6 +172,7 @@ std::span<const Feature> features() {
         {"admin_moderation", admin::moderation_text_tables()},
         {"admin_invites", admin::invites_text_tables()},
         {"admin_ai_usage", admin::ai_usage_text_tables()},
+        {"admin_requests", admin::request_text_tables()},
         {"seats", seats::text_tables()},
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
