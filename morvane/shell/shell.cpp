@@ -252,7 +252,6 @@ void Shell::close_whats_new() {
 
 
 void Shell::fetch_settings() {}
-void Shell::start_staged_group() {}
 void Shell::pay(int) {}
 void Shell::send_settings() {}
 void Shell::reread_plan() {}

@@ -61,6 +61,10 @@ namespace morvane::daily {
 std::span<const texts::Table> text_tables();
 }
 
+namespace morvane::start_column {
+std::span<const texts::Table> text_tables();
+}
+
 namespace morvane::texts {
 
 namespace {
@@ -160,6 +164,7 @@ std::span<const Feature> features() {
         {"daily", daily::text_tables()},
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
+        {"start_column", start_column::text_tables()},
     };
     return all;
 }
