@@ -139,6 +139,24 @@ FocusScope {
                         visible: active && page.shell.seatsStrip.shown
                         sourceComponent: SeatsStrip { seats: page.shell.seatsStrip }
                     }
+                    // Play someone new: a start against anyone for the types most waited in.
+                    SectionHeading { label: page.board.startColumn.anyoneHeading }
+                    Flow {
+                        objectName: "anyone-home"
+                        visible: page.board.startColumn.anyoneHeading !== ""
+                        Layout.fillWidth: true
+                        spacing: 0.5 * Theme.rem
+                        Repeater {
+                            model: page.board.startColumn.anyoneButtons
+                            Button {
+                                required property var row
+                                elementId: row.elementId
+                                variant: "outline"
+                                text: row.label
+                                onClicked: page.board.startColumn.playWithAnyone(row.key)
+                            }
+                        }
+                    }
                     SectionHeading { label: page.board.headings.turn || "" }
                     Repeater { model: page.board.turnRows; delegate: gameRow }
                     SectionHeading { label: page.board.headings.alone || "" }
@@ -198,7 +216,18 @@ FocusScope {
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.rem
                     // The new-game panel, then the friends strip.
-                    Item { objectName: "new-game-slot"; Layout.fillWidth: true }
+                    // Pages made without a shell (tests) leave the column out.
+                    Loader {
+                        objectName: "new-game-slot"
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.catalogue ? true : false
+                        visible: active && item.visible
+                        sourceComponent: NewGameColumn {
+                            column: page.board.startColumn
+                            catalogue: page.shell.catalogue
+                            scroller: scroll
+                        }
+                    }
                     Item { objectName: "friends-slot"; Layout.fillWidth: true }
                 }
             }

@@ -264,6 +264,7 @@ void Shell::close_whats_new() {
 
 
 void Shell::start_staged_group() {}
+void Shell::fetch_settings() {}
 void Shell::pay(int) {}
 void Shell::reread_plan() {}
 

@@ -400,6 +400,9 @@ public:
         std::optional<settings_page::PushState> push_state;
         bool push_busy = false;
         bool push_failed = false;
+        // ---- the dashboard's new-game column (start_column.cpp)
+        // A group waiting for the circle to hold it before its start opens, by id.
+        std::optional<std::string> staged_group;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -687,6 +690,18 @@ public:
     void post_create(const AfterName::Create& game, std::optional<std::string> follows);
     void seat_open_computer(const std::string& game_id, const std::string& strength);
     void now_waiting(types::WaitingGame game);
+
+    // ---- the dashboard's new-game column (start_column.cpp)
+    // Puts the shell into a start with the group's other members (none signed in:
+    // nothing), replacing any held; home, with a pick that is no longer offered gone.
+    void start_with_group(types::Group group);
+    void cancel_group_start();
+    // The reveal scroll ran: the next drawing asks for none.
+    void take_reveal();
+    // The high scores of the running total the picked type shows.
+    void open_picked_scores();
+    // The other members of a group start; none without one.
+    std::optional<std::size_t> group_size() const;
 
     // ---- open seats (open_seats.cpp)
     // Opens the page on a fresh search for this one's filters.

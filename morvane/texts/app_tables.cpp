@@ -80,6 +80,10 @@ namespace morvane::add_friend {
 std::span<const texts::Table> text_tables();
 }
 
+namespace morvane::start_column {
+std::span<const texts::Table> text_tables();
+}
+
 namespace morvane::texts {
 
 namespace {
@@ -185,6 +189,7 @@ std::span<const Feature> features() {
         {"prompt_cards", prompt_cards::text_tables()},
         {"settings_page", settings_page::text_tables()},
         {"friends_page", friends::page_text_tables()},
+        {"start_column", start_column::text_tables()},
     };
     return all;
 }
