@@ -61,6 +61,10 @@ namespace morvane::daily {
 std::span<const texts::Table> text_tables();
 }
 
+namespace morvane::profile {
+std::span<const texts::Table> text_tables();
+}
+
 namespace morvane::texts {
 
 namespace {
@@ -160,6 +164,7 @@ std::span<const Feature> features() {
         {"daily", daily::text_tables()},
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
+        {"profile", profile::text_tables()},
     };
     return all;
 }
