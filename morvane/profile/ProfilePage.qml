@@ -37,10 +37,12 @@ ScrollArea {
 
     Loader {
         id: dialog
+        objectName: "profile-file-dialog"
         active: false
         property string title: ""
         sourceComponent: ProfileFileDialog {
             title: dialog.title
+            currentFolder: area.page.picturesFolder
             onChosen: (file) => { area.page.file_chosen(file); dialog.active = false }
             onDropped: dialog.active = false
         }

@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "morvane-api/types/friend_records.h"
@@ -366,6 +368,11 @@ QVariant ProfilePage::logoOf(const QString& game_type, const QVariant&) const {
     const auto* k = find_known(around_.known, game_type.toStdString());
     if (!k || !k->logo || k->logo->image().isNull()) return {};
     return QVariant(k->logo->image());
+}
+
+QUrl ProfilePage::pictures_folder() const {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(!pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
 }
 
 QVariantMap ProfilePage::words() const {

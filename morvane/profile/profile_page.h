@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -46,6 +47,7 @@ class ProfilePage : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariantMap mine READ mine_view NOTIFY changed)
     Q_PROPERTY(QVariantMap theirs READ theirs_view NOTIFY changed)
     Q_PROPERTY(bool hasPending READ has_pending NOTIFY changed)
+    Q_PROPERTY(QUrl picturesFolder READ pictures_folder CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* tiles READ tiles CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* ownFavorites READ own_favorites CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* ownStats READ own_stats_rows CONSTANT)
@@ -102,6 +104,8 @@ public:
     bool blocked() const;
 
     QVariantMap words() const;
+    // Where the fallback file dialog opens: the pictures folder, else home.
+    QUrl pictures_folder() const;
     QVariantMap mine_view() const { return mine_; }
     QVariantMap theirs_view() const { return theirs_; }
     morvane_kit::ui::KeyedListModel* tiles() { return &tiles_; }

@@ -206,6 +206,16 @@ private slots:
             // Clicking the upload tile asks the chooser.
             QTest::mouseClick(window, Qt::LeftButton, {}, centre(find(root, "picture-upload")));
             QTRY_COMPARE(h.files.titles, QStringList{"Choose a picture"});
+            // Where no desktop chooser answers, the page opens the toolkit's dialog.
+            h.files.answer = {FileChoice::Outcome::Unavailable, {}};
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre(find(root, "picture-upload")));
+            QTRY_COMPARE(h.files.titles.size(), 2);
+            auto* dialog = find(root, "profile-file-dialog");
+            QVERIFY(dialog);
+            QTRY_VERIFY(dialog->property("item").value<QObject*>());
+            QCOMPARE(dialog->property("item").value<QObject*>()->property("title").toString(), QString("Choose a picture"));
+            QTest::qWait(100);
+            scene_shot::save(window->grabWindow(), "profile-file-dialog-light.png");
         }
         if (scene == "theirs") {
             // Remove Friend opens the question in place; Block asks in the dialog.
