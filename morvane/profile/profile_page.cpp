@@ -202,7 +202,9 @@ void ProfilePage::arm_wait_timer() {
 
 void ProfilePage::choose(const QString& source) {
     const std::string name = source.toStdString();
-    if ((own_picture_ && own_picture_->picture == name) || applying_) return;
+    const std::string current =
+        own_picture_ && !own_picture_->picture.empty() ? own_picture_->picture : std::string("initial");
+    if ((own_picture_ && current == name) || applying_) return;
     applying_ = name;
     notify();
     auto request = morvane_api::http::RequestBuilder::post(client_.base() + "/players/picture");
@@ -427,7 +429,9 @@ void ProfilePage::build_mine() {
         const auto date = long_date(unsigned(day.day()), unsigned(day.month()), int(day.year()), locale());
         wait_line = texts::qtranslate("profile.name_wait", {{"date", date}});
     }
-    const std::string current = own_picture_ ? own_picture_->picture : std::string("initial");
+    // An empty answer names no source: the letter is what others see then.
+    const std::string current =
+        own_picture_ && !own_picture_->picture.empty() ? own_picture_->picture : std::string("initial");
     const std::vector<std::string> no_offer;
     const auto& server_offer = own_picture_ ? own_picture_->offered : no_offer;
     const Json* stored = player_settings(*context_);

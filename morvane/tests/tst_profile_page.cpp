@@ -313,6 +313,44 @@ private slots:
         QCOMPARE(p.own_picture()->picture, std::string("google"));
     }
 
+    void the_picture_card_follows_the_record_data() {
+        QTest::addColumn<QString>("record");  // "" for an empty answer
+        QTest::addColumn<QStringList>("tiles");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<bool>("google_missing");
+        const QStringList all{"initial", "gravatar", "google", "upload"};
+        QTest::newRow("an empty record: the letter") << "" << QStringList{"initial", "upload"} << "initial" << false << true;
+        QTest::newRow("gravatar only") << R"({"picture":"gravatar","offered":["gravatar"]})"
+                                       << QStringList{"initial", "gravatar", "upload"} << "gravatar" << false << true;
+        QTest::newRow("both offered, server order ignored") << R"({"picture":"initial","offered":["google","gravatar"]})"
+                                                            << all << "initial" << false << false;
+        QTest::newRow("an uploaded picture") << R"({"picture":"upload","offered":["gravatar","google"]})" << all
+                                             << "upload" << true << false;
+    }
+    void the_picture_card_follows_the_record() {
+        QFETCH(QString, record);
+        QFETCH(QStringList, tiles);
+        QFETCH(QString, selected);
+        QFETCH(bool, remove);
+        QFETCH(bool, google_missing);
+        Host h;
+        h.answer_own();
+        h.server.answer("GET", "/players/picture", record.isEmpty() ? morvane_testing::no_data() : data(record.toUtf8()));
+        h.show(Who::own());
+        h.settle(4);
+        auto& p = *h.page;
+        QTRY_VERIFY(p.own_stats().has_value());
+        p.notify();
+        QTRY_COMPARE(keys(*p.tiles()), tiles);
+        QStringList chosen;
+        for (const auto& item : p.tiles()->items())
+            if (item.values.value("selected").toBool()) chosen << item.key;
+        QCOMPARE(chosen, QStringList{selected});
+        QCOMPARE(mine_on(p, "removeShown"), remove);
+        QCOMPARE(mine_on(p, "googleMissing"), google_missing);
+    }
+
     void uploading_a_file_data() {
         QTest::addColumn<QString>("chooser");  // chosen, cancelled, failed, none, dialog
         QTest::addColumn<qint64>("size");
