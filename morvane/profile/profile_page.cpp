@@ -238,19 +238,25 @@ void ProfilePage::file_chosen(const QString& file) {
 void ProfilePage::start_upload(const QString& path) {
     applying_ = std::string(upload_source);
     notify();
-    // Read off the UI thread; the upload goes on even when the page is gone, its
-    // answer then dropped.
-    std::thread([path = path.toStdString(), client = client_, page = QPointer(this)] {
-        auto read = std::make_shared<std::expected<Bytes, morvane_api::client::Error>>(read_picture(path));
+    // Read off the UI thread, which alone touches the client and the page; the upload
+    // goes on even when the page is gone, its answer then dropped.
+    struct Upload {
+        Client client;
+        QPointer<ProfilePage> page;
+        std::expected<Bytes, morvane_api::client::Error> read = std::unexpected(refused("picture_unreadable"));
+    };
+    auto job = std::make_shared<Upload>(Upload{client_, this});
+    std::thread([job, file = path.toStdString()] {
+        job->read = read_picture(file);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [read, client, page] {
-                if (!*read) {
-                    if (page) page->picture_answer(std::unexpected(read->error()));
+            [job] {
+                if (!job->read) {
+                    if (job->page) job->page->picture_answer(std::unexpected(job->read.error()));
                     return;
                 }
-                Client::required(client.upload_player_picture(std::move(**read)))
-                    .then(QCoreApplication::instance(), [page](Result<types::PlayerPicture> answer) {
+                Client::required(job->client.upload_player_picture(std::move(*job->read)))
+                    .then(QCoreApplication::instance(), [page = job->page](Result<types::PlayerPicture> answer) {
                         if (page) page->picture_answer(std::move(answer));
                     });
             },

@@ -171,6 +171,10 @@ private slots:
                          QString("That name is already held by another Player."));
             QCOMPARE(input->property("text").toString(), QString("Ann Lindqvista "));
             QVERIFY(shown(root, "save-name") && shown(root, "cancel-name"));
+            // Enter with the secondary modifier saves too.
+            QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+            QTRY_COMPARE(h.server.requests().size(), 6);
+            QTRY_VERIFY(!h.page->saving());
         }
         if (scene == "preview") {
             QVERIFY(shown(root, "preview-note"));
