@@ -84,6 +84,10 @@ namespace morvane::start_column {
 std::span<const texts::Table> text_tables();
 }
 
+namespace morvane::profile {
+std::span<const texts::Table> text_tables();
+}
+
 namespace morvane::texts {
 
 namespace {
@@ -190,6 +194,7 @@ std::span<const Feature> features() {
         {"settings_page", settings_page::text_tables()},
         {"friends_page", friends::page_text_tables()},
         {"start_column", start_column::text_tables()},
+        {"profile", profile::text_tables()},
     };
     return all;
 }
