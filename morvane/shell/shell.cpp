@@ -263,8 +263,6 @@ void Shell::close_whats_new() {
 // ---- operations filled in by later work
 
 
-void Shell::start_staged_group() {}
-void Shell::fetch_settings() {}
 void Shell::pay(int) {}
 void Shell::reread_plan() {}
 
