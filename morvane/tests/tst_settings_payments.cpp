@@ -121,6 +121,20 @@ private slots:
         QCOMPARE(h.message(), opens ? QString() : QString("The server sent an answer the app cannot read"));
     }
 
+    void the_plan_limit_toast_upgrades_to_yearly() {
+        Home h;
+        h.f.server.answer("POST", "/payments/checkout", data("{\"url\":\"https://pay.example.com/y\"}"));
+        h.session().start_warning = "Free plan limit";
+        h.shell->notify();
+        QTRY_VERIFY(!h.shell->toast_list().empty());
+        const auto key = h.shell->toast_list().back().key;
+        QCOMPARE(h.shell->toast_list().back().action_id, QString("upgrade-offer"));
+        h.shell->toast_action(key);
+        QTRY_COMPARE(h.opened.size(), std::size_t(1));
+        QCOMPARE(morvane_api::json::Json::parse(h.f.server.last_request().body.toStdString()),
+                 (morvane_api::json::Json{{"plan", "yearly"}}));
+    }
+
     void one_payment_step_at_a_time() {
         Home h;
         h.f.server.answer("POST", "/payments/portal", data("{\"url\":\"https://pay.example.com/portal\"}", 200));
