@@ -231,7 +231,7 @@ public:
         std::function<bool()> scene_test;
         // Where links leave the program, and how a saved file is shown in the file
         // manager (by its file URI); none: the browser and the desktop's file manager.
-        std::function<void(std::string_view address)> opener;
+        update::Opener opener;
         std::function<void(const QString& uri)> reveal;
     };
 
@@ -947,7 +947,7 @@ private:
                      std::string player);
     void end_yearly(std::optional<types::OwnPlayer> found, std::optional<morvane_api::json::Timestamp> renews);
     void open_link(std::string_view address);
-    std::function<void(std::string_view)> opener_;
+    update::Opener opener_;
     std::function<void(const QString&)> reveal_;
 };
 
