@@ -42,6 +42,7 @@
 #include "morvane-api/types/settings_document.h"
 #include "morvane-api/types/stored_items.h"
 #include "morvane-api/types/waiting_game.h"
+#include "morvane-api/types/yearly_switch.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/motion/clock.h"
@@ -241,6 +242,10 @@ public:
         // Whether the staged scene is on screen; none: at once (later work gives each
         // scene its test).
         std::function<bool()> scene_test;
+        // Where links leave the program, and how a saved file is shown in the file
+        // manager (by its file URI); none: the browser and the desktop's file manager.
+        update::Opener opener;
+        std::function<void(const QString& uri)> reveal;
     };
 
     // Everything the signed-in player brought. Sign-out replaces it whole, so nothing
@@ -403,6 +408,21 @@ public:
         // ---- the dashboard's new-game column (start_column.cpp)
         // A group waiting for the circle to hold it before its start opens, by id.
         std::optional<std::string> staged_group;
+
+        // ---- the plan and payments, the data archive, account deletion (account.cpp)
+        bool paying = false;  // one payment step at a time
+        std::optional<QString> pay_message;
+        std::optional<types::YearlySwitch> yearly_switch;
+        // When a payment page was last opened or a yearly switch ended.
+        std::optional<morvane_kit::Instant> payment_opened_at;
+        bool downloading = false;
+        // The account deletion card, open: the name typed so far, the last failure.
+        struct Deleting {
+            QString typed;
+            std::optional<QString> error;
+            bool busy = false;
+        };
+        std::optional<Deleting> deleting;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -836,6 +856,19 @@ public:
     const std::optional<std::string>& push_key() const { return push_key_; }
     const std::optional<std::vector<types::Release>>& app_notes() const { return app_notes_; }
 
+    // ---- the plan, the privacy section's actions, account deletion (account.cpp)
+    // pay(action) above is the plan card's buttons, by plan::Action number.
+    // Opens a policy page of the service's web site: "/privacy/", "/terms/" or "/safety/".
+    void open_policy(std::string_view path);
+    void download_data();
+    void show_blocked();
+    void open_delete_account();
+    void close_delete_account();
+    void type_delete_name(QString typed);
+    void delete_account();
+    // Whether a payment page link may be opened: https, a host, no user part.
+    static bool payment_link(std::string_view url);
+
 private:
     friend struct ShellProbe;
 
@@ -973,6 +1006,14 @@ private:
     std::optional<std::string> push_key_;  // kept across sign-outs
     std::vector<QString> update_needing_;  // last handed to the update screen
     std::unique_ptr<settings_page::SettingsPage> settings_page_;
+
+    // The plan's steps (account.cpp).
+    void poll_yearly(TaskContext* task, int tries_left, std::optional<morvane_api::json::Timestamp> renews,
+                     std::string player);
+    void end_yearly(std::optional<types::OwnPlayer> found, std::optional<morvane_api::json::Timestamp> renews);
+    void open_link(std::string_view address);
+    update::Opener opener_;
+    std::function<void(const QString&)> reveal_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).
