@@ -64,6 +64,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::start_column {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::row_answers {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -165,6 +168,7 @@ std::span<const Feature> features() {
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
         {"start_column", start_column::text_tables()},
+        {"row_answers", row_answers::text_tables()},
     };
     return all;
 }
