@@ -54,6 +54,7 @@
 #include "morvane/friends/circle.h"
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
+#include "morvane/invitation/reply.h"
 #include "morvane/new_game/new_game.h"
 #include "morvane/notifications/badge.h"
 #include "morvane/notifications/notes.h"
@@ -423,6 +424,9 @@ public:
             bool busy = false;
         };
         std::optional<Deleting> deleting;
+        // ---- answers from a game row (row_answers.cpp)
+        // The game whose row asks to confirm its deletion; one at a time.
+        std::optional<std::string> deleting_game;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -722,6 +726,18 @@ public:
     void open_picked_scores();
     // The other members of a group start; none without one.
     std::optional<std::size_t> group_size() const;
+
+    // ---- answering invitations, play-again offers and delete requests (row_answers.cpp)
+    // Each runs in the game's own answer slot, so answers to two games both go out.
+    void reply_invitation(const std::string& game_id, invitation::Reply reply);
+    // The offer of the game screen: accepting opens the new game; declining clears the
+    // offer first.
+    void answer_again(const invitation::Again& again, invitation::Reply reply);
+    // Agree: ask, agree or delete; else refuse or withdraw. The confirmation closes first.
+    void answer_delete(const std::string& game_id, bool agree);
+    // The row's confirmation, for this game only.
+    void confirm_delete(const std::string& game_id);
+    void keep_game();
 
     // ---- open seats (open_seats.cpp)
     // Opens the page on a fresh search for this one's filters.
