@@ -265,9 +265,6 @@ void Shell::close_whats_new() {
 // ---- operations filled in by later work
 
 
-void Shell::pay(int) {}
-void Shell::reread_plan() {}
-void Shell::start_staged_group() {}
 
 
 // ---- the player's arrival
