@@ -35,9 +35,9 @@ T await(morvane_api::client::Call<T> call) {
 
 // The dashboard of a window 1120 wide: rows of the player's turn from the top, then
 // the games played alone under their heading.
-constexpr int FIRST_ROW = 323;
+constexpr int FIRST_ROW = 397;
 constexpr int ROW_PITCH = 86;
-constexpr int FIRST_ALONE_ROW = 2332;
+constexpr int FIRST_ALONE_ROW = 2406;
 constexpr int COLUMN_3 = 423;  // Four in a Row's fourth column at 1120x800
 
 QString shots() { return QStringLiteral(MORVANE_SHOTS_DIR); }
