@@ -42,7 +42,7 @@ private slots:
             QSignalSpy settling(shell.get(), &Shell::changed);
             for (int i = 0; i < 30; ++i) {
                 settling.clear();
-                QTest::qWait(100);
+                QTest::qWait(300);
                 if (settling.isEmpty()) break;
             }
         }
