@@ -223,7 +223,7 @@ FocusScope {
                         objectName: "new-game-slot"
                         Layout.fillWidth: true
                         active: page.shell && page.shell.catalogue ? true : false
-                        visible: active && item.visible
+                        visible: active && page.board.startColumn.shown
                         sourceComponent: NewGameColumn {
                             column: page.board.startColumn
                             catalogue: page.shell.catalogue
