@@ -82,6 +82,9 @@ public:
     void again();
     // Reads the feed now and then every poll interval; a newer version is heard.
     void watch_releases();
+    // Puts the state as given, asking nothing of the updater (the automation's update
+    // scenes).
+    void stage(std::optional<Offer> offer, Download step, bool shown, bool manual);
 
 private:
     void start_download();
