@@ -259,12 +259,17 @@ bool Shell::scene_shown() const {
 
 void Shell::check_scene() {
     if (!window_ || !scene() || scene_ready_told_) return;
-    if (scroll_ && !scroll_applied_) {
-        scroll_applied_ = true;
+    if (scroll_ && !scroll_hooked_) {
+        // Connected before the tell's own hook, so that the frame which writes
+        // "scene_ready" scrolls first; from then on the page is the player's.
+        scroll_hooked_ = true;
         connect(window_, &QQuickWindow::frameSwapped, this, [this] {
-            if (!scene_ready_told_) apply_scene_scroll();
+            if (scroll_done_) return;
+            apply_scene_scroll();
+            scroll_done_ = scene_ready_told_;
         });
     }
+    apply_scene_scroll();
     const bool shown = scene_test_ ? scene_test_() : scene_shown();
     if (!shown) {
         if (!scene_poll_) {
@@ -277,12 +282,11 @@ void Shell::check_scene() {
     }
     scene_ready_told_ = true;
     if (scene_poll_) scene_poll_->deleteLater();
-    apply_scene_scroll();
     tell_scene_ready();
 }
 
 void Shell::apply_scene_scroll() {
-    if (!scroll_ || !window_ || page_.kind != routing::Kind::Named) return;
+    if (!scroll_ || scroll_done_ || !window_ || page_.kind != routing::Kind::Named) return;
     auto* body = named(window_->contentItem(), QString::fromStdString(routing::element_id(page_)));
     auto* flick = body ? first_flickable(body) : nullptr;
     if (!flick) return;

@@ -903,7 +903,8 @@ private:
     // Asks the check again while the scene is opened and not yet shown: some of what
     // it waits for (a table settling, a logo arriving) asks for no drawing of its own.
     QPointer<QTimer> scene_poll_;
-    bool scroll_applied_ = false;
+    bool scroll_hooked_ = false;
+    bool scroll_done_ = false;  // the frame that tells the scene shown had it
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).
