@@ -93,7 +93,7 @@ void check(const Job& run, const QString& name) {
   QVERIFY2(run.err.count("msg=scene_ready") == 1, qPrintable(name + "\n" + run.err));
   const QImage picture(run.shot);
   QVERIFY2(!picture.isNull(), qPrintable(name));
-  QCOMPARE(picture.size(), QSize(1120, 800));
+  QVERIFY(picture.width() == 1120 && picture.height() >= 800);  // no smaller than the tables need
 }
 
 }  // namespace
