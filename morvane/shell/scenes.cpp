@@ -83,13 +83,9 @@ void Shell::open_start_scene() {
             [](const scene::Dashboard&) {},
             [&](const scene::Browse&) { browse(true); },
             [&](const scene::DailyRow& d) { stage_daily_row(d.game_type); },
-            [&](const scene::GameAt& g) {
-                auto* screen = open_found(g.game_id);
-                if (screen && g.chat) screen->request_panel(game_screen::Panel::Chat);
-            },
-            [&](const scene::ReplayAt& r) {
-                if (auto* screen = open_found(r.game_id)) screen->start_replay_at(replay_step(r.choice));
-            },
+            // The screen takes its part of the scene once it shows the game (hand_on_scene).
+            [&](const scene::GameAt& g) { screen_scene_ = open_found(g.game_id) != nullptr; },
+            [&](const scene::ReplayAt& r) { screen_scene_ = open_found(r.game_id) != nullptr; },
             [&](const scene::Changes& c) { show_info(c.game_type); },
             [&](const scene::Settings&) { show_settings(true); },
             [&](const scene::Home&) {
@@ -257,8 +253,28 @@ bool Shell::scene_shown() const {
         staged);
 }
 
+// The game screen's part of a game scene, handed on once the screen shows its game:
+// its first position may open the tips panel, and the chat asked for comes after.
+void Shell::hand_on_scene() {
+    auto* screen = open_screen();
+    if (!screen_scene_ || !scene() || !screen || screen->loading()) return;
+    if (const auto* g = std::get_if<scene::GameAt>(&*scene())) {
+        if (screen->game_id() != g->game_id) return;
+        if (!g->chat || screen->side_panel() == game_screen::Panel::Chat) {
+            screen_scene_ = false;
+            return;
+        }
+        screen->request_panel(game_screen::Panel::Chat);
+    } else if (const auto* r = std::get_if<scene::ReplayAt>(&*scene())) {
+        if (screen->game_id() != r->game_id) return;
+        screen_scene_ = false;
+        screen->start_replay_at(replay_step(r->choice));
+    }
+}
+
 void Shell::check_scene() {
     if (!window_ || !scene() || scene_ready_told_) return;
+    hand_on_scene();
     if (scroll_ && !scroll_hooked_) {
         // Connected before the tell's own hook, so that the frame which writes
         // "scene_ready" scrolls first; from then on the page is the player's.

@@ -900,6 +900,8 @@ private:
     void check_scene();
     void apply_scene_scroll();
     void scene_handovers();
+    void hand_on_scene();
+    bool screen_scene_ = false;  // the open game screen is still to take its part
     // Asks the check again while the scene is opened and not yet shown: some of what
     // it waits for (a table settling, a logo arriving) asks for no drawing of its own.
     QPointer<QTimer> scene_poll_;

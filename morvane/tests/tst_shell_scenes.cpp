@@ -53,6 +53,12 @@ void answer_lists(Fixture& f, QByteArray types = "{" + type_json("chess", "Chess
     f.server.answer("GET", "/game-types", data(types));
     f.server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
     f.server.answer("GET", "/open-games/counts", data("{}"));
+    // Today's chess puzzle is g1; the daily board and the high scores of chess.
+    f.server.answer("GET", "/game-types/chess/daily", data(R"({"game_type":"chess","day":"2026-12-31","game_id":"g1"})"));
+    f.server.answer("GET", "/game-types/chess/daily-board",
+                    data(R"({"game_type":"chess","day":"2026-12-30","today":false,"solved":3,"rows":[]})"));
+    f.server.answer("GET", "/game-types/chess/high-score-boards", data("[{}]"));
+    f.server.answer("POST", "/high-score-board", data(R"({"game_type":"chess","options":{},"minimum_games":3,"rows":[]})"));
 }
 
 int told(const log_capture::Capture& logs) {
@@ -126,6 +132,10 @@ private slots:
         QTest::newRow("info page") << "changes chess" << "info" << true;
         QTest::newRow("house rules") << "house_rules chess" << "house-rules" << true;
         QTest::newRow("open seats") << "open_seats type=chess name=Bo" << "open-seats" << true;
+        QTest::newRow("daily row") << "daily_row chess" << "dashboard" << true;
+        QTest::newRow("daily row that fails") << "daily_row reversi" << "dashboard" << true;
+        QTest::newRow("daily board") << "daily_board chess 2026-12-30" << "daily" << true;
+        QTest::newRow("high scores") << "scores chess" << "scores" << true;
         QTest::newRow("update offered") << "update_offer" << "dashboard" << true;
         QTest::newRow("newest version") << "updating" << "update" << true;
         QTest::newRow("app outdated") << "outdated" << "update" << true;

@@ -2,7 +2,8 @@
 // offscreen, with Ann's sign-in kept in the desktop's secret service (a private
 // session bus, run through testing/keyring_session), opens each scene of the main
 // road, waits until it is told shown and writes its picture to shots/ as
-// scene_*.png, exiting with status 0. The players page is taken signed out.
+// scene_*.png, exiting with status 0: a game with its chat and, after a move, its
+// replay too. The players page is taken signed out.
 
 #include <QDir>
 #include <QImage>
@@ -11,9 +12,12 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
 #include "morvane-api/client/client.h"
+#include "morvane-api/types/game_state.h"
+#include "morvane-api/types/requests.h"
 #include "morvane-kit/signin/keyring.h"
 #include "morvane-kit/signin/secret.h"
 #include "morvane-kit/signin/sign_in.h"
@@ -88,7 +92,12 @@ bool wait(const std::vector<std::unique_ptr<Job>>& jobs) {
   return ended;
 }
 
+// The program's log goes beside its picture, for a run that failed.
 void check(const Job& run, const QString& name) {
+  {
+    QFile log(QDir(shots()).filePath("scene_" + name + ".log"));
+    if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
+  }
   QVERIFY2(run.process.exitCode() == 0, qPrintable(name + "\n" + run.err));
   QVERIFY2(run.err.count("msg=scene_ready") == 1, qPrintable(name + "\n" + run.err));
   const QImage picture(run.shot);
@@ -132,16 +141,35 @@ private slots:
         {"game_at w-four-in-a-row", "game"},
         {"waiting_turns", "your_turn"},
         {"settings", "settings"},
+        {"game_at w-four-in-a-row chat", "game_chat"},
     };
+    // A few programs at a time.
     std::vector<std::unique_ptr<Job>> jobs;
-    for (const auto& [scene, name] : scenes) jobs.push_back(std::make_unique<Job>(world, scene, name));
-    QVERIFY(wait(jobs));
+    for (std::size_t from = 0; from < scenes.size(); from += 4) {
+      std::vector<std::unique_ptr<Job>> batch;
+      for (std::size_t i = from; i < std::min(scenes.size(), from + 4); ++i)
+        batch.push_back(std::make_unique<Job>(world, scenes[i].first, scenes[i].second));
+      QVERIFY(wait(batch));
+      for (auto& job : batch) jobs.push_back(std::move(job));
+    }
     for (std::size_t i = 0; i < jobs.size(); ++i) check(*jobs[i], scenes[i].second);
     // Each was taken signed in: the lists were asked for with Ann's token.
     const auto& asked = world.server().requests();
     QVERIFY(std::ranges::count_if(asked, [](const auto& r) { return r.path == "/games/active"; }) >= 5);
     QVERIFY(QImage(jobs[0]->shot) != QImage(jobs[1]->shot));
     QVERIFY(QImage(jobs[0]->shot) != QImage(jobs[2]->shot));
+
+    // Ann's recorded move and Bob's answer give the game a replay of two steps.
+    world.set_answer_delay(0);
+    const auto ann = std::move(*Client::create(world.base())).signed_in(kept->token);
+    const morvane_api::json::Json column = Json{{"type", "drop"}, {"column", 3}};
+    QVERIFY(await(ann.post<morvane_api::json::Json>(
+        "/move", morvane_api::types::MoveRequest<>{"w-four-in-a-row", "drop", std::cref(column)})));
+    QTRY_COMPARE(await(ann.game_state("w-four-in-a-row"))->sequence, 3u);
+    std::vector<std::unique_ptr<Job>> replay;
+    replay.push_back(std::make_unique<Job>(world, "replay_at w-four-in-a-row 1", "replay"));
+    QVERIFY(wait(replay));
+    check(*replay.front(), "replay");
     secret::remove(places, world.base());
   }
 
