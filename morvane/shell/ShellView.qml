@@ -8,6 +8,8 @@ import "../header"
 import "../daily"
 import "../catalogue"
 import "../open_seats"
+import "../game_type"
+import "../settings_page"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -46,6 +48,7 @@ Rectangle {
             anchors.fill: parent
             sourceComponent: view.kind === "signing-in" ? signingIn
                            : view.kind === "game" ? gameScreen
+                           : view.kind === "rules" ? rulesPage
                            : view.kind !== "named" ? empty
                            : view.page === "players" ? players
                            : view.page === "whats-new" ? whatsNew
@@ -55,6 +58,10 @@ Rectangle {
                            : view.page === "scores" ? highScores
                            : view.page === "all-games" ? allGames
                            : view.page === "open-seats" ? seatsPage
+                           : view.page === "info" ? infoPage
+                           : view.page === "house-rules" ? houseRulesPage
+                           : view.page.startsWith("game-") ? gameTypePage
+                           : view.page === "settings" ? settingsPage
                            : empty
         }
     }
@@ -81,4 +88,10 @@ Rectangle {
     Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
     Component { id: allGames; AllGamesPage { catalogue: view.shell.catalogue } }
     Component { id: seatsPage; SeatsPage { seats: view.shell.seatsPage } }
+    // The pages of one game type.
+    Component { id: rulesPage; RulesView { rules: view.shell.typePages.rules; shell: view.shell } }
+    Component { id: infoPage; InfoView { info: view.shell.typePages.info; shell: view.shell } }
+    Component { id: gameTypePage; GameTypeView { game: view.shell.typePages.game } }
+    Component { id: houseRulesPage; HouseRulesView { rules: view.shell.typePages.houseRules } }
+    Component { id: settingsPage; SettingsPage { view: body.parent.shell.settingsPage } }
 }

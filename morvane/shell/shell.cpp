@@ -16,6 +16,7 @@
 #include "morvane/daily/pages.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/game_type/type_pages.h"
 #include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
 #include "morvane/open_seats/page.h"
@@ -26,6 +27,9 @@
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 #include "morvane/update/whats_new.h"
+#include "morvane/settings_page/settings_page.h"
+#include "morvane/game_screen/game_screen.h"
+#include "morvane/update/screen.h"
 
 namespace morvane::shell {
 
@@ -93,7 +97,8 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     const std::string feed = setup.feed.empty() ? service::feed() : setup.feed;
     update_ = std::make_unique<update::Update>(context, update::Update::feed_of(client_, feed),
                                                setup.watches_releases, setup.update_timing);
-    update_->set_required([this] { return client_.app_outdated(); });
+    update_->set_required(
+        [this] { return client_.app_outdated() || !update::needing(game_types_, false).empty(); });
     update_screen_ = std::make_unique<update::UpdateScreenView>(*update_);
     update_header_ = std::make_unique<update::UpdateHeaderView>(*update_);
     whats_new_card_ = std::make_unique<update::WhatsNewCard>(context);
@@ -102,6 +107,8 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     make_score_pages();
     make_catalogue();
     make_open_seats();
+    make_type_pages();
+    make_settings_page();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -213,7 +220,10 @@ void Shell::show_settings(bool show) {
     session_.settings_shown = show;
     if (show) {
         session_.friends_shown = session_.admin_shown = false;
+        session_.profile_who.reset();
         load_stored();
+        check_push();
+        if (auto* screen = open_screen()) screen->table().leave();
     }
     notify();
 }
@@ -251,10 +261,8 @@ void Shell::close_whats_new() {
 // ---- operations filled in by later work
 
 
-void Shell::fetch_settings() {}
 void Shell::start_staged_group() {}
 void Shell::pay(int) {}
-void Shell::send_settings() {}
 void Shell::reread_plan() {}
 
 
@@ -756,6 +764,7 @@ void Shell::settle() {
         session_.load_failure.reset();
     }
     update_screen_->set_app_outdated(outdated);
+    settle_updates();
 
     check_scene();
 
@@ -1000,6 +1009,7 @@ void register_qml_types() {
         daily::register_qml_types();
         catalogue::register_qml_types();
         open_seats::register_qml_types();
+        settings_page::register_qml_types();
         return true;
     }();
     (void)done;

@@ -64,6 +64,7 @@
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
 #include "morvane/shell/task_slot.h"
+#include "morvane/settings_page/push.h"
 #include "morvane/start/root_view.h"
 #include "morvane/start/scene.h"
 #include "morvane/update/update_state.h"
@@ -89,6 +90,12 @@ class Catalogue;
 namespace morvane::open_seats {
 class SeatsPage;
 class SeatsStrip;
+}
+namespace morvane::game_type {
+class Pages;
+}
+namespace morvane::settings_page {
+class SettingsPage;
 }
 
 namespace morvane::shell {
@@ -202,6 +209,12 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::open_seats::SeatsPage* seatsPage READ seats_view CONSTANT)
     Q_PROPERTY(morvane::open_seats::SeatsStrip* seatsStrip READ seats_strip CONSTANT)
     Q_MOC_INCLUDE("morvane/open_seats/page.h")
+    // The pages of one game type: rules, info, its own page, house rules.
+    Q_PROPERTY(morvane::game_type::Pages* typePages READ type_pages CONSTANT)
+    Q_MOC_INCLUDE("morvane/game_type/type_pages.h")
+    // The settings page.
+    Q_PROPERTY(morvane::settings_page::SettingsPage* settingsPage READ settings_page_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/settings_page/settings_page.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -381,6 +394,11 @@ public:
         std::optional<QString> sought_seat;
         // Where the friends page opens, taken by its view when it is made.
         std::optional<scene::FriendsAt> friends_at;
+
+        // ---- web push on this device (settings_page.cpp): unknown until a check lands
+        std::optional<settings_page::PushState> push_state;
+        bool push_busy = false;
+        bool push_failed = false;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -773,8 +791,30 @@ public:
     std::optional<std::string> sign_in_stage() const;
     bool scene_opened() const { return scene_opened_; }
 
+    // ---- the pages of one game type, and the app's release notes (game_type_pages.cpp)
+    // The back buttons of the rules and house-rules pages.
+    void close_rules();
+    void close_house_rules();
+    // "Rename" asked the game page's name field for the focus; taken once.
+    bool own_name_focus() const { return session_.focus_own_name; }
+    void own_name_focused();
+    game_type::Pages* type_pages() const { return type_pages_.get(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    // ---- the settings page, push, game e-mails, settings sync, updates (settings_page.cpp)
+    settings_page::SettingsPage* settings_page_view() const { return settings_page_.get(); }
+    // The device's web push state; on the desktop it is unsupported at once.
+    void check_push();
+    void set_push(bool on);
+    // Switched at once; the server's answer wins, a failure puts the old value back.
+    void set_game_emails(bool on);
+    // The app's release notes for the update page, unless a request runs.
+    void fetch_app_notes();
+    const std::optional<std::string>& push_key() const { return push_key_; }
+    const std::optional<std::vector<types::Release>>& app_notes() const { return app_notes_; }
 
 private:
     friend struct ShellProbe;
@@ -907,6 +947,20 @@ private:
     QPointer<QTimer> scene_poll_;
     bool scroll_hooked_ = false;
     bool scroll_done_ = false;  // the frame that tells the scene shown had it
+
+    // The app's release notes as last received, and whether the update page showed at
+    // the last change (its opening asks for the notes). The type pages read the shell.
+    void make_type_pages();
+    std::optional<std::vector<types::Release>> app_notes_;
+    std::unique_ptr<game_type::Pages> type_pages_;
+    // The settings page and the update state's feed from the shell (settings_page.cpp).
+    void make_settings_page();
+    // The settle step's part for updates: the quiet switch, the outdated app's download,
+    // the update screen's games and notes.
+    void settle_updates();
+    std::optional<std::string> push_key_;  // kept across sign-outs
+    std::vector<QString> update_needing_;  // last handed to the update screen
+    std::unique_ptr<settings_page::SettingsPage> settings_page_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).
