@@ -134,9 +134,7 @@ void Shell::open_start_scene() {
             [&](const scene::Outdated&) {
                 client_.mark_app_outdated();
                 s.offline = true;
-                set_updater(std::make_shared<update::NotOut>());
-                // An outdated app needs the update as a game type that needs one does.
-                update_->start_needed_download();
+                set_updater(std::make_shared<update::NotOut>());  // settle starts its download
             },
             [&](const scene::UpdateOffer&) {
                 set_updater(std::make_shared<update::Link>(std::string(service::download_page)));
