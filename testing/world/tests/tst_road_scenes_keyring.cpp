@@ -142,6 +142,10 @@ private slots:
         {"waiting_turns", "your_turn"},
         {"settings", "settings"},
         {"game_at w-four-in-a-row chat", "game_chat"},
+        {"open_seats", "open_seats"},
+        {"changes four-in-a-row", "info"},
+        {"update_offer", "update_offer"},
+        {"updating", "newest_version"},
     };
     // A few programs at a time.
     std::vector<std::unique_ptr<Job>> jobs;
