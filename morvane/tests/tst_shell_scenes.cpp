@@ -236,6 +236,29 @@ private slots:
         }
     }
 
+    // The setup's opponent seat and sought player reach the first picker.
+    void the_new_game_scene_fills_the_setup_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("anyone") << "new_game chess anyone" << "Anyone";
+        QTest::newRow("a sought player") << "new_game chess seat=Bo" << "Bo";
+        // One seat, all taken: the sought player replaces the open seat.
+        QTest::newRow("both") << "new_game chess anyone seat=Bo" << "Bo";
+    }
+    void the_new_game_scene_fills_the_setup() {
+        QFETCH(QString, text);
+        QFETCH(QString, chosen);
+        Staged t(scene::scene_from(text.toStdString()));
+        ShellProbe::known_players(*t.shell) = {Player{.id = "me", .name = "Me"}, Player{.id = "bo", .name = "Bo"}};
+        QVERIFY(t.load());
+        QTRY_VERIFY(t.session().new_game && t.session().new_game->seats.size() > 0);
+        auto* first = t.session().new_game->seats.picker(0);
+        QTRY_VERIFY(first->chosen());
+        QCOMPARE(first->chosen()->label, chosen);
+        QVERIFY(!t.session().seat_label);
+        QVERIFY(!t.session().sought_seat);
+    }
+
     // A game scene looks in the running games, then the finished ones.
     void a_game_scene_opens_a_finished_game() {
         log_capture::Capture logs;
