@@ -1,10 +1,15 @@
 #include "morvane-kit/base/desktop.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QUrl>
 
 namespace morvane_kit {
 
@@ -102,6 +107,109 @@ void PortalMotion::setting_changed(const QString& group, const QString& key, con
         reduced_ = *reduced;
         emit changed();
     }
+}
+
+// ---- choosing a file
+
+namespace {
+
+const QString files_interface = QStringLiteral("org.freedesktop.portal.FileChooser");
+const QString request_interface = QStringLiteral("org.freedesktop.portal.Request");
+
+// Errors that say no portal is there to ask, as against a portal that failed.
+bool no_portal(const QString& error) {
+    static const QStringList names = {
+        QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+        QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+        QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
+        QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+        QStringLiteral("org.freedesktop.DBus.Error.TimedOut"),
+    };
+    return names.contains(error);
+}
+
+// The request's object path as the portal makes it from our bus name and the token,
+// so that its Response is followed before the call returns.
+QString request_path(const QString& unique_name, const QString& token) {
+    QString sender = unique_name;
+    if (sender.startsWith(u':')) sender.remove(0, 1);
+    sender.replace(u'.', u'_');
+    return portal_path + QStringLiteral("/request/") + sender + u'/' + token;
+}
+
+void follow_request(QDBusConnection& bus, const QString& path, portal_detail::Request* request) {
+    bus.connect(portal_service, path, request_interface, QStringLiteral("Response"), request,
+                SLOT(response(uint, QVariantMap)));
+}
+
+}  // namespace
+
+namespace portal_detail {
+
+void Request::finish(FileChoice choice) {
+    if (!done_) return;
+    auto done = std::exchange(done_, nullptr);
+    deleteLater();
+    done(std::move(choice));
+}
+
+void Request::response(uint code, const QVariantMap& results) {
+    FileChoice choice;
+    choice.outcome = code == 0 ? FileChoice::Outcome::Chosen
+                   : code == 1 ? FileChoice::Outcome::Cancelled
+                               : FileChoice::Outcome::Failed;
+    if (code == 0) {
+        QStringList uris;
+        const QVariant value = results.value(QStringLiteral("uris"));
+        if (value.userType() == qMetaTypeId<QDBusArgument>()) value.value<QDBusArgument>() >> uris;
+        else uris = value.toStringList();
+        for (const auto& uri : uris)
+            if (const QUrl url(uri); url.isLocalFile()) choice.paths.push_back(url.toLocalFile());
+    }
+    finish(std::move(choice));
+}
+
+}  // namespace portal_detail
+
+void PortalFiles::choose_file(const QString& title, Answer done) {
+    auto* request = new portal_detail::Request(std::move(done), this);
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(
+            request, [request] { request->finish({FileChoice::Outcome::Unavailable, {}}); }, Qt::QueuedConnection);
+        return;
+    }
+    const QString token = QStringLiteral("morvane_%1_%2").arg(QCoreApplication::applicationPid()).arg(++asked_);
+    const QString expected = request_path(bus.baseService(), token);
+    follow_request(bus, expected, request);
+
+    auto call = QDBusMessage::createMethodCall(portal_service, portal_path, files_interface, QStringLiteral("OpenFile"));
+    const QVariantMap options{{QStringLiteral("handle_token"), token},
+                              {QStringLiteral("multiple"), false},
+                              {QStringLiteral("directory"), false},
+                              {QStringLiteral("modal"), true}};
+    call << QString() << title << options;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), request);
+    connect(watcher, &QDBusPendingCallWatcher::finished, request, [request, expected](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *w;
+        if (reply.isError()) {
+            const auto outcome = no_portal(reply.error().name()) ? FileChoice::Outcome::Unavailable
+                                                                 : FileChoice::Outcome::Failed;
+            request->finish({outcome, {}});
+            return;
+        }
+        // Older portals make a path of their own: follow that one instead.
+        if (const QString path = reply.value().path(); path != expected && !request->finished()) {
+            auto bus = QDBusConnection::sessionBus();
+            bus.disconnect(portal_service, expected, request_interface, QStringLiteral("Response"), request,
+                           SLOT(response(uint, QVariantMap)));
+            follow_request(bus, path, request);
+        }
+    });
 }
 
 }  // namespace morvane_kit

@@ -5,10 +5,14 @@
 // portal on a desktop, a fake in tests.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QDBusVariant>
 #include <QObject>
+#include <QString>
+#include <QVariantMap>
 
 namespace morvane_kit {
 
@@ -70,5 +74,53 @@ private slots:
 private:
     bool reduced_ = false;
 };
+
+// ---- choosing a file
+
+// What a file chooser answered. Unavailable: nothing on the desktop can ask, so the
+// caller asks through a dialog of its own.
+struct FileChoice {
+    enum class Outcome : std::uint8_t { Chosen, Cancelled, Failed, Unavailable };
+    Outcome outcome = Outcome::Cancelled;
+    std::vector<QString> paths;  // local paths, when chosen
+};
+
+class FileSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    using Answer = std::function<void(FileChoice)>;
+    // Asks for one file (files only, no folders) under the title; `done` runs later,
+    // once, on this thread, and not at all once the source is gone.
+    virtual void choose_file(const QString& title, Answer done) = 0;
+};
+
+// The desktop portal's FileChooser.OpenFile. Unavailable where no portal answers the
+// call; only file: addresses of the answer are kept.
+class PortalFiles : public FileSource {
+    Q_OBJECT
+public:
+    using FileSource::FileSource;
+    void choose_file(const QString& title, Answer done) override;
+
+private:
+    std::uint64_t asked_ = 0;
+};
+
+namespace portal_detail {
+// One open request of the portal, waiting for its Response signal.
+class Request : public QObject {
+    Q_OBJECT
+public:
+    Request(FileSource::Answer done, QObject* parent) : QObject(parent), done_(std::move(done)) {}
+    void finish(FileChoice choice);
+    bool finished() const { return !done_; }
+public slots:
+    void response(uint code, const QVariantMap& results);
+
+private:
+    FileSource::Answer done_;
+};
+}  // namespace portal_detail
 
 }  // namespace morvane_kit

@@ -1,13 +1,15 @@
-// Appearance and motion read from the desktop settings portal, against a portal of
-// the test's own on a private session bus.
+// Appearance and motion read from the desktop settings portal, and a file chosen
+// through its file chooser, against a portal of the test's own on a private session bus.
 
 #include <QtTest>
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <map>
+#include <optional>
 
 #include "morvane-kit/base/desktop.h"
 
@@ -57,6 +59,30 @@ public slots:
     }
 };
 
+// The file chooser: keeps what it was asked and answers when the test says.
+class FilePortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
+public:
+    QString title;
+    QVariantMap options;
+    QString handle;
+    bool own_path = false;  // as older portals do, ignoring the token
+    int asked = 0;
+
+public slots:
+    QDBusObjectPath OpenFile(const QString&, const QString& asked_title, const QVariantMap& asked_options) {
+        ++asked;
+        title = asked_title;
+        options = asked_options;
+        QString sender = message().service().mid(1).replace('.', '_');
+        handle = own_path ? "/org/freedesktop/portal/desktop/request/old/" + QString::number(asked)
+                          : "/org/freedesktop/portal/desktop/request/" + sender + "/" +
+                                asked_options.value("handle_token").toString();
+        return QDBusObjectPath(handle);
+    }
+};
+
 }  // namespace
 
 class DesktopPortalTest : public QObject {
@@ -73,6 +99,29 @@ class DesktopPortalTest : public QObject {
         QVERIFY(side.isConnected());
         QVERIFY(side.registerService(service));
         QVERIFY(side.registerObject(path, &portal, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    }
+
+    void serve_files(FilePortal& portal) {
+        auto side = portal_side();
+        QVERIFY(side.registerService(service));
+        QVERIFY(side.registerObject(path, &portal, QDBusConnection::ExportAllSlots));
+    }
+
+    void respond(const FilePortal& portal, uint code, const QStringList& uris) {
+        auto signal = QDBusMessage::createSignal(portal.handle, "org.freedesktop.portal.Request", "Response");
+        signal << code << QVariantMap{{"uris", uris}};
+        QVERIFY(portal_side().send(signal));
+    }
+
+    // Asks, lets the portal answer, and gives what the source answered.
+    std::optional<FileChoice> choose(FilePortal& portal, PortalFiles& files, uint code, const QStringList& uris) {
+        std::optional<FileChoice> got;
+        files.choose_file("Choose a picture", [&](FileChoice c) { got = std::move(c); });
+        if (!QTest::qWaitFor([&] { return portal.asked > 0; }, 5000)) return std::nullopt;
+        QTest::qWait(50);  // the call's reply reaches the asking side
+        respond(portal, code, uris);
+        QTest::qWaitFor([&] { return got.has_value(); }, 5000);
+        return got;
     }
 
     void stop_serving() {
@@ -171,6 +220,72 @@ private slots:
         emit portal.SettingChanged(group, key, QDBusVariant(flipped));
         QVERIFY(changed.wait(5000));
         QCOMPARE(motion.reduced(), !reduced);
+    }
+
+    void a_chosen_file_comes_back_as_a_local_path() {
+        FilePortal portal;
+        serve_files(portal);
+        PortalFiles files;
+        const auto got = choose(portal, files, 0, {"file:///tmp/my%20face.png", "https://example.com/x.png"});
+        QVERIFY(got);
+        QCOMPARE(int(got->outcome), int(FileChoice::Outcome::Chosen));
+        QCOMPARE(got->paths, std::vector<QString>{"/tmp/my face.png"});
+        // One file, no folders, under the caller's title.
+        QCOMPARE(portal.title, QString("Choose a picture"));
+        QCOMPARE(portal.options.value("multiple").toBool(), false);
+        QCOMPARE(portal.options.value("directory").toBool(), false);
+        QVERIFY(!portal.options.value("handle_token").toString().isEmpty());
+    }
+
+    void the_portals_other_answers_data() {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("cancelled") << 1u << int(FileChoice::Outcome::Cancelled);
+        QTest::newRow("failed") << 2u << int(FileChoice::Outcome::Failed);
+    }
+    void the_portals_other_answers() {
+        QFETCH(uint, code);
+        QFETCH(int, outcome);
+        FilePortal portal;
+        serve_files(portal);
+        PortalFiles files;
+        const auto got = choose(portal, files, code, {});
+        QVERIFY(got);
+        QCOMPARE(int(got->outcome), outcome);
+        QVERIFY(got->paths.empty());
+    }
+
+    void an_older_portals_own_request_path_is_followed() {
+        FilePortal portal;
+        portal.own_path = true;
+        serve_files(portal);
+        PortalFiles files;
+        const auto got = choose(portal, files, 0, {"file:///home/ann/a.jpg"});
+        QVERIFY(got);
+        QCOMPARE(got->paths, std::vector<QString>{"/home/ann/a.jpg"});
+    }
+
+    void without_a_portal_the_chooser_is_unavailable() {
+        PortalFiles files;
+        std::optional<FileChoice> got;
+        files.choose_file("Choose a picture", [&](FileChoice c) { got = std::move(c); });
+        QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 30000);
+        QCOMPARE(int(got->outcome), int(FileChoice::Outcome::Unavailable));
+    }
+
+    void an_answer_after_the_source_is_gone_is_dropped() {
+        FilePortal portal;
+        serve_files(portal);
+        bool answered = false;
+        {
+            PortalFiles files;
+            files.choose_file("Choose a picture", [&](FileChoice) { answered = true; });
+            QTRY_COMPARE(portal.asked, 1);
+            QTest::qWait(50);
+        }
+        respond(portal, 0, {"file:///tmp/a.png"});
+        QTest::qWait(200);
+        QVERIFY(!answered);
     }
 };
 

@@ -15,6 +15,9 @@ ScrollArea {
     default property alias report: reportSlot.data
     // The whole-service Back.
     signal back()
+    // The shell's views of invite and contact requests, when it holds them.
+    property InviteRequests inviteRequests: null
+    property ContactRequests contactRequests: null
 
     ColumnLayout {
         width: page.width
@@ -34,6 +37,15 @@ ScrollArea {
             active: !page.admin.gameMode && page.requests !== null
             visible: active
             sourceComponent: page.requests
+        }
+        RequestCards {
+            objectName: "adminRequestCards"
+            visible: !page.admin.gameMode && shown
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            invites: page.inviteRequests
+            contacts: page.contactRequests
         }
         AdminFinder {
             visible: !page.admin.gameMode

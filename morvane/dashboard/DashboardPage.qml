@@ -5,6 +5,7 @@ import Morvane
 import "../update"
 import "../header"
 import "../open_seats"
+import "../prompt_cards"
 
 // The home dashboard: the welcome header, then the main column of tiles and game
 // sections beside the 300 px column of the new-game panel and the friends strip.
@@ -93,6 +94,19 @@ FocusScope {
                     Layout.minimumWidth: 0
                     Layout.alignment: Qt.AlignTop
                     spacing: 0.5 * Theme.rem
+                    // The prompt cards; pages made without a shell (tests) leave them out.
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.promptCards ? true : false
+                        visible: active && page.shell.promptCards.nameShown
+                        sourceComponent: NameCard { cards: page.shell.promptCards }
+                    }
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.promptCards ? true : false
+                        visible: active && page.shell.promptCards.passkeyShown
+                        sourceComponent: PasskeyCard { cards: page.shell.promptCards }
+                    }
                     WhatsNewCard {
                         Layout.fillWidth: true
                         view: page.shell.whatsNewCard
@@ -125,6 +139,24 @@ FocusScope {
                         visible: active && page.shell.seatsStrip.shown
                         sourceComponent: SeatsStrip { seats: page.shell.seatsStrip }
                     }
+                    // Play someone new: a start against anyone for the types most waited in.
+                    SectionHeading { label: page.board.startColumn.anyoneHeading }
+                    Flow {
+                        objectName: "anyone-home"
+                        visible: page.board.startColumn.anyoneHeading !== ""
+                        Layout.fillWidth: true
+                        spacing: 0.5 * Theme.rem
+                        Repeater {
+                            model: page.board.startColumn.anyoneButtons
+                            Button {
+                                required property var row
+                                elementId: row.elementId
+                                variant: "outline"
+                                text: row.label
+                                onClicked: page.board.startColumn.playWithAnyone(row.key)
+                            }
+                        }
+                    }
                     SectionHeading { label: page.board.headings.turn || "" }
                     Repeater { model: page.board.turnRows; delegate: gameRow }
                     SectionHeading { label: page.board.headings.alone || "" }
@@ -140,6 +172,12 @@ FocusScope {
                             openRow: row
                             words: page.board.words
                         }
+                    }
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.promptCards ? true : false
+                        visible: active && page.shell.promptCards.emailsShown
+                        sourceComponent: EmailsOfferCard { cards: page.shell.promptCards }
                     }
                     Card {
                         objectName: "dashboard-empty"
@@ -178,7 +216,18 @@ FocusScope {
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.rem
                     // The new-game panel, then the friends strip.
-                    Item { objectName: "new-game-slot"; Layout.fillWidth: true }
+                    // Pages made without a shell (tests) leave the column out.
+                    Loader {
+                        objectName: "new-game-slot"
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.catalogue ? true : false
+                        visible: active && item.visible
+                        sourceComponent: NewGameColumn {
+                            column: page.board.startColumn
+                            catalogue: page.shell.catalogue
+                            scroller: scroll
+                        }
+                    }
                     Item { objectName: "friends-slot"; Layout.fillWidth: true }
                 }
             }

@@ -15,6 +15,7 @@
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane/dashboard/rows.h"
+#include "morvane/dashboard/start_column.h"
 #include "morvane/dashboard/waiting.h"
 
 namespace morvane::shell {
@@ -45,6 +46,8 @@ class Dashboard : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* waitingRows READ waiting_rows CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* openRows READ open_rows CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* finishedRows READ finished_rows CONSTANT)
+    // The new-game column beside the main one.
+    Q_PROPERTY(morvane::dashboard::StartColumn* startColumn READ start_column CONSTANT)
 public:
     explicit Dashboard(shell::Shell& shell, QObject* parent = nullptr);
     ~Dashboard() override;
@@ -67,6 +70,7 @@ public:
     KeyedListModel* waiting_rows() const { return waiting_.get(); }
     KeyedListModel* open_rows() const { return open_.get(); }
     KeyedListModel* finished_rows() const { return finished_.get(); }
+    StartColumn* start_column() const { return start_column_.get(); }
 
     // A statistic tile: "turn", "waiting", "open" or "finished".
     Q_INVOKABLE void stat(const QString& list);
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<KeyedListModel> waiting_;
     std::unique_ptr<KeyedListModel> open_;
     std::unique_ptr<KeyedListModel> finished_;
+    std::unique_ptr<StartColumn> start_column_;
 };
 
 void register_qml_types();

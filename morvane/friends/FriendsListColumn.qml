@@ -3,12 +3,69 @@ import QtQuick.Layouts
 import Morvane.Kit
 import Morvane
 
-// The friends page's list column: the friends, the former friends and the blocked
-// players, each folding section drawn only when it has people.
+// The friends page's list column, top to bottom: friend requests received and sent,
+// groups, friends, former friends, people waiting to join, blocked players, and the
+// cards to add and invite friends. Sections without entries leave out their heading,
+// but for groups and friends.
 Column {
     id: column
     property Friends page
     spacing: 0.5 * Theme.rem
+
+    FriendSubheading {
+        objectName: "requests-heading"
+        visible: received.count > 0
+        label: column.page.text("friends.requests", column.page.drawn) + " (" + received.count + ")"
+    }
+    Repeater {
+        id: received
+        model: column.page.receivedRows
+        FriendsRequestRow { width: column.width; page: column.page }
+    }
+    FriendSubheading {
+        objectName: "sent-heading"
+        visible: sent.count > 0
+        label: column.page.text("friends.sent", column.page.drawn) + " (" + sent.count + ")"
+    }
+    Repeater {
+        id: sent
+        model: column.page.sentRows
+        FriendsRequestRow { width: column.width; page: column.page }
+    }
+
+    Item {
+        width: column.width
+        height: newGroup.implicitHeight
+        FriendSubheading {
+            objectName: "groups-heading"
+            anchors.verticalCenter: parent.verticalCenter
+            label: column.page.text("groups.title", column.page.drawn) + " (" + groups.count + ")"
+        }
+        Button {
+            id: newGroup
+            anchors.right: parent.right
+            elementId: "new-group"
+            variant: "ghost"
+            size: "small"
+            text: "+ " + column.page.text("groups.new", column.page.drawn)
+            onClicked: column.page.newGroupClicked()
+        }
+    }
+    Repeater {
+        id: groups
+        model: column.page.groupRows
+        FriendsPickRow {
+            id: groupRow
+            required property var row
+            width: column.width
+            elementId: row.elementId
+            reachKey: row.reachKey
+            label: row.title
+            current: row.open
+            onActivated: column.page.groupClicked(row.id)
+            FriendGroupRow { width: parent.width; groupId: groupRow.row.id; name: groupRow.row.title; unread: groupRow.row.unread }
+        }
+    }
 
     FriendSubheading { objectName: "friends-heading"; label: column.page.friendsHeading }
     Text {
@@ -68,6 +125,66 @@ Column {
         }
     }
 
+    FriendSubheading {
+        objectName: "waiting-heading"
+        visible: waiting.count > 0
+        label: column.page.text("friends.waiting_to_join", column.page.drawn) + " (" + waiting.count + ")"
+    }
+    Repeater {
+        id: waiting
+        model: column.page.waitingRows
+        FriendsPickRow {
+            id: waitingRow
+            required property var row
+            width: column.width
+            elementId: row.elementId
+            reachKey: row.reachKey
+            label: row.title
+            current: row.picked
+            onActivated: column.page.waitingClicked(row.kind, row.id)
+            RowLayout {
+                width: parent.width
+                spacing: 0.75 * Theme.rem
+                Item {
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
+                    LinkBadge { visible: waitingRow.row.kind === "link"; size: 32; tone: Theme.blue }
+                    InvitedAvatar { visible: waitingRow.row.kind === "invite"; size: 32; email: waitingRow.row.title }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.minimumHeight: 42
+                    spacing: 0
+                    Item { Layout.fillHeight: true }
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                        text: waitingRow.row.title
+                        color: Theme.ink
+                        font.pixelSize: 0.875 * Theme.rem
+                    }
+                    Text {
+                        objectName: "status-" + waitingRow.row.elementId
+                        visible: text !== ""
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                        text: waitingRow.row.status
+                        color: waitingRow.row.kind === "link" ? Theme.blue : Theme.muted
+                        font.pixelSize: 0.75 * Theme.rem
+                    }
+                    Item { Layout.fillHeight: true }
+                }
+            }
+        }
+    }
+
     FriendsFoldHeader {
         visible: column.page.hasBlocked
         width: column.width
@@ -111,5 +228,6 @@ Column {
             }
         }
     }
+    FriendsInviteCards { width: column.width; page: column.page }
     BlockAlert { questions: column.page.questions }
 }

@@ -9,7 +9,7 @@ Item {
     id: root
     property Friends page
     // The list column's width; the detail pane takes the rest.
-    property real listWidth: 320
+    property real listWidth: 344
     implicitWidth: 940
 
     ColumnLayout {

@@ -76,6 +76,11 @@ Friends::Friends(Client client, std::string me, std::optional<morvane_api::live:
       cards_(Place::FriendsPage, context, this),
       pending_open_(std::move(pending_open)),
       focus_email_input_(focus_email_input),
+      picks_(this),
+      received_model_(this),
+      sent_model_(this),
+      group_model_(this),
+      waiting_model_(this),
       layer_(this),
       former_model_(this),
       blocked_model_(this) {
@@ -85,6 +90,7 @@ Friends::Friends(Client client, std::string me, std::optional<morvane_api::live:
     connect(&cards_, &FriendCards::blockPlayer, this, &Friends::blockPlayer);
     connect(&cards_, &FriendCards::removeFriend, this, &Friends::removeFriend);
     connect(&cards_, &FriendCards::takeSeat, this, &Friends::takeSeat);
+    connect(&picks_, &NewGroupPicks::togglePick, this, [this](const QString& id) { toggle_pick(id.toStdString()); });
     if (context_) connect(context_, &morvane_kit::Context::invalidated, this, &Friends::notify);
     load();
 }
@@ -100,12 +106,31 @@ Friends::~Friends() {
 void Friends::page(std::vector<Friend> friends, const Circle& circle, std::function<void()> back) {
     back_ = std::move(back);
     bool moved = false;
-    if (friends != friends_ || circle.former != former_ || circle.blocked != blocked_ ||
-        circle.groups != groups_) {
+    if (clear_email_input_) {
+        clear_email_input_ = false;
+        email_text_.clear();
+        ++email_clears_;
+        moved = true;
+    }
+    if (focus_email_input_) {
+        focus_email_input_ = false;
+        ++email_focuses_;
+        moved = true;
+    }
+    auto groups = circle.groups;
+    if (started_group_) {
+        if (std::ranges::find(groups, started_group_->id, &Group::id) == groups.end())
+            groups.insert(groups.begin(), *started_group_);
+        else
+            started_group_.reset();
+    }
+    if (friends != friends_ || circle.former != former_ || circle.blocked != blocked_ || groups != groups_ ||
+        !(circle.requests == requests_)) {
+        requests_ = circle.requests;
         blocked_ = circle.blocked;
         friends_ = std::move(friends);
         former_ = circle.former;
-        groups_ = circle.groups;
+        groups_ = std::move(groups);
         moved = true;
     }
     moved |= keep_group_chat();
@@ -211,6 +236,8 @@ void Friends::settle() {
                 });
         }
     }
+    settle_invites();
+    settle_groups();
     // The friend chat shows the presence the list shows; none for a former friend.
     if (friend_chat_) {
         const Friend* f = friend_of(friend_chat_->chat->friend_player());
@@ -257,10 +284,7 @@ void Friends::chat_with(const std::string& player_id) {
     open.subscriptions[1] = morvane_kit::Subscription(
         connect(chat, &chat_panes::FriendChat::readUp, this, &Friends::readUp, Qt::QueuedConnection));
 
-    picked_invite_.reset();
-    picked_link_.reset();
-    close_group_chat();
-    new_group_.reset();
+    clear_detail();
     if (closed) show_former_ = true;
     friend_chat_ = std::move(open);
     notify();
@@ -295,11 +319,7 @@ void Friends::open_group(const std::string& group_id) {
     open.subscriptions[3] = morvane_kit::Subscription(
         connect(chat, &chat_panes::GroupChat::readUp, this, &Friends::readUp, Qt::QueuedConnection));
 
-    picked_invite_.reset();
-    picked_link_.reset();
-    close_friend_chat();
-    new_group_.reset();
-    online_friends_.clear();
+    clear_detail();
     group_chat_ = std::move(open);
     notify();
 }
@@ -363,29 +383,20 @@ void Friends::set_staged(std::optional<scene::FriendsAt> staged) {
     notify();
 }
 
-bool Friends::settled() const { return !staged_ && !pending_open_; }
+bool Friends::settled() const { return invites_loaded_ && !staged_; }
 
 // ---- loading
 
 void Friends::load() {
+    load_links();
     client_.beta_invites().then(this, [this](morvane_api::client::Result<std::vector<types::BetaInvite>> got) {
         invites_loaded_ = true;
-        if (!got) {
+        if (got)
+            beta_invites_ = std::move(*got);
+        else
             emit failed({got.error()});
-            return;
-        }
-        beta_invites_ = std::move(*got);
         notify();
     });
-    client_.get<std::vector<types::InviteLink>>("/invite-links")
-        .then(this, [this](morvane_api::client::Result<std::vector<types::InviteLink>> got) {
-            if (!got) {
-                emit failed({got.error()});
-                return;
-            }
-            links_ = std::move(*got);
-            notify();
-        });
 }
 
 // ---- the detail pane

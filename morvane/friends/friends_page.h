@@ -25,6 +25,7 @@
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/motion/timers.h"
+#include "morvane-kit/motion/wall_clock.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane/chat_panes/friend_chat.h"
 #include "morvane/chat_panes/group_chat.h"
@@ -33,6 +34,7 @@
 #include "morvane/friends/circle.h"
 #include "morvane/friends/entries.h"
 #include "morvane/friends/friend_cards.h"
+#include "morvane/shell/task_slot.h"
 #include "morvane/start/scene.h"
 
 namespace morvane_kit {
@@ -86,6 +88,30 @@ class Friends : public morvane_kit::ViewModel {
     Q_PROPERTY(QString blockedHeading READ blocked_heading NOTIFY changed)
     Q_PROPERTY(QString unblockText READ unblock_text NOTIFY changed)
     Q_PROPERTY(QString pickText READ pick_text NOTIFY changed)
+    // ---- requests, invitations, links and groups
+    // Rows: id, name, line, incoming, busy.
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* receivedRows READ received_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* sentRows READ sent_rows CONSTANT)
+    // Rows: id, title, unread, open.
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* groupRows READ group_rows CONSTANT)
+    // Rows: kind ("link" or "invite"), id, elementId, reachKey, title, status, picked.
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* waitingRows READ waiting_rows CONSTANT)
+    Q_PROPERTY(morvane::friends::NewGroupPicks* groupPicks READ group_picks CONSTANT)
+    // The picked waiting invitation or link as the detail pane shows it (empty: none).
+    Q_PROPERTY(QVariantMap inviteDetail READ invite_detail NOTIFY changed)
+    Q_PROPERTY(QVariantMap linkDetail READ link_detail NOTIFY changed)
+    // The new-group form: its name, error, count text and whether it can start.
+    Q_PROPERTY(QVariantMap groupForm READ group_form NOTIFY changed)
+    Q_PROPERTY(bool giving READ giving NOTIFY changed)
+    Q_PROPERTY(bool dailyLimitHit READ daily_limit_hit NOTIFY changed)
+    Q_PROPERTY(bool referral READ referral NOTIFY changed)
+    Q_PROPERTY(int linkUses READ link_uses NOTIFY changed)
+    Q_PROPERTY(bool canCreateLink READ can_create_link NOTIFY changed)
+    Q_PROPERTY(bool linkLimitReached READ link_limit_reached NOTIFY changed)
+    Q_PROPERTY(bool creatingLink READ creating_link NOTIFY changed)
+    // Rises each time the e-mail field is to be emptied, or focused.
+    Q_PROPERTY(int emailClears READ email_clears NOTIFY changed)
+    Q_PROPERTY(int emailFocuses READ email_focuses NOTIFY changed)
     // Counts the drawings; bindings that call functions pass it to be asked again.
     Q_PROPERTY(int drawn READ drawn NOTIFY changed)
 public:
@@ -109,7 +135,7 @@ public:
     void page(std::vector<Friend> friends, const Circle& circle, std::function<void()> back = {});
     // Reloads the invitations and links.
     void load();
-    // Nothing staged nor pending to open.
+    // The first invitations load answered and nothing staged waits.
     bool settled() const;
     void heard_typing(const Hint::Typing& hint);
     void chat_hint(const Hint::Chat& hint);
@@ -121,6 +147,10 @@ public:
     void set_pending_open(std::optional<std::string> id);
     void set_staged(std::optional<scene::FriendsAt> staged);
     void set_referral(bool referral) { referral_ = referral; }
+    // Where the copy buttons tell the window (its information toasts).
+    void set_toaster(std::function<void(const QString&)> toast) { toast_ = std::move(toast); }
+    // The wall clock the links' time left is read from.
+    void set_wall_clock(const morvane_kit::WallClock& clock) { wall_clock_ = &clock; }
 
     // ---- the chats
 
@@ -146,6 +176,47 @@ public:
     bool focus_email_input() const { return focus_email_input_; }
     bool invites_loaded() const { return invites_loaded_; }
     Detail shown_detail() const;
+    const std::vector<types::BetaInvite>& beta_invites() const { return beta_invites_; }
+    const std::vector<types::InviteLink>& links() const { return links_; }
+    const std::set<std::string>& sending() const { return sending_; }
+    const std::set<std::string>& answering() const { return answering_; }
+    const std::optional<std::string>& picked_invite() const { return picked_invite_; }
+    const std::optional<std::string>& picked_link() const { return picked_link_; }
+    const std::string& email_text() const { return email_text_; }
+    bool group_starting() const { return group_start_.running(); }
+    // The e-mail status key of an invitation, none once its invitee joined.
+    std::optional<std::string_view> status(const types::BetaInvite& invite) const;
+
+    // ---- loading (also `load` above)
+
+    void load_links();
+    // Polls the invitations twice, about 2 s and 10 s from now, while the e-mail of
+    // this one is awaited.
+    void look_again(const std::string& invite_id);
+
+    // ---- friend requests: verb "accept", "decline" or "withdraw"
+
+    void answer(const std::string& request_id, std::string_view verb);
+
+    // ---- e-mail invitations
+
+    void give();
+    void email_again(const std::string& invite_id);
+    void withdraw(const std::string& invite_id);
+    void pick_invite(const std::string& invite_id);
+
+    // ---- invite links
+
+    void create_link();
+    void withdraw_link(const std::string& link_id);
+    void pick_link(const std::string& link_id);
+
+    // ---- groups
+
+    void open_new_group();
+    void toggle_pick(const std::string& player_id);
+    void start_group();
+    void cancel_group();
 
     // ---- for QML
 
@@ -180,6 +251,44 @@ public:
     // A friend's picture for the former rows; `drawn` makes QML ask again.
     Q_INVOKABLE QVariant pictureOf(const QString& id, int drawn) const;
 
+    // A text by key in the current language; `drawn` makes QML ask again.
+    Q_INVOKABLE QString text(const QString& key, int drawn) const;
+    Q_INVOKABLE void answerClicked(const QString& request_id, const QString& verb);
+    Q_INVOKABLE void emailEdited(const QString& text);
+    Q_INVOKABLE void emailEntered() { give(); }
+    Q_INVOKABLE void giveClicked() { give(); }
+    Q_INVOKABLE void waitingClicked(const QString& kind, const QString& id);
+    Q_INVOKABLE void copyInvite();
+    Q_INVOKABLE void sendAgainClicked(const QString& id) { email_again(id.toStdString()); }
+    Q_INVOKABLE void withdrawInviteClicked(const QString& id) { withdraw(id.toStdString()); }
+    Q_INVOKABLE void fewerUses();
+    Q_INVOKABLE void moreUses();
+    Q_INVOKABLE void createLinkClicked() { create_link(); }
+    Q_INVOKABLE void copyLink(const QString& id);
+    Q_INVOKABLE void withdrawLinkClicked(const QString& id) { withdraw_link(id.toStdString()); }
+    Q_INVOKABLE void newGroupClicked() { open_new_group(); }
+    Q_INVOKABLE void groupClicked(const QString& id) { open_group(id.toStdString()); }
+    Q_INVOKABLE void groupNameEdited(const QString& text);
+    Q_INVOKABLE void startGroupClicked() { start_group(); }
+    Q_INVOKABLE void cancelGroupClicked() { cancel_group(); }
+
+    morvane_kit::ui::KeyedListModel* received_rows() { return &received_model_; }
+    morvane_kit::ui::KeyedListModel* sent_rows() { return &sent_model_; }
+    morvane_kit::ui::KeyedListModel* group_rows() { return &group_model_; }
+    morvane_kit::ui::KeyedListModel* waiting_rows() { return &waiting_model_; }
+    NewGroupPicks* group_picks() { return &picks_; }
+    QVariantMap invite_detail() const;
+    QVariantMap link_detail() const;
+    QVariantMap group_form() const;
+    bool giving() const { return giving_; }
+    bool daily_limit_hit() const { return daily_limit_hit_; }
+    int link_uses() const { return int(link_uses_); }
+    bool can_create_link() const;
+    bool link_limit_reached() const;
+    bool creating_link() const { return creating_link_; }
+    int email_clears() const { return email_clears_; }
+    int email_focuses() const { return email_focuses_; }
+
 signals:
     void failed(const morvane::beta_invites::Failed& failure);
     void openProfile(const QString& player_id);
@@ -212,6 +321,12 @@ private:
     bool apply_staged();
     void close_group_chat();
     void close_friend_chat();
+    void drop_new_group();
+    std::vector<std::reference_wrapper<const types::BetaInvite>> waiting_invites() const;
+    // Clears every other choice of the detail pane.
+    void clear_detail();
+    void settle_invites();
+    void settle_groups();
     void settle() override;
 
     Client client_;
@@ -248,6 +363,22 @@ private:
     bool show_blocked_ = false;
     bool creating_link_ = false;
     bool referral_ = false;
+
+    types::FriendRequests requests_;
+    // A group this page started, kept in front until the shell's circle has it.
+    std::optional<Group> started_group_;
+    std::string email_text_;
+    // The new-group form's start request; dropped with the form.
+    shell::TaskSlot group_start_;
+    int email_clears_ = 0;
+    int email_focuses_ = 0;
+    std::function<void(const QString&)> toast_;
+    const morvane_kit::WallClock* wall_clock_ = &morvane_kit::wall_clock();
+    NewGroupPicks picks_;
+    morvane_kit::ui::KeyedListModel received_model_;
+    morvane_kit::ui::KeyedListModel sent_model_;
+    morvane_kit::ui::KeyedListModel group_model_;
+    morvane_kit::ui::KeyedListModel waiting_model_;
 
     std::optional<bool> looking_;
     std::vector<std::string> online_friends_;  // what the open group chat was told

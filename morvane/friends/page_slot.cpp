@@ -16,8 +16,8 @@ std::string text(const QString& s) { return s.toStdString(); }
 }  // namespace
 
 PageSlot::PageSlot(ShellSide side, morvane_kit::Context* context, const morvane_kit::Clock& clock,
-                   morvane_kit::Timers& timers)
-    : side_(std::move(side)), context_(context), clock_(clock), timers_(timers) {}
+                   morvane_kit::Timers& timers, const morvane_kit::WallClock& wall_clock)
+    : side_(std::move(side)), context_(context), clock_(clock), timers_(timers), wall_clock_(wall_clock) {}
 
 PageSlot::~PageSlot() { drop(); }
 
@@ -38,6 +38,10 @@ Friends* PageSlot::reconcile(bool wanted, const std::function<Birth()>& birth) {
                              std::move(b.pending_open), context_, clock_, timers_);
     page->set_staged(std::move(b.staged));
     page->set_referral(b.referral);
+    page->set_wall_clock(wall_clock_);
+    page->set_toaster([s = &side_](const QString& text) {
+        if (s->info_toast) s->info_toast(text);
+    });
     if (active_) page->set_looking(*active_);
 
     // Queued: the shell hears the page after the page's own update.

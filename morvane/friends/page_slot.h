@@ -23,6 +23,7 @@
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/motion/clock.h"
 #include "morvane-kit/motion/timers.h"
+#include "morvane-kit/motion/wall_clock.h"
 #include "morvane/friends/circle.h"
 #include "morvane/friends/entries.h"
 #include "morvane/friends/friends_page.h"
@@ -48,6 +49,8 @@ struct ShellSide {
     std::function<void(std::string)> block_player;                   // BlockPlayer
     std::function<void(std::string)> unblock_player;                 // UnblockPlayer
     std::function<void(types::Group)> start_with_group;              // StartGame
+    // Not an event: the copy buttons' notices go to the window's information toasts.
+    std::function<void(const QString&)> info_toast;
 };
 
 // What a new page is made of. The shell takes its focus request, pending friend chat
@@ -66,7 +69,8 @@ class PageSlot {
 public:
     PageSlot(ShellSide side, morvane_kit::Context* context = nullptr,
              const morvane_kit::Clock& clock = morvane_kit::steady_clock(),
-             morvane_kit::Timers& timers = morvane_kit::qt_timers());
+             morvane_kit::Timers& timers = morvane_kit::qt_timers(),
+             const morvane_kit::WallClock& wall_clock = morvane_kit::wall_clock());
     ~PageSlot();
     PageSlot(const PageSlot&) = delete;
     PageSlot& operator=(const PageSlot&) = delete;
@@ -96,6 +100,7 @@ private:
     morvane_kit::Context* context_;
     const morvane_kit::Clock& clock_;
     morvane_kit::Timers& timers_;
+    const morvane_kit::WallClock& wall_clock_;
     std::optional<bool> active_;
     // Declared after the page's handle: they go first.
     std::unique_ptr<Friends, void (*)(QObject*)> page_{nullptr, nullptr};

@@ -81,6 +81,15 @@ Item {
                             font.weight: 600
                             color: Theme.ink
                         }
+                        // Introduces the AI characters; the press goes no further.
+                        Button {
+                            visible: seat.row.aiCharacter === true
+                            elementId: "characters-who-" + seat.row.seat
+                            variant: "link"
+                            size: "small"
+                            text: seat.screen.seatWords.who
+                            onClicked: whoDialog.open()
+                        }
                         Button {
                             visible: seat.row.viewLabel !== ""
                             elementId: "view-seat-" + seat.row.seat
@@ -181,5 +190,9 @@ Item {
     Component {
         id: computerFace
         ComputerMark { size: 22 }
+    }
+    CharactersDialog {
+        id: whoDialog
+        words: seat.screen.seatWords.characters
     }
 }

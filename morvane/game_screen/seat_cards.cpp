@@ -7,6 +7,7 @@
 #include "morvane-kit/ui/colours.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/game_screen/headline.h"
+#include "morvane/game_type/characters.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 
@@ -67,6 +68,8 @@ void GameScreen::rebuild_seats() {
                          {"faceName", q(state_->players[seat].name)},
                          {"own", c.own},
                          {"computer", c.computer},
+                         // An AI character: its card offers "Who is this?".
+                         {"aiCharacter", state_->players[seat].computer && state_->players[seat].computer->ai_opponent},
                          {"compact", c.compact},
                          {"onTurn", c.on_turn},
                          {"ownTurn", c.own_turn},
@@ -99,6 +102,7 @@ QVariantMap GameScreen::seat_words() const {
             {"reported", qtranslate("report.reported")},
             {"requestSent", qtranslate("friends.request_sent")},
             {"who", qtranslate("characters.who")},
+            {"characters", characters_info::words()},
             {"putAway", qtranslate("game.result.put_away")}};
 }
 

@@ -5,17 +5,16 @@ import Morvane.Kit
 import Morvane
 
 // Who the three AI characters are: the introduction, then each with today's picture,
-// its name and its line. It holds nothing; each opening reads the words again.
+// its name and its line (characters_info::words, given by the opener). It holds
+// nothing of its own.
 Dialog {
     id: dialog
-    property var pages
     property var words: ({})
     elementId: "characters-info"
     title: words.title || ""
     width: Math.min(440, parent ? parent.width - 2 * Theme.rem : 440)
     // No buttons of its own: Escape or a press beside it closes it.
     closePolicy: Basic.Popup.CloseOnEscape | Basic.Popup.CloseOnPressOutside
-    onAboutToShow: words = pages ? pages.charactersWords() : ({})
 
     ColumnLayout {
         width: dialog.availableWidth

@@ -50,13 +50,21 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
+                // An outline star in the muted colour, or a filled one in the attention colour.
                 Button {
                     elementId: "game-page-star"
                     variant: "ghost"
-                    text: page.game.starred ? "\u2605" : "\u2606"
                     tip: page.game.starTip
                     Accessible.name: page.game.starTip
                     onClicked: page.game.star()
+                    contentItem: Text {
+                        objectName: "game-page-star-mark"
+                        text: page.game.starred ? "\u2605" : "\u2606"
+                        color: page.game.starred ? Theme.amber : Theme.muted
+                        font.pixelSize: 1.375 * Theme.rem
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
             }
 

@@ -8,6 +8,8 @@ import Morvane
 ColumnLayout {
     id: panel
     required property NewGameSetup setup
+    // Off where the page draws the group's seats itself.
+    property bool membersShown: true
     spacing: Theme.rem * 0.75
     visible: setup.shown
 
@@ -29,7 +31,7 @@ ColumnLayout {
 
     // The members of a group start.
     Repeater {
-        model: panel.setup.members
+        model: panel.membersShown ? panel.setup.members : null
         delegate: Checkbox {
             required property string key
             required property var row

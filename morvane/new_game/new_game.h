@@ -71,6 +71,7 @@ struct GroupStart {
     std::vector<std::pair<std::string, QString>> members;  // id, name
     std::set<std::string> ticked;
     std::set<std::string> locked;
+    std::string title;  // the group's title
     bool operator==(const GroupStart&) const = default;
 };
 

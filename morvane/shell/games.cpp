@@ -363,12 +363,18 @@ const types::GameType* Shell::picked() const {
     return nullptr;
 }
 
+std::optional<std::size_t> Shell::group_size() const {
+    if (!session_.group_start) return std::nullopt;
+    return session_.group_start->members.size();
+}
+
 GameTypes Shell::game_types() const {
     std::vector<std::string_view> keys;
     for (const auto& t : game_types_) keys.push_back(t.key);
     const auto recent = played();
     GameTypes out;
-    for (auto key : recent_first(std::move(keys), recent)) out.push_back(find_type(key));
+    for (auto key : recent_first(std::move(keys), recent))
+        if (const auto* type = find_type(key); fits_group(*type, group_size())) out.push_back(type);
     return out;
 }
 
@@ -383,7 +389,7 @@ GameTypes Shell::card_game_types() const {
     GameTypes out;
     for (auto key : card_order(cards, {}, recent)) {
         const auto* type = find_type(key);
-        if (fits_kind(*type, kind)) out.push_back(type);
+        if (fits_kind(*type, kind) && fits_group(*type, group_size())) out.push_back(type);
     }
     return out;
 }

@@ -17,6 +17,7 @@
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
 #include "morvane/game_type/type_pages.h"
+#include "morvane/prompt_cards/prompt_cards.h"
 #include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
 #include "morvane/open_seats/page.h"
@@ -108,6 +109,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     make_catalogue();
     make_open_seats();
     make_type_pages();
+    make_prompt_cards();
     make_settings_page();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
@@ -261,7 +263,6 @@ void Shell::close_whats_new() {
 // ---- operations filled in by later work
 
 
-void Shell::start_staged_group() {}
 void Shell::pay(int) {}
 void Shell::reread_plan() {}
 
@@ -392,6 +393,7 @@ void Shell::take_account(const types::OwnPlayer& own) {
 void Shell::arrive(types::Player player) {
     auto& s = session_;
     s.kept_sign_in.reset();
+    s.passkey_offer = false;  // every player load closes the passkey card
     choose_on_load_ = false;
     if (s.own_player && s.own_player->id == player.id) {
         s.own_player = std::move(player);

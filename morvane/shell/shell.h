@@ -64,6 +64,7 @@
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
 #include "morvane/shell/task_slot.h"
+#include "morvane/sign_in/web_passkey.h"
 #include "morvane/settings_page/push.h"
 #include "morvane/start/root_view.h"
 #include "morvane/start/scene.h"
@@ -93,6 +94,9 @@ class SeatsStrip;
 }
 namespace morvane::game_type {
 class Pages;
+}
+namespace morvane::prompt_cards {
+class PromptCards;
 }
 namespace morvane::settings_page {
 class SettingsPage;
@@ -212,6 +216,9 @@ class Shell : public RootView {
     // The pages of one game type: rules, info, its own page, house rules.
     Q_PROPERTY(morvane::game_type::Pages* typePages READ type_pages CONSTANT)
     Q_MOC_INCLUDE("morvane/game_type/type_pages.h")
+    // The dashboard's prompt cards: the name, the passkey offer, the game e-mails offer.
+    Q_PROPERTY(morvane::prompt_cards::PromptCards* promptCards READ prompt_cards CONSTANT)
+    Q_MOC_INCLUDE("morvane/prompt_cards/prompt_cards.h")
     // The settings page.
     Q_PROPERTY(morvane::settings_page::SettingsPage* settingsPage READ settings_page_view CONSTANT)
     Q_MOC_INCLUDE("morvane/settings_page/settings_page.h")
@@ -395,10 +402,21 @@ public:
         // Where the friends page opens, taken by its view when it is made.
         std::optional<scene::FriendsAt> friends_at;
 
+        // ---- the dashboard's prompt cards (offer_cards.cpp)
+        // The player left the name card to choose a name on their profile page.
+        bool choosing_name = false;
+        // The passkey card shows; nothing in the program raises it yet.
+        bool passkey_offer = false;
+        bool passkey_adding = false;
+        std::optional<QString> passkey_error;
+        std::optional<web_passkey::Ahead> passkey_ahead;
         // ---- web push on this device (settings_page.cpp): unknown until a check lands
         std::optional<settings_page::PushState> push_state;
         bool push_busy = false;
         bool push_failed = false;
+        // ---- the dashboard's new-game column (start_column.cpp)
+        // A group waiting for the circle to hold it before its start opens, by id.
+        std::optional<std::string> staged_group;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -687,6 +705,18 @@ public:
     void seat_open_computer(const std::string& game_id, const std::string& strength);
     void now_waiting(types::WaitingGame game);
 
+    // ---- the dashboard's new-game column (start_column.cpp)
+    // Puts the shell into a start with the group's other members (none signed in:
+    // nothing), replacing any held; home, with a pick that is no longer offered gone.
+    void start_with_group(types::Group group);
+    void cancel_group_start();
+    // The reveal scroll ran: the next drawing asks for none.
+    void take_reveal();
+    // The high scores of the running total the picked type shows.
+    void open_picked_scores();
+    // The other members of a group start; none without one.
+    std::optional<std::size_t> group_size() const;
+
     // ---- open seats (open_seats.cpp)
     // Opens the page on a fresh search for this one's filters.
     void open_seats_page(types::OpenSearch search);
@@ -799,6 +829,17 @@ public:
     bool own_name_focus() const { return session_.focus_own_name; }
     void own_name_focused();
     game_type::Pages* type_pages() const { return type_pages_.get(); }
+
+    // ---- the dashboard's prompt cards (offer_cards.cpp)
+    // "Choose a name": the own profile opens, where the name is changed.
+    void choose_name();
+    // Either answer of the game e-mails offer stores that it was answered; yes also
+    // switches the e-mails on.
+    void answer_emails_offer(bool yes);
+    void add_passkey_from_home();
+    // The offer comes back no sooner than 30 days from now.
+    void passkey_not_now();
+    prompt_cards::PromptCards* prompt_cards() const { return prompt_cards_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -953,6 +994,11 @@ private:
     void make_type_pages();
     std::optional<std::vector<types::Release>> app_notes_;
     std::unique_ptr<game_type::Pages> type_pages_;
+
+    // The prompt cards' view reads the shell too.
+    void make_prompt_cards();
+    std::unique_ptr<prompt_cards::PromptCards> prompt_cards_;
+
     // The settings page and the update state's feed from the shell (settings_page.cpp).
     void make_settings_page();
     // The settle step's part for updates: the quiet switch, the outdated app's download,

@@ -17,10 +17,11 @@
 namespace morvane::assets {
 
 inline constexpr std::string_view brand_mark = "brand/apple-mark.svg";
-inline constexpr std::array<std::string_view, 9> extra_icons = {
+inline constexpr std::array<std::string_view, 11> extra_icons = {
     "icons/message-square.svg", "icons/arrow-up-down.svg", "icons/layout-grid.svg",
     "icons/layout-list.svg",    "icons/users.svg",         "icons/user-plus.svg",
     "icons/monitor.svg",        "icons/link.svg",          "icons/minus.svg",
+    "icons/copy.svg",           "icons/user.svg",
 };
 
 // The window's icon: the kit's product mark.

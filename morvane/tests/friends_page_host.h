@@ -14,6 +14,7 @@
 
 #include "morvane-api/client/live/channel.h"
 #include "morvane-api/client/live/live.h"
+#include "morvane-kit/motion/wall_clock.h"
 #include "morvane/friends/page_slot.h"
 #include "morvane/texts/errors.h"
 #include "morvane/tests/chat_panes_host.h"
@@ -63,7 +64,7 @@ struct Shell {
         auto [sender, receiver] = morvane_api::live::channel<morvane_api::live::Signal>();
         typist.emplace(std::move(sender));
         signals_ = std::make_unique<morvane_api::live::Receiver<morvane_api::live::Signal>>(std::move(receiver));
-        slot = std::make_unique<morvane::friends::PageSlot>(side(), &desk.context, clock, timers);
+        slot = std::make_unique<morvane::friends::PageSlot>(side(), &desk.context, clock, timers, wall);
     }
 
     morvane::friends::ShellSide side() {
@@ -84,6 +85,7 @@ struct Shell {
         s.block_player = [say](std::string id) { say("block_player " + QString::fromStdString(id)); };
         s.unblock_player = [say](std::string id) { say("unblock_player " + QString::fromStdString(id)); };
         s.start_with_group = [say](types::Group g) { say("start_with_group " + QString::fromStdString(g.id)); };
+        s.info_toast = [say](const QString& text) { say("toast " + text); };
         return s;
     }
 
@@ -141,6 +143,8 @@ struct Shell {
     morvane_testing::FakeServer server;
     morvane_kit::FakeClock clock;
     morvane_kit::FakeTimers timers{clock};
+    // 2026-03-01T12:00:00Z, moving with the fake clock.
+    morvane_kit::FakeWallClock wall{clock, morvane_api::json::Timestamp{date::sys_seconds{std::chrono::seconds{1772366400}}, 0}};
     std::unique_ptr<morvane_api::client::Client> client;
     std::optional<morvane_api::live::Typist> typist;
     std::unique_ptr<morvane_api::live::Receiver<morvane_api::live::Signal>> signals_;

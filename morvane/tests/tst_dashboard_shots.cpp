@@ -21,6 +21,7 @@
 #include "morvane/app.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/pictures/marks.h"
+#include "morvane/start/assets.h"
 #include "morvane/tests/shell_fixture.h"
 #include "morvane/update/update_views.h"
 
@@ -208,6 +209,7 @@ private slots:
         shell->notify();
 
         QQmlApplicationEngine engine;
+        engine.addImageProvider("assets", new morvane::assets::ImageProvider);
         morvane::WindowOptions options;
         options.bounds = QRect(QPoint(0, 0), size);
         QString error;

@@ -158,10 +158,15 @@ private slots:
         QVERIFY(!shell.page());
         shell.shown = true;
         shell.render();
-        QVERIFY(shell.page()->focus_email_input());
+        // The field takes the focus at the first drawing only.
+        QCOMPARE(shell.page()->email_focuses(), 1);
+        shell.render();
+        QCOMPARE(shell.page()->email_focuses(), 1);
         QVERIFY(shell.page()->referral());
         QVERIFY(shell.page()->staged());
         QVERIFY(!shell.page()->settled());
+        QTRY_VERIFY(shell.page()->invites_loaded());
+        QVERIFY(!shell.page()->settled());  // the staged step still waits
         QVERIFY(!shell.focus_request);
         QVERIFY(!shell.pending_step);
     }
@@ -239,12 +244,10 @@ private slots:
         QVERIFY(!shell.pending_chat);  // handed to the new page
         QCOMPARE(*shell.page()->pending_open(), std::string("bo"));
         QVERIFY(!shell.page()->chatting_with());
-        QVERIFY(!shell.page()->settled());
         fill(shell);
         shell.render();
         QCOMPARE(*shell.page()->chatting_with(), std::string("bo"));
         QVERIFY(!shell.page()->pending_open());
-        QVERIFY(shell.page()->settled());
         QCOMPARE(shell.page()->shown_detail(), Detail::FriendChat);
         QTRY_COMPARE(shell.count("GET", "/chats/room bo"), std::size_t{1});
         // Later drawings open nothing again.
@@ -475,7 +478,7 @@ private slots:
         shell.circle.blocked = {blocked("zed", "Zed")};
         shell.render();
         QVERIFY(page->show_blocked());
-        QVERIFY(page->settled());
+        QVERIFY(!page->staged());
         page->toggleBlocked();
         shell.render();
         QVERIFY(!page->show_blocked());  // once
@@ -491,7 +494,7 @@ private slots:
         shell.render();
         QVERIFY(page->questions()->current());
         QCOMPARE(page->questions()->current()->title(), QString("Block Bo?"));
-        QVERIFY(page->settled());
+        QVERIFY(!page->staged());
         QVERIFY(shell.calls.isEmpty());  // nothing blocks without the answer
         page->questions()->current()->ok();
         QTRY_COMPARE(shell.calls, QStringList{"block_player bo"});

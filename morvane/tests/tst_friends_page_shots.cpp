@@ -13,6 +13,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/pictures/marks.h"
+#include "morvane/start/assets.h"
 #include "morvane/tests/friends_page_host.h"
 #include "quick_find.h"
 
@@ -70,6 +71,7 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         morvane::ui::register_qml_types();
         engine_.addImportPath("qrc:/qt/qml");
+        engine_.addImageProvider("assets", new morvane::assets::ImageProvider);
         morvane_kit::text::set_language("en");
     }
 

@@ -362,6 +362,25 @@ private slots:
         QCOMPARE(items[1].values.value("presence").toString(), QString("Online"));
         QCOMPARE(items[1].values.value("menu").toList().size(), 4);
     }
+
+    // Only an AI character's card offers "Who is this?"; its dialog's words come along.
+    void an_ai_character_offers_who_it_is() {
+        Fixture f;
+        auto seated = players();
+        seated[1]["computer"] = {{"ai_opponent", true}, {"character", "bramble"}};
+        seated[2]["computer"] = {{"strength", "steady"}};
+        f.server.answer("POST", "/games/state", ok(state(4, "p-ann", {{"players", seated}})));
+        auto screen = f.open();
+        screen->window_sized(900, 700);
+        QTRY_COMPARE(screen->seat_cards()->rowCount(), 3);
+        const auto& items = screen->seat_cards()->items();
+        QVERIFY(!items[0].values.value("aiCharacter").toBool());
+        QVERIFY(items[1].values.value("aiCharacter").toBool());
+        QVERIFY(!items[2].values.value("aiCharacter").toBool());
+        const auto words = screen->seat_words();
+        QCOMPARE(words.value("who").toString(), QString("Who is this?"));
+        QCOMPARE(words.value("characters").toMap().value("characters").toList().size(), 3);
+    }
 };
 
 QTEST_MAIN(SeatsTest)

@@ -232,8 +232,8 @@ private slots:
     void app_notes_are_asked_once_while_one_runs() {
         Fixture f;
         f.server.answer_once("GET", "/app/changes",
-                             json_reply(R"([{"version":"0.40.0","date":"2027-01-02","changes":[{"kind":"fix","text":"Sooner"}]}])",
-                                        200, 200));
+                             data(R"([{"version":"0.40.0","date":"2027-01-02","changes":[{"kind":"fix","text":"Sooner"}]}])",
+                                  200));
         f.server.answer("GET", "/app/changes", json_reply("down", 500));
         auto shell = ready(f, {});
         shell->update().open_update();

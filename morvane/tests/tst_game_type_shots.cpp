@@ -89,7 +89,7 @@ Window {
     property alias dialog: who
     Text { x: 16; y: 16; objectName: "behind"; text: "Wren (AI)"; color: Theme.ink }
     Button { x: 16; y: 48; elementId: "who-button"; text: "Who is this?"; onClicked: who.open() }
-    CharactersDialog { id: who; pages: typePages }
+    CharactersDialog { id: who; words: typePages.charactersWords() }
 }
 )QML";
 
@@ -154,6 +154,7 @@ private slots:
             id = "page-info";
         } else if (scene == "game") {
             morvane_kit::settings::set_stored({"app", "game_names", "chess"}, Json("Evening chess"), f.desk.context);
+            if (dark) shell->toggle_star("chess");
             shell->show_game_page("chess");
             id = "page-game-chess";
         } else {
@@ -213,6 +214,12 @@ private slots:
             QTRY_VERIFY(!morvane_kit::settings::stored({"house_rules", "chess", "start"}, f.desk.context));
         }
         if (scene == "game" && !dark) {
+            // "Rename" gives the field the focus, once.
+            shell->show_game_page(std::nullopt);
+            QTRY_VERIFY(find(root, "page-dashboard"));
+            shell->show_game_page("chess", true);
+            QTRY_VERIFY(find(root, "own-name") && find(root, "own-name")->hasActiveFocus());
+            QTRY_VERIFY(!shell->own_name_focus());
             // Typing stores the name; the field takes no 41st character.
             auto* field = find(root, "own-name");
             field->setProperty("text", QString());

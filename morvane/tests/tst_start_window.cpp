@@ -79,7 +79,7 @@ private slots:
     void assets_list_own_icons_first() {
         const assets::Assets a;
         const auto users = a.list("icons/u").value();
-        QCOMPARE(users, (std::vector<std::string>{"icons/users.svg", "icons/user-plus.svg"}));
+        QCOMPARE(users, (std::vector<std::string>{"icons/users.svg", "icons/user-plus.svg", "icons/user.svg"}));
         QVERIFY(a.list("brand/").value().empty());
         const auto all = a.list("icons/").value();
         QCOMPARE(all.front(), "icons/message-square.svg");

@@ -40,6 +40,9 @@ std::span<const texts::Table> moderation_text_tables();
 std::span<const texts::Table> invites_text_tables();
 std::span<const texts::Table> ai_usage_text_tables();
 }
+namespace morvane::admin {
+std::span<const texts::Table> request_text_tables();
+}
 namespace morvane::seats {
 std::span<const texts::Table> text_tables();
 }
@@ -66,11 +69,22 @@ std::span<const texts::Table> text_tables();
 namespace morvane::game_type {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::prompt_cards {
+std::span<const texts::Table> text_tables();
+}
 namespace morvane::settings_page {
 std::span<const texts::Table> text_tables();
 }
 
 namespace morvane::add_friend {
+std::span<const texts::Table> text_tables();
+}
+
+namespace morvane::start_column {
+std::span<const texts::Table> text_tables();
+}
+
+namespace morvane::profile {
 std::span<const texts::Table> text_tables();
 }
 
@@ -166,6 +180,7 @@ std::span<const Feature> features() {
         {"admin_moderation", admin::moderation_text_tables()},
         {"admin_invites", admin::invites_text_tables()},
         {"admin_ai_usage", admin::ai_usage_text_tables()},
+        {"admin_requests", admin::request_text_tables()},
         {"seats", seats::text_tables()},
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
@@ -175,8 +190,11 @@ std::span<const Feature> features() {
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
         {"game_type", game_type::text_tables()},
+        {"prompt_cards", prompt_cards::text_tables()},
         {"settings_page", settings_page::text_tables()},
         {"friends_page", friends::page_text_tables()},
+        {"start_column", start_column::text_tables()},
+        {"profile", profile::text_tables()},
     };
     return all;
 }

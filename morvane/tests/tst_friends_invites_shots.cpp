@@ -1,0 +1,201 @@
+// The friends page's requests, invitations, links and new-group form drawn offscreen,
+// light and dark: the requests received and sent, the invite-by-email card with its
+// daily-limit note and the invitation it saved, the invite links with their time
+// left, and the new-group form.
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/text/text.h"
+#include "morvane-kit/ui/theme.h"
+#include "morvane/pictures/marks.h"
+#include "morvane/start/assets.h"
+#include "morvane/tests/friends_page_host.h"
+#include "quick_find.h"
+
+Q_IMPORT_QML_PLUGIN(MorvanePlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
+
+using namespace friends_host;
+using quick_find::find;
+
+namespace {
+
+const char* PAGE = R"(
+import QtQuick
+import Morvane.Kit
+import Morvane
+Window {
+    id: window
+    required property var page
+    width: 964; height: 1180; visible: true; color: Theme.page
+    FriendsPage { x: 12; y: 0; width: 940; height: parent.height - 12; page: window.page }
+}
+)";
+
+bool shown(QObject* root, const QString& name) {
+    auto* item = find(root, name);
+    if (!item || item->width() <= 0 || item->height() <= 0) return false;
+    for (auto* at = item; at; at = at->parentItem())
+        if (!at->isVisible()) return false;
+    return true;
+}
+
+QString text_of(QObject* root, const QString& name) { return find(root, name)->property("text").toString(); }
+
+types::FriendRequest request(std::string id, std::string player, std::size_t shared) {
+    types::FriendRequest r;
+    r.id = std::move(id);
+    r.player.id = player;
+    r.player.name = player;
+    r.shared_games.resize(shared);
+    return r;
+}
+
+QByteArray link_json(const char* id, std::uint32_t uses, std::uint32_t used, const char* expires) {
+    return QByteArray(R"({"id":")") + id + R"(","url":"https://morvane.app/j/)" + id + R"(","uses":)" +
+           QByteArray::number(uses) + R"(,"used":)" + QByteArray::number(used) +
+           R"(,"given_at":"2026-03-01T10:00:00Z","expires_at":")" + expires + R"(","state":"waiting"})";
+}
+
+void fill(Shell& shell) {
+    shell.circle.friends = {server_friend("ann", "Ann Lindqvist", "room ann", true),
+                            server_friend("bo", "Bo Berg", "room bo"), server_friend("cy", "Cy", "room cy", true)};
+    shell.circle.groups = {group("", {{"me", "Me"}, {"ann", "Ann Lindqvist"}, {"bo", "Bo Berg"}}, "g1", "room g1")};
+    shell.circle.groups[0].chat_unread = 2;
+    shell.server.answer("GET", "/beta-invites",
+                        json_reply(R"([{"id":"i1","email":"dee.a.very.long.address@example.com","state":"waiting","emailed":true}])"));
+    shell.server.answer("GET", "/invite-links",
+                        json_reply("[" + link_json("l1", 3, 1, "2026-03-03T13:00:00Z") + "," +
+                                   link_json("l2", 1, 0, "2026-03-01T20:00:00Z") + "]"));
+}
+
+}  // namespace
+
+class FriendsInvitesShotsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        morvane::ui::register_qml_types();
+        engine_.addImportPath("qrc:/qt/qml");
+        engine_.addImageProvider("assets", new morvane::assets::ImageProvider);
+        morvane_kit::text::set_language("en");
+    }
+
+    void the_sections_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("dark");
+        for (const char* scene : {"requests", "invite", "links", "new_group"}) {
+            QTest::newRow(qPrintable(QString("%1 light").arg(scene))) << QString(scene) << false;
+            QTest::newRow(qPrintable(QString("%1 dark").arg(scene))) << QString(scene) << true;
+        }
+    }
+    void the_sections() {
+        QFETCH(QString, scene);
+        QFETCH(bool, dark);
+        morvane_kit::ui::Theme::instance()->set_dark(dark);
+        Shell shell;
+        fill(shell);
+        shell.referral = scene == "links";
+        if (scene == "requests") {
+            shell.circle.requests.received = {request("r1", "Eve", 2), request("r2", "Fay", 0)};
+            shell.circle.requests.sent = {request("r3", "Gus", 1)};
+        }
+        shell.server.answer("POST", "/beta-invites",
+                            json_reply(R"({"id":"i2","email":"hal@example.com","state":"waiting","emailed":false,"email_daily_limit":true})"));
+        shell.render();
+        auto* page = shell.page();
+        QTRY_VERIFY(page->invites_loaded());
+        QTRY_COMPARE(page->links().size(), std::size_t{2});
+        if (scene == "invite") {
+            page->emailEdited("hal@example.com");
+            page->give();
+            QTRY_VERIFY(page->daily_limit_hit());
+        }
+        if (scene == "links") page->pick_link("l1");
+        if (scene == "new_group") {
+            page->open_new_group();
+            page->toggle_pick("ann");
+            page->toggle_pick("cy");
+        }
+        shell.render();
+        auto view = scene_shot::open(engine_, PAGE, "qrc:/friends_invites.qml", {{"page", QVariant::fromValue(page)}});
+        QTest::qWait(100);
+        scene_shot::save(view.window->grabWindow(),
+                         QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
+
+        auto* root = view.root.get();
+        QCOMPARE(text_of(root, "groups-heading"), QString("GROUPS (1)"));
+        QVERIFY(shown(root, "group-g1"));
+        QVERIFY(shown(root, "new-group"));
+        QVERIFY(shown(root, "link-l1"));
+        QCOMPARE(text_of(root, "status-link-l1"), QString::fromUtf8("1 of 3 used · 3 days left"));
+        QCOMPARE(text_of(root, "status-link-l2"), QString::fromUtf8("0 of 1 used · Less than a day left"));
+        QVERIFY(shown(root, "give-beta-invite"));
+        QVERIFY(shown(root, "create-invite-link"));
+        QCOMPARE(shown(root, "invite-links-referral"), scene == "links");
+        QCOMPARE(shown(root, "requests-heading"), scene == "requests");
+        QCOMPARE(shown(root, "beta-invite-daily-limit"), scene == "invite");
+        if (scene == "requests") {
+            QCOMPARE(text_of(root, "requests-heading"), QString("FRIEND REQUESTS (2)"));
+            QCOMPARE(text_of(root, "sent-heading"), QString("SENT (1)"));
+            QVERIFY(shown(root, "accept-r1"));
+            QVERIFY(shown(root, "decline-r2"));
+            QVERIFY(shown(root, "withdraw-r3"));
+            QVERIFY(!shown(root, "accept-r3"));
+            QCOMPARE(text_of(root, "waiting-heading"), QString("WAITING TO JOIN (3)"));
+        }
+        if (scene == "invite") {
+            QVERIFY(shown(root, "friends-detail-invite"));
+            QVERIFY(shown(root, "invite-detail-daily-limit"));
+            QVERIFY(shown(root, "send-beta-invite"));
+            QCOMPARE(text_of(root, "invite-detail-status"), QString("Not emailed"));
+            QVERIFY(text_of(root, "invite-detail-message").contains("https://morvane.app/download"));
+            QCOMPARE(find(root, "beta-invite-email")->property("text").toString(), QString());
+        }
+        if (scene == "links") {
+            QVERIFY(shown(root, "friends-detail-link"));
+            QCOMPARE(text_of(root, "link-detail-url"), QString("https://morvane.app/j/l1"));
+        }
+        if (scene == "new_group") {
+            QVERIFY(shown(root, "friends-detail-new-group"));
+            QVERIFY(shown(root, "pick-ann"));
+            QCOMPARE(text_of(root, "new-group-count"), QString("2 picked"));
+            QVERIFY(!find(root, "start-group")->property("disabled").toBool());
+        }
+    }
+
+    void enter_in_the_email_field_gives_and_empties_it() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Shell shell;
+        fill(shell);
+        shell.server.answer("POST", "/beta-invites",
+                            json_reply(R"({"id":"i2","email":"hal@example.com","state":"waiting","emailed":true,"email_daily_limit":false})"));
+        shell.focus_request = true;
+        shell.render();
+        auto* page = shell.page();
+        auto view = scene_shot::open(engine_, PAGE, "qrc:/friends_invites.qml", {{"page", QVariant::fromValue(page)}});
+        auto* field = find(view.root.get(), "beta-invite-email");
+        QVERIFY(field);
+        // Asked for by the shell: the field has the focus already.
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const char c : std::string("hal@example.com")) QTest::keyClick(view.window, c);
+        QCOMPARE(page->email_text(), std::string("hal@example.com"));
+        QTest::keyClick(view.window, Qt::Key_Return);
+        QTRY_COMPARE(shell.count("POST", "/beta-invites"), std::size_t{1});
+        QTRY_COMPARE(field->property("text").toString(), QString());
+        QCOMPARE(page->shown_detail(), morvane::friends::Detail::Invite);
+    }
+
+private:
+    QQmlEngine engine_;
+};
+
+QTEST_MAIN(FriendsInvitesShotsTest)
+#include "tst_friends_invites_shots.moc"

@@ -1,0 +1,215 @@
+// The dashboard's new-game column in the real main window, offscreen: the grid with
+// play alone, the list, a picked two-player type with its open games, setup, total
+// and start button, and a group start with a blocked member; light and dark, into
+// shots/. Picking a tile low on a short window scrolls its panel into view, and
+// Escape drops the pick.
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include "morvane-kit/settings/store.h"
+#include "morvane-kit/text/text.h"
+#include "morvane-kit/ui/theme.h"
+#include "morvane/app.h"
+#include "morvane/dashboard/dashboard.h"
+#include "morvane/pictures/marks.h"
+#include "morvane/start/assets.h"
+#include "morvane/tests/quick_find.h"
+#include "morvane/tests/shell_fixture.h"
+#include "morvane/update/update_views.h"
+
+Q_IMPORT_QML_PLUGIN(MorvanePlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
+
+using namespace shell_fixture;
+using morvane::shell::ShellProbe;
+using morvane_api::json::Json;
+namespace types = morvane_api::types;
+
+namespace {
+
+constexpr std::int64_t NOW = 1798675200;
+
+const QByteArray TYPES = R"({
+  "chess":{"key":"chess","name":"Chess","description":"","min_players":2,"max_players":2,"version":"1.0.0",
+    "strengths":[{"key":"easy","name":"Easy"},{"key":"hard","name":"Hard"}],
+    "start_options":[{"key":"castle","label":"Free castling","type":"toggle","default":false,"house_rule":true}]},
+  "king":{"key":"king","name":"King","description":"","min_players":2,"max_players":4,"version":"1.0.0"},
+  "lastcard":{"key":"lastcard","name":"Last Card","description":"","min_players":2,"max_players":6,"version":"1.0.0"},
+  "sueca":{"key":"sueca","name":"Sueca","description":"","min_players":4,"max_players":4,"version":"1.0.0"},
+  "go":{"key":"go","name":"Go","description":"","min_players":2,"max_players":2,"version":"1.0.0"},
+  "reversi":{"key":"reversi","name":"Reversi","description":"","min_players":2,"max_players":2,"version":"1.0.0"},
+  "klondike":{"key":"klondike","name":"Klondike","description":"","min_players":1,"max_players":1,"version":"1.0.0"},
+  "sudoku":{"key":"sudoku","name":"Sudoku","description":"","min_players":1,"max_players":1,"version":"1.0.0",
+    "daily_puzzle":true}})";
+
+QByteArray open_games() {
+    Json list = Json::array();
+    for (int i = 0; i < 4; ++i)
+        list.push_back({{"id", "o" + std::to_string(i)},
+                        {"game_type", "chess"},
+                        {"open_seats", 1},
+                        {"seats", 2},
+                        {"started_by", "x"},
+                        {"options", Json::object()},
+                        {"house_rules", i == 0 ? Json{{"castle", true}} : Json::object()},
+                        {"waiting_since", "2026-12-30T20:00:00Z"},
+                        {"runs_out_at", "2027-01-07T00:00:00Z"}});
+    return QByteArray::fromStdString(Json{{"open_games", list}, {"count", 4}}.dump());
+}
+
+struct Window {
+    Fixture f;
+    std::unique_ptr<morvane::shell::Shell> shell;
+    morvane::shell::Shell::Session* s = nullptr;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+
+    bool open(QSize size) {
+        f.server.answer("GET", "/players", data("[]"));
+        f.server.answer("GET", "/games/active",
+                        data(R"({"k1":{"id":"k1","game_type":"klondike","players":[{"id":"me","name":"Ann"}],)"
+                             R"("current_player":"me","created_at":1798600000,"updated_at":1798670000,"sequence":1}})"));
+        f.server.answer("GET", "/games/completed", data("{}"));
+        f.server.answer("GET", "/open-games/mine", data("[]"));
+        f.server.answer("GET", "/game-types", data(TYPES));
+        f.server.answer("GET", "/open-games/search", data(open_games()));
+        f.server.answer("GET", "/open-games/counts", data(R"({"chess":7,"king":3,"lastcard":3})"));
+        shell = f.make("tok");
+        if (!QTest::qWaitFor([&] { return ShellProbe::settled(*shell); })) return false;
+        s = &ShellProbe::session(*shell);
+        s->own_player = types::Player{.id = "me", .name = "Ann"};
+        s->seats_computers = true;
+        f.desk.edit().set_player("me");
+        shell->load_game_types();
+        shell->load_games();
+        if (!QTest::qWaitFor([&] {
+                return !s->games_task.running() && !s->open_games_task.running() &&
+                       !ShellProbe::game_types(*shell).empty();
+            }))
+            return false;
+        s->dailies["sudoku"] = std::nullopt;
+        engine.addImageProvider("assets", new morvane::assets::ImageProvider);
+        morvane::WindowOptions options;
+        options.bounds = QRect(QPoint(0, 0), size);
+        QString error;
+        if (!morvane::open_main_window(engine, options, &error, shell.get())) return false;
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        shell->set_window(window);
+        return QTest::qWaitForWindowExposed(window);
+    }
+    QQuickItem* find(const char* id) const { return quick_find::find(window, id); }
+    ~Window() {
+        if (shell) shell->set_window(nullptr);
+    }
+};
+
+}  // namespace
+
+class StartColumnShotsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        morvane::ui::register_qml_types();
+        morvane::update::register_qml_types();
+        morvane::shell::register_qml_types();
+        QDir().mkpath(MORVANE_SHOTS_DIR);
+        morvane_kit::text::set_language("en");
+        qputenv("TZ", "UTC0");
+    }
+    void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
+
+    void shows_the_column_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("dark");
+        for (const QString scene : {"grid", "list", "picked", "group"})
+            for (const bool dark : {false, true})
+                QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
+    }
+    void shows_the_column() {
+        QFETCH(QString, scene);
+        QFETCH(bool, dark);
+        morvane_kit::ui::Theme::instance()->set_dark(dark);
+        Window w;
+        // Short enough that the start cards leave some types to "All games".
+        QVERIFY(w.open(scene == "grid" || scene == "list" ? QSize(1280, 600) : QSize(1280, 1500)));
+        if (scene == "list") morvane_kit::settings::set_stored({"app", "start_card"}, Json("list"), w.f.desk.context);
+        if (scene == "picked") {
+            w.shell->toggle_pick("chess");
+            w.s->running_total = types::RunningTotal{"chess", Json::object(), 42, 3, 14, true};
+        }
+        if (scene == "group") {
+            w.s->circle.blocked = {{.id = "p4", .name = "Di"}};
+            types::Group g;
+            g.id = "g1";
+            g.name = "Thursday cards";
+            for (auto [id, name] : {std::pair{"me", "Ann"}, {"p2", "Bo"}, {"p3", "Cy"}, {"p4", "Di"}, {"p5", "Ed"}, {"p6", "Flo"}})
+                g.members.push_back({.id = id, .name = name});
+            w.shell->start_with_group(g);
+            w.shell->toggle_pick("king");
+        }
+        w.shell->notify();
+        QTRY_VERIFY(w.find("new-game-title"));
+        if (scene == "grid") {
+            for (const char* id : {"start-card-list", "start-card-grid", "new_game.kind.all", "alone-continue-klondike",
+                                   "alone-new-klondike", "alone-sudoku", "alone-daily-sudoku", "all-games-tile",
+                                   "anyone-home-0", "anyone-home-2"})
+                QTRY_VERIFY2(w.find(id) && w.find(id)->isVisible(), id);
+            QVERIFY(!w.find("all-games")->isVisible());
+        }
+        if (scene == "list") {
+            QTRY_VERIFY(w.find("all-games") && w.find("all-games")->isVisible());
+            // The page scrolls to its end, where the entry sits.
+            QQuickItem* page = w.find("dashboard-side");
+            while (page && !page->inherits("QQuickFlickable")) page = page->parentItem();
+            QVERIFY(page);
+            page->setProperty("contentY", page->property("contentHeight").toDouble() - page->height());
+        }
+        if (scene == "picked")
+            for (const char* id : {"open-of-type-row-0", "take-open-2", "open-of-type-all", "running-total", "high-scores",
+                                   "start-game"})
+                QTRY_VERIFY2(w.find(id) && w.find(id)->isVisible(), id);
+        if (scene == "group") {
+            QTRY_VERIFY(w.find("seat-p4"));
+            QVERIFY(!w.find("seat-p4")->isEnabled());
+            QVERIFY(w.find("group-seats-notice")->isVisible());
+            QVERIFY(!w.find("start-game")->isEnabled());
+        }
+        QTest::qWait(80);
+        auto* side = w.find("dashboard-side");
+        QVERIFY(side);
+        const QRectF r = side->mapRectToScene(side->boundingRect()).adjusted(-16, -16, 16, 16);
+        const QImage shot = w.window->grabWindow().copy(r.toRect().intersected(QRect(QPoint(), w.window->size())));
+        QVERIFY(shot.save(QDir(MORVANE_SHOTS_DIR)
+                              .filePath(QString("start-column-%1-%2.png").arg(scene, dark ? "dark" : "light"))));
+    }
+
+    // A tile picked low on a short window brings its panel into view; Escape drops it.
+    void a_pick_scrolls_its_panel_into_view() {
+        Window w;
+        QVERIFY(w.open(QSize(1000, 560)));
+        QTRY_VERIFY(w.find("game-tile-0"));
+        auto* scroller = qobject_cast<QQuickItem*>(w.find("new-game-slot"));
+        QVERIFY(scroller);
+        auto* tile = w.find("game-tile-0");
+        QTest::mouseClick(w.window, Qt::LeftButton, {}, tile->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_VERIFY(w.s->picked_type.has_value());
+        QTRY_VERIFY(w.find("start-game") && w.find("start-game")->isVisible());
+        auto* start = w.find("start-game");
+        // The panel's bottom comes up into the window.
+        QTRY_VERIFY(start->mapToScene(QPointF(0, start->height())).y() <= w.window->height());
+        QVERIFY(!w.s->reveal_pick);
+        QTRY_VERIFY(w.window->activeFocusItem());
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QTRY_VERIFY(!w.s->picked_type);
+        QTRY_VERIFY(!w.find("start-game")->isVisible());
+    }
+};
+
+QTEST_MAIN(StartColumnShotsTest)
+#include "tst_start_column_shots.moc"
