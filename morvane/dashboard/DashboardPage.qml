@@ -171,6 +171,8 @@ FocusScope {
                             Layout.fillWidth: true
                             openRow: row
                             words: page.board.words
+                            onWithdrawn: (id) => page.board.answers.withdrawOpen(id)
+                            onSeated: (id, strength) => page.board.answers.seatComputer(id, strength)
                         }
                     }
                     Loader {
@@ -234,6 +236,30 @@ FocusScope {
         }
     }
 
+    // What a swipe uncovers: the delete the row's menu leads with.
+    Component {
+        id: swipeAction
+        Rectangle {
+            property var gameRow
+            visible: gameRow !== undefined && page.board.answers.swipedKey === gameRow.id
+            color: Theme.red
+            radius: 0.5 * Theme.rem
+            Text {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.rem
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.board.answers.swipeLabel
+                color: Theme.page
+                font.weight: 600
+            }
+        }
+    }
+
+    Component {
+        id: requestBlock
+        RequestBlock { answers: page.board.answers }
+    }
+
     Component {
         id: gameRow
         GameRow {
@@ -241,6 +267,27 @@ FocusScope {
             Layout.fillWidth: true
             gameRow: row
             words: page.board.words
+            requests: requestBlock
+            build: function(w) { return page.board.answers.menu(row.id, w) }
+            slid: page.board.answers.swipedKey === row.id ? page.board.answers.swipeOffset : 0
+            swipe: swipeAction
+            // Touchpads and touch screens slide a row sideways; a mouse wheel, or a
+            // vertical movement, scrolls the list.
+            WheelHandler {
+                acceptedDevices: PointerDevice.TouchPad | PointerDevice.TouchScreen
+                // Vertical movements never reach it: the list scrolls.
+                orientation: Qt.Horizontal
+                onWheel: (e) => {
+                    const phase = e.phase === Qt.ScrollBegin ? 0
+                                : e.phase === Qt.ScrollUpdate || e.phase === Qt.ScrollMomentum ? 1
+                                : e.phase === Qt.ScrollEnd ? 2 : -1
+                    const lines = e.pixelDelta.x === 0 && e.pixelDelta.y === 0
+                    const dx = lines ? e.angleDelta.x / 120 : e.pixelDelta.x
+                    const dy = lines ? e.angleDelta.y / 120 : e.pixelDelta.y
+                    e.accepted = page.board.answers.scroll(parent.gameRow.id, dx, dy, lines, true, phase,
+                                                           page.Window.width)
+                }
+            }
             onOpened: (id, gameType) => {
                 page.board.open(id, gameType)
                 page.gameOpened(id, gameType)

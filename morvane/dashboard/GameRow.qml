@@ -15,6 +15,8 @@ ContextDropdown {
     property var words
     property Component requests: null
     property Component swipe: null
+    // How far a swipe slid the card left, uncovering what lies behind it.
+    property real slid: 0
     signal opened(string id, string gameType)
     signal replayed(string id, string gameType)
     objectName: "game-row-menu-" + gameRow.id
@@ -32,6 +34,7 @@ ContextDropdown {
         id: row
         property var gameRow: wrap.gameRow
         property var words: wrap.words
+        x: -wrap.slid
         width: wrap.width
         height: wrap.height
         readonly property bool reachable: gameRow.playable || gameRow.needsUpdate
@@ -148,7 +151,8 @@ ContextDropdown {
             Loader {
                 objectName: "row-requests-" + row.gameRow.id
                 Layout.fillWidth: true
-                visible: item !== null
+                // A block may say it has nothing to show.
+                visible: item !== null && item.shown !== false
                 active: wrap.requests !== null
                 sourceComponent: wrap.requests
                 onLoaded: item.gameRow = Qt.binding(() => row.gameRow)

@@ -147,8 +147,10 @@ Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
       waiting_(std::make_unique<KeyedListModel>()),
       open_(std::make_unique<KeyedListModel>()),
       finished_(std::make_unique<KeyedListModel>()),
-      start_column_(std::make_unique<StartColumn>(shell)) {
+      start_column_(std::make_unique<StartColumn>(shell)),
+      answers_(std::make_unique<RowAnswers>(shell)) {
     QQmlEngine::setObjectOwnership(start_column_.get(), QQmlEngine::CppOwnership);
+    QQmlEngine::setObjectOwnership(answers_.get(), QQmlEngine::CppOwnership);
     for (auto* m : {tiles_.get(), turn_.get(), alone_.get(), waiting_.get(), open_.get(), finished_.get()})
         QQmlEngine::setObjectOwnership(m, QQmlEngine::CppOwnership);
     // The shell's change is already one per turn of the event loop: follow it at once,
@@ -330,6 +332,7 @@ void register_qml_types() {
     static const bool done = [] {
         qmlRegisterUncreatableType<Dashboard>("Morvane", 1, 0, "Dashboard", "made by the shell");
         qmlRegisterUncreatableType<StartColumn>("Morvane", 1, 0, "StartColumn", "made by the dashboard");
+        qmlRegisterUncreatableType<RowAnswers>("Morvane", 1, 0, "RowAnswers", "made by the dashboard");
         return true;
     }();
     (void)done;

@@ -15,6 +15,7 @@
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane/dashboard/rows.h"
+#include "morvane/dashboard/row_answers.h"
 #include "morvane/dashboard/start_column.h"
 #include "morvane/dashboard/waiting.h"
 
@@ -48,6 +49,8 @@ class Dashboard : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* finishedRows READ finished_rows CONSTANT)
     // The new-game column beside the main one.
     Q_PROPERTY(morvane::dashboard::StartColumn* startColumn READ start_column CONSTANT)
+    // The rows' request blocks and menus.
+    Q_PROPERTY(morvane::dashboard::RowAnswers* answers READ answers CONSTANT)
 public:
     explicit Dashboard(shell::Shell& shell, QObject* parent = nullptr);
     ~Dashboard() override;
@@ -71,6 +74,7 @@ public:
     KeyedListModel* open_rows() const { return open_.get(); }
     KeyedListModel* finished_rows() const { return finished_.get(); }
     StartColumn* start_column() const { return start_column_.get(); }
+    RowAnswers* answers() const { return answers_.get(); }
 
     // A statistic tile: "turn", "waiting", "open" or "finished".
     Q_INVOKABLE void stat(const QString& list);
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<KeyedListModel> open_;
     std::unique_ptr<KeyedListModel> finished_;
     std::unique_ptr<StartColumn> start_column_;
+    std::unique_ptr<RowAnswers> answers_;
 };
 
 void register_qml_types();

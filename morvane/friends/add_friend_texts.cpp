@@ -8,10 +8,7 @@ namespace {
 
 // key, en, sv, fr, pt, it; sorted by key in byte order.
 constexpr texts::Row rows[] = {
-    {"beta_invites.withdraw", "Withdraw", "Dra tillbaka", "Retirer", "Retirar", "Ritira"},
-    {"friends.accept", "Accept", "Godkänn", "Accepter", "Aceitar", "Accetta"},
     {"friends.asked_you", "Asked you", "Har frågat dig", "Vous a demandé", "Pediu-lhe", "Ti ha chiesto"},
-    {"friends.decline", "Decline", "Avböj", "Refuser", "Recusar", "Rifiuta"},
     {"friends.is_friend", "Friend", "Vän", "Ami", "Amigo", "Amico"},
     {"friends.no_player", "No Player found", "Ingen spelare hittades", "Aucun joueur trouvé", "Nenhum jogador encontrado", "Nessun giocatore trovato"},
     {"friends.played_with", "Players you have played with", "Spelare du har spelat med", "Joueurs avec qui vous avez joué", "Jogadores com quem jogou", "Giocatori con cui hai giocato"},

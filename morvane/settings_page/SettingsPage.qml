@@ -7,15 +7,15 @@ import "../new_game"
 import "../update"
 
 // The settings page: one column of cards, each drawn from the page's view model.
-// Two slots are filled by the pages that own them: `signInCard` (the sign-in methods
-// card) and `planCard` (the plan card); an empty slot takes no room.
+// `signInCard` is filled by the sign-in methods' owner; the plan, privacy and deletion
+// slots hold this page's own cards unless given others. An empty slot takes no room.
 Flickable {
     id: page
     required property SettingsPageView view
     property Component signInCard: null
-    property Component planCard: null
-    property Component privacyCard: null
-    property Component deletionCard: null
+    property Component planCard: ownPlan
+    property Component privacyCard: ownPrivacy
+    property Component deletionCard: ownDeletion
 
     objectName: "settings-page"
     contentWidth: width
@@ -91,7 +91,7 @@ Flickable {
             font.pixelSize: Theme.rem * 0.875
         }
 
-        Slot { objectName: "settings-plan-slot"; sourceComponent: page.planCard }
+        Slot { objectName: "settings-plan-slot"; visible: active && page.view.plan.shown; sourceComponent: page.planCard }
         Slot { objectName: "settings-sign-in-slot"; sourceComponent: page.signInCard }
 
         SettingsSectionCard { Layout.fillWidth: true; section: page.view.app }
@@ -200,8 +200,8 @@ Flickable {
             Layout.fillWidth: true
         }
 
-        Slot { objectName: "settings-privacy-slot"; visible: active && page.view.signedIn; sourceComponent: page.privacyCard }
-        Slot { objectName: "settings-deletion-slot"; visible: active && page.view.signedIn; sourceComponent: page.deletionCard }
+        Slot { objectName: "settings-privacy-slot"; visible: active && page.view.privacy.shown; sourceComponent: page.privacyCard }
+        Slot { objectName: "settings-deletion-slot"; visible: active && page.view.deletion.shown; sourceComponent: page.deletionCard }
 
         Text {
             objectName: "settings-version"
@@ -211,4 +211,8 @@ Flickable {
             Layout.alignment: Qt.AlignHCenter
         }
     }
+
+    Component { id: ownPlan; PlanCard { plan: page.view.plan } }
+    Component { id: ownPrivacy; PrivacyCard { privacy: page.view.privacy } }
+    Component { id: ownDeletion; DeletionCard { deletion: page.view.deletion } }
 }

@@ -36,7 +36,10 @@ SettingsPage::SettingsPage(shell::Shell& shell, morvane_kit::Context& context, Q
       notifications_(context, this),
       push_kinds_(context, this),
       ai_opponents_(context, this),
-      updates_(context, this) {
+      updates_(context, this),
+      plan_(shell, this),
+      privacy_(shell, this),
+      deletion_(shell, this) {
     word_sections();
     connect(&shell, &ViewModel::changed, this, [this] { notify(); });
     connect(&context, &morvane_kit::Context::invalidated, this, [this] {
@@ -136,6 +139,9 @@ void SettingsPage::checkNow() {
 void register_qml_types() {
     static const bool done = [] {
         qmlRegisterUncreatableType<SettingsPage>("Morvane", 1, 0, "SettingsPageView", "made by the shell");
+        qmlRegisterUncreatableType<PlanCard>("Morvane", 1, 0, "PlanCardView", "made by the settings page");
+        qmlRegisterUncreatableType<PrivacySection>("Morvane", 1, 0, "PrivacySectionView", "made by the settings page");
+        qmlRegisterUncreatableType<DeletionCard>("Morvane", 1, 0, "DeletionCardView", "made by the settings page");
         return true;
     }();
     (void)done;

@@ -14,6 +14,7 @@
 
 #include "morvane-kit/base/view_model.h"
 #include "morvane/new_game/settings_section.h"
+#include "morvane/settings_page/account_cards.h"
 #include "morvane/settings_page/push.h"
 
 namespace morvane_kit {
@@ -47,6 +48,9 @@ class SettingsPage : public morvane_kit::ViewModel {
     Q_PROPERTY(QString notesToggle READ notes_toggle NOTIFY changed)
     Q_PROPERTY(QVariantList notes READ notes NOTIFY changed)
     Q_PROPERTY(bool aiShown READ ai_shown NOTIFY changed)
+    Q_PROPERTY(morvane::settings_page::PlanCard* plan READ plan CONSTANT)
+    Q_PROPERTY(morvane::settings_page::PrivacySection* privacy READ privacy CONSTANT)
+    Q_PROPERTY(morvane::settings_page::DeletionCard* deletion READ deletion CONSTANT)
     Q_MOC_INCLUDE("morvane/new_game/settings_section.h")
 public:
     SettingsPage(shell::Shell& shell, morvane_kit::Context& context, QObject* parent = nullptr);
@@ -73,6 +77,9 @@ public:
     QString notes_toggle() const;
     QVariantList notes() const;
     bool ai_shown() const;
+    PlanCard* plan() { return &plan_; }
+    PrivacySection* privacy() { return &privacy_; }
+    DeletionCard* deletion() { return &deletion_; }
 
     Q_INVOKABLE void back();
     Q_INVOKABLE void setPush(bool on);
@@ -92,6 +99,9 @@ private:
     settings_view::SettingsSection ai_opponents_;
     settings_view::SettingsSection updates_;
     bool notes_open_ = false;
+    PlanCard plan_;
+    PrivacySection privacy_;
+    DeletionCard deletion_;
 };
 
 void register_qml_types();

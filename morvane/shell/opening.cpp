@@ -104,7 +104,11 @@ void Shell::subscribe(GameScreen& screen) {
     // Accepting keeps the screen: the player plays that very game. The answer itself is
     // sent by the shell's invitation replies.
     subs.emplace_back(connect(&screen, &GameScreen::answer_invitation, this, [this](const game_screen::AnswerInvitation& e) {
+        reply_invitation(e.game_id, e.reply);
         if (e.reply != invitation::Reply::Accept) close_game();
+    }));
+    subs.emplace_back(connect(&screen, &GameScreen::answer_again, this, [this](const game_screen::AnswerAgain& e) {
+        answer_again(e.again, e.reply);
     }));
     subs.emplace_back(connect(&screen, &GameScreen::error_notice, this, [this](const QString& message) {
         session_.error_toast = message;

@@ -94,6 +94,8 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
       choose_on_load_(start_player_.has_value()),
       toast_model_(std::make_unique<morvane_kit::ui::KeyedListModel>()) {
     RootView::set_scene(std::move(setup.scene));
+    opener_ = std::move(setup.opener);
+    reveal_ = std::move(setup.reveal);
 
     const std::string feed = setup.feed.empty() ? service::feed() : setup.feed;
     update_ = std::make_unique<update::Update>(context, update::Update::feed_of(client_, feed),
@@ -263,8 +265,6 @@ void Shell::close_whats_new() {
 // ---- operations filled in by later work
 
 
-void Shell::pay(int) {}
-void Shell::reread_plan() {}
 
 
 // ---- the player's arrival
@@ -299,9 +299,11 @@ void Shell::load_players() {
 
 void Shell::players_loaded(PlayersLoad load) {
     auto& s = session_;
-    // Without a sign-in the note that the player was signed out stays: this very load
-    // is the one that sign-out started.
-    if (load.asked_own || s.load_failure != texts::qtranslate("error.signed_out")) s.load_failure.reset();
+    // Without a sign-in the note that the player was signed out, or deleted, stays:
+    // this very load is the one that sign-out started.
+    if (load.asked_own || (s.load_failure != texts::qtranslate("error.signed_out") &&
+                           s.load_failure != texts::qtranslate("account.delete.done")))
+        s.load_failure.reset();
 
     if (!load.players) {
         fail_load(load.players.error());

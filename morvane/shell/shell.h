@@ -43,6 +43,7 @@
 #include "morvane-api/types/settings_document.h"
 #include "morvane-api/types/stored_items.h"
 #include "morvane-api/types/waiting_game.h"
+#include "morvane-api/types/yearly_switch.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/base/view_model.h"
 #include "morvane-kit/motion/clock.h"
@@ -54,6 +55,7 @@
 #include "morvane/friends/circle.h"
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
+#include "morvane/invitation/reply.h"
 #include "morvane/new_game/new_game.h"
 #include "morvane/notifications/badge.h"
 #include "morvane/notifications/notes.h"
@@ -241,6 +243,10 @@ public:
         bool watches_releases = false;
         // Whether the staged scene is on screen; none: judged by the scene's kind.
         std::function<bool()> scene_test;
+        // Where links leave the program, and how a saved file is shown in the file
+        // manager (by its file URI); none: the browser and the desktop's file manager.
+        update::Opener opener;
+        std::function<void(const QString& uri)> reveal;
     };
 
     // Everything the signed-in player brought. Sign-out replaces it whole, so nothing
@@ -417,6 +423,24 @@ public:
         // ---- the dashboard's new-game column (start_column.cpp)
         // A group waiting for the circle to hold it before its start opens, by id.
         std::optional<std::string> staged_group;
+
+        // ---- the plan and payments, the data archive, account deletion (account.cpp)
+        bool paying = false;  // one payment step at a time
+        std::optional<QString> pay_message;
+        std::optional<types::YearlySwitch> yearly_switch;
+        // When a payment page was last opened or a yearly switch ended.
+        std::optional<morvane_kit::Instant> payment_opened_at;
+        bool downloading = false;
+        // The account deletion card, open: the name typed so far, the last failure.
+        struct Deleting {
+            QString typed;
+            std::optional<QString> error;
+            bool busy = false;
+        };
+        std::optional<Deleting> deleting;
+        // ---- answers from a game row (row_answers.cpp)
+        // The game whose row asks to confirm its deletion; one at a time.
+        std::optional<std::string> deleting_game;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -717,6 +741,18 @@ public:
     // The other members of a group start; none without one.
     std::optional<std::size_t> group_size() const;
 
+    // ---- answering invitations, play-again offers and delete requests (row_answers.cpp)
+    // Each runs in the game's own answer slot, so answers to two games both go out.
+    void reply_invitation(const std::string& game_id, invitation::Reply reply);
+    // The offer of the game screen: accepting opens the new game; declining clears the
+    // offer first.
+    void answer_again(const invitation::Again& again, invitation::Reply reply);
+    // Agree: ask, agree or delete; else refuse or withdraw. The confirmation closes first.
+    void answer_delete(const std::string& game_id, bool agree);
+    // The row's confirmation, for this game only.
+    void confirm_delete(const std::string& game_id);
+    void keep_game();
+
     // ---- open seats (open_seats.cpp)
     // Opens the page on a fresh search for this one's filters.
     void open_seats_page(types::OpenSearch search);
@@ -856,6 +892,19 @@ public:
     void fetch_app_notes();
     const std::optional<std::string>& push_key() const { return push_key_; }
     const std::optional<std::vector<types::Release>>& app_notes() const { return app_notes_; }
+
+    // ---- the plan, the privacy section's actions, account deletion (account.cpp)
+    // pay(action) above is the plan card's buttons, by plan::Action number.
+    // Opens a policy page of the service's web site: "/privacy/", "/terms/" or "/safety/".
+    void open_policy(std::string_view path);
+    void download_data();
+    void show_blocked();
+    void open_delete_account();
+    void close_delete_account();
+    void type_delete_name(QString typed);
+    void delete_account();
+    // Whether a payment page link may be opened: https, a host, no user part.
+    static bool payment_link(std::string_view url);
 
 private:
     friend struct ShellProbe;
@@ -1007,6 +1056,14 @@ private:
     std::optional<std::string> push_key_;  // kept across sign-outs
     std::vector<QString> update_needing_;  // last handed to the update screen
     std::unique_ptr<settings_page::SettingsPage> settings_page_;
+
+    // The plan's steps (account.cpp).
+    void poll_yearly(TaskContext* task, int tries_left, std::optional<morvane_api::json::Timestamp> renews,
+                     std::string player);
+    void end_yearly(std::optional<types::OwnPlayer> found, std::optional<morvane_api::json::Timestamp> renews);
+    void open_link(std::string_view address);
+    update::Opener opener_;
+    std::function<void(const QString&)> reveal_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

@@ -216,7 +216,8 @@ private slots:
         QTest::newRow("app settings") << "settings-app" << true << "settings" << false;
         QTest::newRow("the game type's page") << "settings-game" << true << "game-four-in-a-row" << false;
         QTest::newRow("leave") << "leave" << false << "dashboard" << true;
-        QTest::newRow("accept keeps the game") << "accept" << true << "" << false;
+        // The answer itself goes out too; its end reloads the lists.
+        QTest::newRow("accept keeps the game") << "accept" << true << "" << true;
         QTest::newRow("decline closes it") << "decline" << false << "dashboard" << true;
         QTest::newRow("withdraw closes it") << "withdraw" << false << "dashboard" << true;
     }
@@ -245,6 +246,24 @@ private slots:
         else QCOMPARE(o.shell->page_kind(), QString("game"));
         if (reloads) QTRY_VERIFY(o.loads() > loads);
         else QCOMPARE(o.loads(), loads);
+        if (event == "accept" || event == "decline" || event == "withdraw")
+            QTRY_VERIFY(std::ranges::any_of(o.f.server.requests(), [&](const auto& r) {
+                return r.method == "POST" && r.path == "/games/g-41/invitation/" + event;
+            }));
+    }
+
+    // The offer to play again, answered on the screen, goes to its new game.
+    void the_screens_play_again_answer_goes_out() {
+        Opened o;
+        o.f.server.answer("POST", "/games/g-42/invitation/decline", morvane_testing::no_data());
+        o.shell->open_game("g-41", "four-in-a-row");
+        QPointer<gs::GameScreen> screen = o.screen();
+        QTRY_VERIFY(!screen->loading());
+        emit screen->answer_again({{"g-42", "four-in-a-row", "Bo"}, morvane::invitation::Reply::Decline});
+        QTRY_VERIFY(std::ranges::any_of(o.f.server.requests(), [](const auto& r) {
+            return r.method == "POST" && r.path == "/games/g-42/invitation/decline";
+        }));
+        QVERIFY(o.s->answered.contains("g-42"));
     }
 
     void a_new_friendship_replaces_the_circle() {

@@ -83,6 +83,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::start_column {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::row_answers {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::profile {
 std::span<const texts::Table> text_tables();
@@ -195,6 +198,7 @@ std::span<const Feature> features() {
         {"friends_page", friends::page_text_tables()},
         {"start_column", start_column::text_tables()},
         {"profile", profile::text_tables()},
+        {"row_answers", row_answers::text_tables()},
     };
     return all;
 }
