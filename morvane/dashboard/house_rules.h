@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "morvane-api/json/reader.h"
@@ -14,6 +15,11 @@ namespace morvane::house_rules {
 
 namespace types = morvane_api::types;
 using morvane_api::json::Json;
+
+// Installed (replacing any earlier one) when the house rules changed.
+struct Changed {
+    static constexpr std::string_view global_name = "morvane::house_rules::Changed";
+};
 
 // The options that are house rules, in order.
 std::vector<types::StartOption> offered(std::span<const types::StartOption> options);

@@ -86,6 +86,13 @@ public:
 
     std::size_t size() const { return entries_.size(); }
 
+    // Whether some key was asked for and has no answer yet.
+    bool loading() const {
+        for (const auto& [key, logo] : entries_)
+            if (logo.asked()) return true;
+        return false;
+    }
+
 private:
     std::unordered_map<std::string, Logo<T>, TextHash, std::equal_to<>> entries_;
 };

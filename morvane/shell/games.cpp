@@ -332,8 +332,6 @@ void Shell::load_stored() {
     });
 }
 
-void Shell::open_start_scene() {}
-
 // ---- what the pages derive
 
 QString Shell::type_name(std::string_view key) const {

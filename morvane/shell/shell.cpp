@@ -770,10 +770,7 @@ void Shell::settle() {
     update_screen_->set_app_outdated(outdated);
     settle_updates();
 
-    if (window_ && scene() && !scene_ready_told_ && (!scene_test_ || scene_test_())) {
-        scene_ready_told_ = true;
-        tell_scene_ready();
-    }
+    check_scene();
 
     take_seats_request();
     page_ = routing::choose(facts());
@@ -782,6 +779,7 @@ void Shell::settle() {
     if (session_.pull.state == Pull::State::Refreshing && !session_.games_task.running()) session_.pull = {};
     morvane_kit::ui::set_touch(false);  // the desktop window always words for a mouse
     ensure_new_game();
+    scene_handovers();
     // The running total follows the setup's pick and the options it would send, each
     // time they change.
     {

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -240,8 +241,7 @@ public:
         morvane_api::live::Timing live_timing;       // the live channel's reconnect times
         update::Update::Timing update_timing;
         bool watches_releases = false;
-        // Whether the staged scene is on screen; none: at once (later work gives each
-        // scene its test).
+        // Whether the staged scene is on screen; none: judged by the scene's kind.
         std::function<bool()> scene_test;
         // Where links leave the program, and how a saved file is shown in the file
         // manager (by its file URI); none: the browser and the desktop's file manager.
@@ -393,6 +393,20 @@ public:
         TaskSlot action_task;
         // What the running total was last asked for: a type key and its options.
         std::optional<std::pair<std::string, morvane_api::json::Json>> total_key;
+
+        // ---- what the start-up scene leaves for the setup and the pages (scenes.cpp)
+        // The opponent seat's label, chosen in the first picker once there is one.
+        std::optional<QString> seat_label;
+        // A search for the find-player panel, and whether it seats the first player found.
+        struct FinderRequest {
+            std::string name;
+            bool seat_first = false;
+        };
+        std::optional<FinderRequest> finder_request;
+        // A player to seat, by label, once a picker offers them.
+        std::optional<QString> sought_seat;
+        // Where the friends page opens, taken by its view when it is made.
+        std::optional<scene::FriendsAt> friends_at;
 
         // ---- the dashboard's prompt cards (offer_cards.cpp)
         // The player left the name card to choose a name on their profile page.
@@ -836,6 +850,13 @@ public:
     const logos::Logos<std::string>& rules_texts() const { return rules_texts_; }
     const logos::Logos<std::vector<types::Release>>& change_notes() const { return change_notes_; }
 
+    // ---- the start-up scene of the automation mode (scenes.cpp)
+    // Whether the staged scene is on screen now, judged by its kind.
+    bool scene_shown() const;
+    // The sign-in window's first stage, when the scene names one.
+    std::optional<std::string> sign_in_stage() const;
+    bool scene_opened() const { return scene_opened_; }
+
     // ---- the pages of one game type, and the app's release notes (game_type_pages.cpp)
     // The back buttons of the rules and house-rules pages.
     void close_rules();
@@ -1003,6 +1024,19 @@ private:
     std::unique_ptr<catalogue::Catalogue> catalogue_;
     std::unique_ptr<open_seats::SeatsPage> seats_view_;
     std::unique_ptr<open_seats::SeatsStrip> seats_strip_;
+
+    // The start-up scene (scenes.cpp): settle's readiness check, the scene's own scroll
+    // on every frame until it is told shown, and the hand-overs to the new-game setup.
+    void check_scene();
+    void apply_scene_scroll();
+    void scene_handovers();
+    void hand_on_scene();
+    bool screen_scene_ = false;  // the open game screen is still to take its part
+    // Asks the check again while the scene is opened and not yet shown: some of what
+    // it waits for (a table settling, a logo arriving) asks for no drawing of its own.
+    QPointer<QTimer> scene_poll_;
+    bool scroll_hooked_ = false;
+    bool scroll_done_ = false;  // the frame that tells the scene shown had it
 
     // The app's release notes as last received, and whether the update page showed at
     // the last change (its opening asks for the notes). The type pages read the shell.

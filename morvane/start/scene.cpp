@@ -141,14 +141,14 @@ std::optional<Scene> scene_from(std::string_view text) {
             return ReplayAt{a->positional[0], choice};
         }
     } else if (kind == "new_game") {
-        if (auto a = with({1, 0, {"text_a", "text_b", "friend", "friend_name", "character"},
-                           {"flag_a", "flag_b", "flag_c", "flag_d"}})) {
-            NewGame g{a->positional[0], a->option("text_a"), a->option("text_b")};
+        if (auto a = with({1, 0, {"find", "seat", "friend", "friend_name", "character"},
+                           {"anyone", "computer", "seat_first", "spare"}})) {
+            NewGame g{a->positional[0], a->option("find"), a->option("seat")};
             if (auto id = a->option("friend")) g.with_friend = std::pair{*id, a->option("friend_name").value_or(*id)};
-            g.flag_a = a->flag("flag_a");
-            g.flag_b = a->flag("flag_b");
-            g.flag_c = a->flag("flag_c");
-            g.flag_d = a->flag("flag_d");
+            g.anyone = a->flag("anyone");
+            g.computer = a->flag("computer");
+            g.seat_first = a->flag("seat_first");
+            g.spare = a->flag("spare");
             if (auto c = a->option("character")) {
                 g.character = small_number(*c, 2);
                 if (!g.character) return std::nullopt;

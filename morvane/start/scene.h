@@ -42,8 +42,9 @@ struct FriendsAt {
     bool operator==(const FriendsAt&) const = default;
 };
 
+// Where the named page's body stands: moved up by `value` pixels, or at its bottom.
 struct Scroll {
-    enum class Kind : std::uint8_t { Offset, Row };
+    enum class Kind : std::uint8_t { Offset, Bottom };
     Kind kind = Kind::Offset;
     std::int32_t value = 0;
     bool operator==(const Scroll&) const = default;
@@ -86,15 +87,16 @@ struct Home {
 struct WaitingTurns {
     bool operator==(const WaitingTurns&) const = default;
 };
+// The new-game setup of a type, staged as if the player had filled it in.
 struct NewGame {
     std::string game_type;
-    std::optional<std::string> text_a;
-    std::optional<std::string> text_b;
+    std::optional<std::string> find_name;  // handed to the find-player panel to search for
+    std::optional<std::string> seat;       // the label of a player to seat
     std::optional<std::pair<std::string, std::string>> with_friend;  // id, name
-    bool flag_a = false;
-    bool flag_b = false;
-    bool flag_c = false;
-    bool flag_d = false;
+    bool anyone = false;      // the opponent seat is open to anyone
+    bool computer = false;    // a computer takes the opponent seat
+    bool seat_first = false;  // the panel seats the first player its search finds
+    bool spare = false;       // carried for the scene's form; nothing reads it
     std::optional<std::uint8_t> character;  // 0 Wren, 1 Bramble, 2 Sorrel
     bool operator==(const NewGame&) const = default;
 };

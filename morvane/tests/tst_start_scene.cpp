@@ -52,9 +52,12 @@ private slots:
         QTest::newRow("replay at, no choice") << "replay_at g1" << S{scene::ReplayAt{"g1", 0}};
         QTest::newRow("replay at, too large") << "replay_at g1 256" << S{};
         QTest::newRow("new game with friend and character")
-            << "new_game ludo friend=p7 friend_name=Ann character=1 flag_b"
+            << "new_game ludo friend=p7 friend_name=Ann character=1 computer"
             << S{scene::NewGame{"ludo", std::nullopt, std::nullopt, std::pair<std::string, std::string>{"p7", "Ann"},
                                 false, true, false, false, std::uint8_t{1}}};
+        QTest::newRow("new game with a search and a seat")
+            << "new_game ludo find=Bo seat_first seat=Cy anyone"
+            << S{scene::NewGame{"ludo", "Bo", "Cy", std::nullopt, true, false, true, false, std::nullopt}};
         QTest::newRow("new game, character 3") << "new_game ludo character=3" << S{};
         QTest::newRow("friends list") << "friends" << S{scene::Friends{{scene::FriendsAt::List{}}}};
         QTest::newRow("friend chat") << "friends chat=p7" << S{scene::Friends{{scene::FriendsAt::Chat{"p7"}}}};

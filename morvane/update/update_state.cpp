@@ -142,6 +142,14 @@ void Update::watch_releases() {
     read_feed(false);
 }
 
+void Update::stage(std::optional<Offer> offer, Download step, bool shown, bool manual) {
+    offer_ = std::move(offer);
+    step_ = std::move(step);
+    shown_ = shown;
+    manual_ = manual;
+    notify();
+}
+
 void Update::read_feed(bool manual) {
     if (!feed_) return;
     const std::uint64_t number = manual ? ++check_number_ : 0;

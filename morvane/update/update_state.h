@@ -84,6 +84,9 @@ public:
     // Reads the feed now and then every poll interval; a newer version found there is
     // offered while nothing is offered yet.
     void watch_releases();
+    // Puts the state as given, asking nothing of the updater (the automation's update
+    // scenes).
+    void stage(std::optional<Offer> offer, Download step, bool shown, bool manual);
 
 signals:
     // The update screen was put in front by open_update, take_offer or check_now.

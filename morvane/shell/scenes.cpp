@@ -1,0 +1,312 @@
+// The start-up scene of the automation mode: opened once, after the first games load
+// has put the lists in place, and told shown ("scene_ready", once, on the frame after
+// the check found it on screen).
+
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+#include <variant>
+
+#include <QQuickItem>
+
+#include "morvane-api/log/logging.h"
+#include "morvane-api/types/open_games_page.h"
+#include "morvane/dashboard/house_rules.h"
+#include "morvane/game_screen/game_screen.h"
+#include "morvane/new_game/choices.h"
+#include "morvane/shell/shell.h"
+#include "morvane/start/service.h"
+#include "morvane/texts/app_texts.h"
+#include "morvane/update/updater.h"
+
+namespace morvane::shell {
+
+namespace {
+
+namespace log = morvane_api::log;
+using namespace std::chrono_literals;
+
+constexpr std::string_view target = "morvane::shell";
+constexpr auto poll_every = 100ms;
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+// The step a replay scene without a choice of its own opens on.
+game_screen::replay::Pick replay_step(std::uint8_t choice) {
+    return choice == 0 ? game_screen::replay::middle() : game_screen::replay::at_most(choice);
+}
+
+std::optional<QString> opponent_label(const scene::NewGame& g) {
+    if (g.anyone) return texts::qtranslate("new_game.anyone");
+    if (g.character) return new_game::ai_label(static_cast<types::Character>(*g.character));
+    if (g.computer) return texts::qtranslate("new_game.computer");
+    return std::nullopt;
+}
+
+QQuickItem* named(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = named(child, name)) return found;
+    return nullptr;
+}
+
+QQuickItem* first_flickable(QQuickItem* item) {
+    if (item->inherits("QQuickFlickable")) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = first_flickable(child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- opening
+
+void Shell::open_start_scene() {
+    if (!scene()) return;
+    const scene::Scene staged = *scene();  // the field itself stays set
+    auto& s = session_;
+    const auto open_found = [&](const std::string& game_id) -> game_screen::GameScreen* {
+        const auto* game = find_game(game_id);
+        if (!game) {
+            log::write({log::Level::error, target, "scene game not found", {{"game_id", game_id}}, __FILE__});
+            return nullptr;
+        }
+        const std::string type = game->game_type;
+        open_game(game_id, type);
+        return open_screen();
+    };
+    std::visit(
+        Overloaded{
+            [](const scene::Dashboard&) {},
+            [&](const scene::Browse&) { browse(true); },
+            [&](const scene::DailyRow& d) { stage_daily_row(d.game_type); },
+            // The screen takes its part of the scene once it shows the game (hand_on_scene).
+            [&](const scene::GameAt& g) { screen_scene_ = open_found(g.game_id) != nullptr; },
+            [&](const scene::ReplayAt& r) { screen_scene_ = open_found(r.game_id) != nullptr; },
+            [&](const scene::Changes& c) { show_info(c.game_type); },
+            [&](const scene::Settings&) { show_settings(true); },
+            [&](const scene::Home&) {
+                go_home();
+                s.whats_new_shown = true;
+            },
+            [&](const scene::WaitingTurns&) { s.waiting_open = true; },
+            [&](const scene::NewGame& g) {
+                s.picked_type = g.game_type;
+                if (g.with_friend) s.seat_friend = g.with_friend->first;
+                s.seat_label = opponent_label(g);
+                if (g.find_name) s.finder_request = Session::FinderRequest{*g.find_name, g.seat_first};
+                if (g.seat) s.sought_seat = QString::fromStdString(*g.seat);
+                start_staged_group();
+            },
+            [&](const scene::HouseRules& h) {
+                if (h.changed) context_->globals().install(house_rules::Changed{});
+                open_house_rules(h.game_type);
+            },
+            [&](const scene::Friends& f) {
+                if (const auto* chat = std::get_if<scene::FriendsAt::Chat>(&f.at.kind)) {
+                    open_friend_chat(chat->friend_id);
+                    return;
+                }
+                if (!std::holds_alternative<scene::FriendsAt::List>(f.at.kind)) s.friends_at = f.at;
+                show_friends(true);
+            },
+            [&](const scene::Admin& a) {
+                s.admin_section = a.section;
+                show_admin(true);
+            },
+            [&](const scene::Profile& p) {
+                s.whats_new_shown = false;
+                if (p.player && (!s.own_player || *p.player != s.own_player->id))
+                    s.profile_who = Who{Who::Kind::Player, *p.player};
+                else
+                    s.profile_who = Who{Who::Kind::Own, {}};
+            },
+            [&](const scene::DailyBoard& d) { open_daily_board(d.game_type, d.day); },
+            [&](const scene::Scores& sc) { open_scores(sc.game_type, morvane_api::json::Json::object()); },
+            [&](const scene::OpenSeats& o) {
+                auto search = types::open_seats::with_game_type(types::OpenSearch{}, o.game_type);
+                if (o.name) search = types::open_seats::with_name(search, *o.name);
+                s.seats_request = std::move(search);
+            },
+            [&](const scene::Outdated&) {
+                client_.mark_app_outdated();
+                s.offline = true;
+                set_updater(std::make_shared<update::NotOut>());  // settle starts its download
+            },
+            [&](const scene::UpdateOffer&) {
+                set_updater(std::make_shared<update::Link>(std::string(service::download_page)));
+                update_->stage(update::Offer{update::Offer::Available, "9.9.9"}, update_->step(), update_->shown(),
+                               update_->manual());
+            },
+            [&](const scene::Updating&) { update_->stage(update_->offer(), update::Download::Current{}, true, true); },
+            [](const scene::Unopened&) {},
+            [](const scene::UnopenedNamed&) {},
+            [](const scene::SignIn&) {},
+        },
+        staged);
+    notify();
+}
+
+// ---- the hand-overs to the new-game setup, each settle
+
+void Shell::scene_handovers() {
+    auto& s = session_;
+    // The scene's own scroll decides where the page stands.
+    if (scroll_) s.reveal_pick = false;
+    auto* ng = s.new_game.get();
+    if (s.seat_label && ng && ng->seats.size() > 0) {
+        ng->seats.picker(0)->choose(*s.seat_label);
+        s.seat_label.reset();
+    }
+    if (!picked()) return;
+    // The find-player panel is not made by this shell yet: the request is dropped, as
+    // it is whenever no panel takes it.
+    s.finder_request.reset();
+    if (s.sought_seat && ng) {
+        const auto shown = ng->seats.shown(std::max<std::size_t>(seats_to_fill(), 1));
+        const QString& label = *s.sought_seat;
+        const auto offers = [&](const seats::SeatPicker* p) {
+            return std::ranges::any_of(p->options(), [&](const seats::SeatRow& r) { return r.label == label; });
+        };
+        const auto holds = [&](const seats::SeatPicker* p) { return p->chosen() && p->chosen()->label == label; };
+        const bool held = std::ranges::any_of(shown, holds);
+        if (!shown.empty() && (held || std::ranges::all_of(shown, offers))) {
+            s.sought_seat.reset();
+            if (!held) {
+                auto free = std::ranges::find_if(shown, [](const seats::SeatPicker* p) { return !p->has_choice(); });
+                (free != shown.end() ? *free : shown.back())->choose(label);
+            }
+        }
+    }
+}
+
+// ---- readiness
+
+std::optional<std::string> Shell::sign_in_stage() const {
+    if (!scene()) return std::nullopt;
+    if (const auto* named_stage = std::get_if<scene::UnopenedNamed>(&*scene())) return named_stage->name;
+    if (const auto* sign_in = std::get_if<scene::SignIn>(&*scene())) return sign_in->name;
+    return std::nullopt;
+}
+
+bool Shell::scene_shown() const {
+    if (!scene()) return false;
+    const scene::Scene& staged = *scene();
+    const auto& s = session_;
+    // The signed-out scenes come first: nobody is signed in for them.
+    if (std::holds_alternative<scene::Unopened>(staged))
+        return !s.own_player && !known_players_.empty() && routing::choose(facts()).name == "players";
+    if (sign_in_stage()) return sign_in_window_ != nullptr;
+    if (!scene_opened_ || !s.own_player || s.games_task.running()) return false;
+    if (logos_.loading()) return false;
+
+    auto* screen = open_screen();
+    const bool game = screen != nullptr;
+    const auto screen_ready = [&](const std::string& game_id) {
+        return screen && screen->game_id() == game_id && !screen->loading();
+    };
+    return std::visit(
+        Overloaded{
+            [&](const scene::Dashboard&) { return !game; },
+            [&](const scene::Browse&) { return !game && s.browsing; },
+            [&](const scene::DailyRow&) { return !game && !staging_daily(); },
+            [&](const scene::GameAt& g) {
+                if (!screen_ready(g.game_id)) return false;
+                if (!screen->table().settled()) return false;
+                return !g.chat || (screen->side_panel() == game_screen::Panel::Chat && screen->chat_loaded());
+            },
+            [&](const scene::ReplayAt& r) { return screen_ready(r.game_id) && screen->replaying().has_value(); },
+            [&](const scene::Changes& c) {
+                const auto* type = find_type(c.game_type);
+                if (!type) return false;
+                if (type->changes.empty()) return true;
+                const auto* notes = change_notes_.entry(type->changes);
+                return notes && !notes->asked();
+            },
+            [&](const scene::Settings&) { return s.settings_shown; },
+            [&](const scene::Home&) { return s.whats_new_shown; },
+            [&](const scene::WaitingTurns&) { return !game && s.waiting_open && !waiting_turns().empty(); },
+            // The find-player panel's idle answer comes with the panel itself, which this
+            // shell does not make yet.
+            [&](const scene::NewGame&) { return false; },
+            [&](const scene::HouseRules&) { return s.house_rules_page.has_value(); },
+            // The friends, admin and profile views answer for themselves once the shell
+            // hosts them.
+            [&](const scene::Friends&) { return false; },
+            [&](const scene::Admin&) { return false; },
+            [&](const scene::Profile&) { return false; },
+            [&](const scene::DailyBoard&) { return s.daily_page && s.daily_page->board.has_value(); },
+            [&](const scene::Scores&) { return s.scores_page && s.scores_page->board.has_value(); },
+            [&](const scene::OpenSeats&) { return !s.seats_request && s.seats_page && !s.seats_page->loading; },
+            [&](const scene::Outdated&) { return update_->step().is<update::Download::NotYetOut>(); },
+            [&](const scene::UpdateOffer&) { return !game && update_->offer().has_value(); },
+            [&](const scene::Updating&) { return update_->step().is<update::Download::Current>(); },
+            [](const scene::Unopened&) { return false; },
+            [](const scene::UnopenedNamed&) { return false; },
+            [](const scene::SignIn&) { return false; },
+        },
+        staged);
+}
+
+// The game screen's part of a game scene, handed on once the screen shows its game:
+// its first position may open the tips panel, and the chat asked for comes after.
+void Shell::hand_on_scene() {
+    auto* screen = open_screen();
+    if (!screen_scene_ || !scene() || !screen || screen->loading()) return;
+    if (const auto* g = std::get_if<scene::GameAt>(&*scene())) {
+        if (screen->game_id() != g->game_id) return;
+        if (!g->chat || screen->side_panel() == game_screen::Panel::Chat) {
+            screen_scene_ = false;
+            return;
+        }
+        screen->request_panel(game_screen::Panel::Chat);
+    } else if (const auto* r = std::get_if<scene::ReplayAt>(&*scene())) {
+        if (screen->game_id() != r->game_id) return;
+        screen_scene_ = false;
+        screen->start_replay_at(replay_step(r->choice));
+    }
+}
+
+void Shell::check_scene() {
+    if (!window_ || !scene() || scene_ready_told_) return;
+    hand_on_scene();
+    if (scroll_ && !scroll_hooked_) {
+        // Connected before the tell's own hook, so that the frame which writes
+        // "scene_ready" scrolls first; from then on the page is the player's.
+        scroll_hooked_ = true;
+        connect(window_, &QQuickWindow::frameSwapped, this, [this] {
+            if (scroll_done_) return;
+            apply_scene_scroll();
+            scroll_done_ = scene_ready_told_;
+        });
+    }
+    apply_scene_scroll();
+    const bool shown = scene_test_ ? scene_test_() : scene_shown();
+    if (!shown) {
+        if (!scene_poll_) {
+            scene_poll_ = new QTimer(this);
+            scene_poll_->setInterval(poll_every);
+            connect(scene_poll_, &QTimer::timeout, this, [this] { check_scene(); });
+            scene_poll_->start();
+        }
+        return;
+    }
+    scene_ready_told_ = true;
+    if (scene_poll_) scene_poll_->deleteLater();
+    tell_scene_ready();
+}
+
+void Shell::apply_scene_scroll() {
+    if (!scroll_ || scroll_done_ || !window_ || page_.kind != routing::Kind::Named) return;
+    auto* body = named(window_->contentItem(), QString::fromStdString(routing::element_id(page_)));
+    auto* flick = body ? first_flickable(body) : nullptr;
+    if (!flick) return;
+    const double room = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+    const double y = scroll_->kind == scene::Scroll::Kind::Bottom ? room : std::clamp<double>(scroll_->value, 0.0, room);
+    if (flick->property("contentY").toDouble() != y) flick->setProperty("contentY", y);
+}
+
+}  // namespace morvane::shell

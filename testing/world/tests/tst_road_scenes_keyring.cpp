@@ -1,0 +1,198 @@
+// The README's automation command against the local world: the program itself,
+// offscreen, with Ann's sign-in kept in the desktop's secret service (a private
+// session bus, run through testing/keyring_session), opens each scene of the main
+// road, waits until it is told shown and writes its picture to shots/ as
+// scene_*.png, exiting with status 0: a game with its chat and, after a move, its
+// replay too. The players page is taken signed out.
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+
+#include "morvane-api/client/client.h"
+#include "morvane-api/types/game_state.h"
+#include "morvane-api/types/requests.h"
+#include "morvane-kit/signin/keyring.h"
+#include "morvane-kit/signin/secret.h"
+#include "morvane-kit/signin/sign_in.h"
+#include "testing/world/world.h"
+
+using morvane_api::client::Client;
+using Json = nlohmann::ordered_json;
+namespace secret = morvane_kit::sign_in::secret;
+namespace keyring = morvane_kit::sign_in::keyring;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString shots() { return QStringLiteral(MORVANE_SHOTS_DIR); }
+
+template <class T>
+T await(morvane_api::client::Call<T> call) {
+  std::optional<T> out;
+  QObject context;
+  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
+  if (!QTest::qWaitFor([&out] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
+  return std::move(*out);
+}
+
+// One start of the program on a scene, in a home of its own; the secret service is
+// the one on the test's private bus.
+struct Job {
+  QTemporaryDir home;
+  QProcess process;
+  QString err;
+  QString shot;
+
+  Job(const morvane_world::World& world, const QString& scene, const QString& name) {
+    shot = QDir(shots()).filePath("scene_" + name + ".png");
+    QFile::remove(shot);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    env.insert("XDG_STATE_HOME", home.path() + "/state");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("MORVANE_SERVER", QString::fromStdString(world.base()));
+    env.insert("MORVANE_FEED", world.url().toString() + "appcast.xml");
+    env.insert("MORVANE_SCENE", scene);
+    env.insert("MORVANE_SHOT", shot);
+    env.insert("MORVANE_SHOT_SETTLE", "300");
+    env.insert("MORVANE_SIZE", "1120x800");
+    env.insert("MORVANE_LANGUAGE", "en");
+    env.insert("MORVANE_APPEARANCE", "light");
+    env.insert("TZ", "UTC0");
+    for (const char* name : {"MORVANE_SMOKE", "MORVANE_LOG_FORMAT", "MORVANE_STEPS", "MORVANE_CLICK"})
+      env.remove(name);
+    process.setProcessEnvironment(env);
+    QObject::connect(&process, &QProcess::readyReadStandardError,
+                     [this] { err += QString::fromUtf8(process.readAllStandardError()); });
+    process.start(MORVANE_BINARY, {});
+  }
+  ~Job() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+  bool running() const { return process.state() != QProcess::NotRunning; }
+};
+
+// Keeps the world's loop running until every program has ended by itself.
+bool wait(const std::vector<std::unique_ptr<Job>>& jobs) {
+  const bool ended = QTest::qWaitFor(
+      [&] { return std::ranges::none_of(jobs, [](const auto& j) { return j->running(); }); }, 120000);
+  for (const auto& j : jobs) j->err += QString::fromUtf8(j->process.readAllStandardError());
+  return ended;
+}
+
+// The program's log goes beside its picture, for a run that failed.
+void check(const Job& run, const QString& name) {
+  {
+    QFile log(QDir(shots()).filePath("scene_" + name + ".log"));
+    if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
+  }
+  QVERIFY2(run.process.exitCode() == 0, qPrintable(name + "\n" + run.err));
+  QVERIFY2(run.err.count("msg=scene_ready") == 1, qPrintable(name + "\n" + run.err));
+  const QImage picture(run.shot);
+  QVERIFY2(!picture.isNull(), qPrintable(name));
+  QVERIFY(picture.width() == 1120 && picture.height() >= 800);  // no smaller than the tables need
+}
+
+}  // namespace
+
+class RoadScenesTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { QDir().mkpath(shots()); }
+
+  void the_main_road_signed_in() {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) QSKIP("no private session bus: run through testing/keyring_session");
+    morvane_world::World world;
+    const auto loaded = world.load(morvane_world::default_data());
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY(world.start());
+    auto client = Client::create(world.base());
+    QVERIFY(client);
+    const auto kept = await(client->sign_in_with_password("ann@world.test", "ann-plays-here"));
+    QVERIFY(kept);
+
+    // Kept as the program keeps it: in the service, keyed by the server.
+    QTemporaryDir dir;
+    secret::Places places;
+    places.open = keyring::secret_service();
+    places.file = std::filesystem::path(dir.path().toStdString()) / "sign-in.json";
+    {
+      const morvane_kit::sign_in::Store writer(places);
+      writer.keep(world.base(), {"p-ann", kept->token});
+      QVERIFY(writer.settle(5s));
+    }
+    QVERIFY(secret::read(places, world.base()));
+
+    const std::vector<std::pair<QString, QString>> scenes = {
+        {"dashboard", "dashboard"},
+        {"browse", "all_games"},
+        {"game_at w-four-in-a-row", "game"},
+        {"waiting_turns", "your_turn"},
+        {"settings", "settings"},
+        {"game_at w-four-in-a-row chat", "game_chat"},
+        {"open_seats", "open_seats"},
+        {"changes four-in-a-row", "info"},
+        {"update_offer", "update_offer"},
+        {"updating", "newest_version"},
+    };
+    // A few programs at a time.
+    std::vector<std::unique_ptr<Job>> jobs;
+    for (std::size_t from = 0; from < scenes.size(); from += 4) {
+      std::vector<std::unique_ptr<Job>> batch;
+      for (std::size_t i = from; i < std::min(scenes.size(), from + 4); ++i)
+        batch.push_back(std::make_unique<Job>(world, scenes[i].first, scenes[i].second));
+      QVERIFY(wait(batch));
+      for (auto& job : batch) jobs.push_back(std::move(job));
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) check(*jobs[i], scenes[i].second);
+    // Each was taken signed in: the lists were asked for with Ann's token.
+    const auto& asked = world.server().requests();
+    QVERIFY(std::ranges::count_if(asked, [](const auto& r) { return r.path == "/games/active"; }) >= 5);
+    QVERIFY(QImage(jobs[0]->shot) != QImage(jobs[1]->shot));
+    QVERIFY(QImage(jobs[0]->shot) != QImage(jobs[2]->shot));
+
+    // Ann's recorded move and Bob's answer give the game a replay of two steps.
+    world.set_answer_delay(0);
+    const auto ann = std::move(*Client::create(world.base())).signed_in(kept->token);
+    const morvane_api::json::Json column = Json{{"type", "drop"}, {"column", 3}};
+    QVERIFY(await(ann.post<morvane_api::json::Json>(
+        "/move", morvane_api::types::MoveRequest<>{"w-four-in-a-row", "drop", std::cref(column)})));
+    QTRY_COMPARE(await(ann.game_state("w-four-in-a-row"))->sequence, 3u);
+    std::vector<std::unique_ptr<Job>> replay;
+    replay.push_back(std::make_unique<Job>(world, "replay_at w-four-in-a-row 1", "replay"));
+    QVERIFY(wait(replay));
+    check(*replay.front(), "replay");
+    secret::remove(places, world.base());
+  }
+
+  // Signed out, the device's players are offered.
+  void the_players_page() {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) QSKIP("no private session bus: run through testing/keyring_session");
+    morvane_world::World world;
+    QVERIFY(world.load(morvane_world::default_data()));
+    QVERIFY(world.start());
+    morvane_testing::Reply players;
+    players.headers = {{"content-type", "application/json"}};
+    players.body = R"({"success":true,"data":[{"id":"p-ann","name":"Ann"},{"id":"p-bob","name":"Bob"}]})";
+    world.server().answer("GET", "/players", players);
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(std::make_unique<Job>(world, "unopened", "players"));
+    QVERIFY(wait(jobs));
+    check(*jobs.front(), "players");
+  }
+};
+
+QTEST_GUILESS_MAIN(RoadScenesTest)
+#include "tst_road_scenes_keyring.moc"
