@@ -57,6 +57,7 @@ struct Window {
     }
     QQuickItem* item(const QString& id) const { return find(window->contentItem(), id); }
     void click(QQuickItem* item) const {
+        if (!item) QFAIL("no item to click");
         QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
     }
     bool shoot(const QString& name) const {
@@ -176,10 +177,13 @@ private slots:
         QVERIFY(w.shoot(QString("high-scores-%1.png").arg(dark ? "dark" : "light")));
 
         // The "Daily" tab asks for the daily board; "Back" leaves the page.
+        // A reload of the tabs may rebuild them under a loaded machine: find each anew.
+        QTRY_VERIFY(w.item("board-1"));
         w.click(w.item("board-1"));
         QTRY_COMPARE(int(s.scores_page->chosen), 1);
         QVERIFY(!s.scores_page->board);
-        QTRY_VERIFY(w.item("scores-loading")->isVisible());
+        QTRY_VERIFY(w.item("scores-loading") && w.item("scores-loading")->isVisible());
+        QTRY_VERIFY(w.item("scores-back"));
         w.click(w.item("scores-back"));
         QTRY_VERIFY(!s.scores_page);
         shell->set_window(nullptr);
