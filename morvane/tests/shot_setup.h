@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <initializer_list>
 #include <vector>
 
 #include "morvane-kit/text/text.h"
@@ -51,6 +52,22 @@ inline QQuickWindow* open(QQmlApplicationEngine& engine, morvane::shell::Shell& 
     if (QTest::qWaitForWindowExposed(window)) return window;
     *error = "the window never showed";
     return nullptr;
+}
+
+// A data table of the two looks: a "dark" column, rows "light" and "dark".
+inline void theme_rows() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A data table of each scene in both looks: "scene" and "dark" columns, rows
+// "<scene> light" and "<scene> dark".
+inline void scene_rows(std::initializer_list<const char*> scenes) {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("dark");
+    for (const QString scene : scenes)
+        for (const bool dark : {false, true}) QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
 }
 
 // The toasts a fake server's gaps raised are no part of a picture.

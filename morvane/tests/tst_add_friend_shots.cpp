@@ -127,11 +127,7 @@ private slots:
     void initTestCase() { shot_setup::init_scene(engine_); }
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
 
-    void themes_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void themes_data() { shot_setup::theme_rows(); }
 
     void played_with_data() { themes_data(); }
     void played_with() {

@@ -16,6 +16,7 @@
 #include "morvane/pictures/marks.h"
 #include "morvane/tests/friends_page_host.h"
 #include "morvane/tests/friends_page_scene.h"
+#include "morvane/tests/shot_setup.h"
 #include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
@@ -66,12 +67,7 @@ private slots:
     void initTestCase() { friends_scene::init(engine_); }
 
     void the_sections_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const char* scene : {"requests", "invite", "links", "new_group"}) {
-            QTest::newRow(qPrintable(QString("%1 light").arg(scene))) << QString(scene) << false;
-            QTest::newRow(qPrintable(QString("%1 dark").arg(scene))) << QString(scene) << true;
-        }
+        shot_setup::scene_rows({"requests", "invite", "links", "new_group"});
     }
     void the_sections() {
         QFETCH(QString, scene);

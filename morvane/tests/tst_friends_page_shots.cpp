@@ -15,6 +15,7 @@
 #include "morvane/pictures/marks.h"
 #include "morvane/tests/friends_page_host.h"
 #include "morvane/tests/friends_page_scene.h"
+#include "morvane/tests/shot_setup.h"
 #include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
@@ -53,12 +54,7 @@ private slots:
     void initTestCase() { friends_scene::init(engine_); }
 
     void the_page_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const char* scene : {"friend_chat", "group_chat", "sections", "empty"}) {
-            QTest::newRow(qPrintable(QString("%1 light").arg(scene))) << QString(scene) << false;
-            QTest::newRow(qPrintable(QString("%1 dark").arg(scene))) << QString(scene) << true;
-        }
+        shot_setup::scene_rows({"friend_chat", "group_chat", "sections", "empty"});
     }
     void the_page() {
         QFETCH(QString, scene);

@@ -226,11 +226,7 @@ private slots:
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }
 
-    void the_characters_dialog_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void the_characters_dialog_data() { shot_setup::theme_rows(); }
     void the_characters_dialog() {
         QFETCH(bool, dark);
         morvane_kit::ui::Theme::instance()->set_dark(dark);

@@ -47,11 +47,7 @@ private slots:
     }
 
     void draws_the_cards_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const QString scene : {"name", "passkey", "whats-new", "emails"})
-            for (const bool dark : {false, true})
-                QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
+        shot_setup::scene_rows({"name", "passkey", "whats-new", "emails"});
     }
     void draws_the_cards() {
         QFETCH(QString, scene);

@@ -125,11 +125,7 @@ private slots:
     void initTestCase() { shot_setup::init_scene(engine_); }
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
 
-    void themes_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void themes_data() { shot_setup::theme_rows(); }
 
     void both_cards_data() { themes_data(); }
     void both_cards() {

@@ -139,10 +139,7 @@ private slots:
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
 
     void shows_the_rows_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const QString scene : {"requests", "confirm", "menu"})
-            for (const bool dark : {false, true}) QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
+        shot_setup::scene_rows({"requests", "confirm", "menu"});
     }
     void shows_the_rows() {
         QFETCH(QString, scene);

@@ -41,11 +41,7 @@ private slots:
         QTRY_VERIFY(w.item("page-update"));
     }
 
-    void shots_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void shots_data() { shot_setup::theme_rows(); }
     void shots() {
         QFETCH(bool, dark);
         Window w;

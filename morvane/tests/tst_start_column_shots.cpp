@@ -117,11 +117,7 @@ private slots:
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
 
     void shows_the_column_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const QString scene : {"grid", "list", "picked", "group"})
-            for (const bool dark : {false, true})
-                QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
+        shot_setup::scene_rows({"grid", "list", "picked", "group"});
     }
     void shows_the_column() {
         QFETCH(QString, scene);
