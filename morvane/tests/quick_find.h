@@ -1,7 +1,8 @@
 #pragma once
 
 // The first item of a scene with that object name, searched from a window's content or
-// from an item, depth first; none when there is none.
+// from an item, depth first; none when there is none. And whether such an item is on
+// screen: there, with a size, and neither it nor any item above it hidden.
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,6 +19,14 @@ inline QQuickItem* find(QObject* root, const QString& name) {
     for (QQuickItem* child : item->childItems())
         if (QQuickItem* found = find(child, name)) return found;
     return nullptr;
+}
+
+inline bool shown(QObject* root, const QString& name) {
+    auto* item = find(root, name);
+    if (!item || item->width() <= 0 || item->height() <= 0) return false;
+    for (auto* at = item; at; at = at->parentItem())
+        if (!at->isVisible()) return false;
+    return true;
 }
 
 }  // namespace quick_find

@@ -22,6 +22,7 @@
 #include "morvane/pictures/pictures.h"
 #include "morvane/tests/player_search_host.h"
 #include "morvane/tests/shell_fixture.h"
+#include "morvane/tests/shot_setup.h"
 #include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
@@ -29,6 +30,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace player_search_host;
 using quick_find::find;
+using quick_find::shown;
 namespace af = morvane::add_friend;
 namespace types = morvane_api::types;
 
@@ -82,11 +84,6 @@ void with_pictures(morvane_kit::Context& context) {
 
 QPoint centre(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
 
-bool shown(QObject* root, const QString& name) {
-    auto* item = find(root, name);
-    return item && item->isVisible() && item->width() > 0 && item->height() > 0;
-}
-
 const QByteArray seat_json =
     R"("open_games":["w1"],"open_seats":[{"id":"w1","game_type":"chess","seats":2,"open_seats":1,"waiting_since":"2026-12-30T22:00:00Z","runs_out_at":"2027-01-06T22:00:00Z","started_by":"p2"}])";
 
@@ -127,19 +124,10 @@ struct Page {
 class AddFriendShotsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        engine_.addImportPath("qrc:/qt/qml");
-        morvane_kit::text::set_language("en");
-    }
+    void initTestCase() { shot_setup::init_scene(engine_); }
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
 
-    void themes_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void themes_data() { shot_setup::theme_rows(); }
 
     void played_with_data() { themes_data(); }
     void played_with() {

@@ -14,8 +14,9 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/pictures/marks.h"
-#include "morvane/start/assets.h"
 #include "morvane/tests/friends_page_host.h"
+#include "morvane/tests/friends_page_scene.h"
+#include "morvane/tests/shot_setup.h"
 #include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
@@ -23,28 +24,11 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace friends_host;
 using quick_find::find;
+using quick_find::shown;
 
 namespace {
 
-const char* PAGE = R"(
-import QtQuick
-import Morvane.Kit
-import Morvane
-Window {
-    id: window
-    required property var page
-    width: 964; height: 1180; visible: true; color: Theme.page
-    FriendsPage { x: 12; y: 0; width: 940; height: parent.height - 12; page: window.page }
-}
-)";
-
-bool shown(QObject* root, const QString& name) {
-    auto* item = find(root, name);
-    if (!item || item->width() <= 0 || item->height() <= 0) return false;
-    for (auto* at = item; at; at = at->parentItem())
-        if (!at->isVisible()) return false;
-    return true;
-}
+const std::string PAGE = friends_scene::page_window(1180);
 
 QString text_of(QObject* root, const QString& name) { return find(root, name)->property("text").toString(); }
 
@@ -80,21 +64,10 @@ void fill(Shell& shell) {
 class FriendsInvitesShotsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        engine_.addImportPath("qrc:/qt/qml");
-        engine_.addImageProvider("assets", new morvane::assets::ImageProvider);
-        morvane_kit::text::set_language("en");
-    }
+    void initTestCase() { friends_scene::init(engine_); }
 
     void the_sections_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const char* scene : {"requests", "invite", "links", "new_group"}) {
-            QTest::newRow(qPrintable(QString("%1 light").arg(scene))) << QString(scene) << false;
-            QTest::newRow(qPrintable(QString("%1 dark").arg(scene))) << QString(scene) << true;
-        }
+        shot_setup::scene_rows({"requests", "invite", "links", "new_group"});
     }
     void the_sections() {
         QFETCH(QString, scene);
@@ -125,7 +98,7 @@ private slots:
             page->toggle_pick("cy");
         }
         shell.render();
-        auto view = scene_shot::open(engine_, PAGE, "qrc:/friends_invites.qml", {{"page", QVariant::fromValue(page)}});
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_invites.qml", {{"page", QVariant::fromValue(page)}});
         QTest::qWait(100);
         scene_shot::save(view.window->grabWindow(),
                          QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
@@ -180,7 +153,7 @@ private slots:
         shell.focus_request = true;
         shell.render();
         auto* page = shell.page();
-        auto view = scene_shot::open(engine_, PAGE, "qrc:/friends_invites.qml", {{"page", QVariant::fromValue(page)}});
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_invites.qml", {{"page", QVariant::fromValue(page)}});
         auto* field = find(view.root.get(), "beta-invite-email");
         QVERIFY(field);
         // Asked for by the shell: the field has the focus already.

@@ -13,8 +13,9 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/pictures/marks.h"
-#include "morvane/start/assets.h"
 #include "morvane/tests/friends_page_host.h"
+#include "morvane/tests/friends_page_scene.h"
+#include "morvane/tests/shot_setup.h"
 #include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
@@ -22,28 +23,11 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace friends_host;
 using quick_find::find;
+using quick_find::shown;
 
 namespace {
 
-const char* PAGE = R"(
-import QtQuick
-import Morvane.Kit
-import Morvane
-Window {
-    id: window
-    required property var page
-    width: 964; height: 680; visible: true; color: Theme.page
-    FriendsPage { x: 12; y: 0; width: 940; height: parent.height - 12; page: window.page }
-}
-)";
-
-bool shown(QObject* root, const QString& name) {
-    auto* item = find(root, name);
-    if (!item || item->width() <= 0 || item->height() <= 0) return false;
-    for (auto* at = item; at; at = at->parentItem())
-        if (!at->isVisible()) return false;
-    return true;
-}
+const std::string PAGE = friends_scene::page_window(680);
 
 QByteArray talk() {
     return R"({"messages":[)" + message_json(1, "ann", "Rematch tonight?") + "," +
@@ -67,21 +51,10 @@ void fill(Shell& shell) {
 class FriendsPageShotsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        engine_.addImportPath("qrc:/qt/qml");
-        engine_.addImageProvider("assets", new morvane::assets::ImageProvider);
-        morvane_kit::text::set_language("en");
-    }
+    void initTestCase() { friends_scene::init(engine_); }
 
     void the_page_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const char* scene : {"friend_chat", "group_chat", "sections", "empty"}) {
-            QTest::newRow(qPrintable(QString("%1 light").arg(scene))) << QString(scene) << false;
-            QTest::newRow(qPrintable(QString("%1 dark").arg(scene))) << QString(scene) << true;
-        }
+        shot_setup::scene_rows({"friend_chat", "group_chat", "sections", "empty"});
     }
     void the_page() {
         QFETCH(QString, scene);
@@ -101,7 +74,7 @@ private slots:
             QTRY_VERIFY(page->friend_chat() ? page->friend_chat()->chat_room().chat().messages.size() == 3
                                             : page->group_chat()->chat_room().chat().messages.size() == 3);
         shell.render();
-        auto view = scene_shot::open(engine_, PAGE, "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
         QTest::qWait(100);
         scene_shot::save(view.window->grabWindow(),
                          QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
@@ -135,7 +108,7 @@ private slots:
         auto* page = shell.page();
         page->toggleBlocked();
         shell.render();
-        auto view = scene_shot::open(engine_, PAGE, "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
         auto* root = view.root.get();
         QTRY_VERIFY(shown(root, "unblock-zed"));
         auto* unblock = find(root, "unblock-zed");

@@ -19,6 +19,7 @@
 #include "morvane/game_type/type_pages.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/tests/quick_find.h"
+#include "morvane/tests/shot_setup.h"
 #include "morvane/tests/shell_fixture.h"
 #include "morvane/update/update_views.h"
 
@@ -32,6 +33,7 @@ namespace types = morvane_api::types;
 
 namespace {
 
+using shot_setup::click;
 using quick_find::find;
 
 const QByteArray RULES = R"(# Chess
@@ -99,11 +101,7 @@ class GameTypeShotsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        morvane::update::register_qml_types();
-        morvane::shell::register_qml_types();
-        QDir().mkpath(MORVANE_SHOTS_DIR);
+        shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
     }
     void init() { morvane_kit::text::set_language("en"); }
@@ -164,19 +162,13 @@ private slots:
         // The fake server knows no friends: their failures are no part of these pages.
         QTRY_VERIFY(!s.circle_task.running());
         QTest::qWait(100);
-        std::vector<QString> toasts;
-        for (const auto& toast : shell->toast_list()) toasts.push_back(toast.key);
-        for (const auto& key : toasts) shell->dismiss_toast(key);
+        shot_setup::dismiss_toasts(*shell);
         shell->notify();
 
         QQmlApplicationEngine engine;
-        morvane::WindowOptions options;
-        options.bounds = QRect(0, 0, 1000, 760);
         QString error;
-        QVERIFY2(morvane::open_main_window(engine, options, &error, shell.get()), qPrintable(error));
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        shell->set_window(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* window = shot_setup::open(engine, *shell, QRect(0, 0, 1000, 760), &error);
+        QVERIFY2(window, qPrintable(error));
         auto* root = window->contentItem();
         if (!id.isEmpty()) QTRY_VERIFY(find(root, id));
 
@@ -205,12 +197,12 @@ private slots:
         QTest::qWait(50);
         const QString file = QString("game-type-%1-%2%3.png")
                                  .arg(scene, dark ? "dark" : "light", language == "en" ? "" : "-" + language);
-        QVERIFY(window->grabWindow().save(QDir(MORVANE_SHOTS_DIR).filePath(file)));
+        QVERIFY(shot_setup::save(window->grabWindow(), file));
 
         if (scene == "house-rules" && !dark) {
             // A click on the standard choice removes the stored one.
             auto* classic = find(root, "house-rule-1-0");
-            QTest::mouseClick(window, Qt::LeftButton, {}, classic->mapToScene(classic->boundingRect().center()).toPoint());
+            click(window, classic);
             QTRY_VERIFY(!morvane_kit::settings::stored({"house_rules", "chess", "start"}, f.desk.context));
         }
         if (scene == "game" && !dark) {
@@ -223,7 +215,7 @@ private slots:
             // Typing stores the name; the field takes no 41st character.
             auto* field = find(root, "own-name");
             field->setProperty("text", QString());
-            QTest::mouseClick(window, Qt::LeftButton, {}, field->mapToScene(field->boundingRect().center()).toPoint());
+            click(window, field);
             QTRY_VERIFY(field->hasActiveFocus());
             for (int i = 0; i < 41; ++i) QTest::keyClick(window, 'x');
             QTRY_COMPARE(field->property("text").toString(), QString(40, 'x'));
@@ -234,11 +226,7 @@ private slots:
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }
 
-    void the_characters_dialog_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void the_characters_dialog_data() { shot_setup::theme_rows(); }
     void the_characters_dialog() {
         QFETCH(bool, dark);
         morvane_kit::ui::Theme::instance()->set_dark(dark);
@@ -257,13 +245,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const auto page_before = shell->page();
         auto* button = find(window->contentItem(), "who-button");
-        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(button->boundingRect().center()).toPoint());
+        click(window, button);
         auto* dialog = root->property("dialog").value<QObject*>();
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("title").toString(), QString("Who are Wren, Bramble and Sorrel?"));
         QTest::qWait(250);
-        QVERIFY(window->grabWindow().save(
-            QDir(MORVANE_SHOTS_DIR).filePath(QString("game-type-characters-%1.png").arg(dark ? "dark" : "light"))));
+        QVERIFY(shot_setup::save(window->grabWindow(),
+                                        QString("game-type-characters-%1.png").arg(dark ? "dark" : "light")));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         // Nothing behind it changed.

@@ -17,6 +17,7 @@
 #include "morvane/pictures/marks.h"
 #include "morvane/prompt_cards/prompt_cards.h"
 #include "morvane/tests/quick_find.h"
+#include "morvane/tests/shot_setup.h"
 #include "morvane/tests/shell_fixture.h"
 #include "morvane/update/update_views.h"
 
@@ -26,6 +27,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 using namespace shell_fixture;
 using morvane::shell::ShellProbe;
 using morvane_api::json::Json;
+using shot_setup::click;
 using quick_find::find;
 namespace types = morvane_api::types;
 
@@ -34,31 +36,18 @@ namespace {
 const QByteArray TYPES = R"({
   "chess":{"key":"chess","name":"Chess","description":"","min_players":2,"max_players":2}})";
 
-void click(QQuickWindow* window, QQuickItem* item) {
-    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
-}
-
 }  // namespace
 
 class PromptCardsShotsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        morvane::update::register_qml_types();
-        morvane::shell::register_qml_types();
-        QDir().mkpath(MORVANE_SHOTS_DIR);
-        morvane_kit::text::set_language("en");
+        shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
     }
 
     void draws_the_cards_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const QString scene : {"name", "passkey", "whats-new", "emails"})
-            for (const bool dark : {false, true})
-                QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
+        shot_setup::scene_rows({"name", "passkey", "whats-new", "emails"});
     }
     void draws_the_cards() {
         QFETCH(QString, scene);
@@ -78,9 +67,7 @@ private slots:
         QTRY_VERIFY(!s.games_task.running() && shell->find_type("chess"));
         QTRY_VERIFY(!s.circle_task.running());
         QTest::qWait(100);
-        std::vector<QString> toasts;
-        for (const auto& toast : shell->toast_list()) toasts.push_back(toast.key);
-        for (const auto& key : toasts) shell->dismiss_toast(key);
+        shot_setup::dismiss_toasts(*shell);
 
         QString card;
         if (scene == "name") {
@@ -105,13 +92,9 @@ private slots:
         shell->notify();
 
         QQmlApplicationEngine engine;
-        morvane::WindowOptions options;
-        options.bounds = QRect(0, 0, 1100, 760);
         QString error;
-        QVERIFY2(morvane::open_main_window(engine, options, &error, shell.get()), qPrintable(error));
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        shell->set_window(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* window = shot_setup::open(engine, *shell, QRect(0, 0, 1100, 760), &error);
+        QVERIFY2(window, qPrintable(error));
         auto* root = window->contentItem();
         QTRY_VERIFY(find(root, "page-dashboard"));
         QTRY_VERIFY(find(root, card) && find(root, card)->isVisible());
@@ -123,8 +106,8 @@ private slots:
                      QString("Keep \"ann.lee\" or choose another name, and your Chess game goes ahead."));
         }
         QTest::qWait(50);
-        QVERIFY(window->grabWindow().save(
-            QDir(MORVANE_SHOTS_DIR).filePath(QString("prompt-card-%1-%2.png").arg(scene, dark ? "dark" : "light"))));
+        QVERIFY(shot_setup::save(window->grabWindow(),
+                                        QString("prompt-card-%1-%2.png").arg(scene, dark ? "dark" : "light")));
 
         if (!dark && scene == "whats-new") {
             click(window, find(root, "whats-new-done"));

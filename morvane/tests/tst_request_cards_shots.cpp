@@ -18,6 +18,7 @@
 #include "morvane/admin/admin.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/tests/request_cards_host.h"
+#include "morvane/tests/shot_setup.h"
 #include "quick_find.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
@@ -25,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace request_cards_host;
 using quick_find::find;
+using quick_find::shown;
 
 namespace {
 
@@ -93,11 +95,6 @@ Window {
 
 QPoint centre(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
 
-bool shown(QObject* root, const QString& name) {
-    auto* item = find(root, name);
-    return item && item->isVisible() && item->width() > 0 && item->height() > 0;
-}
-
 // Four invite requests and three contact messages; invite 2 and message 5 stay on
 // their way, invite 3 and message 6 have failed.
 void fill(Host& host) {
@@ -125,19 +122,10 @@ void fill(Host& host) {
 class RequestCardsShotsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        engine_.addImportPath("qrc:/qt/qml");
-        morvane_kit::text::set_language("en");
-    }
+    void initTestCase() { shot_setup::init_scene(engine_); }
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
 
-    void themes_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void themes_data() { shot_setup::theme_rows(); }
 
     void both_cards_data() { themes_data(); }
     void both_cards() {

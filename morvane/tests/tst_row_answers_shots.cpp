@@ -20,6 +20,7 @@
 #include "morvane/pictures/marks.h"
 #include "morvane/start/assets.h"
 #include "morvane/tests/quick_find.h"
+#include "morvane/tests/shot_setup.h"
 #include "morvane/tests/shell_fixture.h"
 #include "morvane/update/update_views.h"
 
@@ -104,13 +105,9 @@ struct Window {
         if (!QTest::qWaitFor([&] { return !s->games_task.running() && !s->open_games_task.running() && !s->games.empty(); }))
             return false;
         engine.addImageProvider("assets", new morvane::assets::ImageProvider);
-        morvane::WindowOptions options;
-        options.bounds = QRect(0, 0, 1280, 1400);
         QString error;
-        if (!morvane::open_main_window(engine, options, &error, shell.get())) return false;
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        shell->set_window(window);
-        return QTest::qWaitForWindowExposed(window);
+        window = shot_setup::open(engine, *shell, QRect(0, 0, 1280, 1400), &error);
+        return window != nullptr;
     }
     QQuickItem* find(const QString& id) const { return quick_find::find(window, id); }
     QImage main_column() const {
@@ -136,21 +133,13 @@ class RowAnswersShotsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        morvane::update::register_qml_types();
-        morvane::shell::register_qml_types();
-        QDir().mkpath(MORVANE_SHOTS_DIR);
-        morvane_kit::text::set_language("en");
+        shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
     }
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
 
     void shows_the_rows_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const QString scene : {"requests", "confirm", "menu"})
-            for (const bool dark : {false, true}) QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
+        shot_setup::scene_rows({"requests", "confirm", "menu"});
     }
     void shows_the_rows() {
         QFETCH(QString, scene);
@@ -175,8 +164,8 @@ private slots:
             QTRY_VERIFY(row->property("open").toBool());
         }
         QTest::qWait(80);
-        QVERIFY(w.main_column().save(
-            QDir(MORVANE_SHOTS_DIR).filePath(QString("row-answers-%1-%2.png").arg(scene, dark ? "dark" : "light"))));
+        QVERIFY(shot_setup::save(w.main_column(),
+                                        QString("row-answers-%1-%2.png").arg(scene, dark ? "dark" : "light")));
     }
 
     void an_answer_button_does_not_open_the_game() {

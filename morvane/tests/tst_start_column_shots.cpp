@@ -19,6 +19,7 @@
 #include "morvane/pictures/marks.h"
 #include "morvane/start/assets.h"
 #include "morvane/tests/quick_find.h"
+#include "morvane/tests/shot_setup.h"
 #include "morvane/tests/shell_fixture.h"
 #include "morvane/update/update_views.h"
 
@@ -94,13 +95,9 @@ struct Window {
             return false;
         s->dailies["sudoku"] = std::nullopt;
         engine.addImageProvider("assets", new morvane::assets::ImageProvider);
-        morvane::WindowOptions options;
-        options.bounds = QRect(QPoint(0, 0), size);
         QString error;
-        if (!morvane::open_main_window(engine, options, &error, shell.get())) return false;
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        shell->set_window(window);
-        return QTest::qWaitForWindowExposed(window);
+        window = shot_setup::open(engine, *shell, QRect(QPoint(0, 0), size), &error);
+        return window != nullptr;
     }
     QQuickItem* find(const char* id) const { return quick_find::find(window, id); }
     ~Window() {
@@ -114,22 +111,13 @@ class StartColumnShotsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        morvane::update::register_qml_types();
-        morvane::shell::register_qml_types();
-        QDir().mkpath(MORVANE_SHOTS_DIR);
-        morvane_kit::text::set_language("en");
+        shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
     }
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
 
     void shows_the_column_data() {
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<bool>("dark");
-        for (const QString scene : {"grid", "list", "picked", "group"})
-            for (const bool dark : {false, true})
-                QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
+        shot_setup::scene_rows({"grid", "list", "picked", "group"});
     }
     void shows_the_column() {
         QFETCH(QString, scene);
@@ -185,8 +173,7 @@ private slots:
         QVERIFY(side);
         const QRectF r = side->mapRectToScene(side->boundingRect()).adjusted(-16, -16, 16, 16);
         const QImage shot = w.window->grabWindow().copy(r.toRect().intersected(QRect(QPoint(), w.window->size())));
-        QVERIFY(shot.save(QDir(MORVANE_SHOTS_DIR)
-                              .filePath(QString("start-column-%1-%2.png").arg(scene, dark ? "dark" : "light"))));
+        QVERIFY(shot_setup::save(shot, QString("start-column-%1-%2.png").arg(scene, dark ? "dark" : "light")));
     }
 
     // A tile picked low on a short window brings its panel into view; Escape drops it.
