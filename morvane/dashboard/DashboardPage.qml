@@ -5,6 +5,7 @@ import Morvane
 import "../update"
 import "../header"
 import "../open_seats"
+import "../friends_strip"
 
 // The home dashboard: the welcome header, then the main column of tiles and game
 // sections beside the 300 px column of the new-game panel and the friends strip.
@@ -179,7 +180,14 @@ FocusScope {
                     spacing: Theme.rem
                     // The new-game panel, then the friends strip.
                     Item { objectName: "new-game-slot"; Layout.fillWidth: true }
-                    Item { objectName: "friends-slot"; Layout.fillWidth: true }
+                    // Pages made without a shell (tests) leave the friends strip out.
+                    Loader {
+                        objectName: "friends-slot"
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.friendsStrip ? true : false
+                        visible: active
+                        sourceComponent: FriendsStrip { model: page.shell.friendsStrip }
+                    }
                 }
             }
         }

@@ -8,6 +8,8 @@ import "../header"
 import "../daily"
 import "../catalogue"
 import "../open_seats"
+import "../sign_in"
+import "../admin"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -45,6 +47,7 @@ Rectangle {
         Loader {
             anchors.fill: parent
             sourceComponent: view.kind === "signing-in" ? signingIn
+                           : view.kind === "sign-in" ? signIn
                            : view.kind === "game" ? gameScreen
                            : view.kind !== "named" ? empty
                            : view.page === "players" ? players
@@ -55,6 +58,7 @@ Rectangle {
                            : view.page === "scores" ? highScores
                            : view.page === "all-games" ? allGames
                            : view.page === "open-seats" ? seatsPage
+                           : view.page === "admin" || view.page.startsWith("admin-") ? adminPage
                            : empty
         }
     }
@@ -81,4 +85,19 @@ Rectangle {
     Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
     Component { id: allGames; AllGamesPage { catalogue: view.shell.catalogue } }
     Component { id: seatsPage; SeatsPage { seats: view.shell.seatsPage } }
+    // The hosted views may go a moment before the page does: each waits for its view.
+    Component {
+        id: signIn
+        Loader {
+            active: view.shell.signInWindow !== null
+            sourceComponent: SignInView { model: view.shell.signInWindow }
+        }
+    }
+    Component {
+        id: adminPage
+        Loader {
+            active: view.shell.adminView !== null
+            sourceComponent: AdminPage { admin: view.shell.adminView; onBack: view.shell.close_admin() }
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include "morvane-api/log/logging.h"
+#include "morvane/admin/admin.h"
 #include "morvane/dashboard/computers.h"
 #include "morvane/dashboard/house_rules.h"
 #include "morvane/dashboard/own_names.h"
@@ -121,6 +122,12 @@ void Shell::subscribe(GameScreen& screen) {
         else
             open_scores(e.game_type, e.options);
     }));
+    // A player named on the screen: their profile, or a block once the screen asked.
+    subs.emplace_back(connect(&screen, &GameScreen::open_profile, this, [this](const game_screen::OpenProfile& e) {
+        show_profile(Who{Who::Kind::Player, e.player});
+    }));
+    subs.emplace_back(connect(&screen, &GameScreen::block_player, this,
+                              [this](const blocking::BlockPlayer& e) { block_player(e.player); }));
     // The screen draws itself; what the shell follows of it is the title and presence.
     subs.emplace_back(connect(&screen, &GameScreen::changed, this, [this] { sync_title(); }));
     watch_play_again(screen);
@@ -230,7 +237,10 @@ void Shell::go_back() {
         s.whats_new_shown = false;
         notify();
     } else if (s.admin_shown) {
-        if (s.admin_section) {
+        // The admin page's own Back first: a game type shown alone returns to the report.
+        auto* admin_page = s.admin_view.as<admin::Admin>();
+        const bool left_game = admin_page && admin_page->back();
+        if (s.admin_section || left_game) {
             s.admin_section.reset();
             notify();
         } else {

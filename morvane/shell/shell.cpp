@@ -16,6 +16,10 @@
 #include "morvane/daily/pages.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/friends_strip/strip.h"
+#include "morvane/game_screen/game_screen.h"
+#include "morvane/sign_in/sign_in_methods.h"
+#include "morvane/sign_in/sign_in_window.h"
 #include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
 #include "morvane/open_seats/page.h"
@@ -102,6 +106,7 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     make_score_pages();
     make_catalogue();
     make_open_seats();
+    make_friends_strip();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -221,7 +226,11 @@ void Shell::show_settings(bool show) {
 void Shell::show_friends(bool show) {
     session_.whats_new_shown = false;
     session_.friends_shown = show;
-    if (show) session_.settings_shown = session_.admin_shown = false;
+    if (show) {
+        session_.settings_shown = session_.admin_shown = false;
+        session_.profile_who.reset();
+        if (auto* screen = open_screen()) screen->table().leave();
+    }
     notify();
 }
 
@@ -762,6 +771,7 @@ void Shell::settle() {
         tell_scene_ready();
     }
 
+    sync_views();
     take_seats_request();
     page_ = routing::choose(facts());
     compact_layout_ = false;
@@ -1002,6 +1012,9 @@ void register_qml_types() {
         daily::register_qml_types();
         catalogue::register_qml_types();
         open_seats::register_qml_types();
+        friends_strip::register_qml_types();
+        sign_in_window::register_qml_types();
+        sign_in_methods::register_qml_types();
         return true;
     }();
     (void)done;

@@ -51,6 +51,7 @@
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane/deletion/deletion.h"
 #include "morvane/friends/circle.h"
+#include "morvane/friends/entries.h"
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
 #include "morvane/new_game/new_game.h"
@@ -59,6 +60,7 @@
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
 #include "morvane/shell/after_name.h"
+#include "morvane/shell/child_views.h"
 #include "morvane/shell/lists.h"
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
@@ -88,6 +90,9 @@ class Catalogue;
 namespace morvane::open_seats {
 class SeatsPage;
 class SeatsStrip;
+}
+namespace morvane::friends_strip {
+class FriendsStrip;
 }
 
 namespace morvane::shell {
@@ -201,6 +206,13 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::open_seats::SeatsPage* seatsPage READ seats_view CONSTANT)
     Q_PROPERTY(morvane::open_seats::SeatsStrip* seatsStrip READ seats_strip CONSTANT)
     Q_MOC_INCLUDE("morvane/open_seats/page.h")
+    // The pages hosted as views of their own (child_views.cpp); none while closed.
+    Q_PROPERTY(QObject* signInWindow READ sign_in_window_view NOTIFY changed)
+    Q_PROPERTY(QObject* adminView READ admin_view NOTIFY changed)
+    Q_PROPERTY(QObject* signInMethods READ sign_in_methods_view NOTIFY changed)
+    // The dashboard's friends strip (friends_strip/).
+    Q_PROPERTY(morvane::friends_strip::FriendsStrip* friendsStrip READ friends_strip CONSTANT)
+    Q_MOC_INCLUDE("morvane/friends_strip/strip.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -367,6 +379,14 @@ public:
         TaskSlot action_task;
         // What the running total was last asked for: a type key and its options.
         std::optional<std::pair<std::string, morvane_api::json::Json>> total_key;
+
+        // ---- the hosted pages (child_views.cpp) and the social actions (social.cpp)
+        ChildView admin_view;
+        ChildView sign_in_methods;
+        // The friends search of the dashboard's strip: present from 11 friends on.
+        std::optional<QString> friends_search;
+        // The friends page opens on its invitation form; taken by the page's view.
+        bool invite_requested = false;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -752,6 +772,39 @@ public:
     const logos::Logos<std::string>& rules_texts() const { return rules_texts_; }
     const logos::Logos<std::vector<types::Release>>& change_notes() const { return change_notes_; }
 
+    // ---- the hosted pages (child_views.cpp)
+    // Makes the views the state calls for and drops those it no longer does, in the
+    // reconciler's order; run in every settle.
+    void sync_views();
+    void sync_sign_in_window();
+    void sync_admin();
+    void sync_sign_in_methods();
+    void sync_friend_search();
+    // A view's failure: a lost session signs out without a notice, else an error toast.
+    void view_failed(const Error& error);
+    QObject* sign_in_window_view() const { return sign_in_window_.get(); }
+    QObject* admin_view() const { return session_.admin_view.view.get(); }
+    QObject* sign_in_methods_view() const { return session_.sign_in_methods.view.get(); }
+    // The admin page's Back.
+    Q_INVOKABLE void close_admin() { show_admin(false); }
+
+    // ---- blocking, unfriending, the profile page (social.cpp)
+    // Each sends its request detached and reloads the circle after it, whatever the answer.
+    void block_player(const std::string& player_id);
+    void unblock_player(const std::string& player_id);
+    void remove_friend(const std::string& player_id);
+    // Opens a profile (none: closes it); the own id gives the own profile.
+    void show_profile(std::optional<Who> who);
+
+    // ---- the dashboard's friends strip (friends_strip/)
+    // The circle's friends as entries, the player's own record left out.
+    std::vector<friends::Friend> friend_list() const;
+    friends_strip::FriendsStrip* friends_strip() const { return friends_strip_.get(); }
+    // The strip's search text, kept while the field exists.
+    void set_friends_search(QString text);
+    // "Invite": the friends page opens on its invitation form.
+    void invite_friends();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -873,6 +926,14 @@ private:
     std::unique_ptr<catalogue::Catalogue> catalogue_;
     std::unique_ptr<open_seats::SeatsPage> seats_view_;
     std::unique_ptr<open_seats::SeatsStrip> seats_strip_;
+
+    // The sign-in window's subscription, beside sign_in_window_.
+    std::vector<morvane_kit::Subscription> sign_in_window_subscriptions_;
+    // The scene's sign-in stage goes to the first window made only.
+    bool sign_in_stage_taken_ = false;
+    // The friends strip reads the shell too.
+    void make_friends_strip();
+    std::unique_ptr<friends_strip::FriendsStrip> friends_strip_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

@@ -302,7 +302,7 @@ private slots:
             if (p == "game-page") s.game_page = "four-in-a-row";
             if (p == "settings") s.settings_shown = true;
             if (p == "friends") s.friends_shown = true;
-            if (p == "admin" || p == "admin-section") s.admin_shown = true;
+            if (p == "admin" || p == "admin-section") s.admin_shown = s.own_player->admin = true;
             if (p == "admin-section") s.admin_section = "reports";
             if (p == "daily") s.daily_page = morvane::shell::DailyPage{"sudoku", "2026-12-31"};
             if (p == "scores") s.scores_page = morvane::shell::ScoresPage{};

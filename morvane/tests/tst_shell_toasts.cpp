@@ -288,6 +288,7 @@ private slots:
         Made m;
         auto& s = m.s();
         s.own_player = Player{.id = "p1", .name = "Ann"};
+        m.shell->settle();  // the sign-in window of nobody goes
         if (open.contains("game")) {
             s.game_screen = std::make_unique<QObject>();
             s.game_screen_game = [] { return std::optional(notify::Target::game("g1", "chess")); };

@@ -60,6 +60,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::daily {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::friends_strip {
+std::span<const texts::Table> text_tables();
+}
 
 namespace morvane::texts {
 
@@ -160,6 +163,7 @@ std::span<const Feature> features() {
         {"daily", daily::text_tables()},
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
+        {"friends_strip", friends_strip::text_tables()},
     };
     return all;
 }
