@@ -387,6 +387,8 @@ public:
         std::optional<QString> friends_search;
         // The friends page opens on its invitation form; taken by the page's view.
         bool invite_requested = false;
+        // Counts show_profile's calls: the same profile shown again gets a fresh view.
+        std::uint64_t profile_shown = 0;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -795,6 +797,12 @@ public:
     void remove_friend(const std::string& player_id);
     // Opens a profile (none: closes it); the own id gives the own profile.
     void show_profile(std::optional<Who> who);
+    // A friend request sent from the add-friend panel: the circle holds it, and an open
+    // game screen gets the new circle.
+    void friend_asked(types::AskedFriend answer);
+    // A player chosen in the find-player panel: offered in the seat pickers once, and
+    // named for the next picker that takes them.
+    void seated_player(types::Player player);
 
     // ---- the dashboard's friends strip (friends_strip/)
     // The circle's friends as entries, the player's own record left out.

@@ -7,6 +7,7 @@
 
 #include "morvane-api/json/value.h"
 #include "morvane-api/types/friend_records.h"
+#include "morvane/friends/asked.h"
 #include "morvane/friends_strip/strip.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/shell/shell.h"
@@ -74,8 +75,24 @@ void Shell::show_profile(std::optional<Who> who) {
     if (who && who->kind == Who::Kind::Player && s.own_player && who->player_id == s.own_player->id)
         who = Who{Who::Kind::Own, {}};
     s.profile_who = std::move(who);
+    ++s.profile_shown;
     if (s.profile_who)
         if (auto* screen = open_screen()) screen->table().leave();
+    notify();
+}
+
+void Shell::friend_asked(types::AskedFriend answer) {
+    auto& s = session_;
+    friends::asked(s.circle, std::move(answer));
+    if (s.game_screen && s.game_screen_circle) s.game_screen_circle(s.circle, friends::visible_online(s.online, s.circle));
+    notify();
+}
+
+void Shell::seated_player(types::Player player) {
+    auto& s = session_;
+    s.seated_name = QString::fromStdString(player.name);
+    if (std::ranges::none_of(s.picked_players, [&](const types::Player& p) { return p.id == player.id; }))
+        s.picked_players.push_back(std::move(player));
     notify();
 }
 

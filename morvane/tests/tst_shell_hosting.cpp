@@ -383,6 +383,36 @@ private slots:
         QVERIFY(!d.s->profile_who);
     }
 
+    void a_sent_request_joins_the_circle_and_the_open_game() {
+        Desk d;
+        types::AskedFriend answer;
+        answer.request = {.id = "r1", .player = {.id = "p2", .name = "Bob"}};
+        // No game screen: only the circle changes.
+        d.shell->friend_asked(answer);
+        QCOMPARE(d.s->circle.requests.sent.size(), 1u);
+        QCOMPARE(d.s->circle.requests.sent[0].id, std::string("r1"));
+        // With one open, it gets the new circle too.
+        std::optional<morvane::friends::Circle> handed;
+        d.s->game_screen = std::make_unique<QObject>();
+        d.s->game_screen_circle = [&](const morvane::friends::Circle& c, const std::set<std::string>&) { handed = c; };
+        answer.request.id = "r2";
+        answer.request.player = {.id = "p3", .name = "Cleo"};
+        d.shell->friend_asked(answer);
+        QVERIFY(handed);
+        QCOMPARE(handed->requests.sent.size(), 2u);
+    }
+
+    void a_seated_player_is_offered_once() {
+        Desk d;
+        d.shell->seated_player({.id = "p7", .name = "Dita"});
+        d.shell->seated_player({.id = "p7", .name = "Dita M."});
+        QCOMPARE(d.s->picked_players.size(), 1u);
+        QCOMPARE(d.s->seated_name, std::optional<QString>("Dita M."));
+        // Signing out forgets them.
+        d.shell->sign_out();
+        QVERIFY(d.s->picked_players.empty());
+    }
+
     // ---- the friends strip
 
     void the_strip_shows_the_closest_or_the_matches_data() {
