@@ -63,6 +63,10 @@ struct Player;
 struct ReportedInGame;
 struct Release;
 struct Replay;
+struct Settings;
+struct GameEmails;
+struct PaymentLink;
+struct YearlySwitch;
 struct SignedIn;
 }  // namespace morvane_api::types
 
@@ -199,6 +203,25 @@ public:
     Call<Result<types::OwnPlayer>> me() const;
     Call<Result<void>> subscribe_push(json::Json subscription) const;
     Call<Result<void>> unsubscribe_push(std::string_view endpoint) const;
+
+    // ---- the settings document, the account's choices and payments (settings_calls.cpp)
+
+    // GET "/settings"; no data is an empty document at revision 0.
+    Call<Result<types::Settings>> settings() const;
+    // PATCH "/settings" with the pending changes; the whole document comes back.
+    Call<Result<types::Settings>> send_settings(const json::Json& changes) const;
+    // PUT "/players/me/game-emails"; no record is the error Empty.
+    Call<Result<types::GameEmails>> set_game_emails(bool on) const;
+    // GET "/app/changes": the app's own release notes; none when no list came.
+    Call<Result<std::optional<std::vector<types::Release>>>> app_changes() const;
+    // POST "/payments/checkout" and "/payments/portal": the payment page to open.
+    Call<Result<types::PaymentLink>> checkout(std::string_view plan) const;
+    Call<Result<types::PaymentLink>> billing_portal() const;
+    // GET and POST "/payments/yearly": the offer to switch to yearly, and the switch.
+    Call<Result<types::YearlySwitch>> yearly_offer() const;
+    Call<Result<void>> switch_to_yearly() const;
+    // POST "/players/delete": the account and its data go.
+    Call<Result<void>> delete_account() const;
 
     // ---- answers outside the envelope
 

@@ -35,12 +35,15 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         Layout.minimumWidth: 0
+        // A lone name would cap the column at its width and move it off the left.
+        Layout.maximumWidth: Number.POSITIVE_INFINITY
         Layout.minimumHeight: 42
         Layout.alignment: Qt.AlignVCenter
         spacing: 0
         Item { Layout.fillHeight: true }
         Reach {
             id: nameReach
+            Layout.alignment: Qt.AlignLeft
             objectName: named.link ? "friend-name-" + named.friendId : ""
             key: named.link ? "reach-friend-name-" + named.friendId : ""
             label: named.name
@@ -50,7 +53,7 @@ RowLayout {
             // As wide as the name, so that a click beside it is the card's.
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.maximumWidth: nameText.implicitWidth
+            Layout.maximumWidth: Math.ceil(nameText.implicitWidth)
             implicitHeight: nameText.implicitHeight
             onActivated: named.nameClicked()
             Text {

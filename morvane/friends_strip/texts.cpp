@@ -9,7 +9,6 @@ namespace {
 // key, en, sv, fr, pt, it; sorted by key in byte order.
 constexpr texts::Row rows[] = {
     {"beta_invites.invite", "Invite", "Bjud in", "Inviter", "Convidar", "Invita"},
-    {"friends.none", "No Friends yet", "Inga vänner än", "Pas encore d'amis", "Ainda sem amigos", "Ancora nessun amico"},
     {"friends.see_all", "See all", "Visa alla", "Tout voir", "Ver todos", "Vedi tutti"},
     {"home.friends.search", "Find a Friend", "Hitta en vän", "Trouver un ami", "Encontrar um amigo", "Trova un amico"},
 };

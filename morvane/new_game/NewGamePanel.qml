@@ -65,6 +65,17 @@ ColumnLayout {
         }
     }
 
+    // The search for another player to seat, under the seats; the shell hands it in
+    // (none: no search).
+    property FindPlayer finder: null
+    Loader {
+        objectName: "findPlayerSlot"
+        Layout.fillWidth: true
+        active: panel.finder !== null && panel.setup.seats.count > 0
+        visible: active
+        sourceComponent: FindPlayerPanel { finder: panel.finder }
+    }
+
     Muted { objectName: "keptOut"; text: panel.setup.keptOut }
     Muted { objectName: "anyoneExplained"; text: panel.setup.anyoneExplained }
 

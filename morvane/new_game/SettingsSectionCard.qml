@@ -8,6 +8,8 @@ import Morvane
 Card {
     id: card
     required property SettingsSection section
+    // Rows of the page's own below the section's, inside the same card.
+    property alias extra: more.data
     label: section.title
     implicitHeight: column.implicitHeight + Theme.rem * 2
 
@@ -60,6 +62,12 @@ Card {
                     }
                 }
             }
+        }
+        ColumnLayout {
+            id: more
+            visible: children.length > 0
+            Layout.fillWidth: true
+            spacing: Theme.rem * 0.75
         }
     }
 }

@@ -9,7 +9,10 @@ import "../daily"
 import "../catalogue"
 import "../open_seats"
 import "../sign_in"
+import "../friends"
 import "../admin"
+import "../game_type"
+import "../settings_page"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
@@ -49,6 +52,7 @@ Rectangle {
             sourceComponent: view.kind === "signing-in" ? signingIn
                            : view.kind === "sign-in" ? signIn
                            : view.kind === "game" ? gameScreen
+                           : view.kind === "rules" ? rulesPage
                            : view.kind !== "named" ? empty
                            : view.page === "players" ? players
                            : view.page === "whats-new" ? whatsNew
@@ -59,6 +63,11 @@ Rectangle {
                            : view.page === "all-games" ? allGames
                            : view.page === "open-seats" ? seatsPage
                            : view.page === "admin" || view.page.startsWith("admin-") ? adminPage
+                           : view.page === "friends" ? friendsPage
+                           : view.page === "info" ? infoPage
+                           : view.page === "house-rules" ? houseRulesPage
+                           : view.page.startsWith("game-") ? gameTypePage
+                           : view.page === "settings" ? settingsPage
                            : empty
         }
     }
@@ -94,10 +103,31 @@ Rectangle {
         }
     }
     Component {
+        id: friendsPage
+        Loader {
+            active: view.shell.friendsPage !== null
+            sourceComponent: FriendsPage { page: view.shell.friendsPage }
+        }
+    }
+    Component {
         id: adminPage
         Loader {
             active: view.shell.adminView !== null
             sourceComponent: AdminPage { admin: view.shell.adminView; onBack: view.shell.close_admin() }
         }
     }
+    // The pages of one game type.
+    Component { id: rulesPage; RulesView { rules: view.shell.typePages.rules; shell: view.shell } }
+    Component { id: infoPage; InfoView { info: view.shell.typePages.info; shell: view.shell } }
+    Component { id: gameTypePage; GameTypeView { game: view.shell.typePages.game } }
+    Component { id: houseRulesPage; HouseRulesView { rules: view.shell.typePages.houseRules } }
+    Component {
+        id: settingsPage
+        SettingsPage {
+            view: body.parent.shell.settingsPage
+            // The shell's sign-in methods view, while it has one.
+            signInCard: body.parent.shell.signInMethods ? signInMethodsCard : null
+        }
+    }
+    Component { id: signInMethodsCard; SignInMethodsCard { model: view.shell.signInMethods } }
 }

@@ -33,9 +33,10 @@ morvane_kit::Subscription on(Sender* sender, Signal signal, QObject* context, Ha
 }  // namespace
 
 void Shell::sync_views() {
-    // The table's order: the friends search, the admin view, the sign-in window, then
-    // the sign-in methods of the settings page.
+    // The table's order: the friends search, the friends page, the admin view, the
+    // sign-in window, then the sign-in methods of the settings page.
     sync_friend_search();
+    sync_friends();
     sync_admin();
     sync_sign_in_window();
     sync_sign_in_methods();

@@ -8,6 +8,7 @@
 
 #include "morvane-api/log/logging.h"
 #include "morvane/admin/admin.h"
+#include "morvane/friends/page_slot.h"
 #include "morvane/dashboard/computers.h"
 #include "morvane/dashboard/house_rules.h"
 #include "morvane/dashboard/own_names.h"
@@ -152,8 +153,8 @@ void Shell::show_game_page(std::optional<std::string> game_type, bool focus_name
 
 void Shell::open_friend_chat(std::string player_id) {
     auto& s = session_;
-    // The friends page's view opens the chat kept here when it is built.
-    s.friend_chat = std::move(player_id);
+    // An open page opens it at its next drawing; else the page made next takes it.
+    if (!friends_slot_ || !friends_slot_->open_friend_chat(player_id)) s.friend_chat = std::move(player_id);
     show_friends(true);
 }
 

@@ -16,10 +16,12 @@
 #include "morvane/daily/pages.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/friends/page_slot.h"
 #include "morvane/friends_strip/strip.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/sign_in/sign_in_methods.h"
 #include "morvane/sign_in/sign_in_window.h"
+#include "morvane/game_type/type_pages.h"
 #include "morvane/catalogue/catalogue.h"
 #include "morvane/header/header.h"
 #include "morvane/open_seats/page.h"
@@ -30,6 +32,9 @@
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 #include "morvane/update/whats_new.h"
+#include "morvane/settings_page/settings_page.h"
+#include "morvane/game_screen/game_screen.h"
+#include "morvane/update/screen.h"
 
 namespace morvane::shell {
 
@@ -97,7 +102,8 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     const std::string feed = setup.feed.empty() ? service::feed() : setup.feed;
     update_ = std::make_unique<update::Update>(context, update::Update::feed_of(client_, feed),
                                                setup.watches_releases, setup.update_timing);
-    update_->set_required([this] { return client_.app_outdated(); });
+    update_->set_required(
+        [this] { return client_.app_outdated() || !update::needing(game_types_, false).empty(); });
     update_screen_ = std::make_unique<update::UpdateScreenView>(*update_);
     update_header_ = std::make_unique<update::UpdateHeaderView>(*update_);
     whats_new_card_ = std::make_unique<update::WhatsNewCard>(context);
@@ -107,6 +113,9 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     make_catalogue();
     make_open_seats();
     make_friends_strip();
+    make_friends_page();
+    make_type_pages();
+    make_settings_page();
     connect(update_.get(), &ViewModel::changed, this, &ViewModel::notify);
 
     // Qt has no application-wide reduce-motion switch of its own: motion follows the
@@ -218,7 +227,10 @@ void Shell::show_settings(bool show) {
     session_.settings_shown = show;
     if (show) {
         session_.friends_shown = session_.admin_shown = false;
+        session_.profile_who.reset();
         load_stored();
+        check_push();
+        if (auto* screen = open_screen()) screen->table().leave();
     }
     notify();
 }
@@ -260,10 +272,8 @@ void Shell::close_whats_new() {
 // ---- operations filled in by later work
 
 
-void Shell::fetch_settings() {}
 void Shell::start_staged_group() {}
 void Shell::pay(int) {}
-void Shell::send_settings() {}
 void Shell::reread_plan() {}
 
 
@@ -651,6 +661,7 @@ void Shell::forget_me() {
     if (!smoke()) kept_.forget(client_.base());
     client_ = std::move(client_).without_sign_in();
     close_new_game();
+    drop_friends_page();
     session_ = Session{};
     publish_toasts();
     notify();
@@ -704,6 +715,7 @@ void Shell::window_activation() {
     if (!window_) return;
     window_active_ = window_->isActive();
     set_looking(window_active_);
+    friends_looking(window_active_);
     if (window_active_) {
         // The game screen marks its game read and the friends page its open chats
         // here once they exist.
@@ -765,6 +777,7 @@ void Shell::settle() {
         session_.load_failure.reset();
     }
     update_screen_->set_app_outdated(outdated);
+    settle_updates();
 
     if (window_ && scene() && !scene_ready_told_ && (!scene_test_ || scene_test_())) {
         scene_ready_told_ = true;
@@ -1015,6 +1028,7 @@ void register_qml_types() {
         friends_strip::register_qml_types();
         sign_in_window::register_qml_types();
         sign_in_methods::register_qml_types();
+        settings_page::register_qml_types();
         return true;
     }();
     (void)done;

@@ -65,6 +65,7 @@
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
 #include "morvane/shell/task_slot.h"
+#include "morvane/settings_page/push.h"
 #include "morvane/start/root_view.h"
 #include "morvane/start/scene.h"
 #include "morvane/update/update_state.h"
@@ -93,6 +94,15 @@ class SeatsStrip;
 }
 namespace morvane::friends_strip {
 class FriendsStrip;
+}
+namespace morvane::friends {
+class PageSlot;
+}
+namespace morvane::game_type {
+class Pages;
+}
+namespace morvane::settings_page {
+class SettingsPage;
 }
 
 namespace morvane::shell {
@@ -210,9 +220,16 @@ class Shell : public RootView {
     Q_PROPERTY(QObject* signInWindow READ sign_in_window_view NOTIFY changed)
     Q_PROPERTY(QObject* adminView READ admin_view NOTIFY changed)
     Q_PROPERTY(QObject* signInMethods READ sign_in_methods_view NOTIFY changed)
+    Q_PROPERTY(QObject* friendsPage READ friends_page NOTIFY changed)
     // The dashboard's friends strip (friends_strip/).
     Q_PROPERTY(morvane::friends_strip::FriendsStrip* friendsStrip READ friends_strip CONSTANT)
     Q_MOC_INCLUDE("morvane/friends_strip/strip.h")
+    // The pages of one game type: rules, info, its own page, house rules.
+    Q_PROPERTY(morvane::game_type::Pages* typePages READ type_pages CONSTANT)
+    Q_MOC_INCLUDE("morvane/game_type/type_pages.h")
+    // The settings page.
+    Q_PROPERTY(morvane::settings_page::SettingsPage* settingsPage READ settings_page_view CONSTANT)
+    Q_MOC_INCLUDE("morvane/settings_page/settings_page.h")
 public:
     // What the shell is given besides the client and the context. Tests put their own
     // kept sign-in store, waits and timers here.
@@ -389,6 +406,10 @@ public:
         bool invite_requested = false;
         // Counts show_profile's calls: the same profile shown again gets a fresh view.
         std::uint64_t profile_shown = 0;
+        // ---- web push on this device (settings_page.cpp): unknown until a check lands
+        std::optional<settings_page::PushState> push_state;
+        bool push_busy = false;
+        bool push_failed = false;
     };
 
     Shell(Client client, morvane_kit::Context& context, Setup setup, QObject* parent = nullptr);
@@ -790,6 +811,17 @@ public:
     // The admin page's Back.
     Q_INVOKABLE void close_admin() { show_admin(false); }
 
+    // ---- the friends page (friends_page.cpp)
+    void sync_friends();
+    QObject* friends_page() const;
+    // The live channel's events and the window's activity, after the shell's own steps.
+    void friends_heard(const morvane_api::live::LiveEvent& event);
+    void friends_looking(bool active);
+    // The page goes with the session, with every subscription.
+    void drop_friends_page();
+    // A group chat's start: the new-game flow with the group's members ticked.
+    void start_with_group(const types::Group& group);
+
     // ---- blocking, unfriending, the profile page (social.cpp)
     // Each sends its request detached and reloads the circle after it, whatever the answer.
     void block_player(const std::string& player_id);
@@ -812,9 +844,30 @@ public:
     void set_friends_search(QString text);
     // "Invite": the friends page opens on its invitation form.
     void invite_friends();
+    // ---- the pages of one game type, and the app's release notes (game_type_pages.cpp)
+    // The back buttons of the rules and house-rules pages.
+    void close_rules();
+    void close_house_rules();
+    // "Rename" asked the game page's name field for the focus; taken once.
+    bool own_name_focus() const { return session_.focus_own_name; }
+    void own_name_focused();
+    game_type::Pages* type_pages() const { return type_pages_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    // ---- the settings page, push, game e-mails, settings sync, updates (settings_page.cpp)
+    settings_page::SettingsPage* settings_page_view() const { return settings_page_.get(); }
+    // The device's web push state; on the desktop it is unsupported at once.
+    void check_push();
+    void set_push(bool on);
+    // Switched at once; the server's answer wins, a failure puts the old value back.
+    void set_game_emails(bool on);
+    // The app's release notes for the update page, unless a request runs.
+    void fetch_app_notes();
+    const std::optional<std::string>& push_key() const { return push_key_; }
+    const std::optional<std::vector<types::Release>>& app_notes() const { return app_notes_; }
 
 private:
     friend struct ShellProbe;
@@ -942,6 +995,22 @@ private:
     // The friends strip reads the shell too.
     void make_friends_strip();
     std::unique_ptr<friends_strip::FriendsStrip> friends_strip_;
+    // The friends page's slot; made with the shell.
+    void make_friends_page();
+    std::unique_ptr<friends::PageSlot> friends_slot_;
+    // The app's release notes as last received, and whether the update page showed at
+    // the last change (its opening asks for the notes). The type pages read the shell.
+    void make_type_pages();
+    std::optional<std::vector<types::Release>> app_notes_;
+    std::unique_ptr<game_type::Pages> type_pages_;
+    // The settings page and the update state's feed from the shell (settings_page.cpp).
+    void make_settings_page();
+    // The settle step's part for updates: the quiet switch, the outdated app's download,
+    // the update screen's games and notes.
+    void settle_updates();
+    std::optional<std::string> push_key_;  // kept across sign-outs
+    std::vector<QString> update_needing_;  // last handed to the update screen
+    std::unique_ptr<settings_page::SettingsPage> settings_page_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

@@ -10,6 +10,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane/admin/admin.h"
 #include "morvane/friends/friend_cards.h"
+#include "morvane/friends/friends_page.h"
 #include "morvane/friends_strip/strip.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/sign_in/sign_in_methods.h"
@@ -273,6 +274,84 @@ private slots:
         d.draw();
         QVERIFY(d.strip().search_shown());
         QCOMPARE(d.strip().search_text(), QString());
+    }
+
+    // ---- the friends page
+
+    void the_friends_page_takes_its_one_shot_inputs() {
+        Desk d;
+        d.f.server.answer("GET", "/beta-invites", data("[]"));
+        d.f.server.answer("GET", "/invite-links", data("[]"));
+        d.s->circle.friends = friends_named({"Bob", "Cleo"});
+        d.shell->invite_friends();
+        d.s->friend_chat = "f1";
+        d.shell->settle();
+        auto* page = qobject_cast<morvane::friends::Friends*>(d.shell->friends_page());
+        QVERIFY(page);
+        QCOMPARE(d.shell->page(), QString("friends"));
+        QVERIFY(page->focus_email_input());
+        QVERIFY(!d.s->invite_requested && !d.s->friend_chat);  // taken by this page only
+        // Fed at each drawing with the circle's friends; the same page stays.
+        QCOMPARE(page->friends().size(), 2u);
+        d.s->circle.friends.pop_back();
+        d.shell->settle();
+        QCOMPARE(d.shell->friends_page(), page);
+        QCOMPARE(page->friends().size(), 1u);
+        // A chat asked for while the page stands goes to it.
+        d.shell->open_friend_chat("f0");
+        QVERIFY(!d.s->friend_chat);
+        QCOMPARE(page->pending_open(), std::optional<std::string>("f0"));
+        // The page's Back closes it; a later visit gets a fresh page.
+        QPointer<morvane::friends::Friends> watched(page);
+        page->backClicked();
+        d.shell->settle();
+        QVERIFY(!d.shell->friends_page());
+        QTRY_VERIFY(watched.isNull());
+        d.shell->show_friends(true);
+        d.shell->settle();
+        QVERIFY(d.shell->friends_page());
+        QVERIFY(!qobject_cast<morvane::friends::Friends*>(d.shell->friends_page())->focus_email_input());
+        d.shell->sign_out();
+        QVERIFY(!d.shell->friends_page());
+    }
+
+    void the_friends_pages_events_reach_the_shell() {
+        Desk d;
+        d.f.server.answer("POST", "/friends/remove", morvane_testing::no_data());
+        d.f.server.answer("POST", "/blocks/remove", morvane_testing::no_data());
+        d.s->circle.friends = friends_named({"Bob"});
+        d.shell->show_friends(true);
+        d.shell->settle();
+        auto* page = qobject_cast<morvane::friends::Friends*>(d.shell->friends_page());
+        QVERIFY(page);
+        emit page->openProfile("p9");
+        QTRY_COMPARE(d.s->profile_who, std::optional<Who>(Who{Who::Kind::Player, "p9"}));
+        emit page->removeFriend("f0");
+        emit page->unblockPlayer("p5");
+        QTRY_COMPARE(d.posts().size(), 2);
+        QCOMPARE(d.posts()[0].path, QString("/friends/remove"));
+        QCOMPARE(d.posts()[1].path, QString("/blocks/remove"));
+        // A lost session signs out without a notice; any other failure is a toast.
+        emit page->failed({Error::Server{"broken", "Broken."}});
+        QTRY_COMPARE(d.errors(), QStringList{"Broken."});
+        const int circles = d.count("GET", "/friends");
+        emit page->answered();
+        QTRY_COMPARE(d.count("GET", "/friends"), circles + 1);
+        emit page->failed({Error::SignedOut{"over"}});
+        QTRY_VERIFY(!d.s->own_player);
+        QCOMPARE(d.errors(), QStringList{"Broken."});
+    }
+
+    void a_friends_hint_reaches_the_page() {
+        Desk d;
+        d.shell->show_friends(true);
+        d.shell->settle();
+        QVERIFY(d.shell->friends_page());
+        QTRY_COMPARE(d.count("GET", "/invite-links"), 1);
+        using E = morvane_api::live::LiveEvent;
+        d.shell->hear(E{E::Hint{morvane_api::live::Hint{morvane_api::live::Hint::Kind{morvane_api::live::Hint::Friends{}}}}});
+        // The shell reloads the circle; the page reloads its own lists.
+        QTRY_COMPARE(d.count("GET", "/invite-links"), 2);
     }
 
     // ---- the social actions

@@ -208,8 +208,6 @@ private slots:
         QTest::newRow("same") << true << FEED_39 << 200 << 7 << 0 << false;
         QTest::newRow("no version") << true << QByteArray("<rss/>") << 200 << 4 << 0 << false;
         QTest::newRow("failed") << true << QByteArray("oops") << 500 << 4 << 0 << false;
-        QTest::newRow("not watching: download at once") << false << FEED_40 << 200 << 1 << 2 << true;
-        QTest::newRow("not watching, same") << false << FEED_39 << 200 << 7 << 1 << false;
     }
     void the_manual_check_follows_the_feed() {
         QFETCH(bool, watches);
@@ -229,6 +227,40 @@ private slots:
         QCOMPARE(rig.update->offer().has_value(), offered);
         if (offered) QCOMPARE(*rig.update->offer(), (Offer{Offer::Available, "0.40.0"}));
         QCOMPARE(rig.server.last_request().path, QString("/appcast.xml"));
+    }
+
+    void a_copy_that_does_not_watch_goes_straight_to_its_updater() {
+        Rig rig(false);
+        rig.feed(FEED_40);
+        rig.update->check_now();
+        QVERIFY(rig.update->shown());
+        QCOMPARE(rig.fake->downloads, 1);
+        QCOMPARE(rig.update->step(), Download(Download::Progress{0}));
+        QTest::qWait(50);
+        QCOMPARE(rig.server.requests().size(), 0);
+        QCOMPARE(rig.fake->downloads, 1);
+        QVERIFY(!rig.update->offer());
+    }
+
+    void a_manual_check_waits_idle_and_only_the_newest_answer_counts() {
+        Rig rig(true);
+        rig.update->retry_update();
+        rig.fake->report(Download::Failed{});
+        morvane_testing::Reply slow{200, {}, FEED_40, 200};
+        rig.server.answer_once("GET", "/appcast.xml", slow);
+        rig.feed(FEED_39);
+        QSignalSpy opened(rig.update.get(), &Update::opened);
+        rig.update->check_now();
+        QVERIFY(rig.update->step().is<Download::Idle>());
+        rig.update->check_now();
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(rig.server.wait_for_requests(2));
+        QTRY_VERIFY(rig.update->step().is<Download::Current>());
+        // The first check's newer version comes last and is dropped.
+        QTest::qWait(300);
+        QVERIFY(rig.update->step().is<Download::Current>());
+        QVERIFY(!rig.update->offer());
+        QCOMPARE(rig.fake->downloads, 1);
     }
 
     void again_checks_after_a_manual_check_and_retries_otherwise() {
@@ -261,7 +293,24 @@ private slots:
         QVERIFY(rig.server.wait_for_requests(2));
         QTRY_VERIFY(rig.update->offer().has_value());
         QCOMPARE(*rig.update->offer(), (Offer{Offer::Available, "0.40.0"}));
-        QCOMPARE(rig.fake->background_checks, 1);
+        QVERIFY(std::find(messages.begin(), messages.end(), "release found") != messages.end());
+        // The watch offers; it is not news heard from the server.
+        QVERIFY(std::find(messages.begin(), messages.end(), "release heard") == messages.end());
+        QCOMPARE(rig.fake->background_checks, 0);
+        mlog::set_sink({});
+    }
+
+    void the_watch_offers_only_while_nothing_is_offered() {
+        Rig rig(true, {60ms, 1h});
+        std::vector<std::string> messages;
+        mlog::set_sink([&](const mlog::Record& r) { messages.emplace_back(r.message); });
+        rig.fake->offer(Offer{Offer::Available, "0.41.0"});
+        rig.feed(FEED_40);
+        rig.update->watch_releases();
+        QVERIFY(rig.server.wait_for_requests(2));
+        QTest::qWait(30);
+        QCOMPARE(*rig.update->offer(), (Offer{Offer::Available, "0.41.0"}));
+        QVERIFY(std::find(messages.begin(), messages.end(), "release found") == messages.end());
         mlog::set_sink({});
     }
 };

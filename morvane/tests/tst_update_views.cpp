@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(coming.size(), 1);
         const auto row = coming[0].toMap();
         QCOMPARE(row["version"].toString(), QString("0.40.0"));
-        QCOMPARE(row["changes"].toList()[0].toMap()["kind"].toString(), QString("Fix"));
+        QCOMPARE(row["changes"].toList()[0].toMap()["marker"].toString(), QString("Fix"));
     }
 
     void the_whats_new_card_shows_until_read() {

@@ -24,6 +24,9 @@ std::span<const texts::Table> seat_text_tables();
 namespace morvane::friends {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::friends {
+std::span<const texts::Table> page_text_tables();
+}
 namespace morvane::sign_in_window {
 std::span<const texts::Table> text_tables();
 }
@@ -61,6 +64,16 @@ namespace morvane::daily {
 std::span<const texts::Table> text_tables();
 }
 namespace morvane::friends_strip {
+std::span<const texts::Table> text_tables();
+}
+namespace morvane::game_type {
+std::span<const texts::Table> text_tables();
+}
+namespace morvane::settings_page {
+std::span<const texts::Table> text_tables();
+}
+
+namespace morvane::add_friend {
 std::span<const texts::Table> text_tables();
 }
 
@@ -160,10 +173,14 @@ std::span<const Feature> features() {
         {"chat_panes", chat_panes::text_tables()},
         {"header", header::text_tables()},
         {"new_game", new_game::text_tables()},
+        {"add_friend", add_friend::text_tables()},
         {"daily", daily::text_tables()},
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
         {"friends_strip", friends_strip::text_tables()},
+        {"game_type", game_type::text_tables()},
+        {"settings_page", settings_page::text_tables()},
+        {"friends_page", friends::page_text_tables()},
     };
     return all;
 }

@@ -85,6 +85,7 @@ void Update::reported(const Download& step) {
 void Update::open_update() {
     shown_ = true;
     if (step_.is<Download::Idle>()) start_download();
+    emit opened();
     notify();
 }
 
@@ -110,8 +111,14 @@ void Update::retry_update() {
 void Update::check_now() {
     shown_ = true;
     manual_ = true;
-    if (!watches_) start_download();
-    read_feed(true);
+    emit opened();
+    // A copy that a package manager updates has no feed of its own to read.
+    if (!watches_) {
+        start_download();
+    } else {
+        step_ = Download::Idle{};
+        read_feed(true);
+    }
     notify();
 }
 
@@ -137,7 +144,8 @@ void Update::watch_releases() {
 
 void Update::read_feed(bool manual) {
     if (!feed_) return;
-    feed_().then(this, [this, manual](Result<std::string> document) {
+    const std::uint64_t number = manual ? ++check_number_ : 0;
+    feed_().then(this, [this, manual, number](Result<std::string> document) {
         const auto version = document ? appcast_version(*document) : std::nullopt;
         if (!manual) {
             if (!document) {
@@ -145,9 +153,14 @@ void Update::read_feed(bool manual) {
                             {{"error", document.error().text()}}, __FILE__});
                 return;
             }
-            if (version && newer(*version, service::app_version)) heard_release(*version);
+            if (!version || !newer(*version, service::app_version) || offer_) return;
+            log::write({log::Level::info, "morvane::shell", "release found", {{"version", *version}}, __FILE__});
+            offer_ = Offer{Offer::Available, *version};
+            notify();
             return;
         }
+        // A newer check drops the answer of this one.
+        if (number != check_number_) return;
         if (!version) {
             step_ = Download::Failed{};
         } else if (newer(*version, service::app_version)) {

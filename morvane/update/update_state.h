@@ -8,6 +8,7 @@
 // when update::watches_releases() says so, calls watch_releases().
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,8 +81,13 @@ public:
     void back();
     void act();
     void again();
-    // Reads the feed now and then every poll interval; a newer version is heard.
+    // Reads the feed now and then every poll interval; a newer version found there is
+    // offered while nothing is offered yet.
     void watch_releases();
+
+signals:
+    // The update screen was put in front by open_update, take_offer or check_now.
+    void opened();
 
 private:
     void start_download();
@@ -100,6 +106,8 @@ private:
     bool manual_ = false;
     std::optional<bool> quiet_passed_;
     std::optional<std::string> last_heard_;
+    // Counts manual checks: only the newest one's feed answer is taken.
+    std::uint64_t check_number_ = 0;
     QTimer poll_;
     QTimer recheck_;
 };

@@ -1,5 +1,7 @@
 #include "morvane/update/update_views.h"
 
+#include "morvane/game_type/info.h"
+
 #include <QVariantMap>
 #include <QtQml/qqml.h>
 
@@ -12,17 +14,7 @@
 namespace morvane::update {
 
 QVariantList release_rows(const std::vector<morvane_api::types::Release>& releases) {
-    QVariantList rows;
-    for (const auto& release : releases) {
-        QVariantList changes;
-        for (const auto& change : release.changes)
-            changes.append(QVariantMap{{"kind", texts::qtranslate("info.kind." + change.kind)},
-                                       {"text", QString::fromStdString(change.text)}});
-        rows.append(QVariantMap{{"version", QString::fromStdString(release.version)},
-                                {"date", QString::fromStdString(release.date)},
-                                {"changes", changes}});
-    }
-    return rows;
+    return game_type_info::releases(releases);
 }
 
 // ---- update screen

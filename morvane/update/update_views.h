@@ -23,7 +23,7 @@ class Context;
 
 namespace morvane::update {
 
-// Releases as QML rows: version, date and changes (kind label and text).
+// Releases as QML rows, as every release list draws them (game_type_info::releases).
 QVariantList release_rows(const std::vector<morvane_api::types::Release>& releases);
 
 class UpdateScreenView : public morvane_kit::ViewModel {

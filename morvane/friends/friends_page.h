@@ -1,0 +1,261 @@
+#pragma once
+
+// The friends page: one long-lived view model the shell makes when the page is shown
+// and drops when it is left. It keeps copies of the shell's lists (refreshed by every
+// drawing, so that clicks see what the screen shows), the one friend chat and the one
+// group chat it may have open, and what its detail pane shows. It never changes the
+// shell's data: everything that concerns the shell leaves as a signal.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "morvane-api/client/client.h"
+#include "morvane-api/client/live/hint.h"
+#include "morvane-api/client/live/live.h"
+#include "morvane-api/types/beta_invite_records.h"
+#include "morvane-api/types/invite_links.h"
+#include "morvane-kit/base/view_model.h"
+#include "morvane-kit/motion/clock.h"
+#include "morvane-kit/motion/timers.h"
+#include "morvane-kit/ui/keyed_list_model.h"
+#include "morvane/chat_panes/friend_chat.h"
+#include "morvane/chat_panes/group_chat.h"
+#include "morvane/friends/beta_invites.h"
+#include "morvane/friends/blocking.h"
+#include "morvane/friends/circle.h"
+#include "morvane/friends/entries.h"
+#include "morvane/friends/friend_cards.h"
+#include "morvane/start/scene.h"
+
+namespace morvane_kit {
+class Context;
+}
+
+namespace morvane::friends {
+
+// The row a former friend is drawn and matched by: a deleted account's row is named
+// "deleted:" and its chat id, and "Deleted Player".
+Friend former_row(const types::FormerFriend& former);
+
+// The circle without the friends of that id; everything else as it was.
+Circle removed(Circle circle, std::string_view friend_id);
+
+// What the detail pane shows: the first that holds of these, in this order.
+enum class Detail : std::uint8_t { NewGroup, GroupChat, Link, FriendChat, Invite, Empty };
+
+struct DetailFacts {
+    bool new_group = false;
+    bool group_chat = false;
+    bool picked_waiting_link = false;    // the picked link is among the waiting ones
+    bool friend_chat = false;
+    bool picked_waiting_invite = false;  // the picked invitation still waits
+};
+Detail detail_of(const DetailFacts& facts);
+const char* detail_name(Detail detail);
+
+class Friends : public morvane_kit::ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes the friends page")
+    Q_PROPERTY(morvane::friends::FriendCards* cards READ cards CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* formerRows READ former_rows CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* blockedRows READ blocked_rows CONSTANT)
+    Q_PROPERTY(morvane::blocking::Layer* questions READ questions CONSTANT)
+    // "new_group", "group_chat", "link", "friend_chat", "invite" or "empty".
+    Q_PROPERTY(QString detail READ detail_text NOTIFY changed)
+    Q_PROPERTY(morvane::chat_panes::FriendChat* friendChat READ friend_chat NOTIFY changed)
+    Q_PROPERTY(morvane::chat_panes::GroupChat* groupChat READ group_chat NOTIFY changed)
+    Q_PROPERTY(bool showFormer READ show_former NOTIFY changed)
+    Q_PROPERTY(bool showBlocked READ show_blocked NOTIFY changed)
+    Q_PROPERTY(bool hasFormer READ has_former NOTIFY changed)
+    Q_PROPERTY(bool hasBlocked READ has_blocked NOTIFY changed)
+    Q_PROPERTY(bool noFriends READ no_friends NOTIFY changed)
+    Q_PROPERTY(QString titleText READ title_text NOTIFY changed)
+    Q_PROPERTY(QString backText READ back_text NOTIFY changed)
+    Q_PROPERTY(QString friendsHeading READ friends_heading NOTIFY changed)
+    Q_PROPERTY(QString noneText READ none_text NOTIFY changed)
+    Q_PROPERTY(QString formerHeading READ former_heading NOTIFY changed)
+    Q_PROPERTY(QString blockedHeading READ blocked_heading NOTIFY changed)
+    Q_PROPERTY(QString unblockText READ unblock_text NOTIFY changed)
+    Q_PROPERTY(QString pickText READ pick_text NOTIFY changed)
+    // Counts the drawings; bindings that call functions pass it to be asked again.
+    Q_PROPERTY(int drawn READ drawn NOTIFY changed)
+public:
+    using Client = morvane_api::client::Client;
+    using Hint = morvane_api::live::Hint;
+    using Group = types::Group;
+
+    // `pending_open`: a friend, former friend or group whose chat the first drawing
+    // that knows them opens. The invitations and links start loading at once.
+    Friends(Client client, std::string me, std::optional<morvane_api::live::Typist> typist, bool focus_email_input,
+            std::optional<std::string> pending_open, morvane_kit::Context* context = nullptr,
+            const morvane_kit::Clock& clock = morvane_kit::steady_clock(),
+            morvane_kit::Timers& timers = morvane_kit::qt_timers(), QObject* parent = nullptr);
+    ~Friends() override;
+
+    // ---- what the shell calls
+
+    // Each drawing: the friends as entries, the circle, and the back button's action.
+    // Copies the lists, keeps the open chats in step, opens a pending chat and
+    // applies a staged target. Redraws only when something changed.
+    void page(std::vector<Friend> friends, const Circle& circle, std::function<void()> back = {});
+    // Reloads the invitations and links.
+    void load();
+    // Nothing staged nor pending to open.
+    bool settled() const;
+    void heard_typing(const Hint::Typing& hint);
+    void chat_hint(const Hint::Chat& hint);
+    void reaction_hint(const Hint::Reaction& hint);
+    void read_open_chats();
+    void refetch_open_chats();
+    // Whether the main window is active; the open chats mark read only while it is.
+    void set_looking(bool looking);
+    void set_pending_open(std::optional<std::string> id);
+    void set_staged(std::optional<scene::FriendsAt> staged);
+    void set_referral(bool referral) { referral_ = referral; }
+
+    // ---- the chats
+
+    // Opens the chat with a friend or former friend; nothing for anyone else, for a
+    // row without a chat, or for the chat already open.
+    void chat_with(const std::string& player_id);
+    std::optional<std::string> chatting_with() const;
+    // Opens a group's chat; nothing for a group the page does not know or already open.
+    void open_group(const std::string& group_id);
+    std::optional<std::string> group_open() const;
+
+    // ---- what the page holds
+
+    const std::string& me() const { return me_; }
+    const std::vector<Friend>& friends() const { return friends_; }
+    const std::vector<types::FormerFriend>& former() const { return former_; }
+    const std::vector<types::BlockedPlayer>& blocked() const { return blocked_; }
+    const std::vector<Group>& groups() const { return groups_; }
+    const std::optional<std::string>& pending_open() const { return pending_open_; }
+    const std::optional<scene::FriendsAt>& staged() const { return staged_; }
+    const std::optional<NewGroup>& new_group() const { return new_group_; }
+    bool referral() const { return referral_; }
+    bool focus_email_input() const { return focus_email_input_; }
+    bool invites_loaded() const { return invites_loaded_; }
+    Detail shown_detail() const;
+
+    // ---- for QML
+
+    FriendCards* cards() { return &cards_; }
+    morvane_kit::ui::KeyedListModel* former_rows() { return &former_model_; }
+    morvane_kit::ui::KeyedListModel* blocked_rows() { return &blocked_model_; }
+    blocking::Layer* questions() { return &layer_; }
+    chat_panes::FriendChat* friend_chat() const;
+    chat_panes::GroupChat* group_chat() const;
+    QString detail_text() const { return detail_name(shown_detail()); }
+    bool show_former() const { return show_former_; }
+    bool show_blocked() const { return show_blocked_; }
+    bool has_former() const { return !former_.empty(); }
+    bool has_blocked() const { return !blocked_.empty(); }
+    bool no_friends() const { return friends_.empty(); }
+    QString title_text() const;
+    QString back_text() const;
+    QString friends_heading() const;
+    QString none_text() const;
+    QString former_heading() const;
+    QString blocked_heading() const;
+    QString unblock_text() const;
+    QString pick_text() const;
+    int drawn() const { return drawn_; }
+
+    Q_INVOKABLE void backClicked();
+    Q_INVOKABLE void toggleFormer();
+    Q_INVOKABLE void toggleBlocked();
+    Q_INVOKABLE void formerClicked(const QString& id);
+    // Asks first; the answer's OK emits unblockPlayer.
+    Q_INVOKABLE void unblockClicked(const QString& id);
+    // A friend's picture for the former rows; `drawn` makes QML ask again.
+    Q_INVOKABLE QVariant pictureOf(const QString& id, int drawn) const;
+
+signals:
+    void failed(const morvane::beta_invites::Failed& failure);
+    void openProfile(const QString& player_id);
+    void removeFriend(const QString& player_id);
+    // The circle wants reloading: a request was answered, a group started or changed.
+    void answered();
+    void takeSeat(const QString& game_id);
+    void startGame(const morvane_api::types::Group& group);
+    void readUp();
+    void startWith(const QString& player_id);
+    void blockPlayer(const QString& player_id);
+    void unblockPlayer(const QString& player_id);
+
+private:
+    struct OpenFriendChat {
+        std::unique_ptr<chat_panes::FriendChat, void (*)(QObject*)> chat;
+        std::array<morvane_kit::Subscription, 2> subscriptions;  // StartWith, ReadUp
+    };
+    struct OpenGroupChat {
+        std::unique_ptr<chat_panes::GroupChat, void (*)(QObject*)> chat;
+        std::array<morvane_kit::Subscription, 4> subscriptions;  // Left, Changed, StartGame, ReadUp
+    };
+
+    const Friend* friend_of(std::string_view id) const;
+    std::optional<Friend> former_of(std::string_view id) const;
+    // Steps of a drawing; each says whether it changed anything.
+    bool keep_group_chat();
+    bool keep_friend_chat();
+    bool open_pending();
+    bool apply_staged();
+    void close_group_chat();
+    void close_friend_chat();
+    void settle() override;
+
+    Client client_;
+    std::string me_;
+    std::optional<morvane_api::live::Typist> typist_;
+    morvane_kit::Context* context_;
+    const morvane_kit::Clock& clock_;
+    morvane_kit::Timers& timers_;
+
+    std::vector<types::BetaInvite> beta_invites_;
+    std::optional<std::string> picked_invite_;
+    std::set<std::string> sending_;
+    std::set<std::string> answering_;
+    // The friend rows; they hold the friend whose removal is being asked.
+    FriendCards cards_;
+    std::vector<Friend> friends_;
+    std::vector<types::FormerFriend> former_;
+    std::vector<types::BlockedPlayer> blocked_;
+    std::optional<std::string> pending_open_;
+    std::optional<scene::FriendsAt> staged_;
+    std::optional<OpenFriendChat> friend_chat_;
+    std::vector<Group> groups_;
+    std::optional<OpenGroupChat> group_chat_;
+    std::optional<NewGroup> new_group_;
+    std::vector<types::InviteLink> links_;
+    std::optional<std::string> picked_link_;
+    std::uint32_t link_uses_ = 1;
+    bool invites_loaded_ = false;
+    bool daily_limit_hit_ = false;
+    bool giving_ = false;
+    bool clear_email_input_ = false;
+    bool focus_email_input_ = false;
+    bool show_former_ = false;
+    bool show_blocked_ = false;
+    bool creating_link_ = false;
+    bool referral_ = false;
+
+    std::optional<bool> looking_;
+    std::vector<std::string> online_friends_;  // what the open group chat was told
+    std::function<void()> back_;
+    blocking::Layer layer_;
+    morvane_kit::ui::KeyedListModel former_model_;
+    morvane_kit::ui::KeyedListModel blocked_model_;
+    int drawn_ = 0;
+};
+
+}  // namespace morvane::friends

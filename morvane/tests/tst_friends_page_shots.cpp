@@ -1,0 +1,160 @@
+// The friends page drawn offscreen, light and dark: a friend chat open, a group chat
+// open, the former friends and blocked players unfolded, and the empty prompt; the
+// header, the folding headers and the unblock question checked on the scene.
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/text/text.h"
+#include "morvane-kit/ui/theme.h"
+#include "morvane/pictures/marks.h"
+#include "morvane/tests/friends_page_host.h"
+#include "quick_find.h"
+
+Q_IMPORT_QML_PLUGIN(MorvanePlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
+
+using namespace friends_host;
+using quick_find::find;
+
+namespace {
+
+const char* PAGE = R"(
+import QtQuick
+import Morvane.Kit
+import Morvane
+Window {
+    id: window
+    required property var page
+    width: 964; height: 680; visible: true; color: Theme.page
+    FriendsPage { x: 12; y: 0; width: 940; height: parent.height - 12; page: window.page }
+}
+)";
+
+bool shown(QObject* root, const QString& name) {
+    auto* item = find(root, name);
+    if (!item || item->width() <= 0 || item->height() <= 0) return false;
+    for (auto* at = item; at; at = at->parentItem())
+        if (!at->isVisible()) return false;
+    return true;
+}
+
+QByteArray talk() {
+    return R"({"messages":[)" + message_json(1, "ann", "Rematch tonight?") + "," +
+           message_json(2, "me", "Sure, after dinner") + "," + message_json(3, "bo", "Count me in") +
+           R"(],"lines":[],"read_position":0,"unread":0,"games":[]})";
+}
+
+void fill(Shell& shell) {
+    shell.circle.friends = {server_friend("ann", "Ann Lindqvist", "room ann", true),
+                            server_friend("bo", "Bo <b>Berg</b>", "room bo"),
+                            server_friend("cy", "Cy", "room cy", true)};
+    shell.circle.former = {former("dee", "Dee", "room dee", 2), former("", "", "room gone")};
+    shell.circle.groups = {group("Chess club", {{"me", "Me"}, {"ann", "Ann Lindqvist"}, {"bo", "Bo"}}, "g 1", "room g")};
+    shell.circle.blocked = {blocked("zed", "Zed"), blocked("yu", "Yu")};
+    for (const char* room : {"/chats/room ann", "/chats/room g", "/chats/room dee"})
+        shell.server.answer("GET", room, json_reply(talk()));
+}
+
+}  // namespace
+
+class FriendsPageShotsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        morvane::ui::register_qml_types();
+        engine_.addImportPath("qrc:/qt/qml");
+        morvane_kit::text::set_language("en");
+    }
+
+    void the_page_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("dark");
+        for (const char* scene : {"friend_chat", "group_chat", "sections", "empty"}) {
+            QTest::newRow(qPrintable(QString("%1 light").arg(scene))) << QString(scene) << false;
+            QTest::newRow(qPrintable(QString("%1 dark").arg(scene))) << QString(scene) << true;
+        }
+    }
+    void the_page() {
+        QFETCH(QString, scene);
+        QFETCH(bool, dark);
+        morvane_kit::ui::Theme::instance()->set_dark(dark);
+        Shell shell;
+        fill(shell);
+        shell.render();
+        auto* page = shell.page();
+        if (scene == "friend_chat") page->chat_with("ann");
+        if (scene == "group_chat") page->open_group("g 1");
+        if (scene == "sections") {
+            page->formerClicked("dee");  // opens the former section with it
+            page->toggleBlocked();
+        }
+        if (scene == "friend_chat" || scene == "group_chat" || scene == "sections")
+            QTRY_VERIFY(page->friend_chat() ? page->friend_chat()->chat_room().chat().messages.size() == 3
+                                            : page->group_chat()->chat_room().chat().messages.size() == 3);
+        shell.render();
+        auto view = scene_shot::open(engine_, PAGE, "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        QTest::qWait(100);
+        scene_shot::save(view.window->grabWindow(),
+                         QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
+
+        auto* root = view.root.get();
+        QVERIFY(shown(root, "friends-back"));
+        QCOMPARE(find(root, "friends-title")->property("text").toString(), QString("Friends"));
+        QVERIFY(shown(root, "friend-ann"));
+        QVERIFY(shown(root, "former-friends"));
+        QVERIFY(shown(root, "blocked-players"));
+        QCOMPARE(shown(root, "friends-detail-empty"), scene == "empty");
+        QCOMPARE(shown(root, "friend-chat-header"), scene == "friend_chat" || scene == "sections");
+        QCOMPARE(shown(root, "group-title"), scene == "group_chat");
+        QCOMPARE(shown(root, "former-dee"), scene == "sections");
+        QCOMPARE(shown(root, "former-deleted:room gone"), scene == "sections");
+        QCOMPARE(shown(root, "unblock-zed"), scene == "sections");
+        if (scene == "sections") {
+            QCOMPARE(find(root, "former-friends-chevron")->property("name").toString(), QString("chevron-down"));
+            // The open former friend's row stays marked.
+            QVERIFY(page->former_rows()->rowCount() == 2);
+        } else {
+            QCOMPARE(find(root, "former-friends-chevron")->property("name").toString(), QString("chevron-right"));
+        }
+    }
+
+    void the_back_button_and_the_unblock_question() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Shell shell;
+        fill(shell);
+        shell.render();
+        auto* page = shell.page();
+        page->toggleBlocked();
+        shell.render();
+        auto view = scene_shot::open(engine_, PAGE, "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        auto* root = view.root.get();
+        QTRY_VERIFY(shown(root, "unblock-zed"));
+        auto* unblock = find(root, "unblock-zed");
+        QTest::mouseClick(view.window, Qt::LeftButton, {},
+                          unblock->mapToScene(QPointF(unblock->width() / 2, unblock->height() / 2)).toPoint());
+        QTRY_VERIFY(page->questions()->current());
+        QTest::qWait(100);
+        scene_shot::save(view.window->grabWindow(), "friends_page_unblock_question_light.png");
+        page->questions()->current()->ok();
+        QTRY_COMPARE(shell.calls, QStringList{"unblock_player zed"});
+        auto* back = find(root, "friends-back");
+        QTest::mouseClick(view.window, Qt::LeftButton, {},
+                          back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+        QTRY_VERIFY(!shell.shown);
+        shell.render();
+        QVERIFY(!shell.page());
+    }
+
+private:
+    QQmlEngine engine_;
+};
+
+QTEST_MAIN(FriendsPageShotsTest)
+#include "tst_friends_page_shots.moc"
