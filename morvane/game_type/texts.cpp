@@ -83,7 +83,6 @@ constexpr texts::Row rows[] = {
      "Les règles n'ont pas pu être récupérées",
      "Não foi possível obter as regras",
      "Impossibile recuperare le regole"},
-    {"settings.title", "Settings", "Inställningar", "Paramètres", "Definições", "Impostazioni"},
 };
 
 }  // namespace

@@ -104,9 +104,16 @@ Rectangle {
     }
     Component {
         id: friendsPage
-        Loader {
-            active: view.shell.friendsPage !== null
-            sourceComponent: FriendsPage { page: view.shell.friendsPage }
+        // A centred column at most as wide as the page asks.
+        Item {
+            Loader {
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width - 3 * Theme.rem, 940)
+                active: view.shell.friendsPage !== null
+                sourceComponent: FriendsPage { page: view.shell.friendsPage }
+            }
         }
     }
     Component {

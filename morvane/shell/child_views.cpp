@@ -9,6 +9,7 @@
 #include "morvane-api/log/logging.h"
 #include "morvane/admin/admin.h"
 #include "morvane/admin/tables.h"
+#include "morvane/friends/find_player.h"
 #include "morvane/friends_strip/strip.h"
 #include "morvane/shell/shell.h"
 #include "morvane/sign_in/sign_in_methods.h"
@@ -40,6 +41,7 @@ void Shell::sync_views() {
     sync_admin();
     sync_sign_in_window();
     sync_sign_in_methods();
+    sync_finder();
 }
 
 // ---- the friends search of the dashboard's strip
@@ -138,6 +140,35 @@ void Shell::sync_sign_in_methods() {
     s.sign_in_methods.view = std::move(made);
     s.sign_in_methods.subscriptions.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
     raw->load();
+}
+
+// ---- the new-game form's find-player panel
+
+void Shell::sync_finder() {
+    auto& s = session_;
+    if (!s.own_player) {
+        s.find_player.reset();
+        return;
+    }
+    if (!s.find_player) {
+        auto made = std::make_unique<find_player::FindPlayer>(client_, context_, *timers_);
+        auto* raw = made.get();
+        s.find_player.view = std::move(made);
+        auto& subs = s.find_player.subscriptions;
+        subs.push_back(on(raw, &find_player::FindPlayer::seated, this, [this, raw](const find_player::Seated& e) {
+            if (session_.find_player.holds(raw)) seated_player(find_player::sought(e));
+        }));
+        subs.push_back(on(raw, &find_player::FindPlayer::failed, this, [this, raw](const beta_invites::Failed& e) {
+            if (session_.find_player.holds(raw)) view_failed(e.error);
+        }));
+        subs.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
+    }
+    // The panel names the game types a found player plays as the player does.
+    add_friend::Names names;
+    names.reserve(game_types_.size());
+    for (const auto& type : game_types_)
+        names.emplace_back(type.key, type_title(QString::fromStdString(type.key)).toStdString());
+    s.find_player.as<find_player::FindPlayer>()->set_known(std::move(names));
 }
 
 // ---- failures of the hosted views

@@ -221,6 +221,8 @@ class Shell : public RootView {
     Q_PROPERTY(QObject* adminView READ admin_view NOTIFY changed)
     Q_PROPERTY(QObject* signInMethods READ sign_in_methods_view NOTIFY changed)
     Q_PROPERTY(QObject* friendsPage READ friends_page NOTIFY changed)
+    // The new-game form's find-player panel, while a player is signed in.
+    Q_PROPERTY(QObject* findPlayer READ find_player_view NOTIFY changed)
     // The dashboard's friends strip (friends_strip/).
     Q_PROPERTY(morvane::friends_strip::FriendsStrip* friendsStrip READ friends_strip CONSTANT)
     Q_MOC_INCLUDE("morvane/friends_strip/strip.h")
@@ -400,6 +402,7 @@ public:
         // ---- the hosted pages (child_views.cpp) and the social actions (social.cpp)
         ChildView admin_view;
         ChildView sign_in_methods;
+        ChildView find_player;
         // The friends search of the dashboard's strip: present from 11 friends on.
         std::optional<QString> friends_search;
         // The friends page opens on its invitation form; taken by the page's view.
@@ -803,6 +806,8 @@ public:
     void sync_admin();
     void sync_sign_in_methods();
     void sync_friend_search();
+    void sync_finder();
+    QObject* find_player_view() const { return session_.find_player.view.get(); }
     // A view's failure: a lost session signs out without a notice, else an error toast.
     void view_failed(const Error& error);
     QObject* sign_in_window_view() const { return sign_in_window_.get(); }

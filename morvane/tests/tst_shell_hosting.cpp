@@ -10,6 +10,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane/admin/admin.h"
 #include "morvane/friends/friend_cards.h"
+#include "morvane/friends/find_player.h"
 #include "morvane/friends/friends_page.h"
 #include "morvane/friends_strip/strip.h"
 #include "morvane/game_screen/game_screen.h"
@@ -52,6 +53,9 @@ struct Desk {
         f.server.answer("GET", "/players", data("[]"));
         f.answer_empty_lists();
         answer_circle(f.server);
+        // The friends page's own lists.
+        f.server.answer("GET", "/beta-invites", data("[]"));
+        f.server.answer("GET", "/invite-links", data("[]"));
         shell = f.make("tok");
         QTRY_VERIFY(ShellProbe::settled(*shell));
         s = &ShellProbe::session(*shell);
@@ -280,8 +284,6 @@ private slots:
 
     void the_friends_page_takes_its_one_shot_inputs() {
         Desk d;
-        d.f.server.answer("GET", "/beta-invites", data("[]"));
-        d.f.server.answer("GET", "/invite-links", data("[]"));
         d.s->circle.friends = friends_named({"Bob", "Cleo"});
         d.shell->invite_friends();
         d.s->friend_chat = "f1";
@@ -490,6 +492,27 @@ private slots:
         // Signing out forgets them.
         d.shell->sign_out();
         QVERIFY(d.s->picked_players.empty());
+    }
+
+    void the_find_player_panel_lives_with_the_sign_in() {
+        Desk d;
+        d.shell->settle();
+        auto* finder = qobject_cast<morvane::find_player::FindPlayer*>(d.shell->find_player_view());
+        QVERIFY(finder);
+        types::PlayerToAdd found;
+        found.id = "p7";
+        found.name = "Dita";
+        emit finder->seated({found});
+        emit finder->seated({found});
+        QTRY_COMPARE(d.s->seated_name, std::optional<QString>("Dita"));
+        QTest::qWait(20);
+        QCOMPARE(d.s->picked_players.size(), 1u);
+        QCOMPARE(d.s->picked_players[0].id, std::string("p7"));
+        QPointer<QObject> watched(finder);
+        d.shell->sign_out();
+        d.shell->settle();
+        QVERIFY(watched.isNull());
+        QVERIFY(!d.shell->find_player_view());
     }
 
     // ---- the friends strip

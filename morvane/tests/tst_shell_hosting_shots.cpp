@@ -75,7 +75,7 @@ private slots:
     void draws_the_hosted_pages_data() {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("dark");
-        for (const QString scene : {"strip", "strip-menu", "sign-in", "admin"})
+        for (const QString scene : {"strip", "strip-menu", "friends", "sign-in", "admin"})
             for (const bool dark : {false, true})
                 QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
     }
@@ -110,6 +110,11 @@ private slots:
             f.server.answer("GET", "/admin/stats", data(R"({"period":"30d"})"));
             shell->show_admin(true);
         }
+        if (scene == "friends") {
+            f.server.answer("GET", "/beta-invites", data("[]"));
+            f.server.answer("GET", "/invite-links", data("[]"));
+            shell->show_friends(true);
+        }
         // Some friends are online: they come first.
         if (signed_in) shell->set_online({"f2", "f5", "f9"});
         shell->notify();
@@ -138,6 +143,11 @@ private slots:
                 QTest::mouseClick(window, Qt::RightButton, {}, card->mapToScene(QPointF(60, 12)).toPoint());
                 QTest::qWait(150);
             }
+        } else if (scene == "friends") {
+            QTRY_VERIFY(find(root, "page-friends"));
+            QTRY_VERIFY(shown(root, "friends-title"));
+            QVERIFY(shown(root, "friends-back"));
+            QTRY_VERIFY(find(root, "friend-f2"));
         } else if (scene == "sign-in") {
             QTRY_COMPARE(shell->page_kind(), QString("sign-in"));
             QTRY_VERIFY(shell->sign_in_window_view());
@@ -155,6 +165,11 @@ private slots:
             // "See all" opens the friends page.
             QTest::mouseClick(window, Qt::LeftButton, {}, centre(find(root, "friends-see-all")));
             QTRY_VERIFY(s.friends_shown);
+        }
+        if (scene == "friends" && !dark) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre(find(root, "friends-back")));
+            QTRY_VERIFY(!s.friends_shown);
+            QTRY_VERIFY(find(root, "page-dashboard"));
         }
         if (scene == "admin" && !dark) {
             QTest::mouseClick(window, Qt::LeftButton, {}, centre(find(root, "admin-back")));
