@@ -45,6 +45,8 @@ struct Made {
     Fixture f;
     std::unique_ptr<CountingShell> shell;
     Made() {
+        // A player on offer keeps the players page: no sign-in window opens here.
+        f.server.answer("GET", "/players", data(R"([{"id":"p9","name":"Zed"}])"));
         shell = std::make_unique<CountingShell>(f.client(), f.desk.context, f.setup());
         QTRY_VERIFY(ShellProbe::settled(*shell));
         f.server.clear();
