@@ -6,6 +6,7 @@ import "../update"
 import "../header"
 import "../open_seats"
 import "../prompt_cards"
+import "../friends_strip"
 
 // The home dashboard: the welcome header, then the main column of tiles and game
 // sections beside the 300 px column of the new-game panel and the friends strip.
@@ -230,7 +231,14 @@ FocusScope {
                             scroller: scroll
                         }
                     }
-                    Item { objectName: "friends-slot"; Layout.fillWidth: true }
+                    // Pages made without a shell (tests) leave the friends strip out.
+                    Loader {
+                        objectName: "friends-slot"
+                        Layout.fillWidth: true
+                        active: page.shell && page.shell.friendsStrip ? true : false
+                        visible: active
+                        sourceComponent: FriendsStrip { model: page.shell.friendsStrip }
+                    }
                 }
             }
         }

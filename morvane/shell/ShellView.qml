@@ -8,6 +8,9 @@ import "../header"
 import "../daily"
 import "../catalogue"
 import "../open_seats"
+import "../sign_in"
+import "../friends"
+import "../admin"
 import "../game_type"
 import "../settings_page"
 
@@ -47,6 +50,7 @@ Rectangle {
         Loader {
             anchors.fill: parent
             sourceComponent: view.kind === "signing-in" ? signingIn
+                           : view.kind === "sign-in" ? signIn
                            : view.kind === "game" ? gameScreen
                            : view.kind === "rules" ? rulesPage
                            : view.kind !== "named" ? empty
@@ -58,6 +62,8 @@ Rectangle {
                            : view.page === "scores" ? highScores
                            : view.page === "all-games" ? allGames
                            : view.page === "open-seats" ? seatsPage
+                           : view.page === "admin" || view.page.startsWith("admin-") ? adminPage
+                           : view.page === "friends" ? friendsPage
                            : view.page === "info" ? infoPage
                            : view.page === "house-rules" ? houseRulesPage
                            : view.page.startsWith("game-") ? gameTypePage
@@ -88,10 +94,47 @@ Rectangle {
     Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
     Component { id: allGames; AllGamesPage { catalogue: view.shell.catalogue } }
     Component { id: seatsPage; SeatsPage { seats: view.shell.seatsPage } }
+    // The hosted views may go a moment before the page does: each waits for its view.
+    Component {
+        id: signIn
+        Loader {
+            active: view.shell.signInWindow !== null
+            sourceComponent: SignInView { model: view.shell.signInWindow }
+        }
+    }
+    Component {
+        id: friendsPage
+        // A centred column at most as wide as the page asks.
+        Item {
+            Loader {
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width - 3 * Theme.rem, 940)
+                active: view.shell.friendsPage !== null
+                sourceComponent: FriendsPage { page: view.shell.friendsPage }
+            }
+        }
+    }
+    Component {
+        id: adminPage
+        Loader {
+            active: view.shell.adminView !== null
+            sourceComponent: AdminPage { admin: view.shell.adminView; onBack: view.shell.close_admin() }
+        }
+    }
     // The pages of one game type.
     Component { id: rulesPage; RulesView { rules: view.shell.typePages.rules; shell: view.shell } }
     Component { id: infoPage; InfoView { info: view.shell.typePages.info; shell: view.shell } }
     Component { id: gameTypePage; GameTypeView { game: view.shell.typePages.game } }
     Component { id: houseRulesPage; HouseRulesView { rules: view.shell.typePages.houseRules } }
-    Component { id: settingsPage; SettingsPage { view: body.parent.shell.settingsPage } }
+    Component {
+        id: settingsPage
+        SettingsPage {
+            view: body.parent.shell.settingsPage
+            // The shell's sign-in methods view, while it has one.
+            signInCard: body.parent.shell.signInMethods ? signInMethodsCard : null
+        }
+    }
+    Component { id: signInMethodsCard; SignInMethodsCard { model: view.shell.signInMethods } }
 }

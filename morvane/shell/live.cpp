@@ -45,6 +45,12 @@ void Shell::enter() {
 }
 
 void Shell::hear(const live::LiveEvent& event) {
+    // The friends page hears each event after the shell's own steps, whichever ends it.
+    struct Then {
+        Shell* shell;
+        const live::LiveEvent& event;
+        ~Then() { shell->friends_heard(event); }
+    } then{this, event};
     auto& s = session_;
     auto* screen = open_screen();
     using E = live::LiveEvent;

@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 
 #include "morvane-api/log/logging.h"
+#include "morvane/admin/admin.h"
+#include "morvane/friends/page_slot.h"
 #include "morvane/dashboard/computers.h"
 #include "morvane/dashboard/house_rules.h"
 #include "morvane/dashboard/own_names.h"
@@ -125,6 +127,12 @@ void Shell::subscribe(GameScreen& screen) {
         else
             open_scores(e.game_type, e.options);
     }));
+    // A player named on the screen: their profile, or a block once the screen asked.
+    subs.emplace_back(connect(&screen, &GameScreen::open_profile, this, [this](const game_screen::OpenProfile& e) {
+        show_profile(Who{Who::Kind::Player, e.player});
+    }));
+    subs.emplace_back(connect(&screen, &GameScreen::block_player, this,
+                              [this](const blocking::BlockPlayer& e) { block_player(e.player); }));
     // The screen draws itself; what the shell follows of it is the title and presence.
     subs.emplace_back(connect(&screen, &GameScreen::changed, this, [this] { sync_title(); }));
     watch_play_again(screen);
@@ -149,8 +157,8 @@ void Shell::show_game_page(std::optional<std::string> game_type, bool focus_name
 
 void Shell::open_friend_chat(std::string player_id) {
     auto& s = session_;
-    // The friends page's view opens the chat kept here when it is built.
-    s.friend_chat = std::move(player_id);
+    // An open page opens it at its next drawing; else the page made next takes it.
+    if (!friends_slot_ || !friends_slot_->open_friend_chat(player_id)) s.friend_chat = std::move(player_id);
     show_friends(true);
 }
 
@@ -234,7 +242,10 @@ void Shell::go_back() {
         s.whats_new_shown = false;
         notify();
     } else if (s.admin_shown) {
-        if (s.admin_section) {
+        // The admin page's own Back first: a game type shown alone returns to the report.
+        auto* admin_page = s.admin_view.as<admin::Admin>();
+        const bool left_game = admin_page && admin_page->back();
+        if (s.admin_section || left_game) {
             s.admin_section.reset();
             notify();
         } else {

@@ -16,6 +16,11 @@
 #include "morvane/daily/pages.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/friends/who_am_i.h"
+#include "morvane/friends/page_slot.h"
+#include "morvane/friends_strip/strip.h"
+#include "morvane/game_screen/game_screen.h"
+#include "morvane/sign_in/sign_in_methods.h"
+#include "morvane/sign_in/sign_in_window.h"
 #include "morvane/game_type/type_pages.h"
 #include "morvane/prompt_cards/prompt_cards.h"
 #include "morvane/catalogue/catalogue.h"
@@ -110,6 +115,8 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
     make_score_pages();
     make_catalogue();
     make_open_seats();
+    make_friends_strip();
+    make_friends_page();
     make_type_pages();
     make_prompt_cards();
     make_settings_page();
@@ -235,7 +242,11 @@ void Shell::show_settings(bool show) {
 void Shell::show_friends(bool show) {
     session_.whats_new_shown = false;
     session_.friends_shown = show;
-    if (show) session_.settings_shown = session_.admin_shown = false;
+    if (show) {
+        session_.settings_shown = session_.admin_shown = false;
+        session_.profile_who.reset();
+        if (auto* screen = open_screen()) screen->table().leave();
+    }
     notify();
 }
 
@@ -654,6 +665,7 @@ void Shell::forget_me() {
     if (!smoke()) kept_.forget(client_.base());
     client_ = std::move(client_).without_sign_in();
     close_new_game();
+    drop_friends_page();
     session_ = Session{};
     publish_toasts();
     notify();
@@ -707,6 +719,7 @@ void Shell::window_activation() {
     if (!window_) return;
     window_active_ = window_->isActive();
     set_looking(window_active_);
+    friends_looking(window_active_);
     if (window_active_) {
         // The game screen marks its game read and the friends page its open chats
         // here once they exist.
@@ -772,6 +785,7 @@ void Shell::settle() {
 
     check_scene();
 
+    sync_views();
     take_seats_request();
     page_ = routing::choose(facts());
     compact_layout_ = false;
@@ -1013,6 +1027,9 @@ void register_qml_types() {
         daily::register_qml_types();
         catalogue::register_qml_types();
         open_seats::register_qml_types();
+        friends_strip::register_qml_types();
+        sign_in_window::register_qml_types();
+        sign_in_methods::register_qml_types();
         settings_page::register_qml_types();
         return true;
     }();

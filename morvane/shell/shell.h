@@ -53,6 +53,7 @@
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane/deletion/deletion.h"
 #include "morvane/friends/circle.h"
+#include "morvane/friends/entries.h"
 #include "morvane/hints/hints.h"
 #include "morvane/invitation/again.h"
 #include "morvane/invitation/reply.h"
@@ -62,6 +63,7 @@
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
 #include "morvane/shell/after_name.h"
+#include "morvane/shell/child_views.h"
 #include "morvane/shell/lists.h"
 #include "morvane/shell/routing.h"
 #include "morvane/shell/scores_page.h"
@@ -93,6 +95,12 @@ class Catalogue;
 namespace morvane::open_seats {
 class SeatsPage;
 class SeatsStrip;
+}
+namespace morvane::friends_strip {
+class FriendsStrip;
+}
+namespace morvane::friends {
+class PageSlot;
 }
 namespace morvane::game_type {
 class Pages;
@@ -215,6 +223,16 @@ class Shell : public RootView {
     Q_PROPERTY(morvane::open_seats::SeatsPage* seatsPage READ seats_view CONSTANT)
     Q_PROPERTY(morvane::open_seats::SeatsStrip* seatsStrip READ seats_strip CONSTANT)
     Q_MOC_INCLUDE("morvane/open_seats/page.h")
+    // The pages hosted as views of their own (child_views.cpp); none while closed.
+    Q_PROPERTY(QObject* signInWindow READ sign_in_window_view NOTIFY changed)
+    Q_PROPERTY(QObject* adminView READ admin_view NOTIFY changed)
+    Q_PROPERTY(QObject* signInMethods READ sign_in_methods_view NOTIFY changed)
+    Q_PROPERTY(QObject* friendsPage READ friends_page NOTIFY changed)
+    // The new-game form's find-player panel, while a player is signed in.
+    Q_PROPERTY(QObject* findPlayer READ find_player_view NOTIFY changed)
+    // The dashboard's friends strip (friends_strip/).
+    Q_PROPERTY(morvane::friends_strip::FriendsStrip* friendsStrip READ friends_strip CONSTANT)
+    Q_MOC_INCLUDE("morvane/friends_strip/strip.h")
     // The pages of one game type: rules, info, its own page, house rules.
     Q_PROPERTY(morvane::game_type::Pages* typePages READ type_pages CONSTANT)
     Q_MOC_INCLUDE("morvane/game_type/type_pages.h")
@@ -416,6 +434,16 @@ public:
         bool passkey_adding = false;
         std::optional<QString> passkey_error;
         std::optional<web_passkey::Ahead> passkey_ahead;
+        // ---- the hosted pages (child_views.cpp) and the social actions (social.cpp)
+        ChildView admin_view;
+        ChildView sign_in_methods;
+        ChildView find_player;
+        // The friends search of the dashboard's strip: present from 11 friends on.
+        std::optional<QString> friends_search;
+        // The friends page opens on its invitation form; taken by the page's view.
+        bool invite_requested = false;
+        // Counts show_profile's calls: the same profile shown again gets a fresh view.
+        std::uint64_t profile_shown = 0;
         // ---- web push on this device (settings_page.cpp): unknown until a check lands
         std::optional<settings_page::PushState> push_state;
         bool push_busy = false;
@@ -857,6 +885,55 @@ public:
     std::optional<std::string> sign_in_stage() const;
     bool scene_opened() const { return scene_opened_; }
 
+    // ---- the hosted pages (child_views.cpp)
+    // Makes the views the state calls for and drops those it no longer does, in the
+    // reconciler's order; run in every settle.
+    void sync_views();
+    void sync_sign_in_window();
+    void sync_admin();
+    void sync_sign_in_methods();
+    void sync_friend_search();
+    void sync_finder();
+    QObject* find_player_view() const { return session_.find_player.view.get(); }
+    // A view's failure: a lost session signs out without a notice, else an error toast.
+    void view_failed(const Error& error);
+    QObject* sign_in_window_view() const { return sign_in_window_.get(); }
+    QObject* admin_view() const { return session_.admin_view.view.get(); }
+    QObject* sign_in_methods_view() const { return session_.sign_in_methods.view.get(); }
+    // The admin page's Back.
+    Q_INVOKABLE void close_admin() { show_admin(false); }
+
+    // ---- the friends page (friends_page.cpp)
+    void sync_friends();
+    QObject* friends_page() const;
+    // The live channel's events and the window's activity, after the shell's own steps.
+    void friends_heard(const morvane_api::live::LiveEvent& event);
+    void friends_looking(bool active);
+    // The page goes with the session, with every subscription.
+    void drop_friends_page();
+
+    // ---- blocking, unfriending, the profile page (social.cpp)
+    // Each sends its request detached and reloads the circle after it, whatever the answer.
+    void block_player(const std::string& player_id);
+    void unblock_player(const std::string& player_id);
+    void remove_friend(const std::string& player_id);
+    // Opens a profile (none: closes it); the own id gives the own profile.
+    void show_profile(std::optional<Who> who);
+    // A friend request sent from the add-friend panel: the circle holds it, and an open
+    // game screen gets the new circle.
+    void friend_asked(types::AskedFriend answer);
+    // A player chosen in the find-player panel: offered in the seat pickers once, and
+    // named for the next picker that takes them.
+    void seated_player(types::Player player);
+
+    // ---- the dashboard's friends strip (friends_strip/)
+    // The circle's friends as entries, the player's own record left out.
+    std::vector<friends::Friend> friend_list() const;
+    friends_strip::FriendsStrip* friends_strip() const { return friends_strip_.get(); }
+    // The strip's search text, kept while the field exists.
+    void set_friends_search(QString text);
+    // "Invite": the friends page opens on its invitation form.
+    void invite_friends();
     // ---- the pages of one game type, and the app's release notes (game_type_pages.cpp)
     // The back buttons of the rules and house-rules pages.
     void close_rules();
@@ -1038,6 +1115,16 @@ private:
     bool scroll_hooked_ = false;
     bool scroll_done_ = false;  // the frame that tells the scene shown had it
 
+    // The sign-in window's subscription, beside sign_in_window_.
+    std::vector<morvane_kit::Subscription> sign_in_window_subscriptions_;
+    // The scene's sign-in stage goes to the first window made only.
+    bool sign_in_stage_taken_ = false;
+    // The friends strip reads the shell too.
+    void make_friends_strip();
+    std::unique_ptr<friends_strip::FriendsStrip> friends_strip_;
+    // The friends page's slot; made with the shell.
+    void make_friends_page();
+    std::unique_ptr<friends::PageSlot> friends_slot_;
     // The app's release notes as last received, and whether the update page showed at
     // the last change (its opening asks for the notes). The type pages read the shell.
     void make_type_pages();

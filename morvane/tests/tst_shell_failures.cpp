@@ -118,7 +118,10 @@ private slots:
         for (const auto& t : shell->toast_list()) shown << (t.key == "LoadFailed" ? "lasting: " : "once: ") + t.text;
         shown.sort();
         QCOMPARE(shown, QStringList({"lasting: " + signed_out_text, "once: " + signed_out_text}));
-        QCOMPARE(shell->chosen_page().name, std::string("players"));  // no token, no read
+        // No token, no read, no players to offer: the sign-in window once the list is in.
+        QTRY_VERIFY(ShellProbe::settled(*shell));
+        shell->settle();
+        QCOMPARE(shell->page_kind(), QString("sign-in"));
     }
 
     void a_plan_limit_warns_while_payments_are_open_data() {

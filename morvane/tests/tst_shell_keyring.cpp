@@ -77,9 +77,11 @@ private slots:
         QCOMPARE(ShellProbe::session(*shell).kept_sign_in.has_value(), signed_in);
         if (signed_in) QCOMPARE(QString::fromStdString(ShellProbe::session(*shell).kept_sign_in->player_id), "p1");
         shell->settle();
-        // With a token the player record is still to come; without one, the players.
-        QCOMPARE(shell->page_kind(), signed_in ? QString("signing-in") : QString("named"));
-        if (!signed_in) QCOMPARE(shell->page(), QString("players"));
+        // With a token the player record is still to come; without one and with no
+        // players to offer, the sign-in window.
+        if (!signed_in) QTRY_VERIFY(ShellProbe::settled(*shell));
+        shell->settle();
+        QCOMPARE(shell->page_kind(), signed_in ? QString("signing-in") : QString("sign-in"));
         if (smoke) QVERIFY(secret::read(places, server).has_value());  // nothing was read or changed
 
         secret::remove(places, server);

@@ -91,6 +91,7 @@ private slots:
         QVERIFY(s.friends_shown && !s.settings_shown);
         QCOMPARE(page_after(*shell), std::string("friends"));
         s.profile_who = morvane::shell::Who{};
+        s.own_player->admin = true;  // the page is an operator's
         shell->show_admin(true);
         QVERIFY(s.admin_shown && !s.friends_shown && !s.profile_who);
         QCOMPARE(page_after(*shell), std::string("admin"));
@@ -103,6 +104,7 @@ private slots:
         auto shell = signed_in(f);
         auto& s = ShellProbe::session(*shell);
         s.game_screen = std::make_unique<QObject>();
+        s.own_player->admin = true;  // the page is an operator's
         shell->show_admin(true);
         QCOMPARE(page_after(*shell), std::string("admin"));
         shell->show_admin(false);

@@ -14,6 +14,7 @@
 #include "morvane-kit/tests/log_capture.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane/dashboard/dashboard.h"
+#include "morvane/friends/friends_page.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/tests/game_screen_fixture.h"
 #include "morvane/tests/shell_fixture.h"
@@ -321,7 +322,7 @@ private slots:
             if (p == "game-page") s.game_page = "four-in-a-row";
             if (p == "settings") s.settings_shown = true;
             if (p == "friends") s.friends_shown = true;
-            if (p == "admin" || p == "admin-section") s.admin_shown = true;
+            if (p == "admin" || p == "admin-section") s.admin_shown = s.own_player->admin = true;
             if (p == "admin-section") s.admin_section = "reports";
             if (p == "daily") s.daily_page = morvane::shell::DailyPage{"sudoku", "2026-12-31"};
             if (p == "scores") s.scores_page = morvane::shell::ScoresPage{};
@@ -427,7 +428,13 @@ private slots:
         } else {
             QCOMPARE(o.shell->page(), page);
         }
-        if (link == "friend") QCOMPARE(o.s->friend_chat, std::optional<std::string>("p-bob"));
+        // The friends page made by that settle takes the chat to open.
+        if (link == "friend") {
+            auto* friends_page = qobject_cast<morvane::friends::Friends*>(o.shell->friends_page());
+            QVERIFY(friends_page);
+            QCOMPARE(friends_page->pending_open(), std::optional<std::string>("p-bob"));
+            QVERIFY(!o.s->friend_chat);
+        }
     }
 
     void a_link_to_a_game_not_the_players_is_ignored_with_a_toast() {

@@ -45,6 +45,8 @@ struct Made {
     Fixture f;
     std::unique_ptr<CountingShell> shell;
     Made() {
+        // A player on offer keeps the players page: no sign-in window opens here.
+        f.server.answer("GET", "/players", data(R"([{"id":"p9","name":"Zed"}])"));
         shell = std::make_unique<CountingShell>(f.client(), f.desk.context, f.setup());
         QTRY_VERIFY(ShellProbe::settled(*shell));
         f.server.clear();
@@ -288,6 +290,7 @@ private slots:
         Made m;
         auto& s = m.s();
         s.own_player = Player{.id = "p1", .name = "Ann"};
+        m.shell->settle();  // the sign-in window of nobody goes
         if (open.contains("game")) {
             s.game_screen = std::make_unique<QObject>();
             s.game_screen_game = [] { return std::optional(notify::Target::game("g1", "chess")); };

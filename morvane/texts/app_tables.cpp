@@ -66,6 +66,9 @@ std::span<const texts::Table> text_tables();
 namespace morvane::daily {
 std::span<const texts::Table> text_tables();
 }
+namespace morvane::friends_strip {
+std::span<const texts::Table> text_tables();
+}
 namespace morvane::game_type {
 std::span<const texts::Table> text_tables();
 }
@@ -192,6 +195,7 @@ std::span<const Feature> features() {
         {"daily", daily::text_tables()},
         {"catalogue", catalogue::text_tables()},
         {"open_seats", open_seats::text_tables()},
+        {"friends_strip", friends_strip::text_tables()},
         {"game_type", game_type::text_tables()},
         {"prompt_cards", prompt_cards::text_tables()},
         {"settings_page", settings_page::text_tables()},
