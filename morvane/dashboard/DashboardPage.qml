@@ -229,6 +229,7 @@ FocusScope {
                             column: page.board.startColumn
                             catalogue: page.shell.catalogue
                             scroller: scroll
+                            finder: page.shell.findPlayer
                         }
                     }
                     // Pages made without a shell (tests) leave the friends strip out.

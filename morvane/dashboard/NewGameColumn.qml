@@ -15,6 +15,8 @@ ColumnLayout {
     property var column
     property var catalogue
     property var scroller
+    // The shell's find-player panel, placed in the setup under the seats; none in tests.
+    property var finder: null
     spacing: 0.75 * Theme.rem
     visible: column.shown
 
@@ -456,6 +458,7 @@ ColumnLayout {
         NewGamePanel {
             Layout.fillWidth: true
             setup: side.column.setup
+            finder: side.finder
             membersShown: false
         }
 

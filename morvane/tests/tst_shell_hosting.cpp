@@ -291,7 +291,7 @@ private slots:
         auto* page = qobject_cast<morvane::friends::Friends*>(d.shell->friends_page());
         QVERIFY(page);
         QCOMPARE(d.shell->page(), QString("friends"));
-        QVERIFY(page->focus_email_input());
+        QCOMPARE(page->email_focuses(), 1);  // the first drawing moved the focus there
         QVERIFY(!d.s->invite_requested && !d.s->friend_chat);  // taken by this page only
         // Fed at each drawing with the circle's friends; the same page stays.
         QCOMPARE(page->friends().size(), 2u);

@@ -94,6 +94,7 @@ struct Staged {
         shell = std::make_unique<Shell>(f.client("tok"), f.desk.context, std::move(setup));
         if (!QTest::qWaitFor([&] { return ShellProbe::settled(*shell); })) qFatal("the shell did not settle");
         session().own_player = Player{.id = "me", .name = "Me"};
+        session().own_player->admin = true;  // the admin scene is an operator's
         session().load_failure.reset();
         window.resize(400, 300);
         window.show();
@@ -369,12 +370,14 @@ private slots:
     void the_players_page_data() {
         QTest::addColumn<QByteArray>("players");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("players known") << QByteArray(R"([{"id":"p1","name":"Ann"}])") << true;
-        QTest::newRow("nobody known") << QByteArray("[]") << false;
+        QTest::addColumn<QString>("page");  // with nobody to pick, the sign-in window
+        QTest::newRow("players known") << QByteArray(R"([{"id":"p1","name":"Ann"}])") << true << "players";
+        QTest::newRow("nobody known") << QByteArray("[]") << false << "";
     }
     void the_players_page() {
         QFETCH(QByteArray, players);
         QFETCH(bool, shown);
+        QFETCH(QString, page);
         Fixture f;
         f.server.answer("GET", "/players", data(players));
         auto setup = f.setup();
@@ -387,7 +390,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         shell->set_window(&window);
         QTRY_VERIFY(ShellProbe::settled(*shell));
-        QCOMPARE(shell->page(), QString("players"));
+        QCOMPARE(shell->page(), page);
         if (shown) {
             QTRY_COMPARE(told(logs), 1);
         } else {
