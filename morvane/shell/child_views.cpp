@@ -113,7 +113,7 @@ void Shell::sync_sign_in_window() {
     auto made = std::make_unique<sign_in_window::SignInWindow>(Client(client_).without_sign_in(), std::move(setup));
     auto* raw = made.get();
     if (!std::exchange(sign_in_stage_taken_, true))
-        if (const auto* staged = scene() ? std::get_if<scene::SignIn>(&*scene()) : nullptr) raw->stage(staged->name);
+        if (auto stage = sign_in_stage()) raw->stage(*stage);
     sign_in_window_ = std::move(made);
     sign_in_window_subscriptions_.emplace_back(connect(
         raw, &sign_in_window::SignInWindow::signed_in, this,

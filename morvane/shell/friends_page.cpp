@@ -34,6 +34,7 @@ void Shell::sync_friends() {
         birth.typist = s.typist;
         birth.focus_email_input = std::exchange(s.invite_requested, false);
         birth.pending_open = std::exchange(s.friend_chat, std::nullopt);
+        birth.staged = std::exchange(s.friends_at, std::nullopt);
         return birth;
     });
     if (!page) {

@@ -11,7 +11,10 @@
 
 #include "morvane-api/log/logging.h"
 #include "morvane-api/types/open_games_page.h"
+#include "morvane/admin/admin.h"
 #include "morvane/dashboard/house_rules.h"
+#include "morvane/friends/find_player.h"
+#include "morvane/friends/friends_page.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/new_game/choices.h"
 #include "morvane/shell/shell.h"
@@ -162,9 +165,12 @@ void Shell::scene_handovers() {
         s.seat_label.reset();
     }
     if (!picked()) return;
-    // The find-player panel is not made by this shell yet: the request is dropped, as
-    // it is whenever no panel takes it.
-    s.finder_request.reset();
+    // The find-player panel takes the request; without a panel it is dropped.
+    if (s.finder_request) {
+        if (auto* finder = qobject_cast<find_player::FindPlayer*>(find_player_view()))
+            finder->stage(QString::fromStdString(s.finder_request->name), s.finder_request->seat_first);
+        s.finder_request.reset();
+    }
     if (s.sought_seat && ng) {
         const auto shown = ng->seats.shown(std::max<std::size_t>(seats_to_fill(), 1));
         const QString& label = *s.sought_seat;
@@ -229,14 +235,21 @@ bool Shell::scene_shown() const {
             [&](const scene::Settings&) { return s.settings_shown; },
             [&](const scene::Home&) { return s.whats_new_shown; },
             [&](const scene::WaitingTurns&) { return !game && s.waiting_open && !waiting_turns().empty(); },
-            // The find-player panel's idle answer comes with the panel itself, which this
-            // shell does not make yet.
-            [&](const scene::NewGame&) { return false; },
+            [&](const scene::NewGame&) {
+                const auto* finder = qobject_cast<const find_player::FindPlayer*>(find_player_view());
+                return !game && picked() && !s.seat_label && !s.sought_seat && !s.finder_request && finder &&
+                       !finder->searching() && !finder->seat_first();
+            },
             [&](const scene::HouseRules&) { return s.house_rules_page.has_value(); },
-            // The friends, admin and profile views answer for themselves once the shell
-            // hosts them.
-            [&](const scene::Friends&) { return false; },
-            [&](const scene::Admin&) { return false; },
+            // The hosted views answer for themselves; the profile view is not hosted yet.
+            [&](const scene::Friends&) {
+                const auto* page = qobject_cast<const friends::Friends*>(friends_page());
+                return !s.friends_at && page && page->settled();
+            },
+            [&](const scene::Admin&) {
+                const auto* admin = qobject_cast<const admin::Admin*>(admin_view());
+                return admin && admin->stats().has_value() && !admin->loading_stats() && !admin->finding();
+            },
             [&](const scene::Profile&) { return false; },
             [&](const scene::DailyBoard&) { return s.daily_page && s.daily_page->board.has_value(); },
             [&](const scene::Scores&) { return s.scores_page && s.scores_page->board.has_value(); },

@@ -120,7 +120,8 @@ private slots:
     }
 
     // Each kind opens its page with the first load and is told shown, or, for the pages
-    // whose views the shell does not host yet, never.
+    // whose views are not hosted or not loaded here (the profile; the admin without its
+    // statistics), never.
     void opens_each_kind_and_tells_it_shown_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("page");  // the page the shell chose after the load
@@ -142,7 +143,7 @@ private slots:
         QTest::newRow("app outdated") << "outdated" << "update" << true;
         QTest::newRow("game not found") << "game_at nowhere" << "dashboard" << false;
         QTest::newRow("players page, signed in") << "unopened" << "dashboard" << false;
-        QTest::newRow("friends") << "friends" << "friends" << false;
+        QTest::newRow("friends") << "friends" << "friends" << true;
         QTest::newRow("own profile") << "profile" << "profile" << false;
         QTest::newRow("admin section") << "admin invites" << "admin-invites" << false;
     }
@@ -249,6 +250,7 @@ private slots:
     void the_new_game_scene_fills_the_setup() {
         QFETCH(QString, text);
         QFETCH(QString, chosen);
+        log_capture::Capture logs;
         Staged t(scene::scene_from(text.toStdString()));
         ShellProbe::known_players(*t.shell) = {Player{.id = "me", .name = "Me"}, Player{.id = "bo", .name = "Bo"}};
         QVERIFY(t.load());
@@ -258,6 +260,8 @@ private slots:
         QCOMPARE(first->chosen()->label, chosen);
         QVERIFY(!t.session().seat_label);
         QVERIFY(!t.session().sought_seat);
+        // With the setup filled and the find-player panel idle, the scene is shown.
+        QTRY_COMPARE(told(logs), 1);
     }
 
     // A game scene looks in the running games, then the finished ones.
