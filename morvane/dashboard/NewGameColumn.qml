@@ -458,7 +458,7 @@ ColumnLayout {
         NewGamePanel {
             Layout.fillWidth: true
             setup: side.column.setup
-            finder: side.finder
+            finder: side.finder ?? null
             membersShown: false
         }
 

@@ -142,6 +142,32 @@ void GameScreen::apply(Result<types::GameState> loaded) {
     settle(std::move(next));
 }
 
+void GameScreen::take_staged() {
+    if (auto text = std::exchange(staged_, std::nullopt)) table_->stage(*text);
+}
+
+void GameScreen::take_asked() {
+    const auto actions = table_->actions();
+    const auto offered = [&](std::string_view key) {
+        return std::any_of(actions.begin(), actions.end(), [&](const auto& a) { return a.name == key; });
+    };
+    if (auto wanted = std::exchange(pending_action_, std::nullopt))
+        asking_ = offered(*wanted) ? std::optional(*wanted) : std::nullopt;
+    if (asking_ && !(offered(*asking_) && table_->ask(*asking_))) asking_.reset();
+}
+
+void GameScreen::stage_when_settled(std::string move) {
+    staged_ = std::move(move);
+    if (position_shown_) take_staged();
+    notify();
+}
+
+void GameScreen::ask_when_shown(std::string action) {
+    pending_action_ = std::move(action);
+    if (position_shown_) take_asked();
+    notify();
+}
+
 void GameScreen::settle(types::GameState next) {
     table_->watch(std::nullopt, std::nullopt);
     bool read = true;
@@ -158,15 +184,9 @@ void GameScreen::settle(types::GameState next) {
     }
     if (read) {
         position_shown_ = true;
-        if (auto text = std::exchange(staged_, std::nullopt)) table_->stage(*text);
+        take_staged();
     }
-    const auto actions = table_->actions();
-    const auto offered = [&](std::string_view key) {
-        return std::any_of(actions.begin(), actions.end(), [&](const auto& a) { return a.name == key; });
-    };
-    if (auto wanted = std::exchange(pending_action_, std::nullopt))
-        asking_ = offered(*wanted) ? std::optional(*wanted) : std::nullopt;
-    if (asking_ && !(offered(*asking_) && table_->ask(*asking_))) asking_.reset();
+    take_asked();
 
     const bool won = std::find(next.winners.begin(), next.winners.end(), own_id_) != next.winners.end();
     if (last_settled_ && !last_settled_->is_game_over && next.is_game_over && won &&

@@ -369,9 +369,14 @@ public:
     void set_unread(std::uint32_t count);
     // Asks for a page on the next pass (the shell's open-scene coupling).
     void request_panel(Panel page);
+    // A scene's move, staged on the table once the game shows (now, when it does).
+    void stage_when_settled(std::string move);
+    // A scene's action whose question the table asks once the game shows.
+    void ask_when_shown(std::string action);
 
     // ---- the settings gear
     Q_INVOKABLE void toggle_gear();
+    void open_gear();
     // A link of the gear's panel: closes it and asks for the game's or the app's page.
     Q_INVOKABLE void gear_link(bool app);
     // The gear's box was laid out with its bottom edge here, in window pixels.
@@ -381,6 +386,7 @@ public:
     const bar::Bar& bar_contents() const { return bar_; }
     bool two_rows() const { return two_rows_; }
     Panel side_panel() const { return panel_; }
+    bool has_rules() const { return rules_.has_value(); }
 
     bool loading() const { return !position_shown_; }
     QString error_text() const { return error_.value_or(QString()); }
@@ -447,6 +453,8 @@ private:
 
     void apply(Result<types::GameState> loaded);
     void settle(types::GameState state);
+    void take_staged();
+    void take_asked();
     void retry_later(std::chrono::seconds delay);
     void fetch_steps(types::GameState newest);
     void walk_on(shell::TaskContext* task, std::shared_ptr<Walk> walk);

@@ -426,6 +426,10 @@ void GameScreen::toggle_gear() {
     notify();
 }
 
+void GameScreen::open_gear() {
+    if (!gear_open_) toggle_gear();
+}
+
 void GameScreen::gear_link(bool app) {
     toggle_gear();
     settings_link(app ? OpenSettings::App : OpenSettings::Game);

@@ -120,7 +120,12 @@ Rectangle {
         id: adminPage
         Loader {
             active: view.shell.adminView !== null
-            sourceComponent: AdminPage { admin: view.shell.adminView; onBack: view.shell.close_admin() }
+            sourceComponent: AdminPage {
+                admin: view.shell.adminView
+                inviteRequests: view.shell.inviteRequests
+                contactRequests: view.shell.contactRequests
+                onBack: view.shell.close_admin()
+            }
         }
     }
     // The pages of one game type.

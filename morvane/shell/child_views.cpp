@@ -8,6 +8,8 @@
 
 #include "morvane-api/log/logging.h"
 #include "morvane/admin/admin.h"
+#include "morvane/admin/contact_requests.h"
+#include "morvane/admin/invite_requests.h"
 #include "morvane/admin/tables.h"
 #include "morvane/friends/find_player.h"
 #include "morvane/friends_strip/strip.h"
@@ -35,10 +37,12 @@ morvane_kit::Subscription on(Sender* sender, Signal signal, QObject* context, Ha
 
 void Shell::sync_views() {
     // The table's order: the friends search, the friends page, the admin view, the
-    // sign-in window, then the sign-in methods of the settings page.
+    // operators' request views, the sign-in window, then the sign-in methods of the
+    // settings page.
     sync_friend_search();
     sync_friends();
     sync_admin();
+    sync_request_views();
     sync_sign_in_window();
     sync_sign_in_methods();
     sync_finder();
@@ -84,6 +88,9 @@ void Shell::sync_admin() {
             if (session_.admin_view.holds(raw)) admin_refused(e.error);
         }));
         s.admin_view.subscriptions.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
+        // The page shows the request cards too: read them afresh with each opening.
+        if (auto* invites = s.invite_requests_view.as<invite_requests::InviteRequests>()) invites->load();
+        if (auto* contacts = s.contact_requests_view.as<contact_requests::ContactRequests>()) contacts->load();
     }
     // The names the operator gives the game types, kept in step with the catalogue.
     std::vector<admin::Known> known;
@@ -91,6 +98,43 @@ void Shell::sync_admin() {
     for (const auto& type : game_types_)
         known.push_back(admin::known(type, type_title(QString::fromStdString(type.key)).toStdString()));
     s.admin_view.as<admin::Admin>()->set_known(std::move(known));
+}
+
+// ---- the operators' request views
+
+void Shell::sync_request_views() {
+    auto& s = session_;
+    if (!s.own_player || !s.own_player->admin) {
+        s.invite_requests = nullptr;
+        s.contact_requests = nullptr;
+        s.invite_requests_view.reset();
+        s.contact_requests_view.reset();
+        return;
+    }
+    const auto refused = [this](const ChildView& held, const QObject* sender, const admin::Failed& e) {
+        if (held.holds(sender)) admin_refused(e.error);
+    };
+    if (!s.invite_requests_view) {
+        auto made = std::make_unique<invite_requests::InviteRequests>(client_, *wall_clock_);  // loads at once
+        auto* raw = made.get();
+        s.invite_requests_view.view = std::move(made);
+        s.invite_requests_view.subscriptions.push_back(
+            on(raw, &invite_requests::InviteRequests::refused, this,
+               [this, raw, refused](const admin::Failed& e) { refused(session_.invite_requests_view, raw, e); }));
+        s.invite_requests_view.subscriptions.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
+        // Cleared together with the view, so the card never outlives it.
+        s.invite_requests = [raw](bool shown) { return raw->card(shown); };
+    }
+    if (!s.contact_requests_view) {
+        auto made = std::make_unique<contact_requests::ContactRequests>(client_, *wall_clock_);
+        auto* raw = made.get();
+        s.contact_requests_view.view = std::move(made);
+        s.contact_requests_view.subscriptions.push_back(
+            on(raw, &contact_requests::ContactRequests::refused, this,
+               [this, raw, refused](const admin::Failed& e) { refused(session_.contact_requests_view, raw, e); }));
+        s.contact_requests_view.subscriptions.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
+        s.contact_requests = [raw](bool admin) { return raw->card(admin); };
+    }
 }
 
 // ---- the sign-in window

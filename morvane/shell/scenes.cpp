@@ -42,6 +42,15 @@ game_screen::replay::Pick replay_step(std::uint8_t choice) {
     return choice == 0 ? game_screen::replay::middle() : game_screen::replay::at_most(choice);
 }
 
+// The side panel a game scene opens, when the first of its asks is one: a move to
+// stage comes before the chat, the chat before the rules.
+std::optional<game_screen::Panel> scene_panel(const scene::GameAt& g) {
+    if (g.note) return std::nullopt;
+    if (g.chat) return game_screen::Panel::Chat;
+    if (g.display_a) return game_screen::Panel::Rules;
+    return std::nullopt;
+}
+
 std::optional<QString> opponent_label(const scene::NewGame& g) {
     if (g.anyone) return texts::qtranslate("new_game.anyone");
     if (g.character) return new_game::ai_label(static_cast<types::Character>(*g.character));
@@ -221,8 +230,14 @@ bool Shell::scene_shown() const {
             [&](const scene::DailyRow&) { return !game && !staging_daily(); },
             [&](const scene::GameAt& g) {
                 if (!screen_ready(g.game_id)) return false;
-                if (!screen->table().settled()) return false;
-                return !g.chat || (screen->side_panel() == game_screen::Panel::Chat && screen->chat_loaded());
+                if (!screen->table().settled() || screen_scene_) return false;
+                const auto panel = scene_panel(g);
+                if (!panel) return true;
+                if (screen->side_panel() != *panel) return false;
+                if (*panel == game_screen::Panel::Chat) return screen->chat_loaded();
+                // A type without rules of its own has nothing to wait for.
+                const auto* type = find_type(screen->protocol().name);
+                return screen->has_rules() || !type || type->rules.empty();
             },
             [&](const scene::ReplayAt& r) { return screen_ready(r.game_id) && screen->replaying().has_value(); },
             [&](const scene::Changes& c) {
@@ -271,11 +286,16 @@ void Shell::hand_on_scene() {
     if (!screen_scene_ || !scene() || !screen || screen->loading()) return;
     if (const auto* g = std::get_if<scene::GameAt>(&*scene())) {
         if (screen->game_id() != g->game_id) return;
-        if (!g->chat || screen->side_panel() == game_screen::Panel::Chat) {
-            screen_scene_ = false;
+        // The first of the scene's asks that it carries, and only that one.
+        if (const auto panel = scene_panel(*g)) {
+            if (screen->side_panel() == *panel) screen_scene_ = false;
+            else screen->request_panel(*panel);
             return;
         }
-        screen->request_panel(game_screen::Panel::Chat);
+        screen_scene_ = false;
+        if (g->note) screen->stage_when_settled(*g->note);
+        else if (g->display_b) screen->open_gear();
+        else if (g->question) screen->ask_when_shown(*g->question);
     } else if (const auto* r = std::get_if<scene::ReplayAt>(&*scene())) {
         if (screen->game_id() != r->game_id) return;
         screen_scene_ = false;

@@ -230,6 +230,9 @@ class Shell : public RootView {
     Q_PROPERTY(QObject* friendsPage READ friends_page NOTIFY changed)
     // The new-game form's find-player panel, while a player is signed in.
     Q_PROPERTY(QObject* findPlayer READ find_player_view NOTIFY changed)
+    // The operators' views of invite and contact requests, while an operator is signed in.
+    Q_PROPERTY(QObject* inviteRequests READ invite_requests_view NOTIFY changed)
+    Q_PROPERTY(QObject* contactRequests READ contact_requests_view NOTIFY changed)
     // The dashboard's friends strip (friends_strip/).
     Q_PROPERTY(morvane::friends_strip::FriendsStrip* friendsStrip READ friends_strip CONSTANT)
     Q_MOC_INCLUDE("morvane/friends_strip/strip.h")
@@ -436,6 +439,8 @@ public:
         std::optional<web_passkey::Ahead> passkey_ahead;
         // ---- the hosted pages (child_views.cpp) and the social actions (social.cpp)
         ChildView admin_view;
+        ChildView invite_requests_view;
+        ChildView contact_requests_view;
         ChildView sign_in_methods;
         ChildView find_player;
         // The friends search of the dashboard's strip: present from 11 friends on.
@@ -894,6 +899,9 @@ public:
     void sync_sign_in_methods();
     void sync_friend_search();
     void sync_finder();
+    void sync_request_views();
+    QObject* invite_requests_view() const { return session_.invite_requests_view.view.get(); }
+    QObject* contact_requests_view() const { return session_.contact_requests_view.view.get(); }
     QObject* find_player_view() const { return session_.find_player.view.get(); }
     // A view's failure: a lost session signs out without a notice, else an error toast.
     void view_failed(const Error& error);

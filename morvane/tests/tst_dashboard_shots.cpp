@@ -201,6 +201,8 @@ private slots:
                        " text: card.text } }\n");
             file.close();
             session.own_player->admin = true;
+            // The shell makes its operator's views first; their card is stood in for.
+            shell->settle();
             session.invite_requests = [qml](bool operator_flag) -> std::optional<QVariantMap> {
                 if (!operator_flag) return std::nullopt;
                 return QVariantMap{{"source", QUrl::fromLocalFile(qml)}, {"name", "invite"}, {"text", "2 people ask to join"}};

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "morvane/dashboard/requests.h"
+
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/text/text.h"
 #include "morvane/dashboard/dashboard.h"
@@ -451,8 +453,7 @@ private slots:
         QFETCH(bool, contact_card);
         QFETCH(QString, who);
         QFETCH(QStringList, shown);
-        Home home;
-        QVERIFY(home.load({}));
+        // The shell holds the operator's views itself; here they are stood in for.
         std::vector<bool> flags;
         const auto view = [&](bool has, QString name) {
             return [&flags, has, name](bool operator_flag) -> std::optional<QVariantMap> {
@@ -461,14 +462,12 @@ private slots:
                 return QVariantMap{{"source", "qrc:/" + name + ".qml"}, {"name", name}};
             };
         };
-        if (invite_view) home.session().invite_requests = view(invite_card, "invite");
-        if (contact_view) home.session().contact_requests = view(contact_card, "contact");
-        if (who == "operator") home.session().own_player->admin = true;
-        if (who == "signed out") home.session().own_player.reset();
-        flags.clear();
-        home.draw();
+        morvane::dashboard::RequestView invites, contacts;
+        if (invite_view) invites = view(invite_card, "invite");
+        if (contact_view) contacts = view(contact_card, "contact");
         QStringList names;
-        for (const auto& card : home.view()->request_cards()) names << card.toMap().value("name").toString();
+        for (const auto& card : morvane::dashboard::invite_requests_card(who == "operator", invites, contacts))
+            names << card.toMap().value("name").toString();
         QCOMPARE(names, shown);
         // Each view is asked with the operator flag, and only with an invite view.
         QCOMPARE(flags.size(), std::size_t(invite_view ? 1 + contact_view : 0));

@@ -335,6 +335,31 @@ private slots:
         screen.fetch();
         QTRY_VERIFY(!Probe::asking(screen));
     }
+
+    // A scene's move and question wait for the game to show, and once it does they
+    // reach the table at once, without another load.
+    void a_scenes_move_and_question() {
+        Opened o;
+        o.shell.open_game("g-1", "fake-game");
+        auto& screen = *o.shell.open_screen;
+        made->offered = {{"Resign", "resign", protocol::Weight::Normal}};
+        screen.stage_when_settled("e4");
+        screen.ask_when_shown("resign");
+        QVERIFY(made->stages.empty());
+        QTRY_VERIFY(Probe::position_shown(screen));
+        QCOMPARE(made->stages, std::vector<std::string>{"e4"});
+        QCOMPARE(Probe::asking(screen), std::optional<std::string>("resign"));
+        screen.clicked({gs::Press::Close{}});
+        screen.stage_when_settled("d4");
+        screen.ask_when_shown("resign");
+        QCOMPARE(made->stages, (std::vector<std::string>{"e4", "d4"}));
+        QCOMPARE(Probe::asking(screen), std::optional<std::string>("resign"));
+        // An action the table does not offer asks nothing.
+        screen.clicked({gs::Press::Close{}});
+        screen.ask_when_shown("draw");
+        QVERIFY(!Probe::asking(screen));
+        QVERIFY(!Probe::pending_action(screen));
+    }
 };
 
 QTEST_MAIN(GameScreenEvents)

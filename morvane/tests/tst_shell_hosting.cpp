@@ -248,6 +248,61 @@ private slots:
         if (!signed_in) QCOMPARE(*d.s->load_failure, texts_signed_out());
     }
 
+    void the_request_views_live_while_an_operator_is_signed_in_data() {
+        QTest::addColumn<bool>("operator_in");
+        QTest::newRow("an operator") << true;
+        QTest::newRow("a player") << false;
+    }
+    void the_request_views_live_while_an_operator_is_signed_in() {
+        QFETCH(bool, operator_in);
+        Desk d(operator_in);
+        d.f.server.answer("GET", "/admin/invite-requests",
+                          data("[{\"number\":1,\"email\":\"v@example.com\",\"asked_at\":\"2026-12-31T23:57:00Z\"}]"));
+        d.f.server.answer("GET", "/admin/contact-requests", data("[]"));
+        d.shell->settle();
+        QCOMPARE(d.shell->invite_requests_view() != nullptr, operator_in);
+        QCOMPARE(d.shell->contact_requests_view() != nullptr, operator_in);
+        QCOMPARE(bool(d.s->invite_requests), operator_in);
+        QCOMPARE(bool(d.s->contact_requests), operator_in);
+        if (!operator_in) {
+            QTest::qWait(50);
+            QCOMPARE(d.count("GET", "/admin/invite-requests"), 0);
+            return;
+        }
+        // Each loads at once, once, and the dashboard's card follows its list.
+        QTRY_COMPARE(d.count("GET", "/admin/invite-requests"), 1);
+        QTRY_COMPARE(d.count("GET", "/admin/contact-requests"), 1);
+        QTRY_VERIFY(d.s->invite_requests(true).has_value());
+        QVERIFY(!d.s->invite_requests(false));
+        d.shell->settle();
+        QCOMPARE(d.count("GET", "/admin/invite-requests"), 1);
+        // Each opening of the admin page reads both again.
+        d.shell->show_admin(true);
+        d.shell->settle();
+        QTRY_COMPARE(d.count("GET", "/admin/invite-requests"), 2);
+        QTRY_COMPARE(d.count("GET", "/admin/contact-requests"), 2);
+        // Signing out drops both with their cards.
+        QPointer<QObject> invites(d.shell->invite_requests_view());
+        d.shell->sign_out();
+        QVERIFY(invites.isNull());
+        QVERIFY(!d.shell->contact_requests_view());
+        QVERIFY(!d.s->invite_requests);
+        QVERIFY(!d.s->contact_requests);
+    }
+
+    void a_refused_request_view_ends_the_operators_views() {
+        Desk d(true);
+        d.f.server.answer("GET", "/admin/invite-requests", refusal("not_an_admin"));
+        d.f.server.answer("GET", "/admin/contact-requests", data("[]"));
+        d.shell->settle();
+        QTRY_VERIFY(!d.s->own_player->admin);
+        d.shell->settle();
+        QVERIFY(!d.shell->invite_requests_view());
+        QVERIFY(!d.shell->contact_requests_view());
+        QVERIFY(!d.s->invite_requests);
+        QCOMPARE(d.errors(), QStringList{"refused: not_an_admin"});
+    }
+
     void the_sign_in_methods_live_with_the_settings_page() {
         Desk d;
         d.f.server.answer("GET", "/players/me/sign-in-methods", data("[]"));
@@ -331,8 +386,10 @@ private slots:
         emit page->removeFriend("f0");
         emit page->unblockPlayer("p5");
         QTRY_COMPARE(d.posts().size(), 2);
-        QCOMPARE(d.posts()[0].path, QString("/friends/remove"));
-        QCOMPARE(d.posts()[1].path, QString("/blocks/remove"));
+        // Both go out at once, so they may arrive in either order.
+        QStringList paths{d.posts()[0].path, d.posts()[1].path};
+        paths.sort();
+        QCOMPARE(paths, (QStringList{"/blocks/remove", "/friends/remove"}));
         // A lost session signs out without a notice; any other failure is a toast.
         emit page->failed({Error::Server{"broken", "Broken."}});
         QTRY_COMPARE(d.errors(), QStringList{"Broken."});

@@ -142,6 +142,7 @@ private slots:
         {"waiting_turns", "your_turn"},
         {"settings", "settings"},
         {"game_at w-four-in-a-row chat", "game_chat"},
+        {"game_at w-four-in-a-row display_a", "game_rules"},
         {"open_seats", "open_seats"},
         {"changes four-in-a-row", "info"},
         {"update_offer", "update_offer"},
