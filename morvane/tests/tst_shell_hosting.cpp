@@ -347,6 +347,29 @@ private slots:
         QCOMPARE(d.errors(), QStringList{"Broken."});
     }
 
+    void the_friends_page_tells_the_window_and_reads_the_shells_clock() {
+        Desk d;
+        // The fixture's clock stands at 2026-12-31T00:00:00Z: 3 days and 1 hour are left.
+        d.f.server.answer("GET", "/invite-links",
+                          data(R"([{"id":"l1","url":"https://morvane.app/j/l1","uses":3,"used":1,)"
+                               R"("given_at":"2026-12-30T10:00:00Z","expires_at":"2027-01-03T01:00:00Z","state":"waiting"}])"));
+        d.shell->show_friends(true);
+        d.shell->settle();
+        auto* page = qobject_cast<morvane::friends::Friends*>(d.shell->friends_page());
+        QVERIFY(page);
+        QTRY_COMPARE(page->links().size(), 1u);
+        page->pick_link("l1");
+        QCOMPARE(page->link_detail()["status"].toString(), QString::fromUtf8("1 of 3 used · 4 days left"));
+        // A copy button's notice is one of the window's information toasts.
+        page->copyInvite();
+        const auto told = [&] {
+            return std::ranges::any_of(d.shell->toast_list(), [](const morvane::shell::Toast& t) {
+                return t.kind == morvane::shell::Toast::Kind::Info && t.text == "Invite text copied";
+            });
+        };
+        QTRY_VERIFY(told());
+    }
+
     void a_friends_hint_reaches_the_page() {
         Desk d;
         d.shell->show_friends(true);
