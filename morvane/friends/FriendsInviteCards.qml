@@ -15,6 +15,11 @@ Column {
         width: cards.width
         spacing: 0.5 * Theme.rem
         FriendSubheading { objectName: "add-friend-heading"; label: cards.page.text("friends.add", cards.drawn) }
+        AddFriendPanel {
+            objectName: "add-friend-panel"
+            width: cards.width
+            addFriend: cards.page.addFriend
+        }
     }
 
     Card {

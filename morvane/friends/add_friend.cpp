@@ -203,6 +203,7 @@ void AddFriend::load_shared() {
     search_.client()
         .get<std::vector<types::PlayerToAdd>>("/players/shared")
         .then(this, [this](player_search::Found found) {
+            shared_loaded_ = true;
             if (found)
                 shared_ = std::move(*found);
             else

@@ -146,6 +146,8 @@ public:
     const std::vector<types::PlayerToAdd>& results() const { return results_; }
     const std::vector<types::PlayerToAdd>& shared() const { return shared_; }
     const std::optional<std::string>& pending() const { return pending_; }
+    // The played-with players' load has answered, with them or with a failure.
+    bool shared_loaded() const { return shared_loaded_; }
     const std::set<std::string>& asking() const { return asking_; }
     std::uint64_t generation() const { return search_.generation(); }
 
@@ -197,6 +199,7 @@ private:
     std::vector<types::PlayerToAdd> results_;
     std::vector<types::PlayerToAdd> shared_;
     std::optional<std::string> pending_;
+    bool shared_loaded_ = false;
     // The newest search failed: no "No Player found" for it.
     bool search_failed_ = false;
     std::set<std::string> asking_;

@@ -92,13 +92,20 @@ Friends::Friends(Client client, std::string me, std::optional<morvane_api::live:
     connect(&cards_, &FriendCards::takeSeat, this, &Friends::takeSeat);
     connect(&picks_, &NewGroupPicks::togglePick, this, [this](const QString& id) { toggle_pick(id.toStdString()); });
     if (context_) connect(context_, &morvane_kit::Context::invalidated, this, &Friends::notify);
+    add_friend_ = {new add_friend::AddFriend(client_, context_, timers_), &later};
+    auto* panel = add_friend_.get();
+    connect(panel, &add_friend::AddFriend::changed, this, &Friends::notify);
+    connect(panel, &add_friend::AddFriend::answer, this,
+            [this](const add_friend::Answer& a) { answer(a.request, a.verb); });
+    connect(panel, &add_friend::AddFriend::open, this, [this](const add_friend::Open& o) { open_found(o.player); });
     load();
 }
 
 Friends::~Friends() {
-    // The chats go before the page they report to.
+    // The chats and the panel go before the page they report to.
     friend_chat_.reset();
     group_chat_.reset();
+    add_friend_.reset();
 }
 
 // ---- the drawing
@@ -180,6 +187,13 @@ bool Friends::open_pending() {
     return false;
 }
 
+void Friends::open_found(const std::string& player_id) {
+    if (friend_of(player_id))
+        chat_with(player_id);
+    else
+        emit openProfile(q(player_id));
+}
+
 bool Friends::apply_staged() {
     if (!staged_) return false;
     using At = scene::FriendsAt;
@@ -190,6 +204,9 @@ bool Friends::apply_staged() {
             show_blocked_ = true;
             return true;
         }
+    } else if (const auto* embedded = std::get_if<At::Embedded>(&target.kind)) {
+        add_friend_->stage(q(embedded->text));
+        return true;
     } else if (const auto* entry = std::get_if<At::Entry>(&target.kind)) {
         if (const Friend* f = friend_of(entry->text)) {
             const QPointer<Friends> self(this);
@@ -204,6 +221,9 @@ bool Friends::apply_staged() {
 
 void Friends::settle() {
     ++drawn_;
+    // The panel marks friends, requests and answers in flight as the page knows them;
+    // an equal hand-over draws nothing.
+    add_friend_->view(friends_, requests_, answering_);
     cards_.set(friends_, chatting_with());
     const auto current = chatting_with();
     std::vector<morvane_kit::ui::KeyedListModel::Item> former;
@@ -383,7 +403,9 @@ void Friends::set_staged(std::optional<scene::FriendsAt> staged) {
     notify();
 }
 
-bool Friends::settled() const { return invites_loaded_ && !staged_; }
+bool Friends::settled() const {
+    return invites_loaded_ && !staged_ && add_friend_->shared_loaded() && !add_friend_->pending();
+}
 
 // ---- loading
 

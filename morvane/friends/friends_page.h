@@ -29,6 +29,7 @@
 #include "morvane-kit/ui/keyed_list_model.h"
 #include "morvane/chat_panes/friend_chat.h"
 #include "morvane/chat_panes/group_chat.h"
+#include "morvane/friends/add_friend.h"
 #include "morvane/friends/beta_invites.h"
 #include "morvane/friends/blocking.h"
 #include "morvane/friends/circle.h"
@@ -71,6 +72,8 @@ class Friends : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* formerRows READ former_rows CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* blockedRows READ blocked_rows CONSTANT)
     Q_PROPERTY(morvane::blocking::Layer* questions READ questions CONSTANT)
+    // The add-friend panel under the list's add-a-friend heading.
+    Q_PROPERTY(morvane::add_friend::AddFriend* addFriend READ add_friend CONSTANT)
     // "new_group", "group_chat", "link", "friend_chat", "invite" or "empty".
     Q_PROPERTY(QString detail READ detail_text NOTIFY changed)
     Q_PROPERTY(morvane::chat_panes::FriendChat* friendChat READ friend_chat NOTIFY changed)
@@ -135,7 +138,8 @@ public:
     void page(std::vector<Friend> friends, const Circle& circle, std::function<void()> back = {});
     // Reloads the invitations and links.
     void load();
-    // The first invitations load answered and nothing staged waits.
+    // The first invitations load answered, nothing staged waits, and the add-friend
+    // panel has its played-with players and no search in flight.
     bool settled() const;
     void heard_typing(const Hint::Typing& hint);
     void chat_hint(const Hint::Chat& hint);
@@ -224,6 +228,7 @@ public:
     morvane_kit::ui::KeyedListModel* former_rows() { return &former_model_; }
     morvane_kit::ui::KeyedListModel* blocked_rows() { return &blocked_model_; }
     blocking::Layer* questions() { return &layer_; }
+    add_friend::AddFriend* add_friend() const { return add_friend_.get(); }
     chat_panes::FriendChat* friend_chat() const;
     chat_panes::GroupChat* group_chat() const;
     QString detail_text() const { return detail_name(shown_detail()); }
@@ -318,6 +323,8 @@ private:
     bool keep_group_chat();
     bool keep_friend_chat();
     bool open_pending();
+    // The add-friend panel's Open: a friend's chat, else the player's profile.
+    void open_found(const std::string& player_id);
     bool apply_staged();
     void close_group_chat();
     void close_friend_chat();
@@ -387,6 +394,8 @@ private:
     morvane_kit::ui::KeyedListModel former_model_;
     morvane_kit::ui::KeyedListModel blocked_model_;
     int drawn_ = 0;
+    // Made with the page; its events reach the page and, through the shell's slot, the shell.
+    std::unique_ptr<add_friend::AddFriend, void (*)(QObject*)> add_friend_{nullptr, nullptr};
 };
 
 }  // namespace morvane::friends

@@ -71,13 +71,24 @@ Friends* PageSlot::reconcile(bool wanted, const std::function<Birth()>& birth) {
                                        [s](const QString& id) { s->unblock_player(text(id)); }, queued));
     subs.emplace_back(QObject::connect(page, &Friends::startGame, g,
                                        [s](const types::Group& g) { s->start_with_group(g); }, queued));
-    // The add-friend box's three (failures, seats, sent requests) join here with it.
+    // The page's add-friend panel: failures, seats and sent requests.
+    auto* panel = page->add_friend();
+    subs.emplace_back(QObject::connect(panel, &add_friend::AddFriend::failed, g,
+                                       [s](const beta_invites::Failed& f) { s->failed(f.error); }, queued));
+    subs.emplace_back(QObject::connect(panel, &add_friend::AddFriend::take_seat, g,
+                                       [s](const QString& id) { s->take_open(text(id)); }, queued));
+    subs.emplace_back(QObject::connect(panel, &add_friend::AddFriend::asked, g,
+                                       [s](const add_friend::Asked& e) { s->asked(e.answer); }, queued));
 
     drop();
     page_ = {page, &later};
     guard_ = std::move(guard);
     subscriptions_ = std::move(subs);
     return page;
+}
+
+void PageSlot::set_known(add_friend::Names names, std::vector<types::GameType> games) {
+    if (page_) page_->add_friend()->set_known(std::move(names), std::move(games));
 }
 
 void PageSlot::render(std::vector<Friend> friends, const Circle& circle, std::function<void()> back) {

@@ -5,6 +5,7 @@
 // of live hints and window activation to it. The shell keeps one PageSlot and calls:
 //
 //   reconcile(shown && signed_in, birth)   at every drawing, before anything reads the page
+//   set_known(names, game types)           at every drawing while page() is set, before render
 //   render(friends, circle, back)          at every drawing while page() is set
 //   open_friend_chat(id)                   from Shell::open_friend_chat (false: keep the id)
 //   hear(event)                            for every live event, after the shell's own steps
@@ -49,6 +50,8 @@ struct ShellSide {
     std::function<void(std::string)> block_player;                   // BlockPlayer
     std::function<void(std::string)> unblock_player;                 // UnblockPlayer
     std::function<void(types::Group)> start_with_group;              // StartGame
+    // The add-friend panel's: its failures go to `failed`, its seats to `take_open`.
+    std::function<void(types::AskedFriend)> asked;                   // Asked: the circle holds the request
     // Not an event: the copy buttons' notices go to the window's information toasts.
     std::function<void(const QString&)> info_toast;
 };
@@ -82,6 +85,9 @@ public:
     // The subscriptions held with the page (none without one).
     std::size_t subscriptions() const { return subscriptions_.size(); }
 
+    // The game types the add-friend panel names and summarises seats by; no redraw
+    // when they are as before.
+    void set_known(add_friend::Names names, std::vector<types::GameType> games);
     // The page's drawing: the friends as entries, the circle and the back action.
     void render(std::vector<Friend> friends, const Circle& circle, std::function<void()> back);
     // A friend chat to open: the page takes it for its next drawing; false when there

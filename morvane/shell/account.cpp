@@ -231,7 +231,11 @@ void Shell::download_data() {
     });
 }
 
-void Shell::show_blocked() { show_friends(true); }
+void Shell::show_blocked() {
+    // Whatever place the page was to open at before, with any text it held, gives way.
+    session_.friends_at = scene::FriendsAt{scene::FriendsAt::Shown{}};
+    show_friends(true);
+}
 
 // ---- account deletion
 

@@ -19,7 +19,13 @@ void Shell::make_friends_page() {
     side.block_player = [this](std::string id) { block_player(id); };
     side.unblock_player = [this](std::string id) { unblock_player(id); };
     side.start_with_group = [this](types::Group group) { start_with_group(group); };
-    friends_slot_ = std::make_unique<friends::PageSlot>(std::move(side), context_, steady(), *timers_);
+    side.asked = [this](types::AskedFriend answer) { friend_asked(std::move(answer)); };
+    // The copy buttons' notices.
+    side.info_toast = [this](const QString& text) {
+        session_.info_toasts.push_back(text);
+        notify();
+    };
+    friends_slot_ = std::make_unique<friends::PageSlot>(std::move(side), context_, steady(), *timers_, wall_clock());
 }
 
 QObject* Shell::friends_page() const { return friends_slot_ ? friends_slot_->page() : nullptr; }
@@ -41,10 +47,18 @@ void Shell::sync_friends() {
         s.friends_view.reset();
         return;
     }
+    // A place asked for while the page stands (the settings' blocked players) goes to it.
+    if (s.friends_at) page->set_staged(std::exchange(s.friends_at, std::nullopt));
     Session::FriendsView view;
     view.chatting_with = [page] { return page->chatting_with(); };
     view.group_open = [page] { return page->group_open(); };
     s.friends_view = std::move(view);
+    // The add-friend panel names the game types a found player plays as the player does.
+    add_friend::Names names;
+    names.reserve(game_types_.size());
+    for (const auto& type : game_types_)
+        names.emplace_back(type.key, type_title(QString::fromStdString(type.key)).toStdString());
+    friends_slot_->set_known(std::move(names), game_types_);
     friends_slot_->render(friend_list(), s.circle, [this] { show_friends(false); });
 }
 

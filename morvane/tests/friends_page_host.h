@@ -15,6 +15,7 @@
 #include "morvane-api/client/live/channel.h"
 #include "morvane-api/client/live/live.h"
 #include "morvane-kit/motion/wall_clock.h"
+#include "morvane/friends/asked.h"
 #include "morvane/friends/page_slot.h"
 #include "morvane/texts/errors.h"
 #include "morvane/tests/chat_panes_host.h"
@@ -59,6 +60,8 @@ struct Shell {
         // The page loads these as it is made; empty lists unless a test says otherwise.
         server.answer("GET", "/beta-invites", json_reply("[]"));
         server.answer("GET", "/invite-links", json_reply("[]"));
+        // Its add-friend panel loads the players played with.
+        server.answer("GET", "/players/shared", json_reply("[]"));
         auto made = morvane_api::client::Client::create(server.url("/").toString().chopped(1).toStdString());
         client = std::make_unique<morvane_api::client::Client>(std::move(*made).signed_in("token"));
         auto [sender, receiver] = morvane_api::live::channel<morvane_api::live::Signal>();
@@ -86,6 +89,12 @@ struct Shell {
         s.unblock_player = [say](std::string id) { say("unblock_player " + QString::fromStdString(id)); };
         s.start_with_group = [say](types::Group g) { say("start_with_group " + QString::fromStdString(g.id)); };
         s.info_toast = [say](const QString& text) { say("toast " + text); };
+        // As the shell does: the circle holds the sent request at once, then a drawing.
+        s.asked = [this, say](types::AskedFriend answer) {
+            say("asked " + QString::fromStdString(answer.request.id));
+            morvane::friends::asked(circle, std::move(answer));
+            render();
+        };
         return s;
     }
 
@@ -113,7 +122,9 @@ struct Shell {
                                       referral};
             return b;
         });
-        if (page) slot->render(entries(), circle, [this] { shown = false; });
+        if (!page) return;
+        slot->set_known(known, {});
+        slot->render(entries(), circle, [this] { shown = false; });
     }
 
     // Shell::open_friend_chat.
@@ -150,6 +161,8 @@ struct Shell {
     std::unique_ptr<morvane_api::live::Receiver<morvane_api::live::Signal>> signals_;
 
     Circle circle;
+    // The game types' names the add-friend panel is given.
+    morvane::add_friend::Names known;
     bool shown = true;
     bool signed_in = true;
     bool focus_request = false;

@@ -145,34 +145,93 @@ private slots:
 
     void time_left_data() {
         QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<int>("nanos");  // of the expiry; now is half a second into its second
         QTest::addColumn<QString>("text");
-        QTest::newRow("7 days") << qint64(7 * 86400) << "7 days left";
-        QTest::newRow("7 days 59 minutes") << qint64(7 * 86400 + 59 * 60) << "7 days left";
-        QTest::newRow("7 days 1 hour") << qint64(7 * 86400 + 3600) << "8 days left";
-        QTest::newRow("6 days 1 hour") << qint64(6 * 86400 + 3600) << "7 days left";
-        QTest::newRow("1 day 1 hour") << qint64(86400 + 3600) << "2 days left";
-        QTest::newRow("1 day 59 minutes") << qint64(86400 + 59 * 60) << "1 day left";
-        QTest::newRow("86400 s") << qint64(86400) << "1 day left";
-        QTest::newRow("86399 s") << qint64(86399) << "Less than a day left";
-        QTest::newRow("expired yesterday") << qint64(-86400) << "Less than a day left";
+        const int half = 500'000'000;
+        QTest::newRow("7 days") << qint64(7 * 86400) << half << "7 days left";
+        QTest::newRow("7 days 59 minutes") << qint64(7 * 86400 + 59 * 60) << half << "7 days left";
+        QTest::newRow("7 days 1 hour") << qint64(7 * 86400 + 3600) << half << "8 days left";
+        QTest::newRow("6 days 1 hour") << qint64(6 * 86400 + 3600) << half << "7 days left";
+        QTest::newRow("1 day 1 hour") << qint64(86400 + 3600) << half << "2 days left";
+        QTest::newRow("1 day 59 minutes") << qint64(86400 + 59 * 60) << half << "1 day left";
+        QTest::newRow("86400 s") << qint64(86400) << half << "1 day left";
+        QTest::newRow("86399 s") << qint64(86399) << half << "Less than a day left";
+        // Whole seconds, cut toward zero.
+        QTest::newRow("a day less half a second") << qint64(86400) << 0 << "Less than a day left";
+        QTest::newRow("half a second past expiry") << qint64(0) << 0 << "Less than a day left";
+        QTest::newRow("expired yesterday") << qint64(-86400) << half << "Less than a day left";
     }
     void time_left() {
         QFETCH(qint64, seconds);
+        QFETCH(int, nanos);
         QFETCH(QString, text);
         const il::Timestamp now{date::sys_seconds{std::chrono::seconds{1772366400}}, 500'000'000};
-        il::Timestamp expires = now;
-        expires.seconds += std::chrono::seconds{seconds};
+        const il::Timestamp expires{now.seconds + std::chrono::seconds{seconds}, std::uint32_t(nanos)};
         QCOMPARE(QString::fromStdString(il::left_text(expires, now)), text);
     }
 
+    void a_links_status_line_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<int>("uses");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none used, 3 days") << "en" << 0 << 5 << qint64(3 * 86400) << "0 of 5 used · 3 days left";
+        QTest::newRow("1 day 1 hour") << "en" << 1 << 3 << qint64(86400 + 3600) << "1 of 3 used · 2 days left";
+        QTest::newRow("one day") << "en" << 2 << 8 << qint64(86400) << "2 of 8 used · 1 day left";
+        QTest::newRow("all used, run out") << "en" << 3 << 3 << qint64(-3600) << "3 of 3 used · Less than a day left";
+        QTest::newRow("French, one day") << "fr" << 1 << 1 << qint64(86400) << "1 sur 1 utilisés · 1 jour restant";
+        QTest::newRow("Swedish, 7 days") << "sv" << 0 << 2 << qint64(6 * 86400 + 3600) << "0 av 2 använda · 7 dagar kvar";
+    }
     void a_links_status_line() {
+        QFETCH(QString, language);
+        QFETCH(int, used);
+        QFETCH(int, uses);
+        QFETCH(qint64, left);
+        QFETCH(QString, text);
+        morvane_kit::text::set_language(language.toStdString());
         types::InviteLink link;
-        link.uses = 3;
-        link.used = 1;
+        link.uses = std::uint32_t(uses);
+        link.used = std::uint32_t(used);
         const il::Timestamp now{date::sys_seconds{std::chrono::seconds{1772366400}}, 0};
         link.expires_at = now;
-        link.expires_at.seconds += std::chrono::seconds{86400 + 3600};
-        QCOMPARE(QString::fromStdString(il::status(link, now)), QString::fromUtf8("1 of 3 used · 2 days left"));
+        link.expires_at.seconds += std::chrono::seconds{left};
+        const auto got = QString::fromStdString(il::status(link, now));
+        morvane_kit::text::set_language("en");
+        QCOMPARE(got, text);
+    }
+
+    void only_waiting_links_count_data() {
+        QTest::addColumn<QList<QByteArray>>("states");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("limit");
+        QTest::newRow("three waiting") << QList<QByteArray>{"waiting", "waiting", "waiting"}
+                                       << QStringList{"link-l0", "link-l1", "link-l2"} << true;
+        QTest::newRow("withdrawn and run out left out")
+            << QList<QByteArray>{"waiting", "withdrawn", "run_out", "waiting"} << QStringList{"link-l0", "link-l3"}
+            << false;
+        QTest::newRow("an unknown state is not waiting")
+            << QList<QByteArray>{"paused", "waiting", "waiting"} << QStringList{"link-l1", "link-l2"} << false;
+        QTest::newRow("none") << QList<QByteArray>{} << QStringList{} << false;
+    }
+    void only_waiting_links_count() {
+        QFETCH(QList<QByteArray>, states);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, limit);
+        Shell shell;
+        QByteArrayList links;
+        for (int i = 0; i < states.size(); ++i) {
+            const QByteArray id = "l" + QByteArray::number(i);
+            links << link_json(id.constData(), states[i].constData());
+        }
+        shell.server.answer("GET", "/invite-links", json_reply("[" + links.join(",") + "]"));
+        auto* page = open(shell);
+        QCOMPARE(page->links().size(), std::size_t(states.size()));
+        QStringList rows_shown;
+        for (const auto& r : rows(page->waiting_rows())) rows_shown << r["elementId"].toString();
+        QCOMPARE(rows_shown, shown);
+        QCOMPARE(page->link_limit_reached(), limit);
+        QCOMPARE(page->can_create_link(), !limit);
     }
 
     void uses_stay_within_one_and_eight_data() {
@@ -208,7 +267,8 @@ private slots:
         QCOMPARE(page->links().size(), std::size_t{1});
         // The links go out first each time.
         QStringList order;
-        for (const auto& r : shell.server.requests()) order << r.path;
+        for (const auto& r : shell.server.requests())
+            if (r.path != "/players/shared") order << r.path;  // the add-friend panel's own
         QCOMPARE(order, (QStringList{"/invite-links", "/beta-invites", "/invite-links", "/beta-invites"}));
     }
 

@@ -144,6 +144,77 @@ private slots:
         }
     }
 
+    // The add-friend panel under its heading: the players played with, then a search
+    // typed into its field with a row of each relation.
+    void the_add_friend_panel_data() { shot_setup::scene_rows({"add_friend", "add_friend_search"}); }
+    void the_add_friend_panel() {
+        QFETCH(QString, scene);
+        QFETCH(bool, dark);
+        morvane_kit::ui::Theme::instance()->set_dark(dark);
+        Shell shell;
+        fill(shell);
+        shell.server.answer("GET", "/beta-invites", json_reply("[]"));
+        shell.server.answer("GET", "/invite-links", json_reply("[]"));
+        shell.server.answer("GET", "/players/shared",
+                            json_reply(R"([{"id":"ann","name":"Ann Lindqvist","plays":["chess"]},)"
+                                       R"({"id":"hal","name":"Hal <i>Ek</i>","plays":["chess","go"]},)"
+                                       R"({"id":"ida","name":"Ida Sandström-Wikander","plays":["quoridor"],"open_games":["w7"]}])"));
+        shell.server.answer("GET", "/players/search",
+                            json_reply(R"([{"id":"ann","name":"Ann Lindqvist"},{"id":"eve","name":"Eve","plays":["go"]},)"
+                                       R"({"id":"gus","name":"Gus"},{"id":"pat","name":"Pat","plays":["chess"]}])"));
+        shell.known = {{"chess", "Chess"}, {"go", "Go"}};
+        shell.circle.requests.received = {request("r1", "eve", 0)};
+        shell.circle.requests.sent = {request("r3", "gus", 0)};
+        shell.render();
+        auto* page = shell.page();
+        auto* panel = page->add_friend();
+        QTRY_VERIFY(page->settled());
+        shell.render();
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_add.qml", {{"page", QVariant::fromValue(page)}});
+        auto* root = view.root.get();
+        QTRY_VERIFY(shown(root, "add-friend-hal"));
+        if (scene == "add_friend_search") {
+            auto* field = find(root, "add-friend-search");
+            QTest::mouseClick(view.window, Qt::LeftButton, {},
+                              field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+            QTRY_VERIFY(field->hasActiveFocus());
+            for (const char c : std::string("Pa")) QTest::keyClick(view.window, c);
+            QCOMPARE(panel->text(), QString("Pa"));
+            shell.clock.advance(std::chrono::milliseconds(300));
+            QTRY_VERIFY(shown(root, "add-friend-pat"));
+            QCOMPARE(shell.count("GET", "/players/search"), std::size_t{1});
+        }
+        // The pointer rests off the rows, so that no button is drawn hovered.
+        QTest::mouseMove(view.window, QPoint(900, 1100));
+        QTest::qWait(100);
+        scene_shot::save(view.window->grabWindow(), QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
+
+        QVERIFY(shown(root, "add-friend-heading"));
+        QVERIFY(shown(root, "add-friend-panel"));
+        if (scene == "add_friend") {
+            // The friend among the players played with is left out.
+            QVERIFY(!find(root, "add-friend-ann"));
+            QVERIFY(shown(root, "add-friend-played-with"));
+            QVERIFY(shown(root, "add-friend-add-hal"));
+            QVERIFY(shown(root, "add-friend-ida"));
+            return;
+        }
+        QVERIFY(!shown(root, "add-friend-played-with"));
+        QVERIFY(shown(root, "add-friend-ann"));
+        QVERIFY(!find(root, "add-friend-add-ann"));
+        QVERIFY(shown(root, "add-friend-accept-eve"));
+        QVERIFY(shown(root, "add-friend-decline-eve"));
+        QVERIFY(shown(root, "add-friend-withdraw-gus"));
+        QVERIFY(shown(root, "add-friend-add-pat"));
+        // A click on Accept is the page's answer to the request.
+        shell.server.answer("POST", "/friend-requests/r1/accept", json_reply("{}"));
+        auto* accept = find(root, "add-friend-accept-eve");
+        QTest::mouseClick(view.window, Qt::LeftButton, {},
+                          accept->mapToScene(QPointF(accept->width() / 2, accept->height() / 2)).toPoint());
+        QTRY_COMPARE(shell.count("POST", "/friend-requests/r1/accept"), std::size_t{1});
+        QTRY_COMPARE(shell.calls, QStringList{"load_circle"});
+    }
+
     void enter_in_the_email_field_gives_and_empties_it() {
         morvane_kit::ui::Theme::instance()->set_dark(false);
         Shell shell;

@@ -15,6 +15,7 @@ using morvane::friends::DetailFacts;
 using morvane::friends::Friends;
 using morvane::scene::FriendsAt;
 namespace live = morvane_api::live;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Detail)
 
@@ -37,6 +38,38 @@ void answer_rooms(Shell& shell, std::uint32_t unread = 0) {
 }
 
 live::LiveEvent hint(live::Hint::Kind kind) { return {live::LiveEvent::Hint{live::Hint{std::move(kind)}}}; }
+
+const QByteArray asked_pat = R"({"request":{"id":"r9","player":{"id":"p2","name":"Pat"}},"friends":false})";
+
+morvane_testing::Reply broken(int delay_ms = 0) {
+    morvane_testing::Reply r{500, {{"content-type", "application/json"}}, R"({"success":false,"code":"boom","error":"Broken"})"};
+    r.delay_ms = delay_ms;
+    return r;
+}
+
+morvane_testing::Reply slow(morvane_testing::Reply r, int delay_ms) {
+    r.delay_ms = delay_ms;
+    return r;
+}
+
+// The add-friend panel's rows: "id: open" for a friend, else its buttons' ids with
+// "(disabled)" after a disabled one, then its second line when it has one.
+QStringList panel_rows(const morvane::add_friend::AddFriend& panel) {
+    QStringList out;
+    auto* model = const_cast<morvane::add_friend::AddFriend&>(panel).rows();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const auto row = model->data(model->index(i), morvane_kit::ui::KeyedListModel::RowRole).toMap();
+        QStringList parts;
+        if (row["open"].toBool()) parts << "open";
+        for (const auto& b : row["buttons"].toList()) {
+            const auto button = b.toMap();
+            parts << button["elementId"].toString() + (button["disabled"].toBool() ? " (disabled)" : "");
+        }
+        if (!row["line"].toString().isEmpty()) parts << row["line"].toString();
+        out << row["rowKey"].toString() + ": " + parts.join(", ");
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -118,13 +151,13 @@ private slots:
         shell.render();
         QVERIFY(shell.page());
         QPointer<Friends> first = shell.page();
-        QCOMPARE(shell.slot->subscriptions(), std::size_t{11});
+        QCOMPARE(shell.slot->subscriptions(), std::size_t{14});
         shell.shown = shown;
         shell.signed_in = signed_in;
         shell.render();
         QCOMPARE(shell.page() != nullptr, page);
         QCOMPARE(shell.page() == first.data(), page);  // kept, never made again
-        QCOMPARE(shell.slot->subscriptions(), page ? std::size_t{11} : std::size_t{0});
+        QCOMPARE(shell.slot->subscriptions(), page ? std::size_t{14} : std::size_t{0});
         if (!page) QTRY_VERIFY(first.isNull());
     }
 
@@ -552,6 +585,144 @@ private slots:
         QVERIFY(shell.calls.isEmpty());
         cards->block_layer()->current()->ok();
         QTRY_COMPARE(shell.calls, QStringList{"block_player bo"});
+    }
+
+    // ---- the add-friend panel
+
+    void the_panel_searches_asks_and_answers_through_the_page() {
+        Shell shell;
+        fill(shell);
+        answer_rooms(shell);
+        shell.known = {{"chess", "Chess"}};
+        shell.server.answer("GET", "/players/search",
+                            json_reply(R"([{"id":"ann","name":"Ann"},{"id":"p2","name":"Pat","plays":["chess"]}])"));
+        shell.server.answer("POST", "/friend-requests", json_reply(asked_pat));
+        shell.server.answer("POST", "/friend-requests/r9/withdraw", slow(json_reply("{}"), 150));
+        shell.render();
+        auto* panel = shell.page()->add_friend();
+        QVERIFY(panel);
+        panel->edited("Pa");
+        shell.clock.advance(300ms);
+        QTRY_COMPARE(panel_rows(*panel),
+                     (QStringList{"ann: open, Friend", "p2: add-friend-add-p2, Plays Chess"}));
+        QCOMPARE(shell.sent("GET", "/players/search")[0].url.query(QUrl::FullyEncoded), QString("q=Pa"));
+
+        // Asking: the request goes out, the circle holds it, the row follows the circle.
+        panel->buttonClicked("p2", "add");
+        QTRY_COMPARE(shell.calls, QStringList{"asked r9"});
+        const auto posts = shell.sent("POST", "/friend-requests");
+        QCOMPARE(posts.size(), std::size_t{1});
+        QCOMPARE(posts[0].body, QByteArray(R"({"player_id":"p2"})"));
+        QCOMPARE(shell.circle.requests.sent.size(), std::size_t{1});
+        QCOMPARE(shell.circle.requests.sent[0].id, std::string("r9"));
+        QTRY_COMPARE(panel_rows(*panel).value(1), QString("p2: add-friend-withdraw-p2, Request sent · Plays Chess"));
+
+        // Withdrawing is the page's answer: one request, its button held while it runs.
+        panel->buttonClicked("p2", "withdraw");
+        panel->buttonClicked("p2", "withdraw");
+        QTRY_COMPARE(panel_rows(*panel).value(1),
+                     QString("p2: add-friend-withdraw-p2 (disabled), Request sent · Plays Chess"));
+        QTRY_COMPARE(shell.calls, (QStringList{"asked r9", "load_circle"}));
+        QCOMPARE(shell.count("POST", "/friend-requests/r9/withdraw"), std::size_t{1});
+        QTRY_COMPARE(panel_rows(*panel).value(1), QString("p2: add-friend-withdraw-p2, Request sent · Plays Chess"));
+
+        // A friend's row opens the chat.
+        panel->rowClicked("ann");
+        QCOMPARE(shell.page()->chatting_with(), std::optional<std::string>("ann"));
+    }
+
+    void the_panels_open_gives_a_chat_or_a_profile_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("a friend") << "bo" << "bo" << QStringList{};
+        QTest::newRow("a former friend") << "cy" << "" << QStringList{"show_profile cy"};
+        QTest::newRow("a stranger") << "p3" << "" << QStringList{"show_profile p3"};
+    }
+    void the_panels_open_gives_a_chat_or_a_profile() {
+        QFETCH(QString, player);
+        QFETCH(QString, chat);
+        QFETCH(QStringList, calls);
+        Shell shell;
+        fill(shell);
+        answer_rooms(shell);
+        shell.render();
+        emit shell.page()->add_friend()->open({player.toStdString()});
+        QCOMPARE(QString::fromStdString(shell.page()->chatting_with().value_or("")), chat);
+        if (chat.isEmpty()) QCOMPARE(shell.page()->shown_detail(), Detail::Empty);
+        shell.settle(10);
+        QCOMPARE(shell.calls, calls);
+    }
+
+    void the_panels_failures_and_seats_reach_the_shell_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("played-with load") << "shared" << "failed Broken";
+        QTest::newRow("search") << "search" << "failed Broken";
+        QTest::newRow("friend request") << "ask" << "failed Broken";
+        QTest::newRow("take a seat") << "take" << "take_open w7";
+    }
+    void the_panels_failures_and_seats_reach_the_shell() {
+        QFETCH(QString, what);
+        QFETCH(QString, call);
+        Shell shell;
+        shell.server.answer("GET", "/players/shared",
+                            what == "shared" ? broken() : json_reply(R"([{"id":"p4","name":"Di","open_games":["w7"]}])"));
+        shell.server.answer("GET", "/players/search", broken());
+        shell.server.answer("POST", "/friend-requests", broken());
+        shell.render();
+        auto* panel = shell.page()->add_friend();
+        if (what != "shared") QTRY_COMPARE(panel_rows(*panel), QStringList{"p4: add-friend-add-p4"});
+        if (what == "search") {
+            panel->edited("Dii");
+            shell.clock.advance(300ms);
+        }
+        if (what == "ask") panel->buttonClicked("p4", "add");
+        if (what == "take") panel->takeClicked("p4");
+        QTRY_COMPARE(shell.calls, QStringList{call});
+        shell.settle(10);
+        QCOMPARE(shell.calls, QStringList{call});
+        QVERIFY(shell.circle.requests.sent.empty());
+    }
+
+    void the_panel_goes_with_the_page() {
+        Shell shell;
+        shell.server.answer("GET", "/players/shared", json_reply(R"([{"id":"p2","name":"Pat"}])"));
+        shell.server.answer("POST", "/friend-requests", slow(json_reply(asked_pat), 200));
+        shell.render();
+        QPointer<morvane::add_friend::AddFriend> panel = shell.page()->add_friend();
+        QTRY_COMPARE(panel_rows(*panel), QStringList{"p2: add-friend-add-p2"});
+        panel->buttonClicked("p2", "add");
+        QVERIFY(shell.server.wait_for_requests(4));
+        shell.shown = false;
+        shell.render();
+        QCOMPARE(shell.slot->subscriptions(), std::size_t{0});
+        QTRY_VERIFY(panel.isNull());
+        QTest::qWait(400);
+        QVERIFY(shell.calls.isEmpty());
+        QVERIFY(shell.circle.requests.sent.empty());
+        // The next visit has a fresh panel with an empty input.
+        shell.shown = true;
+        shell.render();
+        QCOMPARE(shell.page()->add_friend()->text(), QString());
+    }
+
+    void a_staged_text_is_searched_in_the_panel() {
+        Shell shell;
+        shell.server.answer("GET", "/players/search", slow(json_reply(R"([{"id":"p2","name":"Pat"}])"), 100));
+        shell.pending_step = FriendsAt{FriendsAt::Embedded{"Pat"}};
+        shell.render();
+        auto* panel = shell.page()->add_friend();
+        QSignalSpy set(panel, &morvane::add_friend::AddFriend::textSet);
+        QCOMPARE(panel->text(), QString("Pat"));
+        QVERIFY(!shell.page()->staged());
+        QVERIFY(panel->pending());
+        QTRY_VERIFY(shell.page()->invites_loaded() && panel->shared_loaded());
+        QVERIFY(!shell.page()->settled());  // the search still runs
+        shell.clock.advance(300ms);
+        QTRY_VERIFY(shell.page()->settled());
+        QCOMPARE(panel_rows(*panel), QStringList{"p2: add-friend-add-p2"});
+        QCOMPARE(shell.count("GET", "/players/search"), std::size_t{1});
     }
 
     // ---- the live channel and the window

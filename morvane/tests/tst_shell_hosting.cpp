@@ -14,6 +14,8 @@
 #include "morvane/friends/friends_page.h"
 #include "morvane/friends_strip/strip.h"
 #include "morvane/game_screen/game_screen.h"
+#include "morvane/settings_page/account_cards.h"
+#include "morvane/settings_page/settings_page.h"
 #include "morvane/sign_in/sign_in_methods.h"
 #include "morvane/sign_in/sign_in_window.h"
 #include "morvane/tests/shell_fixture.h"
@@ -56,6 +58,7 @@ struct Desk {
         // The friends page's own lists.
         f.server.answer("GET", "/beta-invites", data("[]"));
         f.server.answer("GET", "/invite-links", data("[]"));
+        f.server.answer("GET", "/players/shared", data("[]"));
         shell = f.make("tok");
         QTRY_VERIFY(ShellProbe::settled(*shell));
         s = &ShellProbe::session(*shell);
@@ -401,6 +404,29 @@ private slots:
         QCOMPARE(d.errors(), QStringList{"Broken."});
     }
 
+    void the_friends_page_tells_the_window_and_reads_the_shells_clock() {
+        Desk d;
+        // The fixture's clock stands at 2026-12-31T00:00:00Z: 3 days and 1 hour are left.
+        d.f.server.answer("GET", "/invite-links",
+                          data(R"([{"id":"l1","url":"https://morvane.app/j/l1","uses":3,"used":1,)"
+                               R"("given_at":"2026-12-30T10:00:00Z","expires_at":"2027-01-03T01:00:00Z","state":"waiting"}])"));
+        d.shell->show_friends(true);
+        d.shell->settle();
+        auto* page = qobject_cast<morvane::friends::Friends*>(d.shell->friends_page());
+        QVERIFY(page);
+        QTRY_COMPARE(page->links().size(), 1u);
+        page->pick_link("l1");
+        QCOMPARE(page->link_detail()["status"].toString(), QString::fromUtf8("1 of 3 used · 4 days left"));
+        // A copy button's notice is one of the window's information toasts.
+        page->copyInvite();
+        const auto told = [&] {
+            return std::ranges::any_of(d.shell->toast_list(), [](const morvane::shell::Toast& t) {
+                return t.kind == morvane::shell::Toast::Kind::Info && t.text == "Invite text copied";
+            });
+        };
+        QTRY_VERIFY(told());
+    }
+
     void a_friends_hint_reaches_the_page() {
         Desk d;
         d.shell->show_friends(true);
@@ -538,6 +564,65 @@ private slots:
         d.shell->friend_asked(answer);
         QVERIFY(handed);
         QCOMPARE(handed->requests.sent.size(), 2u);
+    }
+
+    void the_add_friend_panels_events_reach_the_shell() {
+        Desk d;
+        d.f.server.answer("GET", "/players/shared", data(R"([{"id":"p2","name":"Pat","open_games":["w7"]}])"));
+        d.f.server.answer_once("POST", "/friend-requests", refusal("boom"));
+        d.f.server.answer("POST", "/friend-requests",
+                          data(R"({"request":{"id":"r9","player":{"id":"p2","name":"Pat"}},"friends":false})"));
+        d.shell->show_friends(true);
+        d.shell->settle();
+        auto* page = qobject_cast<morvane::friends::Friends*>(d.shell->friends_page());
+        QVERIFY(page);
+        auto* panel = page->add_friend();
+        QTRY_COMPARE(panel->rows()->rowCount(), 1);
+        // A refused request is the shell's error toast; the circle stays.
+        panel->buttonClicked("p2", "add");
+        QTRY_COMPARE(d.errors(), QStringList{"refused: boom"});
+        QVERIFY(d.s->circle.requests.sent.empty());
+        // No game screen is open: the sent request joins the circle only.
+        panel->buttonClicked("p2", "add");
+        QTRY_COMPARE(d.s->circle.requests.sent.size(), 1u);
+        QCOMPARE(d.s->circle.requests.sent[0].id, std::string("r9"));
+        QVERIFY(!d.s->game_screen);
+        // The page hands the panel the shell's circle: the row now offers Withdraw.
+        d.shell->settle();
+        QTRY_VERIFY(panel->rows()->data(panel->rows()->index(0), morvane_kit::ui::KeyedListModel::RowRole)
+                        .toMap()["buttons"].toList().value(0).toMap()["verb"] == "withdraw");
+        // A lost session signs out; the page goes with the sign-in.
+        emit panel->failed({Error::SignedOut{"over"}});
+        QTRY_VERIFY(!d.s->own_player);
+        QCOMPARE(d.errors(), QStringList{"refused: boom"});
+        d.shell->settle();
+        QVERIFY(!d.shell->friends_page());
+    }
+
+    void blocked_players_open_the_friends_page_on_its_blocked_list() {
+        Desk d;
+        d.s->circle.blocked = {types::BlockedPlayer{.id = "p7", .name = "Zed"}};
+        // An earlier place with a text, left from before, gives way.
+        d.s->friends_at = morvane::scene::FriendsAt{morvane::scene::FriendsAt::Embedded{"Pat"}};
+        d.shell->show_settings(true);
+        d.shell->settle();
+        QVERIFY(!d.shell->friends_page());
+        d.shell->settings_page_view()->privacy()->blocked();
+        d.shell->settle();
+        auto* page = qobject_cast<morvane::friends::Friends*>(d.shell->friends_page());
+        QVERIFY(page);
+        QCOMPARE(d.shell->page(), QString("friends"));
+        QVERIFY(page->show_blocked());
+        QVERIFY(!page->staged() && !d.s->friends_at);
+        QCOMPARE(page->add_friend()->text(), QString());
+        // The page already open, its blocked list folded, and a friend's chat asked for.
+        page->toggleBlocked();
+        d.s->friends_at = morvane::scene::FriendsAt{morvane::scene::FriendsAt::Chat{"f0"}};
+        d.shell->show_blocked();
+        d.shell->settle();
+        QCOMPARE(d.shell->friends_page(), page);
+        QVERIFY(page->show_blocked());
+        QVERIFY(!page->staged());
     }
 
     void a_seated_player_is_offered_once() {

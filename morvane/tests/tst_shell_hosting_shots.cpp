@@ -113,6 +113,7 @@ private slots:
         if (scene == "friends") {
             f.server.answer("GET", "/beta-invites", data("[]"));
             f.server.answer("GET", "/invite-links", data("[]"));
+            f.server.answer("GET", "/players/shared", data("[]"));
             shell->show_friends(true);
         }
         // Some friends are online: they come first.
