@@ -396,7 +396,12 @@ private slots:
         // A lost session signs out without a notice; any other failure is a toast.
         emit page->failed({Error::Server{"broken", "Broken."}});
         QTRY_COMPARE(d.errors(), QStringList{"Broken."});
-        const int circles = d.count("GET", "/friends");
+        // The reloads after the removal and the unblocking have come to rest first.
+        int circles = -1;
+        while (circles != d.count("GET", "/friends")) {
+            circles = d.count("GET", "/friends");
+            QTest::qWait(300);
+        }
         emit page->answered();
         QTRY_COMPARE(d.count("GET", "/friends"), circles + 1);
         emit page->failed({Error::SignedOut{"over"}});

@@ -213,6 +213,9 @@ void World::route() {
   own("/groups", [this](const Player& p) { return per_player("groups", p.id, Json::array()); });
   own("/blocks", [this](const Player& p) { return per_player("blocks", p.id, Json::array()); });
   own("/friend-requests", [this](const Player& p) { return per_player("friend_requests", p.id, Json::object()); });
+  own("/beta-invites", [this](const Player& p) { return per_player("beta_invites", p.id, Json::array()); });
+  own("/invite-links", [this](const Player& p) { return per_player("invite_links", p.id, Json::array()); });
+  own("/players/shared", [this](const Player& p) { return per_player("played_with", p.id, Json::array()); });
   own("/settings", [this](const Player& p) {
     return per_player("settings", p.id, Json{{"document", Json::object()}, {"revision", 0}});
   });
