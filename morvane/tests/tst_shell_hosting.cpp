@@ -1,7 +1,7 @@
 // The pages the shell hosts as views of their own, against the fake server: when each
-// view is made and dropped, what its events make the shell do, the social actions'
-// exact requests and their reloads, the dashboard's friends strip, and the main road
-// from the sign-in window to the dashboard.
+// view is made and dropped (the profile page's per profile shown), what its events make
+// the shell do, the social actions' exact requests and their reloads, the dashboard's
+// friends strip, and the main road from the sign-in window to the dashboard.
 
 #include <QSignalSpy>
 #include <QtTest>
