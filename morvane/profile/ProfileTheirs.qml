@@ -286,30 +286,40 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: Theme.rem
             spacing: 0.25 * Theme.rem
-            RowLayout {
+            // Anchored, not a layout: a layout made while the card was still hidden
+            // never places the headings that arrive with the profile.
+            Item {
                 Layout.fillWidth: true
-                spacing: 0.5 * Theme.rem
+                implicitHeight: Math.max(statsTitle.implicitHeight, headings.implicitHeight)
                 Text {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
+                    id: statsTitle
+                    anchors.left: parent.left
+                    anchors.right: headings.visible ? headings.left : parent.right
+                    anchors.rightMargin: headings.visible ? 0.5 * Theme.rem : 0
+                    anchors.verticalCenter: parent.verticalCenter
                     text: view.words.stats
                     color: Theme.ink
                     font.pixelSize: Theme.rem
                     font.weight: 600
                     elide: Text.ElideRight
                 }
-                Repeater {
-                    model: view.page.stats.count > 0 ? view.words.columns : []
-                    Text {
-                        required property var modelData
-                        Layout.preferredWidth: 68
-                        Layout.minimumWidth: 68
-                        Layout.maximumWidth: 68
-                        horizontalAlignment: Text.AlignRight
-                        text: modelData
-                        color: Theme.muted
-                        font.pixelSize: 0.75 * Theme.rem
-                        elide: Text.ElideRight
+                Row {
+                    id: headings
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: view.page.stats.count > 0
+                    spacing: 0.5 * Theme.rem
+                    Repeater {
+                        model: view.words.columns
+                        Text {
+                            required property var modelData
+                            width: 68
+                            horizontalAlignment: Text.AlignRight
+                            text: modelData
+                            color: Theme.muted
+                            font.pixelSize: 0.75 * Theme.rem
+                            elide: Text.ElideRight
+                        }
                     }
                 }
             }

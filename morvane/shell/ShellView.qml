@@ -11,6 +11,7 @@ import "../open_seats"
 import "../sign_in"
 import "../friends"
 import "../admin"
+import "../profile"
 import "../game_type"
 import "../settings_page"
 
@@ -62,6 +63,7 @@ Rectangle {
                            : view.page === "scores" ? highScores
                            : view.page === "all-games" ? allGames
                            : view.page === "open-seats" ? seatsPage
+                           : view.page === "profile" || view.page.startsWith("profile-") ? profilePage
                            : view.page === "admin" || view.page.startsWith("admin-") ? adminPage
                            : view.page === "friends" ? friendsPage
                            : view.page === "info" ? infoPage
@@ -125,6 +127,18 @@ Rectangle {
                 inviteRequests: view.shell.inviteRequests
                 contactRequests: view.shell.contactRequests
                 onBack: view.shell.close_admin()
+            }
+        }
+    }
+    Component {
+        id: profilePage
+        // The shell lets go of a view only after the window took the next one, so the
+        // page moves from view to view; each starts at its top.
+        Loader {
+            active: view.shell.profilePage !== null
+            sourceComponent: ProfilePage {
+                page: view.shell.profilePage
+                onPageChanged: contentY = 0
             }
         }
     }

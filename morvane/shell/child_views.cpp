@@ -37,12 +37,13 @@ morvane_kit::Subscription on(Sender* sender, Signal signal, QObject* context, Ha
 
 void Shell::sync_views() {
     // The table's order: the friends search, the friends page, the admin view, the
-    // operators' request views, the sign-in window, then the sign-in methods of the
-    // settings page.
+    // operators' request views, the profile page, the sign-in window, then the sign-in
+    // methods of the settings page.
     sync_friend_search();
     sync_friends();
     sync_admin();
     sync_request_views();
+    sync_profile();
     sync_sign_in_window();
     sync_sign_in_methods();
     sync_finder();

@@ -17,6 +17,7 @@
 #include "morvane/friends/friends_page.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/new_game/choices.h"
+#include "morvane/profile/profile_page.h"
 #include "morvane/shell/shell.h"
 #include "morvane/start/service.h"
 #include "morvane/texts/app_texts.h"
@@ -130,11 +131,8 @@ void Shell::open_start_scene() {
                 show_admin(true);
             },
             [&](const scene::Profile& p) {
-                s.whats_new_shown = false;
-                if (p.player && (!s.own_player || *p.player != s.own_player->id))
-                    s.profile_who = Who{Who::Kind::Player, *p.player};
-                else
-                    s.profile_who = Who{Who::Kind::Own, {}};
+                show_profile(p.player ? profile::for_player(*p.player, s.own_player ? s.own_player->id : std::string())
+                                      : Who::own());
             },
             [&](const scene::DailyBoard& d) { open_daily_board(d.game_type, d.day); },
             [&](const scene::Scores& sc) { open_scores(sc.game_type, morvane_api::json::Json::object()); },
@@ -256,7 +254,7 @@ bool Shell::scene_shown() const {
                        !finder->searching() && !finder->seat_first();
             },
             [&](const scene::HouseRules&) { return s.house_rules_page.has_value(); },
-            // The hosted views answer for themselves; the profile view is not hosted yet.
+            // The hosted views answer for themselves.
             [&](const scene::Friends&) {
                 const auto* page = qobject_cast<const friends::Friends*>(friends_page());
                 return !s.friends_at && page && page->settled();
@@ -265,7 +263,12 @@ bool Shell::scene_shown() const {
                 const auto* admin = qobject_cast<const admin::Admin*>(admin_view());
                 return admin && admin->stats().has_value() && !admin->loading_stats() && !admin->finding();
             },
-            [&](const scene::Profile&) { return false; },
+            [&](const scene::Profile&) {
+                // The view made for this showing, with its profile in and nothing under way.
+                const auto* page = qobject_cast<const profile::ProfilePage*>(profile_page());
+                return page && s.profile_who && page->who() == *s.profile_who && s.profile_view_shown == s.profile_shown &&
+                       page->profile().has_value() && !page->applying_picture() && !page->saving();
+            },
             [&](const scene::DailyBoard&) { return s.daily_page && s.daily_page->board.has_value(); },
             [&](const scene::Scores&) { return s.scores_page && s.scores_page->board.has_value(); },
             [&](const scene::OpenSeats&) { return !s.seats_request && s.seats_page && !s.seats_page->loading; },

@@ -666,6 +666,7 @@ void Shell::forget_me() {
     client_ = std::move(client_).without_sign_in();
     close_new_game();
     drop_friends_page();
+    drop_profile_page();
     session_ = Session{};
     publish_toasts();
     notify();

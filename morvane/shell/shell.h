@@ -62,6 +62,7 @@
 #include "morvane/notifications/notes.h"
 #include "morvane/pictures/image.h"
 #include "morvane/pictures/logos.h"
+#include "morvane/profile/profile.h"
 #include "morvane/shell/after_name.h"
 #include "morvane/shell/child_views.h"
 #include "morvane/shell/lists.h"
@@ -118,13 +119,8 @@ namespace types = morvane_api::types;
 using morvane_api::client::Client;
 using morvane_api::client::Error;
 
-// Whose profile is shown.
-struct Who {
-    enum class Kind : std::uint8_t { Own, Preview, Player };
-    Kind kind = Kind::Own;
-    std::string player_id;  // for Player
-    bool operator==(const Who&) const = default;
-};
+// Whose profile is shown: the profile page's own kinds.
+using Who = profile::Who;
 
 // The open daily board: a game type and a day as year-month-day, and the board once
 // the server answered for that day.
@@ -233,6 +229,8 @@ class Shell : public RootView {
     // The operators' views of invite and contact requests, while an operator is signed in.
     Q_PROPERTY(QObject* inviteRequests READ invite_requests_view NOTIFY changed)
     Q_PROPERTY(QObject* contactRequests READ contact_requests_view NOTIFY changed)
+    // The profile page's view, while a profile is shown (profile_page.cpp).
+    Q_PROPERTY(QObject* profilePage READ profile_page NOTIFY changed)
     // The dashboard's friends strip (friends_strip/).
     Q_PROPERTY(morvane::friends_strip::FriendsStrip* friendsStrip READ friends_strip CONSTANT)
     Q_MOC_INCLUDE("morvane/friends_strip/strip.h")
@@ -449,6 +447,9 @@ public:
         bool invite_requested = false;
         // Counts show_profile's calls: the same profile shown again gets a fresh view.
         std::uint64_t profile_shown = 0;
+        // ---- the profile page (profile_page.cpp): its view, and the showing it was made for
+        ChildView profile_view;
+        std::uint64_t profile_view_shown = 0;
         // ---- web push on this device (settings_page.cpp): unknown until a check lands
         std::optional<settings_page::PushState> push_state;
         bool push_busy = false;
@@ -919,6 +920,14 @@ public:
     void friends_looking(bool active);
     // The page goes with the session, with every subscription.
     void drop_friends_page();
+
+    // ---- the profile page (profile_page.cpp)
+    // Keeps the page while the same showing of the same profile is wanted, else makes
+    // it anew or drops it; hands it what the shell knows around it when that changed.
+    void sync_profile();
+    QObject* profile_page() const { return session_.profile_view.view.get(); }
+    // The page's subscriptions end at once; the view goes once the window let go of it.
+    void drop_profile_page();
 
     // ---- blocking, unfriending, the profile page (social.cpp)
     // Each sends its request detached and reloads the circle after it, whatever the answer.

@@ -2,7 +2,7 @@
 
 // What the shot tests share: the software renderer with the app's types registered,
 // for a scene of its own or for the real main window (then with the pictures' folder
-// made); the main window opened over a shell and handed to it, the shell's toasts
+// made); the main window opened over a shell, with the app's icons, and handed to it, the shell's toasts
 // cleared before a picture, a click on an item's middle, and a picture saved into shots/.
 
 #include <QDir>
@@ -19,6 +19,7 @@
 #include "morvane/app.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/shell/shell.h"
+#include "morvane/start/assets.h"
 #include "morvane/update/update_views.h"
 
 namespace shot_setup {
@@ -46,6 +47,8 @@ inline QQuickWindow* open(QQmlApplicationEngine& engine, morvane::shell::Shell& 
                           QString* error) {
     morvane::WindowOptions options;
     options.bounds = bounds;
+    // The app's icons, as the real window has them.
+    if (!engine.imageProvider("assets")) engine.addImageProvider("assets", new morvane::assets::ImageProvider);
     if (!morvane::open_main_window(engine, options, error, &shell)) return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     shell.set_window(window);

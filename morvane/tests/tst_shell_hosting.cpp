@@ -1,7 +1,7 @@
 // The pages the shell hosts as views of their own, against the fake server: when each
-// view is made and dropped, what its events make the shell do, the social actions'
-// exact requests and their reloads, the dashboard's friends strip, and the main road
-// from the sign-in window to the dashboard.
+// view is made and dropped (the profile page's per profile shown), what its events make
+// the shell do, the social actions' exact requests and their reloads, the dashboard's
+// friends strip, and the main road from the sign-in window to the dashboard.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,6 +14,7 @@
 #include "morvane/friends/friends_page.h"
 #include "morvane/friends_strip/strip.h"
 #include "morvane/game_screen/game_screen.h"
+#include "morvane/profile/profile_page.h"
 #include "morvane/settings_page/account_cards.h"
 #include "morvane/settings_page/settings_page.h"
 #include "morvane/sign_in/sign_in_methods.h"
@@ -36,6 +37,15 @@ void answer_circle(morvane_testing::FakeServer& server, QByteArray friends = "[]
     server.answer("GET", "/groups", data("[]"));
     server.answer("GET", "/blocks", data("[]"));
     server.answer("GET", "/friend-requests", data(R"({"received":[],"sent":[],"declined":[]})"));
+}
+
+// Every profile asked for answers with this one; the own profile's three extras too.
+void answer_profile(morvane_testing::FakeServer& server,
+                    QByteArray profile = R"({"name":"Bob","player_code":"BO-7","picture":"/p/bob.png","friend":true})") {
+    server.answer("POST", "/players/profile", data(profile));
+    server.answer("GET", "/players/name", data(R"({"name":"Ann"})"));
+    server.answer("GET", "/players/picture", data(R"({"picture":"initial","offered":[],"path":""})"));
+    server.answer("GET", "/players/stats", data(R"({"stats":[]})"));
 }
 
 std::vector<types::Friend> friends_named(const QStringList& names) {
@@ -69,10 +79,11 @@ struct Desk {
         for (const auto& r : f.server.requests()) n += r.method == method && r.path == path;
         return n;
     }
+    // What the shell posted; a profile page's own load left out.
     QList<morvane_testing::Request> posts() const {
         QList<morvane_testing::Request> out;
         for (const auto& r : f.server.requests())
-            if (r.method == "POST") out << r;
+            if (r.method == "POST" && r.path != "/players/profile") out << r;
         return out;
     }
     // The error toasts waiting or on screen.
@@ -444,6 +455,177 @@ private slots:
         QTRY_COMPARE(d.count("GET", "/invite-links"), 2);
     }
 
+    // ---- the profile page
+
+    void the_profile_view_follows_the_profile_shown() {
+        Desk d;
+        answer_profile(d.f.server);
+        types::GameType chess, klondike;
+        chess.key = "chess";
+        chess.name = "Chess";
+        chess.max_players = 2;
+        klondike.key = "klondike";
+        klondike.name = "Klondike";
+        klondike.max_players = 1;
+        ShellProbe::game_types(*d.shell) = {chess, klondike};
+        d.s->circle.blocked = {{.id = "p7", .name = "Cy"}};
+        const auto page = [&] { return qobject_cast<morvane::profile::ProfilePage*>(d.shell->profile_page()); };
+        // Nobody signed in: no view, whatever profile is asked for.
+        const auto me = std::exchange(d.s->own_player, std::nullopt);
+        d.s->profile_who = Who::own();
+        d.shell->settle();
+        QVERIFY(!page());
+        d.s->own_player = me;
+        d.shell->settle();
+        QVERIFY(page());
+        QCOMPARE(page()->who(), Who::own());
+        QCOMPARE(d.shell->page(), QString("profile"));
+        // Handed what the shell knows around it.
+        const auto& around = page()->surroundings();
+        QCOMPARE(around.me.id, std::string("p1"));
+        QCOMPARE(around.known.size(), 2u);
+        QCOMPARE(around.known[0].name, std::string("Chess"));
+        QVERIFY(!around.known[0].solo && around.known[1].solo);
+        QCOMPARE(around.blocked_ids, std::vector<std::string>{"p7"});
+        QTRY_VERIFY(page()->profile().has_value());
+        // The same page stays across drawings and takes what changed.
+        QPointer<QObject> own(page());
+        d.shell->set_online({"p2"});
+        d.shell->settle();
+        QCOMPARE(page(), own.data());
+        QVERIFY(page()->surroundings().online_ids.contains("p2"));
+        // Equal surroundings are not handed again, so the page and the shell fall quiet.
+        QTest::qWait(100);
+        QSignalSpy redraws(d.shell.get(), &morvane_kit::ViewModel::changed);
+        QTest::qWait(250);
+        QCOMPARE(redraws.count(), 0);
+        // Player A, then B: a new view each time; B again: a fresh view of B.
+        d.shell->show_profile(Who::player("p2"));
+        d.shell->settle();
+        QTRY_VERIFY(own.isNull());
+        QCOMPARE(page()->who(), Who::player("p2"));
+        QCOMPARE(d.shell->page(), QString("profile-p2"));
+        QPointer<QObject> a(page());
+        d.shell->show_profile(Who::player("p3"));
+        d.shell->settle();
+        QTRY_VERIFY(a.isNull());
+        QCOMPARE(page()->who(), Who::player("p3"));
+        QPointer<QObject> b(page());
+        d.shell->show_profile(Who::player("p3"));
+        d.shell->settle();
+        QTRY_VERIFY(b.isNull());
+        QCOMPARE(page()->who(), Who::player("p3"));
+        QTRY_COMPARE(d.count("POST", "/players/profile"), 4);
+        // No profile: no view; signing out drops a standing one.
+        d.shell->show_profile(std::nullopt);
+        d.shell->settle();
+        QVERIFY(!page());
+        d.shell->show_profile(Who::player("p3"));
+        d.shell->settle();
+        QPointer<QObject> last(page());
+        QVERIFY(last);
+        d.shell->sign_out();
+        QVERIFY(!d.shell->profile_page());
+        QTRY_VERIFY(last.isNull());
+    }
+
+    void a_profile_pages_failure_data() {
+        QTest::addColumn<QString>("who");  // "own", else a player's id
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<bool>("signed_in");
+        QTest::addColumn<QStringList>("toasts");
+        // A player who is gone: the page shows its own failure, the shell nothing.
+        QTest::newRow("a player gone") << "p9" << QByteArray("not_found") << true << QStringList{};
+        QTest::newRow("the own profile") << "own" << QByteArray("broken") << true << QStringList{"refused: broken"};
+        QTest::newRow("a lost session") << "p9" << QByteArray("signed_out") << false << QStringList{};
+    }
+    void a_profile_pages_failure() {
+        QFETCH(QString, who);
+        QFETCH(QByteArray, code);
+        QFETCH(bool, signed_in);
+        QFETCH(QStringList, toasts);
+        Desk d;
+        answer_profile(d.f.server);
+        d.f.server.answer("POST", "/players/profile", refusal(code));
+        d.shell->show_profile(who == "own" ? Who::own() : Who::player(who.toStdString()));
+        d.shell->settle();
+        QPointer<morvane::profile::ProfilePage> page(qobject_cast<morvane::profile::ProfilePage*>(d.shell->profile_page()));
+        QVERIFY(page);
+        QTRY_VERIFY(!page || page->load_error());
+        QTest::qWait(50);
+        d.shell->settle();
+        QCOMPARE(d.s->own_player.has_value(), signed_in);
+        QCOMPARE(d.errors(), toasts);
+        if (signed_in) {
+            QCOMPARE(d.shell->profile_page(), page.data());
+            QCOMPARE(*page->load_error(), "refused: " + code.toStdString());
+        } else {
+            QVERIFY(!d.shell->profile_page());
+            QTRY_VERIFY(page.isNull());
+            QCOMPARE(*d.s->load_failure, texts_signed_out());
+        }
+    }
+
+    void the_profile_pages_events_reach_the_shell() {
+        Desk d;
+        answer_profile(d.f.server);
+        for (const char* path : {"/friends/remove", "/blocks", "/blocks/remove"})
+            d.f.server.answer("POST", path, morvane_testing::no_data());
+        d.f.server.answer("POST", "/players/name", data(R"({"name":"Annie"})"));
+        d.s->circle.friends = friends_named({"Bob"});
+        const auto page = [&] { return qobject_cast<morvane::profile::ProfilePage*>(d.shell->profile_page()); };
+        d.shell->show_profile(Who::player("f0"));
+        d.shell->settle();
+        QTRY_VERIFY(page()->profile().has_value());
+        // Block asks first; only OK sends it.
+        page()->ask_block();
+        QVERIFY(page()->block_layer()->current());
+        page()->block_layer()->current()->ok();
+        QTRY_COMPARE(d.count("POST", "/blocks"), 1);
+        emit page()->unblock_player("f0");
+        QTRY_COMPARE(d.count("POST", "/blocks/remove"), 1);
+        // Removing the friend shows the profile again, in a fresh view.
+        QPointer<QObject> before(page());
+        page()->open_removal();
+        page()->confirm_removal();
+        QTRY_COMPARE(d.count("POST", "/friends/remove"), 1);
+        QCOMPARE(d.posts().last().body, QByteArray(R"({"player_id":"f0"})"));
+        QTRY_VERIFY(before.isNull());
+        QCOMPARE(page()->who(), Who::player("f0"));
+        QTRY_COMPARE(d.count("POST", "/players/profile"), 2);
+        // An event of a view already dropped reaches nobody.
+        emit page()->block_player("f0");
+        d.shell->show_profile(std::nullopt);
+        d.shell->settle();
+        QTest::qWait(50);
+        QCOMPARE(d.count("POST", "/blocks"), 1);
+
+        // "Choose a name": the own profile opens on its name editor, with the own name.
+        d.shell->choose_name();
+        d.shell->settle();
+        QVERIFY(page()->is_own());
+        QVERIFY(page()->editing());
+        QCOMPARE(page()->take_pending(), QString("Ann"));
+        QVERIFY(!d.s->choosing_name);
+        // The loaded picture reaches the own record.
+        QTRY_COMPARE(d.s->own_player->picture, std::string("/p/bob.png"));
+        // A saved name is the shell's too.
+        page()->type_name("Annie");
+        page()->save_name();
+        QTRY_COMPARE(d.s->own_player->name, std::string("Annie"));
+        QVERIFY(!page()->editing());
+        // The preview, and back from it to the own profile, then out.
+        page()->open_preview();
+        QTRY_COMPARE(d.shell->page(), QString("profile-preview"));
+        QCOMPARE(page()->who(), Who::preview());
+        page()->go_back();
+        QTRY_COMPARE(d.shell->page(), QString("profile"));
+        QVERIFY(page()->is_own());
+        page()->go_back();
+        QTRY_COMPARE(d.shell->page(), QString("dashboard"));
+        QVERIFY(!page());
+    }
+
     // ---- the social actions
 
     void each_action_posts_its_path_and_body_then_reloads_data() {
@@ -489,14 +671,22 @@ private slots:
         d.s->circle.friends = friends_named({"Bob", "Cleo"});
         d.f.server.answer("GET", "/friends", data(R"([{"id":"f1","name":"Cleo"}])", 300));
         d.f.server.answer("POST", "/friends/remove", morvane_testing::no_data());
+        answer_profile(d.f.server);
         d.shell->show_profile(Who{Who::Kind::Player, "f0"});
+        d.shell->settle();
+        QPointer<QObject> before(d.shell->profile_page());
+        QVERIFY(before);
         d.shell->remove_friend("f0");
         QTRY_COMPARE(d.s->circle.friends.size(), 1u);
         QVERIFY(d.s->circle_task.running());  // still before the reload's answer
         QCOMPARE(d.s->circle.friends[0].id, std::string("f1"));
-        // The open profile of that friend stays open.
+        // The open profile of that friend stays open, shown afresh in a new view.
         d.shell->settle();
         QCOMPARE(d.shell->page(), QString("profile-f0"));
+        QTRY_VERIFY(before.isNull());
+        auto* page = qobject_cast<morvane::profile::ProfilePage*>(d.shell->profile_page());
+        QVERIFY(page);
+        QCOMPARE(page->who(), Who::player("f0"));
     }
 
     void a_removal_closes_the_dashboards_question_at_once() {
@@ -741,6 +931,12 @@ private slots:
         QVERIFY(screen);
         emit screen->open_profile(morvane::game_screen::OpenProfile{"p2"});
         QTRY_COMPARE(d.s->profile_who, std::optional<Who>(Who{Who::Kind::Player, "p2"}));
+        // The profile page covers the game, in a view of its own.
+        d.shell->settle();
+        QCOMPARE(d.shell->page(), QString("profile-p2"));
+        auto* page = qobject_cast<morvane::profile::ProfilePage*>(d.shell->profile_page());
+        QVERIFY(page);
+        QCOMPARE(page->who(), Who::player("p2"));
         emit screen->block_player(morvane::blocking::BlockPlayer{"p2"});
         QTRY_VERIFY(d.count("POST", "/blocks") == 1);
     }

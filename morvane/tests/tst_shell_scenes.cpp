@@ -59,6 +59,11 @@ void answer_lists(Fixture& f, QByteArray types = "{" + type_json("chess", "Chess
                     data(R"({"game_type":"chess","day":"2026-12-30","today":false,"solved":3,"rows":[]})"));
     f.server.answer("GET", "/game-types/chess/high-score-boards", data("[{}]"));
     f.server.answer("POST", "/high-score-board", data(R"({"game_type":"chess","options":{},"minimum_games":3,"rows":[]})"));
+    // Every profile asked for, and the own profile's extras.
+    f.server.answer("POST", "/players/profile", data(R"({"name":"Bo","player_code":"BO-7"})"));
+    f.server.answer("GET", "/players/name", data(R"({"name":"Me"})"));
+    f.server.answer("GET", "/players/picture", data(R"({"picture":"initial","offered":[],"path":""})"));
+    f.server.answer("GET", "/players/stats", data(R"({"stats":[]})"));
 }
 
 int told(const log_capture::Capture& logs) {
@@ -120,8 +125,7 @@ private slots:
     }
 
     // Each kind opens its page with the first load and is told shown, or, for the pages
-    // whose views are not hosted or not loaded here (the profile; the admin without its
-    // statistics), never.
+    // whose views are not loaded here (the admin without its statistics), never.
     void opens_each_kind_and_tells_it_shown_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("page");  // the page the shell chose after the load
@@ -144,7 +148,9 @@ private slots:
         QTest::newRow("game not found") << "game_at nowhere" << "dashboard" << false;
         QTest::newRow("players page, signed in") << "unopened" << "dashboard" << false;
         QTest::newRow("friends") << "friends" << "friends" << true;
-        QTest::newRow("own profile") << "profile" << "profile" << false;
+        QTest::newRow("own profile") << "profile" << "profile" << true;
+        QTest::newRow("own profile by its id") << "profile me" << "profile" << true;
+        QTest::newRow("another player's profile") << "profile bo" << "profile-bo" << true;
         QTest::newRow("admin section") << "admin invites" << "admin-invites" << false;
     }
     void opens_each_kind_and_tells_it_shown() {

@@ -203,6 +203,20 @@ void World::route() {
     return list;
   });
   own("/players/me/stored", [](const Player&) { return Json{{"items", Json::array()}}; });
+  // The profile page: the caller's own (no id, or the own id) or another player's.
+  s.answer_with("POST", "/players/profile", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      const std::string id = body.contains("player_id") ? text(body, "player_id") : p.id;
+      const auto it = std::find_if(players_.begin(), players_.end(), [&](const Player& q) { return q.id == id; });
+      if (it == players_.end()) return refused("not_found", "There is no such player.", 404);
+      return data(Json{{"name", it->name}, {"player_code", it->id}, {"own", it->id == p.id}});
+    });
+  });
+  own("/players/name", [](const Player& p) { return Json{{"name", p.name}}; });
+  own("/players/picture", [](const Player&) {
+    return Json{{"picture", "initial"}, {"offered", Json::array()}, {"path", ""}};
+  });
+  own("/players/stats", [](const Player&) { return Json{{"stats", Json::array()}}; });
   own("/games/active", [this](const Player& p) { return games_of(p.id, false); });
   own("/games/completed", [this](const Player& p) { return games_of(p.id, true); });
   own("/open-games/mine", [](const Player&) { return Json::array(); });

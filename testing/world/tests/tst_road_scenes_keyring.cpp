@@ -147,6 +147,7 @@ private slots:
         {"changes four-in-a-row", "info"},
         {"update_offer", "update_offer"},
         {"updating", "newest_version"},
+        {"profile", "profile"},
     };
     // A few programs at a time.
     std::vector<std::unique_ptr<Job>> jobs;
