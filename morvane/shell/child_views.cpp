@@ -112,30 +112,21 @@ void Shell::sync_request_views() {
         s.contact_requests_view.reset();
         return;
     }
-    const auto refused = [this](const ChildView& held, const QObject* sender, const admin::Failed& e) {
-        if (held.holds(sender)) admin_refused(e.error);
+    // Each loads at once; its card function is cleared together with it, so a card
+    // never outlives its view.
+    const auto make = [this]<class View>(ChildView& held, auto& card) {
+        if (held) return;
+        auto made = std::make_unique<View>(client_, *wall_clock_);
+        auto* raw = made.get();
+        held.view = std::move(made);
+        held.subscriptions.push_back(on(raw, &View::refused, this, [this, raw, &held](const admin::Failed& e) {
+            if (held.holds(raw)) admin_refused(e.error);
+        }));
+        held.subscriptions.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
+        card = [raw](bool operator_flag) { return raw->card(operator_flag); };
     };
-    if (!s.invite_requests_view) {
-        auto made = std::make_unique<invite_requests::InviteRequests>(client_, *wall_clock_);  // loads at once
-        auto* raw = made.get();
-        s.invite_requests_view.view = std::move(made);
-        s.invite_requests_view.subscriptions.push_back(
-            on(raw, &invite_requests::InviteRequests::refused, this,
-               [this, raw, refused](const admin::Failed& e) { refused(session_.invite_requests_view, raw, e); }));
-        s.invite_requests_view.subscriptions.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
-        // Cleared together with the view, so the card never outlives it.
-        s.invite_requests = [raw](bool shown) { return raw->card(shown); };
-    }
-    if (!s.contact_requests_view) {
-        auto made = std::make_unique<contact_requests::ContactRequests>(client_, *wall_clock_);
-        auto* raw = made.get();
-        s.contact_requests_view.view = std::move(made);
-        s.contact_requests_view.subscriptions.push_back(
-            on(raw, &contact_requests::ContactRequests::refused, this,
-               [this, raw, refused](const admin::Failed& e) { refused(session_.contact_requests_view, raw, e); }));
-        s.contact_requests_view.subscriptions.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
-        s.contact_requests = [raw](bool admin) { return raw->card(admin); };
-    }
+    make.operator()<invite_requests::InviteRequests>(s.invite_requests_view, s.invite_requests);
+    make.operator()<contact_requests::ContactRequests>(s.contact_requests_view, s.contact_requests);
 }
 
 // ---- the sign-in window
