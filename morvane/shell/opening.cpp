@@ -56,7 +56,9 @@ void Shell::open_game(std::string game_id, std::string_view game_type) {
                                                services);
     screen->set_opened_name(record ? record->name : std::string(game_type));
     // The catalogue's caches: what has not arrived yet is handed over when it does.
-    screen->set_rules(rules_of(game_type));
+    // A type without rules of its own has nothing on its way: the panel shows none
+    // rather than waiting for ever.
+    screen->set_rules(record && record->rules.empty() ? std::optional(QString()) : rules_of(game_type));
     screen->set_house_rules(record ? house_rules::offered(record->start_options) : std::vector<types::StartOption>{});
     screen->set_game_type(record ? std::optional(*record) : std::nullopt);
     screen->set_logo(logo_of(game_type));

@@ -139,6 +139,16 @@ private slots:
         QCOMPARE(screen->state()->sequence, 12u);
     }
 
+    // Rules still on their way show as loading; a type without rules shows none.
+    void a_type_without_rules_waits_for_nothing() {
+        Opened o;
+        ShellProbe::game_types(*o.shell).front().rules.clear();
+        o.shell->open_game("g-41", "four-in-a-row");
+        QVERIFY(o.screen());
+        QCOMPARE(Probe::rules(*o.screen()), std::optional(QString()));
+        QVERIFY(o.screen()->has_rules());
+    }
+
     void a_type_missing_from_the_catalogue_still_opens_under_its_key() {
         Opened o;
         ShellProbe::game_types(*o.shell).clear();
@@ -147,6 +157,7 @@ private slots:
         QCOMPARE(Probe::opened_name(*o.screen()), std::string("four-in-a-row"));
         QVERIFY(Probe::house_rules(*o.screen()).empty());
         QCOMPARE(Probe::game_type(*o.screen()), std::nullopt);
+        QCOMPARE(Probe::rules(*o.screen()), std::nullopt);  // the catalogue may bring them
         QVERIFY(Probe::here(*o.screen()).empty());
     }
 
