@@ -143,6 +143,8 @@ private slots:
         {"settings", "settings"},
         {"game_at w-four-in-a-row chat", "game_chat"},
         {"game_at w-four-in-a-row display_a", "game_rules"},
+        {"game_at w-four-in-a-row display_b", "game_gear"},
+        {"game_at w-four-in-a-row question=resign", "game_question"},
         {"open_seats", "open_seats"},
         {"changes four-in-a-row", "info"},
         {"update_offer", "update_offer"},
