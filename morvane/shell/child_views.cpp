@@ -26,13 +26,6 @@ namespace {
 namespace log = morvane_api::log;
 constexpr std::string_view target = "morvane::shell";
 
-// A view's events come queued: after the update that raised them, so a handler may drop
-// the view that raised it.
-template <class Sender, class Signal, class Handler>
-morvane_kit::Subscription on(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return morvane_kit::Subscription(QObject::connect(sender, signal, context, std::move(handler), Qt::QueuedConnection));
-}
-
 }  // namespace
 
 void Shell::sync_views() {

@@ -13,13 +13,6 @@ namespace morvane::shell {
 
 namespace {
 
-// A view's events come queued: after the update that raised them, so a handler may drop
-// the view that raised it (a lost session signs out).
-template <class Sender, class Signal, class Handler>
-morvane_kit::Subscription on(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return morvane_kit::Subscription(QObject::connect(sender, signal, context, std::move(handler), Qt::QueuedConnection));
-}
-
 // What the shell knows around the page, as it holds it now.
 profile::Surroundings surroundings_of(const Shell& shell) {
     const auto& s = shell.session();

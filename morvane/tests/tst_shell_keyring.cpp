@@ -18,11 +18,13 @@ namespace keyring = morvane_kit::sign_in::keyring;
 
 namespace {
 
+// The variable stays in the environment and only its value changes: unsetting it
+// moves the environment's entries under the bus threads' own reads of it.
 struct SmokeGuard {
     explicit SmokeGuard(bool on) {
         if (on) ::setenv("MORVANE_SMOKE", "1", 1);
     }
-    ~SmokeGuard() { ::unsetenv("MORVANE_SMOKE"); }
+    ~SmokeGuard() { ::setenv("MORVANE_SMOKE", "0", 1); }
 };
 
 }  // namespace
@@ -30,7 +32,7 @@ struct SmokeGuard {
 class ShellKeyringTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ::unsetenv("MORVANE_SMOKE"); }
+    void initTestCase() { ::setenv("MORVANE_SMOKE", "0", 1); }
 
     void reads_the_kept_sign_in_data() {
         QTest::addColumn<QString>("place");
