@@ -38,7 +38,7 @@ std::vector<KeyedListModel::Item> items(const std::vector<Line>& lines, const mo
 }
 
 QVariant logo_of(const shell::Shell& shell, const std::string& key) {
-    const auto facts = shell::logo(shell.all_game_types(), shell.pictures(), key);
+    const auto facts = shell::logo(shell.all_game_types(), shell.logos(), key);
     if (!facts.image || !*facts.image || (*facts.image)->image().isNull()) return {};
     return QVariant((*facts.image)->image());
 }

@@ -171,6 +171,7 @@ FocusScope {
                             required property var row
                             Layout.fillWidth: true
                             openRow: row
+                            logo: page.board.logoOf(row.gameType, page.board.drawn)
                             words: page.board.words
                             onWithdrawn: (id) => page.board.answers.withdrawOpen(id)
                             onSeated: (id, strength) => page.board.answers.seatComputer(id, strength)
@@ -275,6 +276,8 @@ FocusScope {
             required property var row
             Layout.fillWidth: true
             gameRow: row
+            logo: page.board.logoOf(row.gameType, page.board.drawn)
+            face: row.opponentId ? page.board.pictureOf(row.opponentId, page.board.drawn) : undefined
             words: page.board.words
             requests: requestBlock
             build: function(w) { return page.board.answers.menu(row.id, w) }

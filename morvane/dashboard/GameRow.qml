@@ -13,6 +13,9 @@ ContextDropdown {
     id: wrap
     property var gameRow
     property var words
+    // The type's logo and the opponent's picture, when loaded.
+    property var logo
+    property var face
     property Component requests: null
     property Component swipe: null
     // How far a swipe slid the card left, uncovering what lies behind it.
@@ -68,7 +71,7 @@ ContextDropdown {
                     Layout.alignment: Qt.AlignTop
                     GameLogo {
                         size: 44
-                        picture: row.gameRow.logo
+                        picture: wrap.logo
                         seed: row.gameRow.gameType
                         label: row.gameRow.typeName
                     }
@@ -160,7 +163,7 @@ ContextDropdown {
         }
         HoverHandler { id: hover; cursorShape: row.reachable ? Qt.PointingHandCursor : Qt.ArrowCursor }
 
-        Component { id: face; Face { size: 22; picture: row.gameRow.picture; name: row.gameRow.opponentName } }
+        Component { id: face; Face { size: 22; picture: wrap.face; name: row.gameRow.opponentName } }
         Component { id: computer; ComputerMark { size: 22 } }
         Component { id: character; CharacterMark { size: 22; character: row.gameRow.character } }
     }

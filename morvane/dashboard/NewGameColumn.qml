@@ -16,7 +16,7 @@ ColumnLayout {
     property var catalogue
     property var scroller
     // The shell's find-player panel, placed in the setup under the seats; none in tests.
-    property var finder: null
+    property QtObject finder: null
     spacing: 0.75 * Theme.rem
     visible: column.shown
 
@@ -458,7 +458,7 @@ ColumnLayout {
         NewGamePanel {
             Layout.fillWidth: true
             setup: side.column.setup
-            finder: side.finder ?? null
+            finder: side.finder
             membersShown: false
         }
 

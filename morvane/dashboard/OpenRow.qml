@@ -9,6 +9,7 @@ Card {
     id: card
     property var openRow
     property var words
+    property var logo  // the type's logo, when loaded
     readonly property string position: openRow.elementId.split("-").pop()
     signal withdrawn(string id)
     signal seated(string id, string strength)
@@ -32,7 +33,7 @@ Card {
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 44
                 Layout.alignment: Qt.AlignTop
-                picture: card.openRow.logo
+                picture: card.logo
                 seed: card.openRow.gameType
                 label: card.openRow.name
             }

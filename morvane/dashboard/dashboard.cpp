@@ -169,7 +169,18 @@ QVariantMap Dashboard::words() const {
             {"replay", texts::qtranslate("replay.title")}};
 }
 
+QVariant Dashboard::logoOf(const QString& game_type, int) const {
+    const auto logo = shell::logo(shell_->all_game_types(), shell_->logos(), game_type.toStdString());
+    return logo.image ? shown(*logo.image) : QVariant();
+}
+
+QVariant Dashboard::pictureOf(const QString& player_id, int) const {
+    if (player_id.isEmpty()) return {};
+    return shown(pictures::of(player_id.toStdString(), shell_->context()));
+}
+
 void Dashboard::rebuild() {
+    ++drawn_;
     const auto& s = shell_->session();
     request_cards_ = invite_requests_card(s.own_player && s.own_player->admin, s.invite_requests, s.contact_requests);
     if (!s.own_player) {
@@ -206,11 +217,9 @@ void Dashboard::rebuild() {
         for (std::size_t i = 0; i < games.size() && i < limit; ++i) {
             const auto& game = *games[i];
             auto v = values(game_row(list, i, game, around, badge(game)));
-            const auto logo = shell::logo(all, shell_->pictures(), game.game_type);
-            v.insert("logo", logo.image ? shown(*logo.image) : QVariant());
             if (v.value("opponent").toString() == "face") {
                 const auto first = std::ranges::find_if(game.players, [&](const auto& p) { return p.id != me; });
-                v.insert("picture", shown(pictures::of(first->id, context)));
+                if (first != game.players.end()) v.insert("opponentId", QString::fromStdString(first->id));
             }
             rows.emplace_back(game.id, std::move(v));
         }
@@ -233,8 +242,6 @@ void Dashboard::rebuild() {
         for (std::size_t i = 0; i < my_open.size(); ++i) {
             const auto& game = *my_open[i];
             auto v = values(open_row(i, game, around, s.seats_computers));
-            const auto logo = shell::logo(all, shell_->pictures(), game.game_type);
-            v.insert("logo", logo.image ? shown(*logo.image) : QVariant());
             rows.emplace_back(game.id, std::move(v));
         }
         open = keyed(std::move(rows));

@@ -51,6 +51,8 @@ class Dashboard : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane::dashboard::StartColumn* startColumn READ start_column CONSTANT)
     // The rows' request blocks and menus.
     Q_PROPERTY(morvane::dashboard::RowAnswers* answers READ answers CONSTANT)
+    // Counts the drawings, so that the rows ask for their pictures again.
+    Q_PROPERTY(int drawn READ drawn NOTIFY changed)
 public:
     explicit Dashboard(shell::Shell& shell, QObject* parent = nullptr);
     ~Dashboard() override;
@@ -87,6 +89,11 @@ public:
     Q_INVOKABLE void replay(const QString& game_id, const QString& game_type);
     // A key press on the page, by the kit's key name; whether it was used.
     Q_INVOKABLE bool key(const QString& name);
+    // A row's pictures: its game type's logo and a player's picture, none while they
+    // are not loaded. A picture cannot ride inside a list row, so the rows ask here.
+    Q_INVOKABLE QVariant logoOf(const QString& game_type, int drawn) const;
+    Q_INVOKABLE QVariant pictureOf(const QString& player_id, int drawn) const;
+    int drawn() const { return drawn_; }
 
     // Derives everything again from the shell's lists (the shell's changes do this).
     void rebuild();
@@ -107,6 +114,7 @@ private:
     std::unique_ptr<KeyedListModel> finished_;
     std::unique_ptr<StartColumn> start_column_;
     std::unique_ptr<RowAnswers> answers_;
+    int drawn_ = 0;
 };
 
 void register_qml_types();

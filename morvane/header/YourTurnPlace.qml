@@ -120,7 +120,7 @@ Item {
                         spacing: Theme.rem * 0.625
                         GameLogo {
                             size: 28
-                            picture: entry.row.logo
+                            picture: place.header.logoOf(entry.row.gameType, place.header.drawn)
                             seed: entry.row.gameType
                             label: entry.row.typeName
                         }

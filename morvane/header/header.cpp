@@ -67,7 +67,12 @@ Facts Header::facts() const {
     return f;
 }
 
+QVariant Header::logoOf(const QString& game_type, int) const {
+    return picture(shell::logo(shell_->all_game_types(), shell_->logos(), game_type.toStdString()).image);
+}
+
 void Header::rebuild() {
+    ++drawn_;
     const auto f = facts();
     shows_ = shows(f);
     const auto& s = shell_->session();
@@ -78,7 +83,7 @@ void Header::rebuild() {
         if (const auto key = shell_->open_game_type()) {
             type_key_ = q(*key);
             type_name_ = shell_->type_title(type_key_);
-            type_logo_ = picture(shell::logo(shell_->all_game_types(), shell_->pictures(), *key).image);
+            type_logo_ = picture(shell::logo(shell_->all_game_types(), shell_->logos(), *key).image);
         }
 
     // The one update button: games that need a newer app, else the offer.
@@ -98,7 +103,6 @@ void Header::rebuild() {
                          {"index", int(i)},
                          {"gameType", q(g.game_type)},
                          {"typeName", shell_->type_title(q(g.game_type))},
-                         {"logo", picture(shell::logo(shell_->all_game_types(), shell_->pictures(), g.game_type).image)},
                          {"opponents", q(shell::opponent_name(g, me))},
                          {"ago", q(dashboard::row::ago(seconds(your_turn::waiting_since(g)), now))}}});
     }

@@ -6,6 +6,7 @@
 // needs a newer app opens the update panel; an operator's request card stands above
 // the columns.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "morvane-kit/ui/theme.h"
 #include "morvane/app.h"
 #include "morvane/dashboard/dashboard.h"
+#include "morvane/header/header.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/start/assets.h"
 #include "morvane/tests/shell_fixture.h"
@@ -286,6 +288,59 @@ private slots:
         }
         shell->set_window(nullptr);
         morvane_kit::ui::Theme::instance()->set_dark(false);
+    }
+
+    // A game type's logo, once loaded, is drawn in the row instead of the letter tile.
+    void a_rows_logo_is_drawn() {
+        Fixture f;
+        f.server.answer("GET", "/players", data("[]"));
+        f.server.answer("GET", "/games/active", data(map_of({game("t1", {{"current_player", "me"}})})));
+        f.server.answer("GET", "/games/completed", data("{}"));
+        f.server.answer("GET", "/open-games/mine", data("[]"));
+        f.server.answer("GET", "/game-types",
+                        data(R"({"chess":{"key":"chess","name":"Chess","description":"","min_players":2,)"
+                             R"("max_players":2,"logo":"/logos/chess.png"}})"));
+        f.server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
+        f.server.answer("GET", "/open-games/counts", data("{}"));
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        morvane_testing::Reply logo;
+        logo.headers = {{"content-type", "image/png"}};
+        logo.body = png;
+        f.server.answer("GET", "/logos/chess.png", logo);
+        auto shell = f.make();
+        QTRY_VERIFY(ShellProbe::settled(*shell));
+        auto& session = ShellProbe::session(*shell);
+        session.own_player = Player{.id = "me", .name = "Ann"};
+        shell->load_games();
+        QTRY_VERIFY(!session.games_task.running());
+        QTRY_VERIFY(!shell->logos().loading());
+
+        QQmlApplicationEngine engine;
+        engine.addImageProvider("assets", new morvane::assets::ImageProvider);
+        morvane::WindowOptions options;
+        options.bounds = QRect(0, 0, 1280, 800);
+        QString error;
+        QVERIFY2(morvane::open_main_window(engine, options, &error, shell.get()), qPrintable(error));
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        shell->set_window(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(find(window->contentItem(), "turn-0"));
+        auto* row = find(window->contentItem(), "turn-0");
+        const std::function<int(QQuickItem*)> drawn = [&](QQuickItem* item) {
+            int n = item->inherits("morvane::ui::PictureItem") && item->property("ready").toBool();
+            for (auto* child : item->childItems()) n += drawn(child);
+            return n;
+        };
+        QTRY_COMPARE(drawn(row), 1);
+        // The header's your-turn rows ask for theirs the same way.
+        QCOMPARE(shell->header_view()->logoOf("chess", 0).value<QImage>().pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(!shell->header_view()->logoOf("go", 0).isValid());
+        shell->set_window(nullptr);
     }
 };
 
