@@ -37,12 +37,6 @@ std::vector<KeyedListModel::Item> items(const std::vector<Line>& lines, const mo
     return out;
 }
 
-QVariant logo_of(const shell::Shell& shell, const std::string& key) {
-    const auto facts = shell::logo(shell.all_game_types(), shell.logos(), key);
-    if (!facts.image || !*facts.image || (*facts.image)->image().isNull()) return {};
-    return QVariant((*facts.image)->image());
-}
-
 }  // namespace
 
 std::vector<Line> daily_lines(const types::DailyBoard& board, const std::optional<types::Player>& me) {
@@ -129,7 +123,7 @@ QString DailyBoardView::type_name() const { return shell_->type_title(game_type(
 
 QVariant DailyBoardView::logo() const {
     const auto& page = shell_->session().daily_page;
-    return page ? logo_of(*shell_, page->game_type) : QVariant();
+    return page ? shell_->logo_value(page->game_type) : QVariant();
 }
 
 QString DailyBoardView::day_label() const {
@@ -226,7 +220,7 @@ QString HighScoresView::type_name() const { return shell_->type_title(game_type(
 
 QVariant HighScoresView::logo() const {
     const auto& page = shell_->session().scores_page;
-    return page ? logo_of(*shell_, page->game_type) : QVariant();
+    return page ? shell_->logo_value(page->game_type) : QVariant();
 }
 
 bool HighScoresView::loading() const {

@@ -170,8 +170,7 @@ QVariantMap Dashboard::words() const {
 }
 
 QVariant Dashboard::logoOf(const QString& game_type, int) const {
-    const auto logo = shell::logo(shell_->all_game_types(), shell_->logos(), game_type.toStdString());
-    return logo.image ? shown(*logo.image) : QVariant();
+    return shell_->logo_value(game_type.toStdString());
 }
 
 QVariant Dashboard::pictureOf(const QString& player_id, int) const {

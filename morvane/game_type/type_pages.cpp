@@ -27,11 +27,6 @@ namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString t(std::string_view key) { return texts::qtranslate(key); }
 
-QVariant logo_value(const shell::Shell& shell, std::string_view key) {
-    auto logo = shell.logo_of(key);
-    return logo ? QVariant(*logo) : QVariant();
-}
-
 // Every page view redraws with the shell, in the same turn, as the catalogue does.
 template <class View>
 void track(View* view, shell::Shell& shell) {
@@ -81,7 +76,7 @@ QString RulesPage::state() const {
     return "loading";
 }
 
-QVariant RulesPage::logo() const { return logo_value(*shell_, shell_->session().rules_page.value_or("")); }
+QVariant RulesPage::logo() const { return shell_->logo_value(shell_->session().rules_page.value_or("")); }
 
 QVariantMap RulesPage::words() const {
     return {{"loading", t("rules.loading")}, {"failed", t("rules.failed")}, {"tryAgain", t("rules.try_again")},
@@ -148,7 +143,7 @@ QVariantList InfoPage::releases() const {
     return notes ? game_type_info::releases(*notes) : QVariantList();
 }
 
-QVariant InfoPage::logo() const { return logo_value(*shell_, shell_->session().info_page.value_or("")); }
+QVariant InfoPage::logo() const { return shell_->logo_value(shell_->session().info_page.value_or("")); }
 
 QVariantMap InfoPage::words() const {
     return {{"version", t("info.version")},     {"players", t("info.players")}, {"whatsNew", t("info.whats_new")},
@@ -218,7 +213,7 @@ bool GamePage::settings_shown() const {
 
 QString GamePage::game_type() const { return q(shell_->session().game_page.value_or("")); }
 QString GamePage::title() const { return shell_->type_title(game_type()); }
-QVariant GamePage::logo() const { return logo_value(*shell_, shell_->session().game_page.value_or("")); }
+QVariant GamePage::logo() const { return shell_->logo_value(shell_->session().game_page.value_or("")); }
 
 bool GamePage::starred() const {
     const auto& key = shell_->session().game_page;

@@ -68,7 +68,7 @@ Facts Header::facts() const {
 }
 
 QVariant Header::logoOf(const QString& game_type, int) const {
-    return picture(shell::logo(shell_->all_game_types(), shell_->logos(), game_type.toStdString()).image);
+    return shell_->logo_value(game_type.toStdString());
 }
 
 void Header::rebuild() {
@@ -83,7 +83,7 @@ void Header::rebuild() {
         if (const auto key = shell_->open_game_type()) {
             type_key_ = q(*key);
             type_name_ = shell_->type_title(type_key_);
-            type_logo_ = picture(shell::logo(shell_->all_game_types(), shell_->logos(), *key).image);
+            type_logo_ = shell_->logo_value(*key);
         }
 
     // The one update button: games that need a newer app, else the offer.

@@ -78,6 +78,11 @@ std::optional<QImage> Shell::logo_of(std::string_view key) const {
     return decoded;
 }
 
+QVariant Shell::logo_value(std::string_view key) const {
+    const auto logo = logo_of(key);
+    return logo ? QVariant(*logo) : QVariant();
+}
+
 std::optional<QString> Shell::rules_of(std::string_view key) const {
     const auto* type = find_type(key);
     if (!type) return std::nullopt;

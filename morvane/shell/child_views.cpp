@@ -193,18 +193,27 @@ void Shell::sync_finder() {
         subs.emplace_back(connect(raw, &ViewModel::changed, this, &ViewModel::notify));
     }
     // The panel names the game types a found player plays as the player does.
-    add_friend::Names names;
-    names.reserve(game_types_.size());
-    for (const auto& type : game_types_)
-        names.emplace_back(type.key, type_title(QString::fromStdString(type.key)).toStdString());
-    s.find_player.as<find_player::FindPlayer>()->set_known(std::move(names));
+    s.find_player.as<find_player::FindPlayer>()->set_known(type_names());
 }
 
-// ---- failures of the hosted views
+// ---- failures and notices of the hosted views
 
 void Shell::view_failed(const Error& error) {
     if (!signs_out(error)) session_.error_toast = QString::fromStdString(errors::text(error));
     notify();
+}
+
+void Shell::inform(const QString& text) {
+    session_.info_toasts.push_back(text);
+    notify();
+}
+
+std::vector<std::pair<std::string, std::string>> Shell::type_names() const {
+    std::vector<std::pair<std::string, std::string>> names;
+    names.reserve(game_types_.size());
+    for (const auto& type : game_types_)
+        names.emplace_back(type.key, type_title(QString::fromStdString(type.key)).toStdString());
+    return names;
 }
 
 }  // namespace morvane::shell

@@ -21,10 +21,7 @@ void Shell::make_friends_page() {
     side.start_with_group = [this](types::Group group) { start_with_group(group); };
     side.asked = [this](types::AskedFriend answer) { friend_asked(std::move(answer)); };
     // The copy buttons' notices.
-    side.info_toast = [this](const QString& text) {
-        session_.info_toasts.push_back(text);
-        notify();
-    };
+    side.info_toast = [this](const QString& text) { inform(text); };
     friends_slot_ = std::make_unique<friends::PageSlot>(std::move(side), context_, steady(), *timers_, wall_clock());
 }
 
@@ -54,11 +51,7 @@ void Shell::sync_friends() {
     view.group_open = [page] { return page->group_open(); };
     s.friends_view = std::move(view);
     // The add-friend panel names the game types a found player plays as the player does.
-    add_friend::Names names;
-    names.reserve(game_types_.size());
-    for (const auto& type : game_types_)
-        names.emplace_back(type.key, type_title(QString::fromStdString(type.key)).toStdString());
-    friends_slot_->set_known(std::move(names), game_types_);
+    friends_slot_->set_known(type_names(), game_types_);
     friends_slot_->render(friend_list(), s.circle, [this] { show_friends(false); });
 }
 

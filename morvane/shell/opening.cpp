@@ -118,10 +118,7 @@ void Shell::subscribe(GameScreen& screen) {
         session_.error_toast = message;
         notify();
     }));
-    subs.emplace_back(connect(&screen, &GameScreen::info_notice, this, [this](const QString& message) {
-        session_.info_toasts.push_back(message);
-        notify();
-    }));
+    subs.emplace_back(connect(&screen, &GameScreen::info_notice, this, &Shell::inform));
     // A daily game's scores are its day's board; any other game's, its type's high scores.
     subs.emplace_back(connect(&screen, &GameScreen::open_scores, this, [this](const game_screen::OpenScores& e) {
         if (e.daily)

@@ -49,6 +49,14 @@ bool same(const profile::Surroundings& a, const profile::Surroundings& b) {
 
 }  // namespace
 
+const profile::ProfilePage* Shell::current_profile_page() const {
+    const auto& s = session_;
+    const auto* page = s.profile_view.as<profile::ProfilePage>();
+    if (!page || !s.profile_who || !(page->who() == *s.profile_who) || s.profile_view_shown != s.profile_shown)
+        return nullptr;
+    return page;
+}
+
 void Shell::sync_profile() {
     auto& s = session_;
     auto& held = s.profile_view;
@@ -57,13 +65,10 @@ void Shell::sync_profile() {
         s.choosing_name = false;  // the editor it asked for has no page to open in
         return;
     }
-    const auto* page = held.as<profile::ProfilePage>();
-    if (!page || !(page->who() == *s.profile_who) || s.profile_view_shown != s.profile_shown) {
+    const auto* page = current_profile_page();
+    if (!page) {
         profile::ProfilePage::Setup setup;
-        setup.inform = [this](const QString& text) {
-            session_.info_toasts.push_back(text);
-            notify();
-        };
+        setup.inform = [this](const QString& text) { inform(text); };
         // Back from the preview shows the own profile; from any other profile it leaves.
         setup.back = [this, preview = s.profile_who->kind == Who::Kind::Preview] {
             show_profile(preview ? std::optional(Who::own()) : std::nullopt);

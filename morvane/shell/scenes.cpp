@@ -232,10 +232,7 @@ bool Shell::scene_shown() const {
                 const auto panel = scene_panel(g);
                 if (!panel) return true;
                 if (screen->side_panel() != *panel) return false;
-                if (*panel == game_screen::Panel::Chat) return screen->chat_loaded();
-                // A type without rules of its own has nothing to wait for.
-                const auto* type = find_type(screen->protocol().name);
-                return screen->has_rules() || !type || type->rules.empty();
+                return *panel == game_screen::Panel::Chat ? screen->chat_loaded() : screen->has_rules();
             },
             [&](const scene::ReplayAt& r) { return screen_ready(r.game_id) && screen->replaying().has_value(); },
             [&](const scene::Changes& c) {
@@ -265,9 +262,8 @@ bool Shell::scene_shown() const {
             },
             [&](const scene::Profile&) {
                 // The view made for this showing, with its profile in and nothing under way.
-                const auto* page = qobject_cast<const profile::ProfilePage*>(profile_page());
-                return page && s.profile_who && page->who() == *s.profile_who && s.profile_view_shown == s.profile_shown &&
-                       page->profile().has_value() && !page->applying_picture() && !page->saving();
+                const auto* page = current_profile_page();
+                return page && page->profile().has_value() && !page->applying_picture() && !page->saving();
             },
             [&](const scene::DailyBoard&) { return s.daily_page && s.daily_page->board.has_value(); },
             [&](const scene::Scores&) { return s.scores_page && s.scores_page->board.has_value(); },

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -99,6 +100,9 @@ class SeatsStrip;
 }
 namespace morvane::friends_strip {
 class FriendsStrip;
+}
+namespace morvane::profile {
+class ProfilePage;
 }
 namespace morvane::friends {
 class PageSlot;
@@ -878,6 +882,8 @@ public:
     void pictured(std::optional<std::string> player_id, std::string picture);
     // What the caches hold for a type: none while asked, absent or without a path.
     std::optional<QImage> logo_of(std::string_view key) const;
+    // The same for a view's QML: an empty value when there is none.
+    QVariant logo_value(std::string_view key) const;
     std::optional<QString> rules_of(std::string_view key) const;
     const std::vector<types::Release>* changes_of(std::string_view key) const;
     const logos::Logos<ui::Image>& logos() const { return logos_; }
@@ -906,6 +912,10 @@ public:
     QObject* find_player_view() const { return session_.find_player.view.get(); }
     // A view's failure: a lost session signs out without a notice, else an error toast.
     void view_failed(const Error& error);
+    // A view's notice, shown as an info toast.
+    void inform(const QString& text);
+    // Each game type's key with the name the player knows it by, in the catalogue's order.
+    std::vector<std::pair<std::string, std::string>> type_names() const;
     QObject* sign_in_window_view() const { return sign_in_window_.get(); }
     QObject* admin_view() const { return session_.admin_view.view.get(); }
     QObject* sign_in_methods_view() const { return session_.sign_in_methods.view.get(); }
@@ -928,6 +938,8 @@ public:
     QObject* profile_page() const { return session_.profile_view.view.get(); }
     // The page's subscriptions end at once; the view goes once the window let go of it.
     void drop_profile_page();
+    // The profile view held, when it was made for the profile and the showing wanted now.
+    const profile::ProfilePage* current_profile_page() const;
 
     // ---- blocking, unfriending, the profile page (social.cpp)
     // Each sends its request detached and reloads the circle after it, whatever the answer.

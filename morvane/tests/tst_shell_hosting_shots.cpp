@@ -84,12 +84,7 @@ class ShellHostingShotsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        morvane::update::register_qml_types();
-        morvane::shell::register_qml_types();
-        QDir().mkpath(MORVANE_SHOTS_DIR);
-        morvane_kit::text::set_language("en");
+        shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
         ::unsetenv("MORVANE_SMOKE");
     }
