@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 
 #include "morvane-api/client/runtime.h"
@@ -37,9 +38,52 @@ const std::optional<QSslConfiguration>& Client::tls() {
 
 namespace {
 
-// What one attempt gathers while it runs.
+// Redirects are followed here rather than by Qt, which keeps every header on a move
+// to another host.
+constexpr int max_redirects = 10;
+
+bool is_redirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool same_origin(const QUrl& a, const QUrl& b) {
+    const auto port = [](const QUrl& u) { return u.port(u.scheme() == "https" ? 443 : 80); };
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
+}
+
+// What only the request's own origin may see: the session and the app's declaration.
+bool private_header(const QByteArray& name) {
+    return name.compare("authorization", Qt::CaseInsensitive) == 0 || name.toLower().startsWith("mrv-");
+}
+
+// Same-named headers are joined into one, as HTTP allows; Qt keeps one value per name.
+std::vector<std::pair<QByteArray, QByteArray>> merged_headers(const std::vector<Header>& headers) {
+    std::vector<std::pair<QByteArray, QByteArray>> merged;
+    for (const auto& h : headers) {
+        auto it = std::ranges::find_if(merged, [&](const auto& m) {
+            return same_header_name(m.first.toStdString(), h.name);
+        });
+        const QByteArray value = QByteArray::fromStdString(h.value);
+        if (it == merged.end()) merged.emplace_back(QByteArray::fromStdString(h.name), value);
+        else it->second += ", " + value;
+    }
+    return merged;
+}
+
+// What one attempt gathers while it runs, across the redirects it follows.
 struct Flight {
+    QPointer<QNetworkAccessManager> manager;  // gone with the client
+    std::optional<QSslConfiguration> tls;
+    QUrl origin;  // of the request as made
+    QUrl url;     // of the current hop
+    QByteArray method;
+    QByteArray body;
+    std::vector<std::pair<QByteArray, QByteArray>> raw_headers;
+    int redirects = 0;
+
     QNetworkReply* reply = nullptr;
+    QTimer* timer = nullptr;  // one limit for every hop; a child of the current reply
+    bool idle = false;
     Client::BodyWanted wanted_fn = nullptr;
     std::size_t cap = 0;
     std::optional<bool> wanted;
@@ -48,6 +92,7 @@ struct Flight {
     bool timed_out = false;
     bool too_large = false;
     bool finished = false;
+    std::optional<Error> refused;  // a redirect that was not followed
     std::move_only_function<void(Client::Outcome)> done;
 
     std::vector<Header> headers() const {
@@ -57,10 +102,17 @@ struct Flight {
         return out;
     }
 
+    // The status announces a move that will be followed; its body is not wanted.
+    bool moving() const { return is_redirect(status) && reply->hasRawHeader("location"); }
+
     void decide() {
         if (wanted) return;
         status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status == 0) return;  // no headers yet
+        if (moving()) {
+            wanted = false;
+            return;
+        }
         wanted = wanted_fn ? wanted_fn(status, headers()) : true;
         if (*wanted) {
             const auto length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -86,8 +138,48 @@ struct Flight {
         buffer += chunk;
     }
 
+    // The next hop's request; the private headers go only to the request's own origin.
+    QNetworkRequest next_request() const {
+        QNetworkRequest qr(url);
+        qr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        const bool own = same_origin(url, origin);
+        for (const auto& [name, value] : raw_headers)
+            if (own || !private_header(name)) qr.setRawHeader(name, value);
+        // Also on plain requests: a redirect to HTTPS keeps the request's set-up.
+        if (tls) qr.setSslConfiguration(*tls);
+        return qr;
+    }
+
+    // Moves on to the Location of the current answer, or says why not: false when the
+    // flight ends here.
+    bool follow() {
+        const std::string from = reply->url().toString(QUrl::FullyEncoded).toStdString();
+        const QUrl target = reply->url().resolved(QUrl::fromEncoded(reply->rawHeader("location")));
+        auto refuse = [&](std::string why) {
+            refused = Error{Error::Kind::transport, std::move(why), std::nullopt, from};
+            return false;
+        };
+        if (++redirects > max_redirects)
+            return refuse("too many redirects (more than " + std::to_string(max_redirects) + ")");
+        if (!target.isValid() || (target.scheme() != "http" && target.scheme() != "https") || target.host().isEmpty())
+            return refuse("redirect refused: the new address is not an http or https address");
+        if (url.scheme() == "https" && target.scheme() == "http")
+            return refuse("redirect refused: from https to plain http");
+        // As browsers do: 303 always, and 301 and 302 after a POST, go on as a GET without body.
+        if ((status == 303 && method != "HEAD") || ((status == 301 || status == 302) && method == "POST")) {
+            method = "GET";
+            body.clear();
+            std::erase_if(raw_headers, [](const auto& h) {
+                return h.first.compare("content-type", Qt::CaseInsensitive) == 0;
+            });
+        }
+        url = target;
+        return true;
+    }
+
     Client::Outcome outcome() {
         const std::string url = reply->url().toString(QUrl::FullyEncoded).toStdString();
+        if (refused) return std::unexpected(std::move(*refused));
         if (status == 0) status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const auto error = reply->error();
         std::optional<Error> failure;
@@ -118,70 +210,77 @@ struct Flight {
     }
 };
 
-// Same-named headers are joined into one, as HTTP allows; Qt keeps one value per name.
-void set_headers(QNetworkRequest& qr, const std::vector<Header>& headers) {
-    std::vector<std::pair<QByteArray, QByteArray>> merged;
-    for (const auto& h : headers) {
-        auto it = std::ranges::find_if(merged, [&](const auto& m) {
-            return same_header_name(m.first.toStdString(), h.name);
-        });
-        const QByteArray value = QByteArray::fromStdString(h.value);
-        if (it == merged.end()) merged.emplace_back(QByteArray::fromStdString(h.name), value);
-        else it->second += ", " + value;
-    }
-    for (const auto& [name, value] : merged) qr.setRawHeader(name, value);
-}
-
-}  // namespace
-
-void Client::execute(Request request, BodyWanted wanted, std::move_only_function<void(Outcome)> done) {
-    QNetworkRequest qr(QUrl::fromEncoded(QByteArray::fromStdString(request.url), QUrl::StrictMode));
-    set_headers(qr, request.headers);
-    // Also on plain requests: a redirect to HTTPS keeps the request's set-up.
-    if (const auto& tls = this->tls()) qr.setSslConfiguration(*tls);
-    const Limit limit = request.limit.value_or(Limit{Limit::Kind::total, options_.timeout});
-
+// Sends the flight's current hop and wires its reply; called again for each redirect.
+void send(const std::shared_ptr<Flight>& flight) {
+    Flight& f = *flight;
+    const QNetworkRequest qr = f.next_request();
     QNetworkReply* reply = nullptr;
-    if (request.method == "GET" && request.body.empty()) reply = manager()->get(qr);
-    else reply = manager()->sendCustomRequest(qr, QByteArray::fromStdString(request.method),
-                                              QByteArray::fromStdString(request.body));
+    if (f.method == "GET" && f.body.isEmpty()) reply = f.manager->get(qr);
+    else reply = f.manager->sendCustomRequest(qr, f.method, f.body);
+    f.reply = reply;
+    f.wanted.reset();
+    f.status = 0;
+    f.buffer.clear();
+    f.timer->setParent(reply);
 
-    auto flight = std::make_shared<Flight>();
-    flight->reply = reply;
-    flight->wanted_fn = wanted;
-    flight->cap = request.max_body ? std::min(*request.max_body, options_.max_body) : options_.max_body;
-    flight->done = std::move(done);
-
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
-    QObject::connect(timer, &QTimer::timeout, reply, [f = flight.get()] {
-        f->timed_out = true;
-        f->reply->abort();
-    });
-    timer->start(limit.span);
-    if (limit.kind == Limit::Kind::idle) {
+    if (f.idle) {
         // Every sign of progress either way starts the wait again.
-        auto restart = [timer] { timer->start(); };
-        QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, restart);
+        auto restart = [timer = f.timer] { timer->start(); };
+        QObject::connect(reply, &QNetworkReply::uploadProgress, f.timer, restart);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, f.timer, restart);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, f.timer, restart);
     }
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [f = flight.get()] { f->decide(); });
-    QObject::connect(reply, &QIODevice::readyRead, reply, [f = flight.get()] { f->take_bytes(); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [p = &f] { p->decide(); });
+    QObject::connect(reply, &QIODevice::readyRead, reply, [p = &f] { p->take_bytes(); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [flight] {
-        if (flight->finished) return;
-        flight->finished = true;
-        if (!flight->too_large) flight->take_bytes();
-        flight->reply->deleteLater();
-        auto done = std::move(flight->done);
+        Flight& f = *flight;
+        if (f.finished) return;
+        if (!f.too_large) f.take_bytes();
+        f.reply->deleteLater();
+        const bool ok = f.reply->error() == QNetworkReply::NoError && !f.timed_out && !f.too_large;
+        if (ok && f.moving() && f.follow() && f.manager) {
+            f.timer->setParent(nullptr);  // the old reply goes; the limit stays
+            send(flight);
+            return;
+        }
+        f.finished = true;
+        auto done = std::move(f.done);
         try {
-            done(flight->outcome());
+            done(f.outcome());
         } catch (...) {
             // Nothing may escape into the event loop; whoever waits on `done` learns of
             // the loss when it is released.
         }
     });
+}
+
+}  // namespace
+
+void Client::execute(Request request, BodyWanted wanted, std::move_only_function<void(Outcome)> done) {
+    const Limit limit = request.limit.value_or(Limit{Limit::Kind::total, options_.timeout});
+    auto flight = std::make_shared<Flight>();
+    flight->manager = manager();
+    flight->tls = tls();
+    flight->origin = QUrl::fromEncoded(QByteArray::fromStdString(request.url), QUrl::StrictMode);
+    flight->url = flight->origin;
+    flight->method = QByteArray::fromStdString(request.method);
+    flight->body = QByteArray::fromStdString(request.body);
+    flight->raw_headers = merged_headers(request.headers);
+    flight->idle = limit.kind == Limit::Kind::idle;
+    flight->wanted_fn = wanted;
+    flight->cap = request.max_body ? std::min(*request.max_body, options_.max_body) : options_.max_body;
+    flight->done = std::move(done);
+
+    auto* timer = new QTimer;
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
+    QObject::connect(timer, &QTimer::timeout, timer, [f = flight.get()] {
+        f->timed_out = true;
+        f->reply->abort();
+    });
+    flight->timer = timer;
+    send(flight);
+    timer->start(limit.span);
 }
 
 }  // namespace morvane_api::http

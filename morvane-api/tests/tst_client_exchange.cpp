@@ -74,6 +74,83 @@ private slots:
         QCOMPARE(bare.header("accept-language"), "sv-SE");
     }
 
+    // A move within the API's origin keeps the session; one anywhere else (another
+    // port, another host name, another scheme) reaches it without the token or the
+    // app's declaration, also when it then leads back.
+    void redirects_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("to");  // "same", "other", "localhost", "bounce"
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QByteArray>("arriving");  // the method at the end
+        QTest::newRow("302 within the origin") << 302 << QByteArray("GET") << "same" << true << QByteArray("GET");
+        QTest::newRow("302 to another port") << 302 << QByteArray("GET") << "other" << false << QByteArray("GET");
+        QTest::newRow("301 to another host name") << 301 << QByteArray("GET") << "localhost" << false << QByteArray("GET");
+        QTest::newRow("307 POST to another port") << 307 << QByteArray("POST") << "other" << false << QByteArray("POST");
+        QTest::newRow("308 POST within the origin") << 308 << QByteArray("POST") << "same" << true << QByteArray("POST");
+        QTest::newRow("302 POST goes on as GET") << 302 << QByteArray("POST") << "same" << true << QByteArray("GET");
+        QTest::newRow("303 away and back") << 303 << QByteArray("GET") << "bounce" << true << QByteArray("GET");
+    }
+    void redirects() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, to);
+        QFETCH(bool, own);
+        QFETCH(QByteArray, arriving);
+        FakeServer other;
+        QVERIFY(other.start());
+        const QString home = server_->url("/to").toString();
+        QString location = "/to";
+        if (to == "other") location = other.url("/to").toString();
+        if (to == "localhost") location = QString("http://localhost:%1/to").arg(server_->port());
+        if (to == "bounce") {
+            location = other.url("/bounce").toString();
+            other.answer("GET", "/bounce", {302, {{"Location", home.toUtf8()}}, {}});
+        }
+        FakeServer& target = to == "other" ? other : *server_;
+        server_->answer(method, "/from", {status, {{"Location", location.toUtf8()}}, "moved"});
+        target.answer(arriving, "/to", ok(R"("there")"));
+
+        const Client c = client().declaring(app_declaration()).signed_in("tok-1");
+        c.set_language("sv-SE");
+        auto builder = http::RequestBuilder(method.toStdString(), c.base() + "/from");
+        if (method == "POST") builder.json(types::ChatReadRequest{9});
+        auto r = await(c.send<json::Json>(std::move(builder)));
+        QVERIFY(r);
+        QCOMPARE(shown(*r), QString(R"(data "there")"));
+
+        QVERIFY(target.wait_for_requests(to == "other" ? 1 : 2));
+        const auto arrived = target.last_request();
+        QCOMPARE(arrived.path, QString("/to"));
+        QCOMPARE(arrived.method, arriving);
+        QCOMPARE(arrived.body, arriving == "POST" ? QByteArray(R"({"sequence":9})") : QByteArray());
+        QCOMPARE(arrived.has_header("content-type"), arriving == "POST");
+        QCOMPARE(arrived.header("authorization"), own ? QByteArray("Bearer tok-1") : QByteArray());
+        QCOMPARE(arrived.header("Mrv-App-Version"), own ? QByteArray("1.4.0") : QByteArray());
+        QCOMPARE(arrived.header("accept-language"), "sv-SE");
+        // Whatever the route, nothing private reached the other server.
+        for (const auto& seen : other.requests())
+            for (const auto& [name, value] : seen.headers)
+                QVERIFY2(name.compare("authorization", Qt::CaseInsensitive) != 0 && !name.toLower().startsWith("mrv-"),
+                         name.constData());
+    }
+
+    void redirects_not_followed_data() {
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a loop") << QByteArray("/from") << "too many redirects";
+        QTest::newRow("not http") << QByteArray("ftp://127.0.0.1/x") << "not an http or https address";
+    }
+    void redirects_not_followed() {
+        QFETCH(QByteArray, location);
+        QFETCH(QString, error);
+        server_->answer("GET", "/from", {302, {{"Location", location}}, {}});
+        const auto r = fetch("/from");
+        QVERIFY(!r && r.error().is<Error::Transport>());
+        QVERIFY2(QString::fromStdString(r.error().text()).contains(error), r.error().text().c_str());
+        QCOMPARE(server_->requests().size(), location == "/from" ? 11 : 1);
+    }
+
     void csrf_repeat_data() {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("value");

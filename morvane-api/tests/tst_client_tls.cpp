@@ -29,6 +29,8 @@ public:
     }
     std::string base() const { return "https://127.0.0.1:" + std::to_string(serverPort()); }
     int answered = 0;
+    // Sent instead of the envelope when set: status line and headers, without the body.
+    QByteArray head;
 
 protected:
     void incomingConnection(qintptr handle) override {
@@ -47,8 +49,11 @@ protected:
             *request += socket->readAll();
             if (!request->contains("\r\n\r\n")) return;
             const QByteArray body = R"({"success":true,"data":"over tls"})";
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            if (!head.isEmpty())
+                socket->write(head + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+            else
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
             socket->disconnectFromHost();
             ++answered;
         });
@@ -186,6 +191,28 @@ private slots:
         const QString got = answer(client_with(tls::config_with({ca_}), server.base()));
         QVERIFY2(got.startsWith("Transport: "), qPrintable(got));
         QCOMPARE(server.answered, 0);
+    }
+
+    // Leaving TLS would hand the token to anyone on the way; the move to https on
+    // the same server is followed.
+    void a_redirect_to_plain_http_is_refused() {
+        morvane_testing::FakeServer plain;
+        QVERIFY(plain.start());
+        plain.answer("GET", "/hello", ok(R"("in the clear")"));
+        TlsServer server(leaf_, leaf_key_);
+        server.head = "HTTP/1.1 302 Found\r\nLocation: " + plain.url("/hello").toEncoded();
+        LogCapture log;
+        const auto c = client_with(tls::config_with({ca_}), server.base()).signed_in("tok-1");
+        const QString got = answer(c);
+        QVERIFY2(got.startsWith("Transport: ") && got.contains("from https to plain http"), qPrintable(got));
+        QCOMPARE(server.answered, 1);
+        QTest::qWait(100);
+        QVERIFY(plain.requests().isEmpty());
+
+        TlsServer upgraded(leaf_, leaf_key_);
+        server.head = "HTTP/1.1 301 Moved Permanently\r\nLocation: " + QByteArray::fromStdString(upgraded.base()) + "/hello";
+        QCOMPARE(answer(c), "ok over tls");
+        QCOMPARE(upgraded.answered, 1);
     }
 
     void old_protocols_are_refused() {
