@@ -6,6 +6,7 @@
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include <date/date.h>
 #include <nlohmann/json.hpp>
@@ -128,6 +129,38 @@ void append_text(std::string& out, std::string_view s) {
     out += '"';
 }
 
+// The first `field_cut` bytes of a long text, ending before a character's start byte
+// so that no character is split; none when the text is short enough.
+std::optional<std::string_view> cut(std::string_view text) {
+    if (text.size() <= field_cut) return std::nullopt;
+    std::size_t end = field_cut;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+bool keeps_whole(std::string_view key) { return key == "stack"; }
+
+// Calls `emit(key, text)` for the message (key "msg") and each field in order, long
+// texts cut and followed by their length.
+template <class Emit>
+void each_written(const Record& record, Emit emit) {
+    const auto put = [&](std::string_view key, std::string_view text) {
+        const auto part = keeps_whole(key) ? std::nullopt : cut(text);
+        if (!part) return emit(key, text);
+        std::string shown(*part);
+        shown += "\u2026";  // …
+        emit(key, std::string_view(shown));
+        std::string length_key(key);
+        length_key += "_bytes";
+        emit(std::string_view(length_key), std::string_view(std::to_string(text.size())));
+    };
+    put("msg", record.message);
+    for (const auto& f : record.fields) {
+        if (const auto* text = std::get_if<std::string>(&f.value)) put(f.key, *text);
+        else put(f.key, text_of(f.value));
+    }
+}
+
 void write_to_stderr(const Record& record) {
     const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
     std::string line = date::format("%FT%TZ ", now);
@@ -190,20 +223,17 @@ std::string format(const Record& record) {
     out += ' ';
     out += record.target;
     out += ": ";
-    out += record.message;
-    for (const auto& f : record.fields) {
+    bool message = true;  // the first text is the message, written bare
+    each_written(record, [&out, &message](std::string_view key, std::string_view text) {
+        if (std::exchange(message, false)) {
+            out += text;
+            return;
+        }
         out += ' ';
-        out += f.key;
+        out += key;
         out += '=';
-        std::visit(
-            [&out](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>) append_text(out, v);
-                else if constexpr (std::is_same_v<V, bool>) out += v ? "true" : "false";
-                else out += std::to_string(v);
-            },
-            f.value);
-    }
+        append_text(out, text);
+    });
     return out;
 }
 
@@ -278,8 +308,9 @@ std::string line(const Record& record, std::string_view time, bool json) {
         object["time"] = std::string(time);
         object["level"] = std::string(level);
         if (!record.target.empty()) object["target"] = std::string(record.target);
-        object["msg"] = std::string(record.message);
-        for (const auto& f : record.fields) object[f.key] = text_of(f.value);
+        each_written(record, [&object](std::string_view key, std::string_view text) {
+            object[std::string(key)] = std::string(text);
+        });
         return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
     std::string out = "time=";
@@ -291,14 +322,12 @@ std::string line(const Record& record, std::string_view time, bool json) {
         out += " target=";
         out += log::quoted(record.target);
     }
-    out += " msg=";
-    out += log::quoted(record.message);
-    for (const auto& f : record.fields) {
+    each_written(record, [&out](std::string_view key, std::string_view text) {
         out += ' ';
-        out += f.key;
+        out += key;
         out += '=';
-        out += log::quoted(text_of(f.value));
-    }
+        out += log::quoted(text);
+    });
     return out;
 }
 

@@ -57,6 +57,12 @@ bool install_writer(Sink writer);
 // Writes the record when its level is enabled.
 void write(const Record& record);
 
+// Texts longer than this are written cut to it (at a character's start), followed by
+// "…" and a field `<key>_bytes` with the whole length; a message so cut is followed by
+// `msg_bytes`. Fields may carry what a server or another player sent, and one line
+// must never fill the disk. The panic's stack is the program's own and stays whole.
+inline constexpr std::size_t field_cut = 4096;
+
 // One line without time stamp: `WARN morvane_api::client: request method=GET path=/x status=500`.
 // Texts that hold spaces, quotes, '=' or control bytes, and empty texts, are quoted.
 std::string format(const Record& record);

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QLoggingCategory>
@@ -112,11 +114,39 @@ void rotate(const std::filesystem::path& folder, std::uintmax_t limit) {
     std::filesystem::rename(file, folder / "client.old.log", ec);  // a failed move is ignored
 }
 
-std::shared_ptr<Logger> Logger::open(std::optional<std::filesystem::path> folder, bool json) {
+namespace {
+
+int open_log(const std::filesystem::path& folder) {
+    return ::open((folder / "client.log").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+}
+
+}  // namespace
+
+std::shared_ptr<Logger> Logger::open(std::optional<std::filesystem::path> folder, bool json, std::uintmax_t limit) {
     std::shared_ptr<Logger> logger(new Logger);
     logger->json_ = json;
-    if (folder) logger->fd_ = ::open((*folder / "client.log").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    logger->limit_ = limit;
+    if (folder) {
+        logger->folder_ = *folder;
+        logger->fd_ = open_log(*folder);
+        struct stat st {};
+        if (logger->fd_ >= 0 && ::fstat(logger->fd_, &st) == 0) logger->size_ = static_cast<std::uintmax_t>(st.st_size);
+    }
     return logger;
+}
+
+void Logger::rotate_file() {
+    std::error_code ec;
+    std::filesystem::rename(folder_ / "client.log", folder_ / "client.old.log", ec);
+    if (ec) {
+        size_ = 0;  // not moved: try again after another limit's worth
+        return;
+    }
+    // The old descriptor still writes the moved file until the new one is open.
+    const int fresh = open_log(folder_);
+    if (fresh < 0) return;
+    ::close(std::exchange(fd_, fresh));
+    size_ = 0;
 }
 
 Logger::~Logger() {
@@ -133,6 +163,8 @@ void Logger::log(const Record& record) {
     if (fd_ >= 0) {
         std::lock_guard lock(file_lock_);
         write_all(fd_, text);
+        size_ += text.size();
+        if (size_ > limit_) rotate_file();
     }
 }
 

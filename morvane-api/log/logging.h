@@ -28,7 +28,8 @@ bool json_from(std::optional<std::string_view> text);
 // home folder.
 std::optional<std::filesystem::path> log_folder();
 
-// The log file grows across a run; at start a file over this size is moved aside.
+// At start a file over this size is moved aside, and again whenever it passes the size
+// during a run, so that one file never holds much more than this.
 inline constexpr std::uintmax_t rotate_above = 5242880;
 // Moves "client.log" to "client.old.log" when it is larger than the limit.
 void rotate(const std::filesystem::path& folder, std::uintmax_t limit = rotate_above);
@@ -38,8 +39,10 @@ void rotate(const std::filesystem::path& folder, std::uintmax_t limit = rotate_a
 class Logger {
 public:
     // Opens "client.log" in the folder for appending (created when missing); without a
-    // folder, or when it cannot be opened, only standard error is written.
-    static std::shared_ptr<Logger> open(std::optional<std::filesystem::path> folder, bool json);
+    // folder, or when it cannot be opened, only standard error is written. Once the
+    // file passes `limit` it becomes "client.old.log" and a new one is begun.
+    static std::shared_ptr<Logger> open(std::optional<std::filesystem::path> folder, bool json,
+                                        std::uintmax_t limit = rotate_above);
     ~Logger();
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
@@ -53,6 +56,11 @@ public:
 
 private:
     Logger() = default;
+    void rotate_file();  // under file_lock_
+
+    std::filesystem::path folder_;
+    std::uintmax_t limit_ = rotate_above;
+    std::uintmax_t size_ = 0;  // of the open file, as far as this logger wrote it
     int fd_ = -1;
     int stream_ = 2;
     bool json_ = false;

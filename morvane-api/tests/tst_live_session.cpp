@@ -122,7 +122,7 @@ private slots:
         server.push_text(R"({"type":"game","game_id":"g","sequence":1})");
         server.push_text("not json");
         server.push_text(R"({"type":"game"})");
-        server.push_text(QString(R"({"type":"friends","pad":")") + QString(4 << 20, 'x') + "\"}");
+        server.push_text(QString(R"({"type":"friends","pad":")") + QString(512 << 10, 'x') + "\"}");
         server.push_binary("\x01\x02");
         server.push_text(R"({"type":"groups"})");
         QTRY_COMPARE(events.seen, (QStringList{"connected", "hint:game", "hint:friends", "hint:groups"}));

@@ -82,6 +82,31 @@ private slots:
         QCOMPARE(file.count('\n'), 1);
     }
 
+    // A long session moves the file aside each time it passes the limit, so neither
+    // file grows past it by more than one line, and the newest lines are in client.log.
+    void the_file_rotates_during_a_run() {
+        QTemporaryDir dir;
+        const fs::path folder(dir.path().toStdString());
+        constexpr std::uintmax_t limit = 64 << 10;
+        { std::ofstream f(folder / "client.log"); f << std::string(limit - 10, 'o') << '\n'; }
+        auto logger = mlog::Logger::open(folder, false, limit);
+        const int null = ::open("/dev/null", O_WRONLY);
+        logger->set_stream(null);
+        const std::string filler(1000, 'x');
+        for (int i = 0; i < 500; ++i)
+            logger->log({mlog::Level::info, "t", "line", {{"i", std::uint64_t(i)}, {"filler", filler}}, {}});
+        ::close(null);
+        const auto size = fs::file_size(folder / "client.log");
+        const auto old = fs::file_size(folder / "client.old.log");
+        QVERIFY2(size <= limit + 1100, qPrintable(QString::number(size)));
+        QVERIFY2(old > limit && old <= limit + 1100, qPrintable(QString::number(old)));
+        const QString newest = read(folder / "client.log");
+        QVERIFY(newest.contains(" i=499 "));
+        QVERIFY(!newest.contains(" i=0 "));
+        // The first write already passed the limit of the file found at start.
+        QVERIFY(!read(folder / "client.old.log").contains("ooo"));
+    }
+
     void logger_without_folder_writes_no_file() {
         auto logger = mlog::Logger::open(std::nullopt, true);
         QVERIFY(!logger->written());

@@ -92,6 +92,49 @@ private slots:
         QVERIFY(!QString::fromStdString(mlog::stack_trace()).isEmpty());
     }
 
+    // A long text is written cut, whatever carries it, with its whole length beside it:
+    // the text line, the JSON line and the plain standard-error form alike.
+    void long_texts_are_cut_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("kept");  // the text's part that is written
+        const QByteArray limit(mlog::field_cut, 'a');
+        QTest::newRow("at the limit") << limit << limit;
+        QTest::newRow("one byte over") << limit + "b" << limit;
+        QTest::newRow("a megabyte") << QByteArray(1 << 20, 'c') << QByteArray(mlog::field_cut, 'c');
+        // "é" is two bytes; the one that would be split at the limit goes whole.
+        const QByteArray odd = QByteArray(mlog::field_cut - 1, 'a') + "\xC3\xA9" + "tail";
+        QTest::newRow("not inside a character") << odd << QByteArray(mlog::field_cut - 1, 'a');
+    }
+    void long_texts_are_cut() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, kept);
+        const bool cut = kept.size() != text.size();
+        const std::string whole = text.toStdString();
+        const QByteArray written = cut ? kept + "\xE2\x80\xA6" : kept;
+        const QByteArray length = cut ? " message_bytes=" + QByteArray::number(text.size()) : QByteArray();
+        const auto r = record("live message", {{"message", whole}, {"n", std::uint64_t{1}}});
+        QCOMPARE(QByteArray::fromStdString(mlog::line(r, "T", false)),
+                 "time=T level=INFO target=morvane msg=\"live message\" message=" + written + length + " n=1");
+        QCOMPARE(QByteArray::fromStdString(mlog::format(r)), "INFO morvane: live message message=" + written + length + " n=1");
+        const QByteArray json = QByteArray::fromStdString(mlog::line(r, "T", true));
+        QVERIFY(json.contains("\"message\":\"" + written + "\""));
+        QCOMPARE(json.contains("\"message_bytes\":\"" + QByteArray::number(text.size()) + "\""), cut);
+
+        // A message that Qt hands over whole (a QML warning quoting a text) is cut too.
+        const auto long_message = record(whole, {});
+        const QByteArray line = QByteArray::fromStdString(mlog::line(long_message, "T", false));
+        QCOMPARE(line.size() < qsizetype(mlog::field_cut) + 100, true);
+        QCOMPARE(line.endsWith(" msg_bytes=" + QByteArray::number(text.size())), cut);
+    }
+
+    void the_panic_stack_stays_whole() {
+        const std::string stack(3 * mlog::field_cut, 's');
+        const auto r = record("panic", {{"error", std::string(2 * mlog::field_cut, 'e')}, {"stack", stack}}, mlog::Level::error);
+        const QString text = q(mlog::line(r, "T", false));
+        QVERIFY(text.endsWith(" stack=" + QString::fromStdString(stack)));
+        QVERIFY(text.contains(QString(" error_bytes=%1 ").arg(2 * mlog::field_cut)));
+    }
+
     void level_variable_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("set");

@@ -76,6 +76,10 @@ private:
         if (!built) return not_connected(built.error());
         socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
         if (auto tls = tls::config()) socket_->setSslConfiguration(*tls);
+        // Qt checks a frame's length from its header, before reading its payload, and
+        // closes the connection with 1009 when either limit is passed.
+        socket_->setMaxAllowedIncomingFrameSize(max_message);
+        socket_->setMaxAllowedIncomingMessageSize(max_message);
         connect(socket_, &QWebSocket::connected, this, &Task::on_connected);
         connect(socket_, &QWebSocket::disconnected, this, &Task::on_disconnected);
         connect(socket_, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this](QAbstractSocket::SocketError e) {
@@ -114,6 +118,9 @@ private:
         }
         const auto code = socket_->closeCode();
         if (code == signed_out_close_code) return signed_out();
+        if (code == QWebSocketProtocol::CloseCodeTooMuchData)
+            note(log::Level::error, "live message too large",
+                 {{"limit_bytes", max_message}, {"reason", text_of(socket_->closeReason())}});
         const std::string reason = text_of(socket_->closeReason());
         // Qt reports a cut stream as a normal close with no reason; the socket error
         // that came before tells the two apart.

@@ -24,6 +24,11 @@ inline constexpr std::chrono::seconds wait_after_connected{1};
 inline constexpr std::chrono::seconds longest_wait{30};
 inline constexpr int signed_out_status = 401;
 inline constexpr std::uint16_t signed_out_close_code = 4401;
+// The largest message, and frame, the channel takes in. Hints are small JSON objects
+// of a few hundred bytes; a thousand times that still fits, while a message over it
+// (held once as bytes, once as text and once read) cannot take much memory. Qt's
+// own default is 2 GiB; the HTTP client's body limit is 64 MiB, for whole downloads.
+inline constexpr std::uint64_t max_message = std::uint64_t{1} << 20;
 
 // A header value goes out only when every byte is a tab or printable ASCII.
 bool header_text_ok(std::string_view value);
