@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -214,13 +215,18 @@ void Store::save() const {
     std::error_code ec;
     const auto folder = path->parent_path();
     if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
+        // The file holds player ids: its own folder, when made here, is the owner's
+        // alone; the folders above it are made as usual.
+        if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
         if (ec) return fail(ec.message());
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return fail(errno_text(errno));
     }
     const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     const auto temporary = beside(*path, "json.new");
     {
-        Descriptor d{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+        // Made afresh, owner-only: a left-over file of that name would keep its own mode.
+        ::unlink(temporary.c_str());
+        Descriptor d{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
         if (d.fd < 0) return fail(errno_text(errno));
         if (!write_all(d.fd, text) || ::fsync(d.fd) != 0) return fail(errno_text(errno));
         const int closed = ::close(std::exchange(d.fd, -1));

@@ -37,6 +37,11 @@ void write(const fs::path& file, std::string_view content) {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+unsigned mode_of(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFF;
+}
+
 }  // namespace
 
 class SettingsStoreTest : public QObject {
@@ -193,6 +198,31 @@ private slots:
         store.save();
         QCOMPARE(Json::parse(read(file)), Json::parse(R"({"kept": 1, "more": 2})"));
         QVERIFY(!fs::exists(folder / "settings.json.new"));
+    }
+
+    // The file holds player ids and settings: owner-only under a usual umask, also
+    // when an older file or a left-over temporary file was readable by all.
+    void the_file_is_the_owners_alone_data() {
+        QTest::addColumn<bool>("before");  // files readable by all were there
+        QTest::newRow("first save") << false;
+        QTest::newRow("over readable files") << true;
+    }
+    void the_file_is_the_owners_alone() {
+        QFETCH(bool, before);
+        const mode_t old_mask = ::umask(022);
+        if (before) {
+            fs::create_directories(folder);
+            write(file, "{\"kept\": 1}");
+            write(folder / "settings.json.new", "left over");
+            fs::permissions(file, fs::perms(0644));
+            fs::permissions(folder / "settings.json.new", fs::perms(0666));
+        }
+        auto store = Store::load(file);
+        store.set_device("side_panel", Json("chat"));
+        ::umask(old_mask);
+        QCOMPARE(mode_of(file), 0600u);
+        QCOMPARE(mode_of(folder), before ? 0755u : 0700u);
+        QVERIFY(read(file).find("side_panel") != std::string::npos);
     }
 
     void a_failed_save_is_reported_and_leaves_the_old_file_data() {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "morvane/sign_in/sign_in_methods.h"
+#include "morvane/start/folders.h"
 #include "morvane/texts/app_texts.h"
 
 namespace morvane::privacy {
@@ -146,16 +147,16 @@ std::expected<std::filesystem::path, std::string> save_archive(std::span<const s
                                                                const Folders& where) {
     const auto folder = where.downloads ? where.downloads : where.home;
     if (!folder) return std::unexpected(std::string("no Downloads folder and no home folder"));
-    std::error_code error;
-    std::filesystem::create_directories(*folder, error);
-    if (error) return std::unexpected(folder->string() + ": " + error.message());
+    // A folder made here is the owner's alone; the user's own Downloads stays as it is.
+    if (auto made = folders::make_private(*folder); !made) return std::unexpected(folder->string() + ": " + made.error());
 
     const std::string stem = "morvane-data-" + dated(day);
     for (std::uint64_t number = 1;; ++number) {
         const std::string name = number == 1 ? stem + ".zip" : stem + " (" + std::to_string(number) + ").zip";
         const std::filesystem::path path = *folder / name;
-        // O_EXCL also refuses a symlink at the name, dangling or not.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // O_EXCL also refuses a symlink at the name, dangling or not. The archive holds
+        // the account's personal data: readable by the owner alone from its first byte.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return std::unexpected(path.string() + ": " + std::strerror(errno));

@@ -1,6 +1,9 @@
 #include "morvane/start/start_guard.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -66,8 +69,14 @@ bool begin(const std::optional<std::filesystem::path>& counter) {
 
 void write(const std::filesystem::path& counter, std::uint32_t count) {
     (void)folders::make_private(counter.parent_path());
-    std::ofstream out(counter, std::ios::binary | std::ios::trunc);
-    out << count;
+    // Owner-only like everything in the folder; a file from before is made so before
+    // its new count is written.
+    const int fd = ::open(counter.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    (void)::fchmod(fd, 0600);
+    const std::string text = std::to_string(count);
+    (void)!::write(fd, text.data(), text.size());
+    ::close(fd);
 }
 
 void settled() { settled(file()); }

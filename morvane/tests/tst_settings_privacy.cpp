@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "morvane-kit/text/text.h"
 #include "morvane/settings_page/account_cards.h"
 #include "morvane/settings_page/privacy.h"
@@ -58,6 +60,18 @@ struct Env {
 };
 
 StoredItem item(std::string kind) { return StoredItem{.kind = std::move(kind)}; }
+
+unsigned mode_of(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFF;
+}
+
+// Sets the process's umask while it lives.
+struct Umask {
+    mode_t old;
+    explicit Umask(mode_t mask) : old(::umask(mask)) {}
+    ~Umask() { ::umask(old); }
+};
 
 }  // namespace
 
@@ -162,6 +176,33 @@ private slots:
         QCOMPARE(read(*first), std::string(BYTES.begin(), BYTES.end()));
         QCOMPARE(privacy::save_archive(BYTES, DAY, where)->filename().string(),
                  std::string("morvane-data-2027-01-05 (3).zip"));
+    }
+
+    // The archive holds the account's personal data: other users of the machine may
+    // not read it, whatever the umask. A Downloads folder made for it is private too;
+    // one that is there already keeps its mode.
+    void the_archive_is_the_owners_alone_data() {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<bool>("folder_there");
+        QTest::newRow("usual umask, folder made") << 022 << false;
+        QTest::newRow("no umask, folder made") << 0 << false;
+        QTest::newRow("usual umask, folder there") << 022 << true;
+    }
+    void the_archive_is_the_owners_alone() {
+        QFETCH(int, umask);
+        QFETCH(bool, folder_there);
+        Env env;
+        const fs::path folder = env.home() / "Downloads";
+        Umask mask(mode_t(umask));
+        if (folder_there) {
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms(0755));
+        }
+        const auto saved = privacy::save_archive(BYTES, DAY, {folder, env.home()});
+        QVERIFY(saved);
+        QCOMPARE(mode_of(*saved), 0600u);
+        QCOMPARE(mode_of(folder), folder_there ? 0755u : 0700u);
+        QCOMPARE(read(*saved), std::string(BYTES.begin(), BYTES.end()));
     }
 
     void a_symlink_at_the_name_is_left_alone_data() {

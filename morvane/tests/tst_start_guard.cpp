@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "morvane/start/start_guard.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +22,11 @@ std::optional<std::string> content(const fs::path& file) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+unsigned mode_of(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFF;
 }
 
 }  // namespace
@@ -82,6 +89,22 @@ private slots:
         QCOMPARE(content(file), std::optional<std::string>("2"));
         ::setenv("MORVANE_SMOKE", "true", 1);  // only exactly "1" is smoke mode
         QVERIFY(guard::begin(file));
+    }
+
+    // Owner-only under a usual umask, in an owner-only folder; a file readable by all
+    // from before is made owner-only at the next count.
+    void the_count_is_the_owners_alone() {
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / "morvane" / "unsettled-starts";
+        const mode_t old_mask = ::umask(022);
+        QVERIFY(!guard::begin(file));
+        QCOMPARE(mode_of(file), 0600u);
+        QCOMPARE(mode_of(file.parent_path()), 0700u);
+        fs::permissions(file, fs::perms(0644));
+        guard::settled(file);
+        ::umask(old_mask);
+        QCOMPARE(mode_of(file), 0600u);
+        QCOMPARE(content(file), std::optional<std::string>("0"));
     }
 
     void no_folder_means_no_guard() { QVERIFY(!guard::begin(std::nullopt)); }
