@@ -63,6 +63,18 @@ void Worker::connect_bus() {
     }
     // Without the subscription notes still show; clicks are just never reported.
     bus_->connect(bus_service, bus_path, bus_interface, "ActionInvoked", this, SLOT(action_invoked(uint, QString)));
+    // Asked once for the connection, before the first note; a server that does not
+    // answer is taken to read bodies as plain text.
+    await(QDBusMessage::createMethodCall(bus_service, bus_path, bus_interface, "GetCapabilities"),
+          [this](const QDBusMessage& reply, const QString& error) {
+              const auto args = reply.arguments();
+              if (!error.isEmpty() || args.size() != 1) {
+                  info(platform_target, "notification capabilities unknown",
+                       {{"error", error.isEmpty() ? std::string("unexpected reply") : error.toStdString()}});
+                  return;
+              }
+              body_markup_ = args[0].toStringList().contains("body-markup");
+          });
 }
 
 void Worker::take(Out out) {
@@ -93,7 +105,7 @@ void Worker::notify(const Note& note) {
     QDBusMessage call = QDBusMessage::createMethodCall(bus_service, bus_path, bus_interface, "Notify");
     const QVariantMap hints{{"desktop-entry", desktop_id}};
     call << QString("morvane") << replaces << desktop_id << QString::fromStdString(note.title)
-         << QString::fromStdString(escape_body(note.body)) << QStringList{"default", "Open"} << hints << qint32(-1);
+         << QString::fromStdString(body_markup_ ? escape_body(note.body) : note.body) << QStringList{"default", "Open"} << hints << qint32(-1);
     await(call, [this, key](const QDBusMessage& reply, const QString& error) {
         const auto args = reply.arguments();
         if (error.isEmpty() && args.size() == 1 && args[0].metaType().id() == QMetaType::UInt) {

@@ -51,6 +51,7 @@ private:
     void await(const QDBusMessage& call, std::function<void(const QDBusMessage&, const QString&)> done);
 
     int time_limit_;
+    bool body_markup_ = false;  // the server reads tags in bodies, so ours are escaped
     QString name_;
     std::unique_ptr<QDBusConnection> bus_;
     std::deque<Out> queue_;
@@ -77,8 +78,8 @@ private:
     QPointer<Worker> worker_;
 };
 
-// "&", "<" and ">" as entities: services that read body markup would take a player's
-// name for tags.
+// "&", "<" and ">" as entities: services that announce "body-markup" would take a
+// player's name for tags. Others show the body as it is, so it is escaped only for them.
 std::string escape_body(std::string_view body);
 
 }  // namespace platform

@@ -48,8 +48,16 @@ public:
     bool hang = false;        // the next Notify is never answered
     bool refuse_close = false;
     QList<QDBusMessage> held;
+    QStringList capabilities{"actions", "body", "body-markup"};
+    bool refuse_capabilities = false;
+    int capabilities_asked = 0;
 
 public slots:
+    QStringList GetCapabilities() {
+        ++capabilities_asked;
+        if (refuse_capabilities) sendErrorReply("org.freedesktop.DBus.Error.Failed", "not today");
+        return capabilities;
+    }
     uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary, const QString& body,
                 const QStringList& actions, const QVariantMap& hints, int timeout) {
         calls << QString("Notify %1 %2|%3").arg(replaces).arg(summary, body);
@@ -195,11 +203,32 @@ private slots:
         QCOMPARE(notifications->calls.last(), QString("Close 10"));
     }
 
-    void a_player_named_with_markup_arrives_escaped() {
+    // The body is escaped only for a server that reads markup in it; elsewhere the
+    // entities would show as they are. The summary is plain text everywhere. The
+    // server is asked once, however many notes follow.
+    void a_player_named_with_markup_data() {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("server reads markup") << QStringList{"actions", "body", "body-markup"} << false
+                                             << "&lt;b&gt;Ann&lt;/b&gt; &amp; co played";
+        QTest::newRow("server shows plain text") << QStringList{"actions", "body", "body-hyperlinks"} << false
+                                                 << "<b>Ann</b> & co played";
+        QTest::newRow("server does not say") << QStringList{"body-markup"} << true << "<b>Ann</b> & co played";
+    }
+    void a_player_named_with_markup() {
+        QFETCH(QStringList, capabilities);
+        QFETCH(bool, refused);
+        QFETCH(QString, body);
+        notifications->capabilities = capabilities;
+        notifications->refuse_capabilities = refused;
         platform::Service service([](std::string) {});
         service.send({note("g1", "<b>Ann</b> & co", "<b>Ann</b> & co played")});
-        QTRY_COMPARE(notifications->calls.size(), 1);
-        QCOMPARE(notifications->calls[0], QString("Notify 0 <b>Ann</b> & co|&lt;b&gt;Ann&lt;/b&gt; &amp; co played"));
+        service.send({note("g2", "<b>Ann</b> & co", "<b>Ann</b> & co played")});
+        QTRY_COMPARE(notifications->calls.size(), 2);
+        QCOMPARE(notifications->calls[0], "Notify 0 <b>Ann</b> & co|" + body);
+        QCOMPARE(notifications->calls[1], notifications->calls[0]);
+        QCOMPARE(notifications->capabilities_asked, 1);
     }
 
     void start_logs_an_opened_key_and_opens_its_target() {
