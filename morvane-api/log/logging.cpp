@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <system_error>
@@ -116,8 +117,12 @@ void rotate(const std::filesystem::path& folder, std::uintmax_t limit) {
 
 namespace {
 
+// The lines name players (and what servers sent): the owner's alone. A file from
+// before is made so too before anything more is added to it.
 int open_log(const std::filesystem::path& folder) {
-    return ::open((folder / "client.log").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open((folder / "client.log").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) (void)::fchmod(fd, 0600);
+    return fd;
 }
 
 }  // namespace
@@ -187,8 +192,11 @@ void init(std::string_view app_version) {
     auto folder = log_folder();
     std::optional<std::filesystem::path> usable;
     if (folder) {
+        // The log's own folder is the owner's alone when made here; those above as usual.
         std::error_code ec;
-        std::filesystem::create_directories(*folder, ec);
+        std::filesystem::create_directories(folder->parent_path(), ec);
+        if (!ec && ::mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST)
+            ec = std::error_code(errno, std::generic_category());
         if (!ec) {
             rotate(*folder);
             usable = folder;

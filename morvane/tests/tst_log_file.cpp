@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "morvane-api/log/log.h"
@@ -19,6 +20,11 @@ namespace fs = std::filesystem;
 namespace mlog = morvane_api::log;
 
 namespace {
+
+unsigned mode_of(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFF;
+}
 
 QString read(const fs::path& file) {
     QFile f(QString::fromStdString(file.string()));
@@ -107,6 +113,25 @@ private slots:
         QVERIFY(!read(folder / "client.old.log").contains("ooo"));
     }
 
+    // The lines name players: under a usual umask the file, the one begun after a move
+    // and one from before are the owner's alone.
+    void the_file_is_the_owners_alone() {
+        QTemporaryDir dir;
+        const fs::path folder(dir.path().toStdString());
+        { std::ofstream f(folder / "client.log"); f << "from before\n"; }
+        fs::permissions(folder / "client.log", fs::perms(0644));
+        const mode_t old_mask = ::umask(022);
+        auto logger = mlog::Logger::open(folder, false, 1000);
+        ::umask(old_mask);
+        const int null = ::open("/dev/null", O_WRONLY);
+        logger->set_stream(null);
+        QCOMPARE(mode_of(folder / "client.log"), 0600u);
+        logger->log({mlog::Level::info, "t", "line", {{"filler", std::string(1200, 'x')}}, {}});
+        ::close(null);
+        QVERIFY(fs::exists(folder / "client.old.log"));
+        QCOMPARE(mode_of(folder / "client.log"), 0600u);
+    }
+
     void logger_without_folder_writes_no_file() {
         auto logger = mlog::Logger::open(std::nullopt, true);
         QVERIFY(!logger->written());
@@ -126,8 +151,11 @@ private slots:
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);
         const QString err = QString::fromUtf8(p.readAllStandardError());
-        const QString file = read(fs::path(dir.path().toStdString()) / "morvane" / "logs" / "client.log");
+        const fs::path logs = fs::path(dir.path().toStdString()) / "morvane" / "logs";
+        const QString file = read(logs / "client.log");
         QCOMPARE(file, err);
+        QCOMPARE(mode_of(logs), 0700u);
+        QCOMPARE(mode_of(logs / "client.log"), 0600u);
         const QStringList lines = file.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
         QVERIFY2(lines[0].contains("\"msg\":\"log file\",\"version\":\"1.2.3\""), qPrintable(lines[0]));
