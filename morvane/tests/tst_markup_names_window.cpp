@@ -1,8 +1,9 @@
 // Names and chat lines holding markup, drawn where other players' words appear: the
 // status chip and the chat of the Last Card and Sjuan tables, the account button and its
-// menu, the dashboard's friend filter and its menu, and a seat picker with its menu. The
-// markup's image and link point at a loopback listener: nothing may reach it, and every
-// text holding the markup shows it as the characters it is, hidden texts included.
+// menu, the dashboard's friend filter and its menu, a seat picker with its menu, and a
+// field's placeholder. The markup's image and link point at a loopback listener: nothing
+// may reach it, and every text holding the markup shows it as the characters it is,
+// hidden texts included. The rules, rich text on purpose, load nothing either.
 
 #include <QFontMetricsF>
 #include <QQmlApplicationEngine>
@@ -59,6 +60,7 @@ public:
     }
     std::string markup_std(const QString& place, const QString& word) const { return markup(place, word).toStdString(); }
 
+    quint16 port() const { return server_.serverPort(); }
     int connections() const { return connections_; }
     QString told() const { return QString::number(connections_) + " connections: " + requests_.join(", "); }
 
@@ -266,6 +268,39 @@ private slots:
         check_characters(chat);
         QVERIFY2(listener.connections() == 0, qPrintable(listener.told()));
         scene_shot::save(scene.window->grabWindow(), "markup-names-" + game + ".png");
+    }
+
+    // The rules are drawn as rich text on purpose: an image in them, as Markdown or as
+    // raw HTML, shows as words and loads nothing.
+    void the_rules_panel() {
+        Listener listener;
+        game_screen_fixture::Fixture fx;
+        fx.desk.edit().set_player("p-ann");
+        fx.desk.edit().record({"app", "tips_seen", "lastcard"}, Json(true));
+        fx.desk.edit().set_device("side_panel", Json("rules"));
+        Json position = fixture(FIXTURES_LASTCARD, "playing");
+        position["game_id"] = "g-41";
+        fx.server.answer("POST", "/games/state", game_screen_fixture::ok(position));
+        fx.server.answer("GET", "/games/g-41/reports", game_screen_fixture::ok(Json{{"reported", Json::array()}}));
+        fx.server.answer("GET", "/games/g-41/replay",
+                         game_screen_fixture::ok(Json{{"players", position["players"]}, {"steps", Json::array()}}));
+        StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
+        const QString port = QString::number(listener.port());
+        shell.rules["lastcard"] = "# Rules\n\n![the deck](http://127.0.0.1:" + port + "/deck.png) and " +
+                                  "<img src=\"http://127.0.0.1:" + port + "/raw.png\"> and [a link](http://127.0.0.1:" +
+                                  port + "/link).\n";
+        shell.open_game("g-41", "lastcard");
+        QVERIFY(shell.open_screen);
+        auto& screen = *shell.open_screen;
+        auto scene = scene_shot::open(engine_, GAME_SCENE, "qrc:/markup/rules.qml",
+                                      {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
+        QTRY_VERIFY(!screen.loading());
+        QCOMPARE(screen.side_panel(), gs::Panel::Rules);
+        auto* rules = named(scene.window->contentItem(), "rules-text");
+        QVERIFY(rules);
+        QTRY_VERIFY(rules->property("text").toString().contains("the deck"));
+        settle();
+        QVERIFY2(listener.connections() == 0, qPrintable(listener.told()));
     }
 
     // The account button's name (its default label too, which its own content replaces),
