@@ -192,6 +192,19 @@ Window {
 }
 )";
 
+const char* CHIP_SCENE = R"(
+import QtQuick
+import Morvane
+import Morvane.Kit
+Window {
+    id: window
+    required property string shown
+    width: 600; height: 200; visible: true
+    color: Theme.page
+    BarChip { objectName: "chip"; x: 20; y: 20; row: ({ shape: "cut", slot: "green", text: window.shown }) }
+}
+)";
+
 }  // namespace
 
 class MarkupNamesWindow : public QObject {
@@ -400,6 +413,26 @@ private slots:
         QVERIFY2(held_in(texts, "DropdownEntry"), "no menu row holds the name");
         check_characters(texts);
         QVERIFY2(listener.connections() == 0, qPrintable(listener.told()));
+    }
+
+    // A news chip cut short shows its whole text, a player's name in it, in a tip.
+    void a_cut_chip_tip() {
+        Listener listener;
+        auto scene = scene_shot::open(engine_, CHIP_SCENE, "qrc:/markup/chip.qml",
+                                      {{"shown", listener.markup("tip", "Bob") + " is trying a long run of tiles"}});
+        auto* chip = named(scene.window->contentItem(), "chip");
+        QVERIFY(chip);
+        QTest::mouseMove(scene.window, chip->mapToScene(QPointF(40, chip->height() / 2)).toPoint());
+        // The tip opens after its delay.
+        QObject* tip = nullptr;
+        for (auto* child : chip->findChildren<QObject*>())
+            if (QString::fromLatin1(child->metaObject()->className()).startsWith("Tip_QML")) tip = child;
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("opened").toBool());
+        settle();
+        check_characters(holding(scene.window, "tip"));
+        QVERIFY2(listener.connections() == 0, qPrintable(listener.told()));
+        scene_shot::save(scene.window->grabWindow(), "markup-names-chip-tip.png");
     }
 
     // A field's placeholder can be a game's name from the server.
