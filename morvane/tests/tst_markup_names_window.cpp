@@ -1,7 +1,7 @@
 // Names and chat lines holding markup, drawn where other players' words appear: the
 // status chip and the chat of the Last Card and Sjuan tables, the account button and its
-// menu, the dashboard's friend filter and its menu, a seat picker with its menu, and a
-// field's placeholder. The markup's image and link point at a loopback listener: nothing
+// menu, the dashboard's friend filter and its menu, a seat picker with its menu, a cut
+// chip's tip and a field's placeholder. The markup's image and link point at a loopback listener: nothing
 // may reach it, and every text holding the markup shows it as the characters it is,
 // hidden texts included. The rules, rich text on purpose, load nothing either.
 
