@@ -32,6 +32,7 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.6)
         Text {
             id: badgeText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.look.count
             font.pixelSize: Theme.rem * 0.75

@@ -18,6 +18,7 @@ ColumnLayout {
         implicitHeight: children.length > 0 ? children[0].height : 0
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "left"
         Layout.alignment: Qt.AlignHCenter
         text: Cards.revision >= 0 ? Cards.cardsLeft(root.count) : ""

@@ -13,6 +13,7 @@ Rectangle {
     border.color: root.look.border
     border.width: root.look.borderWidth
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: root.look.glyph.text
         color: root.look.glyph.colour

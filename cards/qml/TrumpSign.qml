@@ -11,6 +11,7 @@ ColumnLayout {
     spacing: Theme.rem * 0.25
 
     Text {
+        textFormat: Text.PlainText
         objectName: "caption"
         Layout.alignment: Qt.AlignLeft
         text: root.look.caption
@@ -34,6 +35,7 @@ ColumnLayout {
                 shadows: "small"
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "glyph"
                 anchors.centerIn: parent
                 text: root.look.glyph

@@ -12,6 +12,7 @@ Rectangle {
     color: root.look.fill
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: root.look.text
         font.pixelSize: Theme.rem * 0.75

@@ -33,6 +33,7 @@ Item {
                     onClicked: page.catalogue.back()
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: page.catalogue.words.title
                     color: Theme.ink
                     font.pixelSize: 1.25 * Theme.rem
@@ -53,6 +54,7 @@ Item {
                 onTextEdited: page.catalogue.setQuery(text)
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "all-games-count"
                 text: page.catalogue.countLine
                 color: Theme.muted
@@ -61,6 +63,7 @@ Item {
             RowLayout {
                 spacing: 0.5 * Theme.rem
                 Text {
+                    textFormat: Text.PlainText
                     text: page.catalogue.words.players
                     color: Theme.muted
                     font.pixelSize: 0.8125 * Theme.rem
@@ -85,6 +88,7 @@ Item {
             RowLayout {
                 spacing: 0.5 * Theme.rem
                 Text {
+                    textFormat: Text.PlainText
                     text: page.catalogue.words.kind
                     color: Theme.muted
                     font.pixelSize: 0.8125 * Theme.rem
@@ -116,6 +120,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 visible: page.catalogue.allTiles.count === 0
                 text: page.catalogue.words.none
                 color: Theme.muted

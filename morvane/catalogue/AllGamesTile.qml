@@ -68,6 +68,7 @@ ContextDropdown {
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: !wrap.tile.builtIn
                     width: parent.width
                     text: wrap.tile.playersLine
@@ -83,6 +84,7 @@ ContextDropdown {
                     rgb: 0xf0a13a
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: wrap.tile.needsUpdate
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: wrap.catalogue.words.needsUpdate

@@ -67,6 +67,7 @@ ContextDropdown {
                         elide: Text.ElideRight
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: wrap.tile.playersLine
                         color: Theme.muted
@@ -85,6 +86,7 @@ ContextDropdown {
                     rgb: 0xf0a13a
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: wrap.tile.needsUpdate
                     text: wrap.catalogue.words.needsUpdate
                     color: "#5AA9E6"

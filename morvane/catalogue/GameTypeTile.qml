@@ -66,6 +66,7 @@ ContextDropdown {
                     color: Theme.amber
                     Text {
                         id: betaText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: wrap.catalogue.words.beta
                         color: Theme.surface
@@ -94,6 +95,7 @@ ContextDropdown {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: wrap.tile.playersLine
                 color: Theme.muted
@@ -116,6 +118,7 @@ ContextDropdown {
             Accessible.name: wrap.tile.openTip
             Text {
                 id: countText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: wrap.tile.openCount
                 color: Theme.surface

@@ -21,6 +21,7 @@ Rectangle {
         anchors.rightMargin: 0.5 * Theme.rem
         spacing: 0.5 * Theme.rem
         Text {
+            textFormat: Text.PlainText
             Layout.preferredWidth: 56 - 0.5 * Theme.rem
             text: line.row.rank
             color: Theme.ink
@@ -45,6 +46,7 @@ Rectangle {
             font.weight: line.row.mine ? 700 : 400
         }
         Text {
+            textFormat: Text.PlainText
             Layout.preferredWidth: line.scores ? 120 : 110
             horizontalAlignment: Text.AlignRight
             text: line.row.score
@@ -53,6 +55,7 @@ Rectangle {
             font.weight: 600
         }
         Text {
+            textFormat: Text.PlainText
             visible: line.scores
             Layout.preferredWidth: 64
             horizontalAlignment: Text.AlignRight
@@ -61,6 +64,7 @@ Rectangle {
             font.pixelSize: Theme.rem * 7 / 8
         }
         Text {
+            textFormat: Text.PlainText
             visible: line.scores
             Layout.preferredWidth: 72
             horizontalAlignment: Text.AlignRight

@@ -69,6 +69,7 @@ Flickable {
                 onClicked: page.board.later()
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "daily-solved"
                 visible: text !== ""
                 text: page.board.solved
@@ -96,15 +97,17 @@ Flickable {
                     Layout.leftMargin: 0.5 * Theme.rem
                     Layout.rightMargin: 0.5 * Theme.rem
                     spacing: 0.5 * Theme.rem
-                    Text { Layout.preferredWidth: 56 - 0.5 * Theme.rem; text: "#"; color: Theme.muted; font.pixelSize: Theme.rem * 3 / 4 }
+                    Text { Layout.preferredWidth: 56 - 0.5 * Theme.rem; text: "#"; color: Theme.muted; font.pixelSize: Theme.rem * 3 / 4; textFormat: Text.PlainText }
                     Item { Layout.preferredWidth: 24 }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: page.board.words.player
                         color: Theme.muted
                         font.pixelSize: Theme.rem * 3 / 4
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: 110
                         horizontalAlignment: Text.AlignRight
                         text: page.board.words.score
@@ -113,6 +116,7 @@ Flickable {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "daily-loading"
                     Layout.leftMargin: 0.5 * Theme.rem
                     Layout.rightMargin: 0.5 * Theme.rem
@@ -130,6 +134,7 @@ Flickable {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "daily-note"
                     Layout.leftMargin: 0.5 * Theme.rem
                     Layout.rightMargin: 0.5 * Theme.rem

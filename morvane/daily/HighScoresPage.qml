@@ -80,15 +80,17 @@ Flickable {
                     Layout.leftMargin: 0.5 * Theme.rem
                     Layout.rightMargin: 0.5 * Theme.rem
                     spacing: 0.5 * Theme.rem
-                    Text { Layout.preferredWidth: 56 - 0.5 * Theme.rem; text: "#"; color: Theme.muted; font.pixelSize: Theme.rem * 3 / 4 }
+                    Text { Layout.preferredWidth: 56 - 0.5 * Theme.rem; text: "#"; color: Theme.muted; font.pixelSize: Theme.rem * 3 / 4; textFormat: Text.PlainText }
                     Item { Layout.preferredWidth: 24 }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: page.scores.words.player
                         color: Theme.muted
                         font.pixelSize: Theme.rem * 3 / 4
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: 120
                         horizontalAlignment: Text.AlignRight
                         text: page.scores.words.total
@@ -96,6 +98,7 @@ Flickable {
                         font.pixelSize: Theme.rem * 3 / 4
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: 64
                         horizontalAlignment: Text.AlignRight
                         text: page.scores.words.games
@@ -103,6 +106,7 @@ Flickable {
                         font.pixelSize: Theme.rem * 3 / 4
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: 72
                         horizontalAlignment: Text.AlignRight
                         text: page.scores.words.average
@@ -111,6 +115,7 @@ Flickable {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "scores-loading"
                     Layout.leftMargin: 0.5 * Theme.rem
                     Layout.rightMargin: 0.5 * Theme.rem
@@ -129,6 +134,7 @@ Flickable {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "scores-empty"
                     Layout.leftMargin: 0.5 * Theme.rem
                     Layout.rightMargin: 0.5 * Theme.rem
@@ -140,6 +146,7 @@ Flickable {
                     font.pixelSize: Theme.rem * 7 / 8
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "scores-standing"
                     Layout.leftMargin: 0.5 * Theme.rem
                     Layout.rightMargin: 0.5 * Theme.rem

@@ -51,6 +51,7 @@ FocusScope {
                         font.weight: 700
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         elide: Text.ElideRight
@@ -191,6 +192,7 @@ FocusScope {
                         implicitHeight: emptyText.implicitHeight + 2 * Theme.rem
                         Text {
                             id: emptyText
+                            textFormat: Text.PlainText
                             anchors.fill: parent
                             anchors.margins: Theme.rem
                             wrapMode: Text.Wrap
@@ -255,6 +257,7 @@ FocusScope {
             color: Theme.red
             radius: 0.5 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.rem
                 anchors.verticalCenter: parent.verticalCenter

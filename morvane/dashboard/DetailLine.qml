@@ -38,6 +38,7 @@ Item {
                 visible: index > 0 || line.headShown
                 Text {
                     id: dot
+                    textFormat: Text.PlainText
                     visible: part.index > 1 || (part.index === 1 && line.headShown)
                     text: "\u00a0\u00b7 "
                     color: Theme.muted

@@ -48,6 +48,7 @@ ColumnLayout {
         Tip { look: ({ text: sw.tipText, maxWidth: 360 }); visible: swHover.hovered }
     }
     component Small: Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         visible: text !== ""
@@ -61,6 +62,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 0.25 * Theme.rem
         Text {
+            textFormat: Text.PlainText
             objectName: "new-game-title"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
@@ -118,6 +120,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 0.375 * Theme.rem
         Text {
+            textFormat: Text.PlainText
             text: side.column.words.alone
             color: Theme.muted
             font.pixelSize: 0.8125 * Theme.rem
@@ -277,6 +280,7 @@ ColumnLayout {
                     source: "image://assets/icons/layout-grid.svg?c=" + encodeURIComponent(Theme.muted.toString())
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: side.column.allGamesText
                     color: Theme.ink
@@ -302,6 +306,7 @@ ColumnLayout {
             color: rowHover.hovered ? Theme.well : Theme.surface
         }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: side.column.allGamesText
             color: Theme.ink
@@ -334,6 +339,7 @@ ColumnLayout {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "group-seats-notice"
             Layout.fillWidth: true
             visible: text !== ""
@@ -356,6 +362,7 @@ ColumnLayout {
                     onTurned: side.column.tickMember(row.id)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: row.blocked
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
@@ -402,6 +409,7 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: 0.375 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 text: side.column.openHeading
                 color: Theme.ink
                 font.weight: 600

@@ -86,6 +86,7 @@ Card {
             Layout.fillWidth: true
             spacing: 0.5 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 height: Theme.rem * 1.75
                 verticalAlignment: Text.AlignVCenter
                 text: card.openRow.offer

@@ -3,6 +3,7 @@ import Morvane.Kit
 
 // The title line of a dashboard section; none without text.
 Text {
+    textFormat: Text.PlainText
     property string label
     visible: label !== ""
     topPadding: 0.5 * Theme.rem

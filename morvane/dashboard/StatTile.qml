@@ -28,12 +28,14 @@ Reach {
         anchors.margins: 0.75 * Theme.rem
         spacing: 0
         Text {
+            textFormat: Text.PlainText
             text: String(tile.tileRow.count)
             color: Theme[tile.tileRow.tone]
             font.pixelSize: 1.5 * Theme.rem
             font.weight: 700
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             elide: Text.ElideRight

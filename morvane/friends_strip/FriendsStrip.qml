@@ -23,6 +23,7 @@ Card {
         RowLayout {
             Layout.fillWidth: true
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 elide: Text.ElideRight
@@ -71,6 +72,7 @@ Card {
             onClicked: strip.model.seeAll()
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "friends-none"
             visible: strip.model.empty
             Layout.fillWidth: true

@@ -48,6 +48,7 @@ Item {
         Accessible.ignored: true
         Text {
             id: hintText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "M"
             color: Theme.muted

@@ -46,8 +46,11 @@ Item {
             font.weight: 700
         }
         HoverHandler { id: hover }
-        ToolTip.visible: chip.row.shape === "cut" && hover.hovered && filledText.truncated
-        ToolTip.text: chip.row.text
+        // The kit's tip draws the whole text, which can name a player, as plain text.
+        Tip {
+            visible: chip.row.shape === "cut" && hover.hovered && filledText.truncated
+            look: ({ text: chip.row.text, maxWidth: 420 })
+        }
     }
     Text {
         id: plain

@@ -25,6 +25,7 @@ Card {
             Layout.fillWidth: true
             spacing: 0.5 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: panel.d.title || ""
                 color: Theme.ink
@@ -36,6 +37,7 @@ Card {
             Pill { label: panel.d.admin || ""; rgb: panel.rgbOf(Theme.amber) }
         }
         Text {
+            textFormat: Text.PlainText
             visible: panel.d.decided !== true
             Layout.fillWidth: true
             wrapMode: Text.Wrap
@@ -46,6 +48,7 @@ Card {
             Accessible.name: text
         }
         Text {
+            textFormat: Text.PlainText
             visible: panel.d.decided === true
             Layout.fillWidth: true
             wrapMode: Text.Wrap
@@ -79,6 +82,7 @@ Card {
                         width: parent.width - Theme.rem
                         spacing: 0.5 * Theme.rem
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: 16
                             Layout.minimumWidth: 16
                             Layout.maximumWidth: 16
@@ -97,6 +101,7 @@ Card {
                             font.weight: modelData.chosen ? 600 : 400
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.score
                             color: Theme.muted
                             font.pixelSize: Theme.rem * 0.75
@@ -110,6 +115,7 @@ Card {
             Layout.fillWidth: true
             spacing: 0.25 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 text: panel.d.reasonLabel || ""
                 color: Theme.muted
                 font.pixelSize: Theme.rem * 0.75

@@ -51,6 +51,7 @@ Row {
                     color: item.selected ? Theme.amber : Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: !switcher.compact
                     anchors.verticalCenter: parent.verticalCenter
                     text: item.modelData.label
@@ -73,6 +74,7 @@ Row {
                 color: Theme.blue
                 Text {
                     id: count
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: item.modelData.badge !== undefined ? item.modelData.badge : ""
                     color: Theme.page

@@ -36,6 +36,7 @@ Card {
                     rgb: card.rgbOf(Theme.amber)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "replay-counter"
                     text: card.words.counter || ""
                     color: Theme.muted

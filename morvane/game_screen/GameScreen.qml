@@ -56,6 +56,7 @@ FocusScope {
         width: Math.min(parent.width - 2 * Theme.rem, Theme.rem * 26)
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: view.screen ? view.screen.words.loading : ""
@@ -333,6 +334,7 @@ FocusScope {
                 width: gearColumn.width
                 spacing: 0.75 * Theme.rem
                 Text {
+                    textFormat: Text.PlainText
                     visible: view.screen !== null && view.screen.gearHasRows
                     text: view.screen ? view.screen.gearWords.heading : ""
                     color: Theme.ink

@@ -29,6 +29,7 @@ Card {
         RowLayout {
             Layout.fillWidth: true
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: panel.screen ? panel.screen.panelWords.rules : ""
                 color: Theme.ink
@@ -89,6 +90,7 @@ Card {
             }
         }
         Text {
+            textFormat: Text.PlainText
             visible: panel.screen !== null && !panel.screen.panelWords.hasRules
             text: panel.screen ? panel.screen.panelWords.loadingRules : ""
             color: Theme.muted

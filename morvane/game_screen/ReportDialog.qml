@@ -60,6 +60,7 @@ Item {
                 visible: host.form !== null && !host.form.sent
                 spacing: 0.75 * Theme.rem
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: body.words.what || ""
                     wrapMode: Text.Wrap
@@ -86,6 +87,7 @@ Item {
                     onTextChanged: if (host.form) host.form.set_note(text)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: host.form !== null && host.form.error !== ""
                     text: host.form ? host.form.error : ""
@@ -142,6 +144,7 @@ Item {
                         color: Theme.ink
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: body.words.blockWhat || ""
                         wrapMode: Text.Wrap

@@ -60,6 +60,7 @@ Item {
                     Component {
                         id: sentLine
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.label
                             font.pixelSize: 0.875 * Theme.rem
                             color: Theme.muted
@@ -68,6 +69,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

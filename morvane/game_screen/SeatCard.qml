@@ -105,6 +105,7 @@ Item {
                         }
                         OnlineDot { visible: seat.row.present === true }
                         Text {
+                            textFormat: Text.PlainText
                             visible: seat.row.present === true && !seat.compact
                             text: seat.row.presence
                             font.pixelSize: 0.75 * Theme.rem
@@ -138,6 +139,7 @@ Item {
                             onClicked: seat.screen.befriend(seat.row.id)
                         }
                         Text {
+                            textFormat: Text.PlainText
                             visible: seat.row.reportedLabel === true
                             // Level with the button beside it.
                             height: befriendButton.visible ? befriendButton.height : implicitHeight
@@ -156,6 +158,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: seat.row.requestSent === true
                         text: seat.screen.seatWords.requestSent
                         font.pixelSize: 0.75 * Theme.rem

@@ -20,6 +20,7 @@ Dialog {
         width: dialog.availableWidth
         spacing: 0.75 * Theme.rem
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: dialog.words.intro || ""
             color: Theme.muted
@@ -46,6 +47,7 @@ Dialog {
                     Layout.minimumWidth: 0
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: modelData.name
                         color: Theme.ink
@@ -53,6 +55,7 @@ Dialog {
                         font.weight: 600
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: modelData.line
                         color: Theme.ink

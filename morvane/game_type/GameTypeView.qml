@@ -58,6 +58,7 @@ Item {
                     Accessible.name: page.game.starTip
                     onClicked: page.game.star()
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         objectName: "game-page-star-mark"
                         text: page.game.starred ? "\u2605" : "\u2606"
                         color: page.game.starred ? Theme.amber : Theme.muted
@@ -85,6 +86,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: page.game.words.field
                             color: Theme.ink
@@ -93,6 +95,7 @@ Item {
                             wrapMode: Text.Wrap
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: page.game.words.hint
                             color: Theme.muted
@@ -139,6 +142,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: page.game.words.houseRules
                             color: Theme.ink

@@ -43,6 +43,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: page.rules.words.hint
                 color: Theme.muted

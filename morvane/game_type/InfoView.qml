@@ -56,6 +56,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: Theme.rem * 0.5
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: page.info.words.version
                             color: Theme.muted
@@ -78,12 +79,14 @@ Item {
                     RowLayout {
                         Layout.fillWidth: true
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: page.info.words.players
                             color: Theme.muted
                             font.pixelSize: 0.875 * Theme.rem
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "info-players"
                             text: page.info.players
                             color: Theme.ink
@@ -91,6 +94,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "info-whats-new"
                         visible: page.info.notes !== "none"
                         Layout.topMargin: Theme.rem * 0.5
@@ -108,6 +112,7 @@ Item {
                         releases: page.info.releases
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "info-loading"
                         visible: page.info.notes === "loading"
                         text: page.info.words.loading
@@ -118,6 +123,7 @@ Item {
                         visible: page.info.notes === "failed"
                         spacing: Theme.rem * 0.75
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "info-failed"
                             text: page.info.words.failed
                             color: Theme.ink

@@ -73,6 +73,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.rem * 0.75
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "rules-failed"
                         text: page.rules.words.failed
                         color: Theme.ink
@@ -90,6 +91,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "rules-loading"
                     visible: page.rules.state === "loading"
                     text: page.rules.words.loading

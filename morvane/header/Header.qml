@@ -145,6 +145,7 @@ Rectangle {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !bar.compact
                     text: bar.words.friends
@@ -162,6 +163,7 @@ Rectangle {
                     color: Theme.red
                     Text {
                         id: badgeText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: bar.header.friendsBadge
                         color: "#ffffff"

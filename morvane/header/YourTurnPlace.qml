@@ -50,6 +50,7 @@ Item {
         contentItem: Row {
             spacing: Theme.rem * 0.375
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !place.compact
                 text: button.text
@@ -146,6 +147,7 @@ Item {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: entry.row.ago
                             color: Theme.muted
                             font.pixelSize: Theme.rem * 0.75
@@ -165,6 +167,7 @@ Item {
                 TapHandler { onPressedChanged: if (pressed) all.activated() }
                 HoverHandler { id: allHover; cursorShape: Qt.PointingHandCursor }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     x: 8
                     text: place.header.waitingAll
@@ -174,6 +177,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "waiting-keys"
                 x: 8
                 width: pop.availableWidth - 16

@@ -14,6 +14,7 @@ ColumnLayout {
     visible: setup.shown
 
     component Muted: Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         color: Theme.muted
@@ -21,6 +22,7 @@ ColumnLayout {
         visible: text !== ""
     }
     component Heading: Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         color: Theme.muted
@@ -122,6 +124,7 @@ ColumnLayout {
             spacing: Theme.rem * 0.125
             Layout.fillWidth: true
             Text {
+                textFormat: Text.PlainText
                 text: panel.setup.aiName
                 color: Theme.ink
                 font.pixelSize: Theme.rem * 0.875
@@ -174,6 +177,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.rem * 0.5
                 Text {
+                    textFormat: Text.PlainText
                     text: option.row.label
                     color: Theme.ink
                     font.pixelSize: Theme.rem * 0.875
@@ -222,6 +226,7 @@ ColumnLayout {
                             onTextEdited: panel.setup.typeNumber(option.key, text)
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: option.row.hint
                             visible: text !== ""
                             color: Theme.muted
@@ -232,6 +237,7 @@ ColumnLayout {
             }
             Muted { text: option.row.description; font.pixelSize: Theme.rem * 0.75 }
             Text {
+                textFormat: Text.PlainText
                 objectName: "optionError"
                 text: option.row.error
                 visible: text !== ""
@@ -259,6 +265,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.rem * 0.5
                 Text {
+                    textFormat: Text.PlainText
                     text: rule.row.label
                     color: Theme.ink
                     font.pixelSize: Theme.rem * 0.875
@@ -301,6 +308,7 @@ ColumnLayout {
                 spacing: Theme.rem * 0.375
                 Layout.fillWidth: true
                 Text {
+                    textFormat: Text.PlainText
                     text: rule.row.question ?? ""
                     color: Theme.ink
                     wrapMode: Text.Wrap

@@ -43,6 +43,7 @@ Card {
                 Layout.minimumWidth: 0
             }
             Text {
+                textFormat: Text.PlainText
                 text: card.seat.line
                 color: Theme.muted
                 font.pixelSize: Theme.rem * 0.8125
@@ -51,6 +52,7 @@ Card {
                 Layout.minimumWidth: 0
             }
             Text {
+                textFormat: Text.PlainText
                 text: card.seat.details
                 visible: text !== ""
                 color: Theme.muted

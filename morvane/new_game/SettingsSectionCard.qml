@@ -21,6 +21,7 @@ Card {
         anchors.margins: Theme.rem
         spacing: Theme.rem * 0.75
         Text {
+            textFormat: Text.PlainText
             text: card.section.title
             color: Theme.ink
             font.pixelSize: Theme.rem
@@ -47,6 +48,7 @@ Card {
                     Layout.fillWidth: true
                     spacing: Theme.rem * 0.5
                     Text {
+                        textFormat: Text.PlainText
                         text: card.section.blockedText
                         color: Theme.muted
                         wrapMode: Text.Wrap

@@ -20,6 +20,7 @@ Rectangle {
         anchors.margins: Theme.rem * 0.75
         spacing: Theme.rem
         Text {
+            textFormat: Text.PlainText
             text: note.view ? note.view.text : ""
             color: Theme.muted
             wrapMode: Text.Wrap

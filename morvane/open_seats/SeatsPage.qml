@@ -34,6 +34,7 @@ ScrollArea {
                     onClicked: page.seats.back()
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: page.seats.words.title
                     color: Theme.ink
@@ -85,6 +86,7 @@ ScrollArea {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "seats-count"
                 visible: text !== ""
                 text: page.seats.countLine
@@ -108,6 +110,7 @@ ScrollArea {
                 implicitHeight: emptyLine.implicitHeight + 2 * Theme.rem
                 Text {
                     id: emptyLine
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.margins: Theme.rem
                     text: page.seats.emptyText

@@ -14,6 +14,7 @@ ColumnLayout {
     spacing: 0.5 * Theme.rem
 
     Text {
+        textFormat: Text.PlainText
         topPadding: 0.5 * Theme.rem
         text: strip.seats.heading
         color: Theme.blue

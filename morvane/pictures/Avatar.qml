@@ -18,6 +18,7 @@ Box {
     borderColor: Theme.line
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: Marks.avatarLetter(avatar.name)
         color: Theme.ink

@@ -13,6 +13,7 @@ Rectangle {
     color: Marks.tileColor(seed)
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: Marks.tileLetter(tile.label)
         color: "#F4F1EA"

@@ -51,6 +51,7 @@ Reach {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: tile.entry.title || ""
@@ -60,6 +61,7 @@ Reach {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "picture-line-" + tile.entry.name
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter

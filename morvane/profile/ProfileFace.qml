@@ -32,6 +32,7 @@ Item {
         borderWidth: 1
         borderColor: Theme.line
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: Marks.avatarLetter(face.name)
             color: Theme.ink

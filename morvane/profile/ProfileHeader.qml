@@ -16,6 +16,7 @@ RowLayout {
         onClicked: header.page.go_back()
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         text: header.title

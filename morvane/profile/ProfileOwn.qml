@@ -88,6 +88,7 @@ ColumnLayout {
                 Item { Layout.fillWidth: true }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "name-wait"
                 visible: own.mine.waitLine !== ""
                 Layout.fillWidth: true
@@ -169,6 +170,7 @@ ColumnLayout {
             anchors.margins: Theme.rem
             spacing: 0.75 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 text: own.words.picture
                 color: Theme.ink
                 font.pixelSize: Theme.rem
@@ -222,6 +224,7 @@ ColumnLayout {
             anchors.margins: Theme.rem
             spacing: 0.75 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 text: own.words.othersSee
                 color: Theme.ink
                 font.pixelSize: Theme.rem
@@ -236,6 +239,7 @@ ColumnLayout {
                     Layout.minimumWidth: 0
                     spacing: 0.5 * Theme.rem
                     Text {
+                        textFormat: Text.PlainText
                         text: own.words.favorites
                         color: Theme.ink
                         font.pixelSize: 0.875 * Theme.rem
@@ -257,6 +261,7 @@ ColumnLayout {
                                     picture: own.page.logoOf(parent.row.key)
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: parent.row.name
                                     color: Theme.ink
@@ -286,6 +291,7 @@ ColumnLayout {
                 color: Theme.line
             }
             Text {
+                textFormat: Text.PlainText
                 text: own.words.statsPerGame
                 color: Theme.muted
                 font.pixelSize: 0.75 * Theme.rem
@@ -308,6 +314,7 @@ ColumnLayout {
                         Layout.minimumWidth: 0
                         spacing: 0
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: parent.parent.row.name
                             color: Theme.ink
@@ -315,6 +322,7 @@ ColumnLayout {
                             elide: Text.ElideRight
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: parent.parent.row.numbers
                             color: Theme.muted

@@ -180,6 +180,7 @@ ColumnLayout {
             anchors.margins: Theme.rem
             spacing: 0.75 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 text: view.words.together
                 color: Theme.ink
                 font.pixelSize: Theme.rem
@@ -198,6 +199,7 @@ ColumnLayout {
                         picture: view.page.logoOf(parent.row.gameType, view.page.theirs)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: parent.row.name
@@ -239,6 +241,7 @@ ColumnLayout {
             anchors.margins: Theme.rem
             spacing: 0.75 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 text: view.words.favorites
                 color: Theme.ink
                 font.pixelSize: Theme.rem
@@ -261,6 +264,7 @@ ColumnLayout {
                             picture: view.page.logoOf(parent.row.key, view.page.theirs)
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: parent.row.name
@@ -293,6 +297,7 @@ ColumnLayout {
                 implicitHeight: Math.max(statsTitle.implicitHeight, headings.implicitHeight)
                 Text {
                     id: statsTitle
+                    textFormat: Text.PlainText
                     anchors.left: parent.left
                     anchors.right: headings.visible ? headings.left : parent.right
                     anchors.rightMargin: headings.visible ? 0.5 * Theme.rem : 0
@@ -312,6 +317,7 @@ ColumnLayout {
                     Repeater {
                         model: view.words.columns
                         Text {
+                            textFormat: Text.PlainText
                             required property var modelData
                             width: 68
                             horizontalAlignment: Text.AlignRight
@@ -339,6 +345,7 @@ ColumnLayout {
                         picture: view.page.logoOf(line.row.gameType, view.page.theirs)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: line.row.name
@@ -349,6 +356,7 @@ ColumnLayout {
                     Repeater {
                         model: line.row.cells
                         Text {
+                            textFormat: Text.PlainText
                             required property var modelData
                             Layout.preferredWidth: 68
                             Layout.minimumWidth: 68

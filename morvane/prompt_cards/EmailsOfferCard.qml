@@ -19,6 +19,7 @@ Card {
         anchors.margins: Theme.rem
         spacing: Theme.rem * 0.5
         Text {
+            textFormat: Text.PlainText
             objectName: "game-emails-title"
             Layout.fillWidth: true
             text: card.cards.emailsWords.title
@@ -28,6 +29,7 @@ Card {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.cards.emailsWords.hint
             color: Theme.muted
@@ -54,6 +56,7 @@ Card {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.cards.emailsWords.later
             color: Theme.muted

@@ -19,6 +19,7 @@ Card {
         anchors.margins: Theme.rem
         spacing: Theme.rem * 0.5
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.cards.nameWords.title
             color: Theme.ink

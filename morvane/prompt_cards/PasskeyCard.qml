@@ -19,6 +19,7 @@ Card {
         anchors.margins: Theme.rem
         spacing: Theme.rem * 0.5
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.cards.passkeyWords.title
             color: Theme.ink
@@ -27,6 +28,7 @@ Card {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.cards.passkeyWords.body
             color: Theme.muted

@@ -58,6 +58,7 @@ RowLayout {
                     border.color: Theme.line
                     Text {
                         id: tag
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: seat.picker.aiTag
                         color: Theme.muted
@@ -67,6 +68,7 @@ RowLayout {
                 Item { visible: seat.picker.chosenIsCharacter; Layout.fillWidth: true }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "seatPlaceholder"
                 visible: !seat.picker.hasChoice
                 text: seat.picker.placeholder

@@ -17,6 +17,7 @@ Card {
         Layout.fillWidth: true
         spacing: Theme.rem * 0.5
         Text {
+            textFormat: Text.PlainText
             text: "•"
             color: Theme.muted
             font.pixelSize: Theme.rem * 0.8125
@@ -24,6 +25,7 @@ Card {
             Layout.preferredWidth: Theme.rem * 0.75
         }
         Text {
+            textFormat: Text.PlainText
             text: parent.text
             color: Theme.ink
             font.pixelSize: Theme.rem * 0.8125
@@ -41,12 +43,14 @@ Card {
         anchors.margins: Theme.rem
         spacing: Theme.rem * 0.5
         Text {
+            textFormat: Text.PlainText
             text: card.deletion.words.heading
             color: Theme.ink
             font.pixelSize: Theme.rem
             font.weight: 600
         }
         Text {
+            textFormat: Text.PlainText
             text: card.deletion.words.hint
             color: Theme.muted
             font.pixelSize: Theme.rem * 0.8125
@@ -65,6 +69,7 @@ Card {
             Layout.fillWidth: true
             spacing: Theme.rem * 0.5
             Text {
+                textFormat: Text.PlainText
                 visible: card.deletion.renewsWarning
                 text: card.deletion.words.renews
                 color: Theme.red
@@ -73,6 +78,7 @@ Card {
                 Layout.fillWidth: true
             }
             Text {
+                textFormat: Text.PlainText
                 text: card.deletion.words.goes
                 color: Theme.ink
                 font.pixelSize: Theme.rem * 0.875
@@ -83,6 +89,7 @@ Card {
                 delegate: Bullet { required property string modelData; text: modelData }
             }
             Text {
+                textFormat: Text.PlainText
                 text: card.deletion.words.stays
                 color: Theme.ink
                 font.pixelSize: Theme.rem * 0.875
@@ -93,6 +100,7 @@ Card {
                 delegate: Bullet { required property string modelData; text: modelData }
             }
             Text {
+                textFormat: Text.PlainText
                 text: card.deletion.words.type
                 color: Theme.ink
                 font.pixelSize: Theme.rem * 0.875
@@ -108,6 +116,7 @@ Card {
                 onTextEdited: card.deletion.type(text)
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "delete-account-error"
                 visible: text !== ""
                 text: card.deletion.error

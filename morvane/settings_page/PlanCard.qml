@@ -20,12 +20,14 @@ Card {
         anchors.margins: Theme.rem
         spacing: Theme.rem * 0.75
         Text {
+            textFormat: Text.PlainText
             text: card.plan.title
             color: Theme.ink
             font.pixelSize: Theme.rem
             font.weight: 600
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "plan-kind"
             text: card.plan.kind
             color: Theme.ink
@@ -34,6 +36,7 @@ Card {
             Layout.fillWidth: true
         }
         Text {
+            textFormat: Text.PlainText
             text: card.plan.state
             color: Theme.muted
             font.pixelSize: Theme.rem * 0.8125
@@ -41,6 +44,7 @@ Card {
             Layout.fillWidth: true
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "plan-offer"
             visible: text !== ""
             text: card.plan.offer
@@ -66,6 +70,7 @@ Card {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "plan-message"
             visible: text !== ""
             text: card.plan.message

@@ -17,6 +17,7 @@ Card {
         Layout.fillWidth: true
         spacing: Theme.rem * 0.5
         Text {
+            textFormat: Text.PlainText
             text: "•"
             color: Theme.muted
             font.pixelSize: Theme.rem * 0.875
@@ -24,6 +25,7 @@ Card {
             Layout.preferredWidth: Theme.rem * 0.75
         }
         Text {
+            textFormat: Text.PlainText
             text: parent.text
             color: Theme.ink
             font.pixelSize: Theme.rem * 0.875
@@ -41,6 +43,7 @@ Card {
         anchors.margins: Theme.rem
         spacing: Theme.rem * 0.5
         Text {
+            textFormat: Text.PlainText
             text: card.privacy.words.heading
             color: Theme.ink
             font.pixelSize: Theme.rem
@@ -51,6 +54,7 @@ Card {
             delegate: Bullet { required property string modelData; text: modelData }
         }
         Text {
+            textFormat: Text.PlainText
             text: card.privacy.words.stored
             color: Theme.ink
             font.pixelSize: Theme.rem * 0.9375
@@ -68,6 +72,7 @@ Card {
                 Component {
                     id: heading
                     Text {
+                        textFormat: Text.PlainText
                         text: line.row.text
                         color: Theme.muted
                         font.pixelSize: Theme.rem * 0.75
@@ -84,6 +89,7 @@ Card {
                         implicitHeight: Math.max(itemLabel.implicitHeight, itemValue.implicitHeight)
                         Text {
                             id: itemLabel
+                            textFormat: Text.PlainText
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, parent.width * 0.5)
@@ -94,6 +100,7 @@ Card {
                         }
                         Text {
                             id: itemValue
+                            textFormat: Text.PlainText
                             objectName: "privacy-value-" + line.key
                             anchors.left: itemLabel.right
                             anchors.leftMargin: Theme.rem
@@ -112,6 +119,7 @@ Card {
                     RowLayout {
                         spacing: Theme.rem
                         Text {
+                            textFormat: Text.PlainText
                             text: line.row.label
                             color: Theme.muted
                             font.pixelSize: Theme.rem * 0.8125

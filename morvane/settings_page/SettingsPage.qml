@@ -31,6 +31,7 @@ Flickable {
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         Text {
+            textFormat: Text.PlainText
             text: parent.label
             color: Theme.ink
             font.pixelSize: Theme.rem * 0.875
@@ -39,6 +40,7 @@ Flickable {
             Layout.minimumWidth: 0
         }
         Text {
+            textFormat: Text.PlainText
             visible: parent.hint !== ""
             text: parent.hint
             color: Theme.muted
@@ -72,6 +74,7 @@ Flickable {
                 onClicked: page.view.back()
             }
             Text {
+                textFormat: Text.PlainText
                 text: page.view.words.title
                 color: Theme.ink
                 font.pixelSize: 1.5 * Theme.rem
@@ -84,6 +87,7 @@ Flickable {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "settings-beta"
             visible: page.view.betaShown
             text: page.view.words.beta
@@ -193,6 +197,7 @@ Flickable {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: page.view.words.gameMenuHint
             color: Theme.muted
             font.pixelSize: Theme.rem * 0.8125
@@ -204,6 +209,7 @@ Flickable {
         Slot { objectName: "settings-deletion-slot"; visible: active && page.view.deletion.shown; sourceComponent: page.deletionCard }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "settings-version"
             text: page.view.words.versionLine
             color: Theme.muted

@@ -19,6 +19,7 @@ Flickable {
 
         Logo { size: 120; Layout.alignment: Qt.AlignHCenter; implicitWidth: 120; implicitHeight: 120 }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: page.shell.words.playersTitle
             color: Theme.ink
@@ -26,6 +27,7 @@ Flickable {
             font.weight: 700
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter

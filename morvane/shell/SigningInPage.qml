@@ -12,6 +12,7 @@ Item {
         spacing: Theme.rem
         Logo { size: 120; Layout.alignment: Qt.AlignHCenter; implicitWidth: 120; implicitHeight: 120 }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: page.shell.words.signingIn
             color: Theme.ink

@@ -22,6 +22,7 @@ Card {
             Layout.fillWidth: true
             spacing: 0.5 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 text: card.content.title
@@ -43,12 +44,14 @@ Card {
                 Layout.fillWidth: true
                 spacing: 0.5 * Theme.rem
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignTop
                     text: "•"
                     color: Theme.amber
                     font.pixelSize: 0.875 * Theme.rem
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     wrapMode: Text.Wrap

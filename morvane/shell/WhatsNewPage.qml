@@ -28,6 +28,7 @@ Flickable {
                 onClicked: page.shell.close_whats_new()
             }
             Text {
+                textFormat: Text.PlainText
                 text: page.shell.words.whatsNew
                 color: Theme.ink
                 font.pixelSize: 1.5 * Theme.rem

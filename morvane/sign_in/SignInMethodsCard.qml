@@ -35,6 +35,7 @@ Card {
         spacing: 0.25 * Theme.rem
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: card.w.title

@@ -18,6 +18,7 @@ Item {
         Layout.fillWidth: true
         spacing: 0.25 * Theme.rem
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: parent.title
@@ -26,6 +27,7 @@ Item {
             font.weight: 700
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: parent.lead !== ""
             wrapMode: Text.Wrap
@@ -66,6 +68,7 @@ Item {
             implicitHeight: childrenRect.height
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: field.hint !== ""
             wrapMode: Text.Wrap
@@ -107,6 +110,7 @@ Item {
                 spacing: 1.5 * Theme.rem
                 Wordmark { height: 48; Layout.alignment: Qt.AlignHCenter }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: 360
                     Layout.preferredWidth: Math.min(360, implicitWidth)
@@ -173,6 +177,7 @@ Item {
                                : start
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "version-line"
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.rem
@@ -226,6 +231,7 @@ Item {
                             }
                             Text {
                                 id: tabText
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: tab.modelData.text
                                 color: tab.chosen ? Theme.ink : Theme.muted
@@ -275,7 +281,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 0.75 * Theme.rem
                 Rectangle { Layout.fillWidth: true; height: 1; color: Theme.line }
-                Text { text: view.w.or; color: Theme.muted; font.pixelSize: 0.75 * Theme.rem }
+                Text { text: view.w.or; color: Theme.muted; font.pixelSize: 0.75 * Theme.rem; textFormat: Text.PlainText }
                 Rectangle { Layout.fillWidth: true; height: 1; color: Theme.line }
             }
             ColumnLayout {
@@ -305,6 +311,7 @@ Item {
                                     source: visible ? "image://assets/brand/apple-mark.svg?c=" + encodeURIComponent(Theme.ink.toString()) : ""
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     visible: provider.modelData !== "apple"
                                     anchors.centerIn: parent
                                     text: "G"
@@ -314,6 +321,7 @@ Item {
                                 }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: provider.text
                                 color: Theme.ink

@@ -23,6 +23,7 @@ Item {
             Layout.preferredHeight: visible ? Theme.rem * 2.25 : 0
             color: Theme.surface
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "morvane"
                 color: Theme.ink

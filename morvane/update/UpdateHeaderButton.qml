@@ -27,6 +27,7 @@ Button {
             anchors.centerIn: parent
             spacing: 0.375 * Theme.rem
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !button.view.compact
                 text: button.view.label
@@ -51,6 +52,7 @@ Button {
                 color: "#5AA9E6"
                 Text {
                     id: badge
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: button.view.badge
                     color: "#ffffff"

@@ -22,12 +22,14 @@ Rectangle {
             spacing: Theme.rem
 
             Text {
+                textFormat: Text.PlainText
                 text: screen.view.title
                 color: Theme.ink
                 font.pixelSize: 1.5 * Theme.rem
                 font.weight: 700
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: screen.view.reason.length > 0
                 text: screen.view.reason
@@ -45,6 +47,7 @@ Rectangle {
                         required property string modelData
                         Layout.fillWidth: true
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: modelData
                             color: Theme.ink
@@ -55,6 +58,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: screen.view.stepText.length > 0
                 text: screen.view.stepText
@@ -95,6 +99,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 visible: screen.view.comingTitle.length > 0 && screen.view.coming.length > 0
                 text: screen.view.comingTitle
                 color: Theme.ink

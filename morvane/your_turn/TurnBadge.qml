@@ -12,6 +12,7 @@ Rectangle {
     Accessible.ignored: true
     Text {
         id: digits
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: badge.count
         color: Theme.page

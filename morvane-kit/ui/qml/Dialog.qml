@@ -97,6 +97,7 @@ Basic.Popup {
             Layout.fillWidth: true
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "dialogText"
             text: dialog.text
             visible: text !== ""

@@ -30,6 +30,7 @@ Item {
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         Text {
+            textFormat: Text.PlainText
             text: entry.row.label ?? ""
             color: Theme.muted
             font.pixelSize: Theme.rem * 0.75
@@ -37,6 +38,7 @@ Item {
             Layout.fillWidth: true
         }
         Text {
+            textFormat: Text.PlainText
             visible: entry.row.kind === "heading" && entry.row.link !== ""
             objectName: "dropdown-heading-link" + entry.index
             text: entry.row.link ?? ""
@@ -138,6 +140,7 @@ Item {
                         border.color: Theme.line
                         Text {
                             id: badge
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: entry.row.badge ?? ""
                             color: Theme.muted
@@ -147,6 +150,7 @@ Item {
                     Item { Layout.fillWidth: entry.row.badge !== "" }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: (entry.row.detail ?? "") !== ""
                     text: entry.row.detail ?? ""
                     color: Theme.muted
@@ -164,6 +168,7 @@ Item {
                 Layout.preferredHeight: 16
             }
             Text {
+                textFormat: Text.PlainText
                 visible: entry.isRow && !entry.row.submenu && !entry.row.checked && (entry.row.hint ?? "") !== ""
                 text: entry.row.hint ?? ""
                 color: Theme.muted

@@ -105,6 +105,7 @@ FocusScope {
             height: panel.vm.noMatch ? 44 : 0
             visible: panel.vm.noMatch
             Text {
+                textFormat: Text.PlainText
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.vm.noMatchText

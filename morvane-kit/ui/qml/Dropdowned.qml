@@ -22,6 +22,7 @@ Basic.Button {
         spacing: trigger.chevron ? Theme.rem * 0.5 : 0
         Text {
             id: label
+            textFormat: Text.PlainText
             objectName: "dropdownText"
             text: trigger.text
             color: Theme.ink

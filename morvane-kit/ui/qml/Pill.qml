@@ -18,6 +18,7 @@ Rectangle {
     Accessible.name: look.label
     Text {
         id: text
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: pill.look.label
         color: pill.look.textColor

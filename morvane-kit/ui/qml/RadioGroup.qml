@@ -68,6 +68,7 @@ Column {
                 }
             }
             contentItem: Text {
+                textFormat: Text.PlainText
                 leftPadding: radio.indicator.width + radio.spacing
                 text: radio.text
                 font: radio.font

@@ -41,6 +41,7 @@ Item {
         }
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "settings-row-notice"
         visible: entry.look.dimmed
         anchors.top: parent.top
@@ -55,6 +56,7 @@ Item {
         property string hint
         spacing: 0
         Text {
+            textFormat: Text.PlainText
             text: parent.label
             color: Theme.ink
             font.pixelSize: Theme.rem * 0.875
@@ -63,6 +65,7 @@ Item {
             Layout.minimumWidth: 0
         }
         Text {
+            textFormat: Text.PlainText
             visible: parent.hint !== ""
             text: parent.hint
             color: Theme.muted
@@ -169,6 +172,7 @@ Item {
                                 index: swatch.index
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: swatch.choice ? swatch.choice.label : ""
                                 color: Theme.ink
@@ -232,6 +236,7 @@ Item {
     Component {
         id: headingRow
         Text {
+            textFormat: Text.PlainText
             topPadding: Theme.rem * 0.25
             text: entry.look.label
             color: Theme.muted

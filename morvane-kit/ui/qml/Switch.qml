@@ -57,6 +57,7 @@ Basic.Switch {
         }
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         visible: toggle.text !== ""
         leftPadding: toggle.indicator.width + toggle.spacing
         text: toggle.text

@@ -27,7 +27,15 @@ Basic.TextField {
 
     readonly property bool small: size === "small"
     objectName: elementId
-    placeholderText: placeholder
+    // The style's placeholder guesses its format, and it can show a game's name from the
+    // server: it gets its text only once it is plain, so no markup in it is ever drawn.
+    property bool placeholderPlain: false
+    Component.onCompleted: {
+        for (let i = 0; i < children.length; ++i)
+            if (children[i].textFormat !== undefined) children[i].textFormat = Text.PlainText
+        placeholderPlain = true
+    }
+    placeholderText: placeholderPlain ? placeholder : ""
     placeholderTextColor: Theme.muted
     echoMode: masked ? Basic.TextField.Password : Basic.TextField.Normal
     passwordCharacter: "\u2022"

@@ -13,6 +13,7 @@ Rectangle {
     readonly property var states: ["plain", "hovered", "disabled", "loading"]
 
     component Caption: Text {
+        textFormat: Text.PlainText
         color: Theme.muted
         font.pixelSize: Theme.rem * 0.75
         font.weight: 600

@@ -64,17 +64,20 @@ Item {
                         anchors.leftMargin: 8; anchors.rightMargin: 8
                         Text {
                             id: seasonName
+                            textFormat: Text.PlainText
                             text: row.name
                             font.pixelSize: Theme.rem * 0.875; font.weight: Font.Bold
                             color: "#2b2418"
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.right: parent.right
                             text: row.letters
                             font.pixelSize: Theme.rem * 0.875; font.weight: Font.Bold
                             color: "#2b2418"
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.top: seasonName.bottom
                             anchors.topMargin: -2
                             width: parent.width
@@ -189,6 +192,7 @@ Item {
                         }
                         Text {
                             id: done
+                            textFormat: Text.PlainText
                             visible: row.done
                             text: "\u2713"
                             font.pixelSize: Theme.rem * 0.75
@@ -246,6 +250,7 @@ Item {
                     width: parent.width - 16
                     spacing: 5
                     Text {
+                        textFormat: Text.PlainText
                         visible: cardPanel.look.inPlay !== true
                         text: cardPanel.look.message || ""
                         font.pixelSize: Theme.rem * 0.875
@@ -256,11 +261,13 @@ Item {
                         width: parent.width; height: title.implicitHeight
                         Text {
                             id: title
+                            textFormat: Text.PlainText
                             text: cardPanel.look.title || ""
                             font.pixelSize: Theme.rem * 0.875; font.weight: Font.Bold
                             color: "#2b2418"
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             text: cardPanel.look.time || ""
@@ -269,6 +276,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: cardPanel.look.inPlay === true && (cardPanel.look.steading || "") !== ""
                         text: cardPanel.look.steading || ""
                         font.pixelSize: Theme.rem * 0.75
@@ -338,6 +346,7 @@ Item {
                                         anchors.centerIn: parent
                                         spacing: 4
                                         Text {
+                                            textFormat: Text.PlainText
                                             text: chip.row.label
                                             font.pixelSize: Theme.rem * 0.75
                                             color: "#2b2418"
@@ -407,9 +416,10 @@ Item {
                                     id: wishRow
                                     anchors.centerIn: parent
                                     spacing: 4
-                                    Text { text: row.letter; font.pixelSize: Theme.rem * 0.75; font.weight: Font.Bold; color: "#2b2418" }
-                                    Text { text: row.name; font.pixelSize: Theme.rem * 0.75; color: "#2b2418" }
+                                    Text { text: row.letter; font.pixelSize: Theme.rem * 0.75; font.weight: Font.Bold; color: "#2b2418"; textFormat: Text.PlainText }
+                                    Text { text: row.name; font.pixelSize: Theme.rem * 0.75; color: "#2b2418"; textFormat: Text.PlainText }
                                     Text {
+                                        textFormat: Text.PlainText
                                         visible: row.points !== ""
                                         text: row.points
                                         font.pixelSize: Theme.rem * 0.75; font.weight: Font.Bold
@@ -433,8 +443,9 @@ Item {
                                 height: totalLabel.implicitHeight
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: row.label + " " + row.value
-                                Text { id: totalLabel; x: 4; text: row.label; font.pixelSize: Theme.rem * 0.75; color: "#2b2418" }
+                                Text { id: totalLabel; x: 4; text: row.label; font.pixelSize: Theme.rem * 0.75; color: "#2b2418"; textFormat: Text.PlainText }
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.right: parent.right; anchors.rightMargin: 4
                                     text: row.value
                                     font.pixelSize: Theme.rem * 0.75; font.weight: Font.Bold
@@ -481,6 +492,7 @@ Item {
                             }
                             Text {
                                 id: rightText
+                                textFormat: Text.PlainText
                                 visible: row.right !== ""
                                 anchors.right: parent.right
                                 text: row.right

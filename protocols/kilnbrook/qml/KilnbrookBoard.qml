@@ -32,6 +32,7 @@ Item {
             width: parent.width - 6
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.furnace.number
@@ -58,6 +59,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: card.furnace.warms
@@ -144,12 +146,14 @@ Item {
                     height: offeredTitle.implicitHeight
                     Text {
                         id: offeredTitle
+                        textFormat: Text.PlainText
                         text: board.table ? board.table.furnacesTitle : ""
                         font.pixelSize: Theme.rem * 0.75
                         font.weight: Font.DemiBold
                         color: board.table ? board.table.muted : "black"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         text: board.table ? board.table.pileText : ""
                         font.pixelSize: Theme.rem * 0.75
@@ -183,6 +187,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: board.table !== null && board.table.hasLater
                     text: board.table ? board.table.laterTitle : ""
                     font.pixelSize: Theme.rem * 0.75
@@ -206,6 +211,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: board.table ? board.table.fuelTitle : ""
                     font.pixelSize: Theme.rem * 0.75
                     font.weight: Font.DemiBold
@@ -243,6 +249,7 @@ Item {
                                 }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 width: fuel.width - 96 - 16 - 16 - price.width
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: fuel.row.stock
@@ -251,6 +258,7 @@ Item {
                             }
                             Text {
                                 id: price
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: fuel.row.price
                                 font.pixelSize: Theme.rem * 0.75
@@ -327,12 +335,14 @@ Item {
                                     color: board.table ? board.table.ink : "black"
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     visible: company.row.order !== ""
                                     text: company.row.order
                                     font.pixelSize: Theme.rem * 0.75
                                     color: board.table ? board.table.muted : "black"
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     visible: company.row.warmed !== ""
                                     text: company.row.warmed
                                     font.pixelSize: Theme.rem * 0.75
@@ -378,6 +388,7 @@ Item {
                                         }
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         text: company.row.fuel
                                         font.pixelSize: 10
                                         color: board.table ? board.table.muted : "black"

@@ -31,6 +31,7 @@ Item {
         border.color: look ? look.border : "transparent"
         border.width: look ? look.borderWidth : 0
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: parent.look ? parent.look.glyph.text : ""
             color: parent.look ? parent.look.glyph.colour : "transparent"
@@ -427,6 +428,7 @@ Item {
                                     border.width: 2
                                     border.color: "#FBF7EE"
                                     Text {
+                                        textFormat: Text.PlainText
                                         anchors.centerIn: parent
                                         text: modelData.symbol
                                         font.pixelSize: Math.max(1, 0.5 * modelData.size)
@@ -581,6 +583,7 @@ Item {
                     spacing: 0.25 * root.rem
                     Named { mark: box.entry.mark; name: box.entry.name; room: 10 * root.c }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: box.entry.count
                         font.pixelSize: 0.875 * root.rem

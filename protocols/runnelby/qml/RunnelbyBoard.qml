@@ -41,6 +41,7 @@ Item {
         borderWidth: ring ? 4 : 2
         shadows: glow ? "glow" : lifted ? "medium" : []
         Text {
+            textFormat: Text.PlainText
             visible: stone.token
             anchors.centerIn: parent
             text: "1"
@@ -105,6 +106,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 0.12 * parent.u
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: felt.basin.label || ""
                     color: root.cream
@@ -178,6 +180,7 @@ Item {
                                 }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: widest.advanceWidth
                                 text: group.row.count
@@ -250,6 +253,7 @@ Item {
                     border.width: 1
                     Text {
                         id: badge
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: parent.parent.row.badge
                         color: root.cream
@@ -263,6 +267,7 @@ Item {
         Repeater {
             model: root.table ? root.table.labels : null
             delegate: Text {
+                textFormat: Text.PlainText
                 required property var row
                 x: row.x; y: row.y
                 width: row.width; height: row.height
@@ -299,6 +304,7 @@ Item {
                         border.color: header.row.mark.border
                         border.width: header.row.mark.borderWidth
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: header.row.mark.glyph.text
                             color: header.row.mark.glyph.colour
@@ -317,6 +323,7 @@ Item {
                 }
                 Text {
                     id: score
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: header.row.score
