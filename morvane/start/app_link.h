@@ -72,8 +72,32 @@ bool hand_over(std::string_view link, const std::filesystem::path& door_file);
 // showed the token (it is then told "ok"), else nothing. Closes nothing.
 std::optional<std::string> answer(int connection, std::string_view token);
 
-// The open door: the listener thread takes one connection at a time and sends each
-// handed link on the channel, until a send fails or the door is closed.
+// What one peer sent, read as the exchange's two lines as the bytes come: the token,
+// then the link. A line longer than longest_line or not UTF-8, or a first line that
+// is not the token, refuses the peer; the end of the stream ends the line under way.
+class Exchange {
+public:
+    enum class State { more, refused, taken };
+    explicit Exchange(std::string_view token) : token_(token) {}
+    State add(std::string_view bytes);
+    // The peer closed its side.
+    State end();
+    // The handed link, trimmed, once taken.
+    const std::string& link() const { return link_; }
+
+private:
+    State settle();
+    std::string token_;
+    std::string buffer_;
+    std::string link_;
+    bool first_ = false;
+    bool ended_ = false;
+    State state_ = State::more;
+};
+
+// The open door: the listener thread reads every connection beside the others, each
+// dropped when it has not handed its link within `limit`, and sends each handed link
+// on the channel, until a send fails or the door is closed.
 class Door {
 public:
     ~Door();

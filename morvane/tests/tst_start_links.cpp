@@ -221,6 +221,74 @@ private slots:
         QVERIFY(app_link::hand_over("morvane://profile", open.file));
     }
 
+    void slow_peers_hold_up_no_hand_over() {
+        OpenDoor open;
+        const std::string token = door_token(open.file) + "\n";
+        const int silent = dial(open.door->port());
+        const int trickling = dial(open.door->port());
+        QVERIFY(silent >= 0 && trickling >= 0);
+        // The right token, a byte every 100 ms: it would be taken if the door waited for it.
+        std::jthread trickle([&](std::stop_token stop) {
+            for (char c : token + "morvane://profile\n") {
+                if (stop.stop_requested() || ::send(trickling, &c, 1, MSG_NOSIGNAL) != 1) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // both are being read
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(app_link::hand_over("morvane://friends", open.file));
+        QVERIFY(app_link::hand_over("morvane://settings", open.file));
+        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        const auto got = open.taken(2);
+        QCOMPARE(got, (std::vector<std::string>{"morvane://friends", "morvane://settings"}));
+
+        // Both slow peers are dropped, unanswered, once their time is up.
+        QCOMPARE(QString::fromStdString(read_to_end(trickling)), "");
+        QCOMPARE(QString::fromStdString(read_to_end(silent)), "");
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        trickle.request_stop();
+        trickle.join();
+        ::close(silent);
+        ::close(trickling);
+        QVERIFY(open.taken(1).empty());
+    }
+
+    void exchange_reads_lines_as_they_come_data() {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("outcome");  // "more", "refused" or the link
+        QTest::newRow("whole") << QStringList{"tok\nmorvane://friends\n"} << false << "morvane://friends";
+        QTest::newRow("byte by byte") << QStringList{"t", "o", "k", "\n", "morvane://x", " \n"} << false << "morvane://x";
+        QTest::newRow("link waits for its line end") << QStringList{"tok\n", "morvane://x"} << false << "more";
+        QTest::newRow("the end ends the link") << QStringList{"tok\n", "morvane://x"} << true << "morvane://x";
+        QTest::newRow("wrong token, refused before the link") << QStringList{"bad\n"} << false << "refused";
+        QTest::newRow("token with blanks") << QStringList{"  tok \r\n", "a\n"} << false << "a";
+        QTest::newRow("closed before any line") << QStringList{} << true << "refused";
+        QTest::newRow("token then the end") << QStringList{"tok\n"} << true << "";
+        QTest::newRow("overlong without a line end")
+            << QStringList{"tok\n", QString(int(app_link::longest_line) + 1, 'a')} << false << "refused";
+    }
+    void exchange_reads_lines_as_they_come() {
+        QFETCH(QStringList, pieces);
+        QFETCH(bool, closed);
+        QFETCH(QString, outcome);
+        app_link::Exchange exchange("tok");
+        auto state = app_link::Exchange::State::more;
+        for (const auto& piece : pieces) state = exchange.add(piece.toStdString());
+        if (closed) state = exchange.end();
+        const QString got = state == app_link::Exchange::State::more      ? "more"
+                            : state == app_link::Exchange::State::refused ? "refused"
+                                                                          : QString::fromStdString(exchange.link());
+        QCOMPARE(got, outcome);
+    }
+
+    void invalid_text_is_refused() {
+        app_link::Exchange exchange("tok");
+        QCOMPARE(exchange.add("tok\n\xff\xfe\n"), app_link::Exchange::State::refused);
+    }
+
     void hand_over_fails_quietly_data() {
         QTest::addColumn<QString>("content");
         QTest::newRow("no space") << "12345";
