@@ -107,10 +107,12 @@ WindowOptions window_options(const morvane_kit::settings::Store& store, const sc
     for (const auto* p : games::all()) tables.push_back({p->min_width, p->min_height, p->seats});
     const wl::Size minimum = wl::minimum_size(tables);
 
+    // The screens' areas without the desktop's panels: a window under a panel is as
+    // hard to reach as one off the screen.
     std::vector<wl::Rect> displays;
-    for (const QScreen* screen : QGuiApplication::screens()) displays.push_back(rect_of(screen->geometry()));
+    for (const QScreen* screen : QGuiApplication::screens()) displays.push_back(rect_of(screen->availableGeometry()));
     const QScreen* primary = QGuiApplication::primaryScreen();
-    const wl::Rect primary_rect = primary ? rect_of(primary->geometry()) : wl::Rect{0, 0, 1120, 860};
+    const wl::Rect primary_rect = primary ? rect_of(primary->availableGeometry()) : wl::Rect{0, 0, 1120, 860};
 
     std::optional<wl::Rect> saved;
     if (auto b = store.window_bounds()) saved = wl::Rect{b->x, b->y, b->width, b->height};
