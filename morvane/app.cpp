@@ -280,6 +280,11 @@ void App::opened_first() {
 void App::drain_links() {
     if (!receiver_) return;
     while (auto text = receiver_->take()) {
+        if (*text == app_link::activate) {
+            log::write({log::Level::info, target, "window brought up for a second start", {}, __FILE__});
+            activate();
+            continue;
+        }
         log::write({log::Level::info, target, "link opened", {{"url", *text}}, __FILE__});
         auto route = app_link::route(*text);
         if (!route) continue;
@@ -302,8 +307,13 @@ int run_desktop(int argc, char** argv) {
         return 0;
     }
 
+    // One instance per user: a second start hands its link, or without one the wish to
+    // see the window, to the running instance and ends. The claim is held until the end.
     auto link = app_link::from_args(args);
-    if (link && app_link::hand_over(*link)) return 0;
+    app_link::Begun begun;
+    if (!smoke()) begun = app_link::begin(link ? std::string_view(*link) : app_link::activate);
+    else if (link) begun.handed = app_link::hand_over(*link);
+    if (begun.handed) return 0;
 
     if (start_guard::begin()) {
         start_guard::open_download();

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -314,6 +315,42 @@ bool hand_over(std::string_view link, const std::filesystem::path& door_file) {
     }
     ::close(fd);
     return taken;
+}
+
+Claim& Claim::operator=(Claim&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+Claim::~Claim() {
+    if (fd_ >= 0) ::close(fd_);  // lets go of the lock
+}
+
+Begun begin(std::string_view line) {
+    const auto file = door();
+    if (!file) return {};
+    return begin(line, *file, first_window_patience);
+}
+
+Begun begin(std::string_view line, const std::filesystem::path& door_file, std::chrono::milliseconds patience) {
+    if (hand_over(line, door_file)) return {true, {}};
+    if (!folders::make_private(door_file.parent_path())) return {};
+    const std::string name = door_file.string() + ".lock";
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return {};
+    Claim claim(fd);
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {false, std::move(claim)};
+        if (errno != EWOULDBLOCK && errno != EINTR) return {};
+        // Another instance runs, or is opening its window and its door.
+        if (hand_over(line, door_file)) return {true, {}};
+        if (std::chrono::steady_clock::now() >= until) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 std::optional<std::string> answer(int connection, std::string_view secret) {

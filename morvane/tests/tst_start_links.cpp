@@ -85,6 +85,16 @@ struct OpenDoor {
     }
 };
 
+// The next text on the channel, waiting up to three seconds for it.
+std::string next_text(links::Receiver& receiver) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < until) {
+        if (auto t = receiver.take()) return *t;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return "(nothing)";
+}
+
 }  // namespace
 
 class StartLinksTest : public QObject {
@@ -320,6 +330,43 @@ private slots:
         clock.start();
         QVERIFY(!app_link::hand_over("morvane://friends", file));
         QVERIFY(clock.elapsed() < 1500);
+    }
+
+    void one_instance_holds_the_lock() {
+        using namespace std::chrono_literals;
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / "morvane" / "link-door";
+        auto first = app_link::begin(app_link::activate, file, 300ms);
+        QVERIFY(!first.handed && first.claim.held());
+        struct stat lock{};
+        QCOMPARE(::stat((file.string() + ".lock").c_str(), &lock), 0);
+        QCOMPARE(lock.st_mode & 0777, 0600u);
+
+        // The first has no door yet: a second start waits for it, then goes on alone.
+        QElapsedTimer clock;
+        clock.start();
+        auto lonely = app_link::begin(app_link::activate, file, 300ms);
+        QVERIFY(!lonely.handed && !lonely.claim.held());
+        QVERIFY(clock.elapsed() >= 300);
+
+        // The door opens while a second start waits: its line is handed over.
+        auto [sender, receiver] = links::Channel::make();
+        std::unique_ptr<app_link::Door> door;
+        std::jthread opening([&, sender = std::move(sender)]() mutable {
+            std::this_thread::sleep_for(200ms);
+            door = app_link::listen(std::move(sender), file);
+        });
+        auto second = app_link::begin(app_link::activate, file, 5000ms);
+        QVERIFY(second.handed && !second.claim.held());
+        opening.join();
+        QCOMPARE(next_text(receiver), std::string(app_link::activate));
+
+        // The first ends and leaves its door file behind: the next start takes over.
+        first = {};
+        door.reset();
+        QVERIFY(fs::exists(file));
+        auto next = app_link::begin("morvane://friends", file, 300ms);
+        QVERIFY(!next.handed && next.claim.held());
     }
 
     void door_stops_when_the_channel_closes() {
