@@ -96,7 +96,11 @@ std::optional<std::string> spawn_opener(const std::string& address) {
 }
 
 void open_without_portal(const std::string& address, const OpenFailed& failed) {
-    if (auto error = spawn_opener(address); error && failed) failed(*error);
+    auto error = spawn_opener(address);
+    if (!error) return;
+    if (failed) return failed(*error);
+    morvane_api::log::write(
+        {morvane_api::log::Level::warn, "morvane", "browser not started", {{"error", *error}}, __FILE__});
 }
 
 }  // namespace

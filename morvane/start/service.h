@@ -54,7 +54,8 @@ using OpenFailed = std::function<void(const std::string& error)>;
 // The one way the running program opens an address in the desktop's browser, and it
 // returns at once: through the desktop portal's OpenURI where the portal runs on the
 // session bus, else "xdg-open" started on its own (reaped by a thread of its own, never
-// waited for). `failed` is told, on the calling thread, when neither took the address.
+// waited for). `failed` is told, on the calling thread, when neither took the address;
+// without one the failure is logged, target "morvane", "browser not started".
 void open_link(std::string_view address, OpenFailed failed = {});
 
 // open_link, for addresses from the server: only a trusted one is opened; a failure

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 
+#include "morvane-kit/tests/log_capture.h"
 #include "morvane/start/service.h"
 
 namespace service = morvane::service;
@@ -132,6 +133,15 @@ private slots:
         service::open_link("https://morvane.app/linux/", [&](const std::string& e) { failure = e; });
         QTRY_VERIFY(!failure.empty());
         QCOMPARE(QString::fromStdString(failure), QString("No such file or directory"));
+        // Without a listener the failure is logged.
+        log_capture::Capture logs;
+        service::open_link("https://morvane.app/linux/");
+        const auto logged = [&] {
+            for (const auto& r : logs.records)
+                if (r.text.find("browser not started") != std::string::npos) return true;
+            return false;
+        };
+        QTRY_VERIFY(logged());
         // Untrusted addresses from the server are refused before any opener.
         QVERIFY(!service::open_server_address("https://elsewhere.example/"));
         QVERIFY(service::open_server_address("https://morvane.app/help"));
