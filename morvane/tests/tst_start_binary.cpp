@@ -170,6 +170,19 @@ private slots:
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
+    void a_killed_instance_is_taken_over() {
+        Home home;
+        {
+            Program first(home.env(false), {});
+            QVERIFY2(first.wait_for("msg=\"first window open\" smoke=false"), qPrintable(first.err));
+            QTRY_VERIFY_WITH_TIMEOUT(fs::exists(home.path("data/morvane/link-door").toStdString()), 5000);
+        }  // killed: its door file and its lock file stay behind
+        QVERIFY(fs::exists(home.path("data/morvane/link-door").toStdString()));
+        Program next(home.env(false), {});
+        QVERIFY2(next.wait_for("msg=\"first window open\" smoke=false", 5000), qPrintable(next.err));
+        QCOMPARE(next.process.state(), QProcess::Running);
+    }
+
     void starts_at_the_same_moment_leave_one_instance() {
         Home home;
         Program a(home.env(false), {});
