@@ -107,10 +107,12 @@ WindowOptions window_options(const morvane_kit::settings::Store& store, const sc
     for (const auto* p : games::all()) tables.push_back({p->min_width, p->min_height, p->seats});
     const wl::Size minimum = wl::minimum_size(tables);
 
+    // The screens' areas without the desktop's panels: a window under a panel is as
+    // hard to reach as one off the screen.
     std::vector<wl::Rect> displays;
-    for (const QScreen* screen : QGuiApplication::screens()) displays.push_back(rect_of(screen->geometry()));
+    for (const QScreen* screen : QGuiApplication::screens()) displays.push_back(rect_of(screen->availableGeometry()));
     const QScreen* primary = QGuiApplication::primaryScreen();
-    const wl::Rect primary_rect = primary ? rect_of(primary->geometry()) : wl::Rect{0, 0, 1120, 860};
+    const wl::Rect primary_rect = primary ? rect_of(primary->availableGeometry()) : wl::Rect{0, 0, 1120, 860};
 
     std::optional<wl::Rect> saved;
     if (auto b = store.window_bounds()) saved = wl::Rect{b->x, b->y, b->width, b->height};
@@ -278,6 +280,11 @@ void App::opened_first() {
 void App::drain_links() {
     if (!receiver_) return;
     while (auto text = receiver_->take()) {
+        if (*text == app_link::activate) {
+            log::write({log::Level::info, target, "window brought up for a second start", {}, __FILE__});
+            activate();
+            continue;
+        }
         log::write({log::Level::info, target, "link opened", {{"url", *text}}, __FILE__});
         auto route = app_link::route(*text);
         if (!route) continue;
@@ -300,8 +307,13 @@ int run_desktop(int argc, char** argv) {
         return 0;
     }
 
+    // One instance per user: a second start hands its link, or without one the wish to
+    // see the window, to the running instance and ends. The claim is held until the end.
     auto link = app_link::from_args(args);
-    if (link && app_link::hand_over(*link)) return 0;
+    app_link::Begun begun;
+    if (!smoke()) begun = app_link::begin(link ? std::string_view(*link) : app_link::activate);
+    else if (link) begun.handed = app_link::hand_over(*link);
+    if (begun.handed) return 0;
 
     if (start_guard::begin()) {
         start_guard::open_download();

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "morvane/notifications/badge.h"
 #include "morvane/start/service.h"
 #include "morvane/texts/app_texts.h"
@@ -44,7 +41,7 @@ QString SettingsSection::blocked_button_id() const {
 void SettingsSection::openBlocked() const {
     // The address is the system's own settings page, never one the server sent.
     if (const auto note = badge::blocked_note(); note && !note->address.empty())
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(note->address)));
+        service::open_link(note->address);
 }
 
 }  // namespace morvane::settings_view

@@ -1,9 +1,7 @@
 #include "morvane/notifications/blocked_note.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "morvane/notifications/badge.h"
+#include "morvane/start/service.h"
 #include "morvane/texts/app_texts.h"
 
 namespace morvane::badge {
@@ -32,7 +30,7 @@ void BlockedNoteView::open() const {
     if (!note) return;
     const QString address = QString::fromStdString(note->address);
     if (opener_) opener_(address);
-    else QDesktopServices::openUrl(QUrl(address));
+    else service::open_link(note->address);
 }
 
 }  // namespace morvane::badge

@@ -63,8 +63,9 @@ void Shell::open_link(std::string_view address) {
         opener_(address);
         return;
     }
-    if (const auto error = service::open_in_browser(address))
-        log::write({log::Level::warn, target, "link not opened", {{"error", *error}}, __FILE__});
+    service::open_link(address, [](const std::string& error) {
+        log::write({log::Level::warn, target, "link not opened", {{"error", error}}, __FILE__});
+    });
 }
 
 void Shell::open_policy(std::string_view path) {

@@ -144,15 +144,20 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
 }
 
 Shell::~Shell() {
-    if (window_) window_->removeEventFilter(this);
+    if (filtered_) filtered_->removeEventFilter(this);
 }
 
 void Shell::set_window(QQuickWindow* window) {
-    if (window_) window_->removeEventFilter(this);
+    if (filtered_) filtered_->removeEventFilter(this);
+    filtered_ = window;
     window_ = window;
     window_title_.clear();
     if (!window) return;
     window->installEventFilter(this);
+    // A dead window takes the filter with it.
+    observers_.emplace_back(connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        if (filtered_ == gone) filtered_ = nullptr;
+    }));
     const auto moved = [this] {
         remember_window();
         notify();  // the viewport decides the row count and the toast width
@@ -964,7 +969,7 @@ void Shell::tell_scene_ready() {
 }
 
 bool Shell::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_) {
+    if (watched == filtered_) {
         if (event->type() == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent*>(event)->button() == Qt::BackButton)
             go_back();  // the element under the pointer still gets the press

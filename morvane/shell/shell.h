@@ -1098,6 +1098,10 @@ private:
     bool finished_expanded_ = false;
 
     QPointer<QQuickWindow> window_;
+    // The window the event filter watches, as a plain object: the filter still sees
+    // its events while ~QWindow runs, when reading window_ would cast an object that
+    // is no longer a QQuickWindow.
+    QObject* filtered_ = nullptr;
     routing::Page page_;
     std::vector<morvane_kit::Subscription> observers_;
     // Setups dropped while views may still draw their pickers, kept through one more

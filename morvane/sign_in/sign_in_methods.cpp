@@ -11,6 +11,7 @@
 #include "morvane-api/types/invite_links.h"
 #include "morvane-api/json/value.h"
 #include "morvane-api/log/log.h"
+#include "morvane/start/link_opener.h"
 #include "morvane/start/service.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
@@ -73,7 +74,7 @@ std::optional<std::string> link_problem(const LinkOutcome& outcome, std::string_
 SignInMethods::SignInMethods(Client client, Setup setup, QObject* parent)
     : morvane_kit::ViewModel(parent), client_(std::move(client)), setup_(std::move(setup)) {
     if (!setup_.opener) {
-        own_opener_ = std::make_unique<browser::DesktopOpener>();
+        own_opener_ = std::make_unique<service::LinkOpener>();
         setup_.opener = own_opener_.get();
     }
     if (!setup_.activate)

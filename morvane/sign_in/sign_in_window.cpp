@@ -13,6 +13,7 @@
 #include "morvane-api/types/sign_in.h"
 #include "morvane/chats/unicode.h"
 #include "morvane/games/registry.h"
+#include "morvane/start/link_opener.h"
 #include "morvane/start/service.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
@@ -104,7 +105,7 @@ std::optional<std::string_view> scene_of(std::string_view text) {
 SignInWindow::SignInWindow(Client client, Setup setup, QObject* parent)
     : morvane_kit::ViewModel(parent), client_(std::move(client).without_sign_in()), setup_(std::move(setup)) {
     if (!setup_.opener) {
-        own_opener_ = std::make_unique<browser::DesktopOpener>();
+        own_opener_ = std::make_unique<service::LinkOpener>();
         setup_.opener = own_opener_.get();
     }
     if (!setup_.wall_clock) setup_.wall_clock = &morvane_kit::wall_clock();

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -316,21 +317,199 @@ bool hand_over(std::string_view link, const std::filesystem::path& door_file) {
     return taken;
 }
 
+Claim& Claim::operator=(Claim&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+Claim::~Claim() {
+    if (fd_ >= 0) ::close(fd_);  // lets go of the lock
+}
+
+Begun begin(std::string_view line) {
+    const auto file = door();
+    if (!file) return {};
+    return begin(line, *file, first_window_patience);
+}
+
+Begun begin(std::string_view line, const std::filesystem::path& door_file, std::chrono::milliseconds patience) {
+    if (hand_over(line, door_file)) return {true, {}};
+    if (!folders::make_private(door_file.parent_path())) return {};
+    const std::string name = door_file.string() + ".lock";
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return {};
+    Claim claim(fd);
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {false, std::move(claim)};
+        if (errno != EWOULDBLOCK && errno != EINTR) return {};
+        // Another instance runs, or is opening its window and its door.
+        if (hand_over(line, door_file)) return {true, {}};
+        if (std::chrono::steady_clock::now() >= until) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 std::optional<std::string> answer(int connection, std::string_view secret) {
     set_read_limit(connection);
-    Lines lines(connection);
-    auto first = lines.next();
-    if (!first || !valid_utf8(*first)) return std::nullopt;
-    auto second = lines.next();
-    if (!second || !valid_utf8(*second)) return std::nullopt;
-    if (trimmed(*first) != secret) return std::nullopt;
-    send_all(connection, "ok\n");  // a write error is ignored
-    return std::string(trimmed(*second));
+    Exchange exchange(secret);
+    std::array<char, 8192> chunk;
+    for (;;) {
+        const auto n = ::recv(connection, chunk.data(), chunk.size(), 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        const auto state = n == 0 ? exchange.end() : exchange.add({chunk.data(), static_cast<std::size_t>(n)});
+        if (state == Exchange::State::refused) return std::nullopt;
+        if (state == Exchange::State::taken) {
+            send_all(connection, "ok\n");  // a write error is ignored
+            return exchange.link();
+        }
+    }
 }
+
+Exchange::State Exchange::add(std::string_view bytes) {
+    if (state_ != State::more) return state_;
+    buffer_.append(bytes);
+    return settle();
+}
+
+Exchange::State Exchange::end() {
+    if (state_ != State::more) return state_;
+    ended_ = true;
+    return settle();
+}
+
+Exchange::State Exchange::settle() {
+    while (state_ == State::more) {
+        std::string line;
+        if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
+            line = buffer_.substr(0, nl + 1);
+            buffer_.erase(0, nl + 1);
+        } else if (buffer_.size() > longest_line) {
+            return state_ = State::refused;
+        } else if (ended_) {
+            line = std::exchange(buffer_, {});
+        } else {
+            return state_;
+        }
+        if (line.size() > longest_line || !valid_utf8(line)) return state_ = State::refused;
+        if (!first_) {
+            // A wrong token is refused at once: nothing behind it is read.
+            if (trimmed(line) != token_) return state_ = State::refused;
+            first_ = true;
+            continue;
+        }
+        link_ = std::string(trimmed(line));
+        state_ = State::taken;
+    }
+    return state_;
+}
+
+namespace {
+
+// A connection being read: its exchange must end before `until`.
+struct Peer {
+    int fd;
+    std::chrono::steady_clock::time_point until;
+    Exchange exchange;
+};
+
+// At most this many connections are read at once; later ones wait in the listener's
+// queue until one ends, which takes at most `limit`.
+constexpr std::size_t most_peers = 64;
+
+// The listener thread. Every connection is read as its bytes come, beside the others,
+// and dropped when its exchange has not ended within `limit` of its acceptance: a slow
+// or silent peer holds up nobody else's hand-over.
+void serve(int listener, const std::string& secret, const links::Sender& sender, const std::stop_token& stop) {
+    using clock = std::chrono::steady_clock;
+    std::vector<Peer> peers;
+    std::vector<pollfd> watched;
+    const auto drop = [&](std::size_t i) {
+        ::close(peers[i].fd);
+        peers.erase(peers.begin() + static_cast<std::ptrdiff_t>(i));
+    };
+    const auto finish = [&] {
+        for (const auto& peer : peers) ::close(peer.fd);
+    };
+    while (!stop.stop_requested()) {
+        const auto now = clock::now();
+        for (std::size_t i = peers.size(); i-- > 0;)
+            if (peers[i].until <= now) drop(i);
+        watched.clear();
+        // A full table leaves new connections queued until a slot frees.
+        watched.push_back({listener, static_cast<short>(peers.size() < most_peers ? POLLIN : 0), 0});
+        auto wait = clock::time_point::max();
+        for (const auto& peer : peers) {
+            watched.push_back({peer.fd, POLLIN, 0});
+            wait = std::min(wait, peer.until);
+        }
+        const int timeout =
+            peers.empty() ? -1
+                          : static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait - now).count());
+        if (::poll(watched.data(), watched.size(), std::max(timeout, 0)) < 0) {
+            if (errno == EINTR) continue;
+            finish();
+            return;
+        }
+        if (stop.stop_requested()) break;
+        // Peers first, newest last: indexes in `watched` are one ahead of `peers`.
+        for (std::size_t i = peers.size(); i-- > 0;) {
+            if (watched[i + 1].revents == 0) continue;
+            std::array<char, 8192> chunk;
+            auto state = Exchange::State::more;
+            for (;;) {
+                const auto n = ::recv(peers[i].fd, chunk.data(), chunk.size(), 0);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) {
+                    if (errno != EAGAIN && errno != EWOULDBLOCK) state = Exchange::State::refused;
+                    break;
+                }
+                state = n == 0 ? peers[i].exchange.end()
+                               : peers[i].exchange.add({chunk.data(), static_cast<std::size_t>(n)});
+                if (n == 0 || state != Exchange::State::more) break;
+            }
+            if (state == Exchange::State::more) continue;
+            std::optional<std::string> link;
+            if (state == Exchange::State::taken) {
+                send_all(peers[i].fd, "ok\n");  // three bytes fit a fresh socket's buffer; an error is ignored
+                link = peers[i].exchange.link();
+            }
+            drop(i);
+            if (link && !sender.send(std::move(*link))) {
+                ::shutdown(listener, SHUT_RDWR);  // nobody takes links any more: later starts go on alone
+                finish();
+                return;
+            }
+        }
+        if (watched[0].revents == 0) continue;
+        while (peers.size() < most_peers) {
+            const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (connection >= 0) {
+                peers.push_back({connection, clock::now() + limit, Exchange(secret)});
+                continue;
+            }
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+            if (errno == EINVAL || errno == EBADF) {  // the door was closed
+                finish();
+                return;
+            }
+            ::usleep(10000);  // out of descriptors: try again soon
+            break;
+        }
+    }
+    finish();
+}
+
+}  // namespace
 
 Door::~Door() {
     thread_.request_stop();
-    if (listener_ >= 0) ::shutdown(listener_, SHUT_RDWR);  // wakes the thread's accept
+    if (listener_ >= 0) ::shutdown(listener_, SHUT_RDWR);  // wakes the thread's poll
     if (thread_.joinable()) thread_.join();
     if (listener_ >= 0) ::close(listener_);
 }
@@ -344,7 +523,7 @@ std::unique_ptr<Door> listen(links::Sender sender, std::optional<std::filesystem
         refuse_links(error);
         return nullptr;
     };
-    open->listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    open->listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (open->listener_ < 0) return fail(std::strerror(errno));
     auto address = loopback(0);
     socklen_t size = sizeof address;
@@ -358,21 +537,7 @@ std::unique_ptr<Door> listen(links::Sender sender, std::optional<std::filesystem
 
     const int listener = open->listener_;
     open->thread_ = std::jthread([listener, secret = std::move(secret), sender = std::move(sender)](std::stop_token stop) {
-        while (!stop.stop_requested()) {
-            const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection < 0) {
-                if (errno == EINTR || errno == ECONNABORTED || errno == EAGAIN) continue;
-                if (errno == EINVAL || errno == EBADF) return;  // the door was closed
-                ::usleep(10000);                                // out of descriptors: try again soon
-                continue;
-            }
-            auto link = answer(connection, secret);
-            ::close(connection);
-            if (link && !sender.send(std::move(*link))) {
-                ::shutdown(listener, SHUT_RDWR);  // nobody takes links any more: later starts go on alone
-                return;
-            }
-        }
+        serve(listener, secret, sender, stop);
     });
     return open;
 }

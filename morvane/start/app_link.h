@@ -68,12 +68,71 @@ std::string token();
 bool hand_over(std::string_view link);
 bool hand_over(std::string_view link, const std::filesystem::path& door_file);
 
+// What a start without a link hands over: the running instance brings its window up.
+inline constexpr std::string_view activate = "activate";
+// How long a start waits for an instance that holds the lock to open its door: that
+// instance is still opening its window.
+inline constexpr std::chrono::milliseconds first_window_patience{15000};
+
+// The lock that makes one process the user's running instance: "link-door.lock"
+// beside the door file, held from the start until the process ends (the system lets
+// go of a dead process's lock, so a crashed instance holds up nobody).
+class Claim {
+public:
+    Claim() = default;
+    explicit Claim(int fd) : fd_(fd) {}
+    Claim(Claim&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Claim& operator=(Claim&& other) noexcept;
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    ~Claim();
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// A start's first step: `line` (its link, or `activate`) handed to the running
+// instance, or this process made the running instance. While another process holds
+// the lock but its door does not take the line yet, tries again until `patience` has
+// passed, then starts without the lock. A lock that cannot be opened starts as well.
+struct Begun {
+    bool handed = false;
+    Claim claim;
+};
+Begun begin(std::string_view line);
+Begun begin(std::string_view line, const std::filesystem::path& door_file, std::chrono::milliseconds patience);
+
 // The running instance's side of one accepted connection: the link when the peer
 // showed the token (it is then told "ok"), else nothing. Closes nothing.
 std::optional<std::string> answer(int connection, std::string_view token);
 
-// The open door: the listener thread takes one connection at a time and sends each
-// handed link on the channel, until a send fails or the door is closed.
+// What one peer sent, read as the exchange's two lines as the bytes come: the token,
+// then the link. A line longer than longest_line or not UTF-8, or a first line that
+// is not the token, refuses the peer; the end of the stream ends the line under way.
+class Exchange {
+public:
+    enum class State { more, refused, taken };
+    explicit Exchange(std::string_view token) : token_(token) {}
+    State add(std::string_view bytes);
+    // The peer closed its side.
+    State end();
+    // The handed link, trimmed, once taken.
+    const std::string& link() const { return link_; }
+
+private:
+    State settle();
+    std::string token_;
+    std::string buffer_;
+    std::string link_;
+    bool first_ = false;
+    bool ended_ = false;
+    State state_ = State::more;
+};
+
+// The open door: the listener thread reads every connection beside the others, each
+// dropped when it has not handed its link within `limit`, and sends each handed link
+// on the channel, until a send fails or the door is closed.
 class Door {
 public:
     ~Door();

@@ -24,6 +24,10 @@ struct Words {
     std::string_view language;
     std::string_view summary;
     std::string_view description[2];
+    // What the program is, for menus that show it beside the name.
+    std::string_view generic_name;
+    // Search words of the launchers, each ended by ";".
+    std::string_view keywords;
 };
 
 constexpr std::string_view NAME = "Morvane";
@@ -36,35 +40,45 @@ constexpr Words words[] = {
       "games and Sudoku. Play with friends, strangers or computer players at your own pace: each game waits for "
       "your move.",
       "See at a glance where it is your turn, chat in every game, with friends and in groups, and get a desktop "
-      "notification when a move is yours."}},
+      "notification when a move is yours."},
+     "Turn-based Games",
+     "board;card;game;turn-based;multiplayer;friends;chess;go;sudoku;"},
     {"sv",
      "Turordningsbaserade bräd- och kortspel med vänner",
      {"Morvane ger dig tjugofem turordningsbaserade spel på skrivbordet, från fyra i rad, schack och go till "
       "kortspel och sudoku. Spela med vänner, främlingar eller datorspelare i din egen takt: varje parti väntar "
       "på ditt drag.",
       "Se direkt var det är din tur, chatta i varje parti, med vänner och i grupper, och få en "
-      "skrivbordsavisering när det är ditt drag."}},
+      "skrivbordsavisering när det är ditt drag."},
+     "Turordningsbaserade spel",
+     "brädspel;kortspel;spel;turordning;flerspelare;vänner;schack;go;sudoku;"},
     {"fr",
      "Jeux de plateau et de cartes au tour par tour entre amis",
      {"Morvane réunit sur votre bureau vingt-cinq jeux au tour par tour, du quatre en ligne, des échecs et du go "
       "aux jeux de cartes et au sudoku. Jouez avec des amis, des inconnus ou des joueurs ordinateur, à votre "
       "rythme\u00a0: chaque partie attend votre coup.",
       "Voyez d'un coup d'œil où c'est votre tour, discutez dans chaque partie, entre amis et en groupe, et "
-      "recevez une notification quand c'est à vous de jouer."}},
+      "recevez une notification quand c'est à vous de jouer."},
+     "Jeux au tour par tour",
+     "plateau;cartes;jeu;tour par tour;multijoueur;amis;échecs;go;sudoku;"},
     {"pt",
      "Jogos de tabuleiro e de cartas por turnos com amigos",
      {"O Morvane traz para o seu ambiente de trabalho vinte e cinco jogos por turnos, do quatro em linha, xadrez "
       "e go aos jogos de cartas e ao sudoku. Jogue com amigos, desconhecidos ou jogadores do computador, ao seu "
       "ritmo: cada jogo espera pela sua jogada.",
       "Veja num relance onde é a sua vez, converse em cada jogo, com amigos e em grupos, e receba uma "
-      "notificação quando for a sua vez de jogar."}},
+      "notificação quando for a sua vez de jogar."},
+     "Jogos por turnos",
+     "tabuleiro;cartas;jogo;por turnos;multijogador;amigos;xadrez;go;sudoku;"},
     {"it",
      "Giochi da tavolo e di carte a turni con gli amici",
      {"Morvane porta sul tuo desktop venticinque giochi a turni, da quattro in fila, scacchi e go ai giochi di "
       "carte e al sudoku. Gioca con amici, sconosciuti o giocatori del computer, al tuo ritmo: ogni partita "
       "aspetta la tua mossa.",
       "Vedi a colpo d'occhio dove tocca a te, chatta in ogni partita, con gli amici e nei gruppi, e ricevi una "
-      "notifica quando è il tuo turno."}},
+      "notifica quando è il tuo turno."},
+     "Giochi a turni",
+     "tavolo;carte;gioco;a turni;multigiocatore;amici;scacchi;go;sudoku;"},
 };
 
 // Screenshots the service publishes, by file name, with their English captions.
@@ -141,9 +155,15 @@ std::string entry(std::string_view exec) {
     text += "Name=" + std::string(NAME) + "\n";
     for (const auto& w : words)
         if (w.language != "en") text += "Name[" + std::string(w.language) + "]=" + std::string(NAME) + "\n";
-    text += "Comment=" + value(words[0].summary) + "\n";
-    for (const auto& w : words)
-        if (w.language != "en") text += "Comment[" + std::string(w.language) + "]=" + value(w.summary) + "\n";
+    const auto translated = [&](std::string_view key, std::string_view Words::* field) {
+        text += std::string(key) + "=" + value(words[0].*field) + "\n";
+        for (const auto& w : words)
+            if (w.language != "en")
+                text += std::string(key) + "[" + std::string(w.language) + "]=" + value(w.*field) + "\n";
+    };
+    translated("GenericName", &Words::generic_name);
+    translated("Comment", &Words::summary);
+    translated("Keywords", &Words::keywords);
     text += "Exec=" + exec_argument(exec) + " %u\n";
     text += "Icon=" + std::string(service::desktop_id) + "\n";
     text += "Terminal=false\n";

@@ -26,7 +26,7 @@ std::vector<morvane_api::types::Release> shipped_releases();
 std::string metainfo(const std::vector<morvane_api::types::Release>& releases);
 
 // The pixel sizes the icon is installed at besides the scalable one.
-inline constexpr int icon_sizes[] = {48, 128, 256};
+inline constexpr int icon_sizes[] = {16, 22, 32, 48, 64, 128, 256};
 
 // The icon drawn at size × size with a clear background; an empty array when the SVG
 // does not read.

@@ -3,6 +3,7 @@
 // Where the service lives, and the one way the program opens a web address in the
 // desktop's browser.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,11 +44,23 @@ std::string feed();
 bool trusted(std::string_view address, std::string_view configured_server);
 
 // Runs "xdg-open" with the address and waits for it; its exit status is not looked at.
-// The error text when it cannot be started at all.
+// The error text when it cannot be started at all. Only the start guard waits so,
+// before any window exists; everything else opens addresses with open_link.
 std::optional<std::string> open_in_browser(std::string_view address);
 
-// open_in_browser, for addresses from the server: only a trusted one is opened.
-// False when it was refused or could not be handed on.
+// Told the error's text when an address could not be handed to the desktop.
+using OpenFailed = std::function<void(const std::string& error)>;
+
+// The one way the running program opens an address in the desktop's browser, and it
+// returns at once: through the desktop portal's OpenURI where the portal runs on the
+// session bus, else "xdg-open" started on its own (reaped by a thread of its own, never
+// waited for). `failed` is told, on the calling thread, when neither took the address;
+// without one the failure is logged, target "morvane", "browser not started".
+void open_link(std::string_view address, OpenFailed failed = {});
+
+// open_link, for addresses from the server: only a trusted one is opened; a failure
+// to open it is logged, target "morvane", "browser not started". False when it was
+// refused.
 bool open_server_address(std::string_view address);
 
 }  // namespace morvane::service

@@ -16,10 +16,6 @@ constexpr double seats_row = 78;
 
 }  // namespace
 
-bool Rect::intersects(const Rect& o) const {
-    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
-}
-
 Size minimum_size(std::span<const Table> tables) {
     double width = floor_size.width;
     double height = floor_size.height;
@@ -34,21 +30,35 @@ Size minimum_size(std::span<const Table> tables) {
     return {std::ceil(width), std::ceil(height)};
 }
 
+double overlap(const Rect& a, const Rect& b) {
+    const double width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const double height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+bool mostly_on_screen(const Rect& window, std::span<const Rect> screens) {
+    if (!(window.width > 0 && window.height > 0)) return false;
+    const auto holds_corner = [&](const Rect& s) {
+        return window.x >= s.x && window.x < s.x + s.width && window.y >= s.y && window.y < s.y + s.height;
+    };
+    const bool corner = std::any_of(screens.begin(), screens.end(), holds_corner);
+    const double half = window.width * window.height / 2;
+    return corner && std::any_of(screens.begin(), screens.end(), [&](const Rect& s) { return overlap(window, s) >= half; });
+}
+
 Rect bounds(std::optional<Rect> saved, std::span<const Rect> displays, const Rect& primary, Size minimum) {
+    const auto raised = [&](Rect r) {
+        r.width = std::max(r.width, minimum.width);
+        r.height = std::max(r.height, minimum.height);
+        return r;
+    };
+    if (saved && mostly_on_screen(raised(*saved), displays)) return raised(*saved);
     Rect out;
-    const bool usable =
-        saved && std::any_of(displays.begin(), displays.end(), [&](const Rect& d) { return saved->intersects(d); });
-    if (usable) {
-        out = *saved;
-    } else {
-        out.width = default_size.width;
-        out.height = default_size.height;
-        out.x = primary.x + (primary.width - out.width) / 2;
-        out.y = primary.y + (primary.height - out.height) / 2;
-    }
-    out.width = std::max(out.width, minimum.width);
-    out.height = std::max(out.height, minimum.height);
-    return out;
+    out.width = default_size.width;
+    out.height = default_size.height;
+    out.x = primary.x + (primary.width - out.width) / 2;
+    out.y = primary.y + (primary.height - out.height) / 2;
+    return raised(out);
 }
 
 }  // namespace morvane::window_layout

@@ -21,7 +21,6 @@ struct Rect {
     double width = 0;
     double height = 0;
     bool operator==(const Rect&) const = default;
-    bool intersects(const Rect& other) const;
 };
 
 // One game's table: its least width and height and its most seats.
@@ -37,8 +36,16 @@ inline constexpr Size floor_size{672, 480};
 // The larger of the floor and what each table needs, rounded up to whole pixels.
 Size minimum_size(std::span<const Table> tables);
 
-// The saved bounds if they meet a display, else the default size centred on the
-// primary display; each dimension raised to the minimum.
+// The area two rectangles share, 0 when they do not meet.
+double overlap(const Rect& a, const Rect& b);
+
+// Whether a window at `window` can be reached: its top left corner, where its title
+// bar begins, lies on one of the screens, and at least half of it lies on a single
+// one. `screens` are the screens' available areas (without the desktop's panels).
+bool mostly_on_screen(const Rect& window, std::span<const Rect> screens);
+
+// The saved bounds, raised to the minimum, when that window lies mostly on a screen;
+// else the default size centred on the primary screen and then raised to the minimum.
 Rect bounds(std::optional<Rect> saved, std::span<const Rect> displays, const Rect& primary, Size minimum);
 
 }  // namespace morvane::window_layout

@@ -148,6 +148,58 @@ private slots:
         QVERIFY2(first.wait_for("msg=\"link opened\" url=morvane://friends"), qPrintable(first.err));
         QCOMPARE(first.process.state(), QProcess::Running);
     }
+
+    void second_start_without_a_link_brings_the_first_up() {
+        Home home;
+        Program first(home.env(false), {});
+        QVERIFY2(first.wait_for("msg=\"first window open\" smoke=false"), qPrintable(first.err));
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(home.path("data/morvane/link-door").toStdString()), 5000);
+
+        QProcess second;
+        second.setProcessEnvironment(home.env(false));
+        QElapsedTimer clock;
+        clock.start();
+        second.start(MORVANE_BINARY, {});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(QString::fromUtf8(second.readAllStandardError()), QString());
+
+        QVERIFY2(first.wait_for("msg=\"window brought up for a second start\""), qPrintable(first.err));
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    void a_killed_instance_is_taken_over() {
+        Home home;
+        {
+            Program first(home.env(false), {});
+            QVERIFY2(first.wait_for("msg=\"first window open\" smoke=false"), qPrintable(first.err));
+            QTRY_VERIFY_WITH_TIMEOUT(fs::exists(home.path("data/morvane/link-door").toStdString()), 5000);
+        }  // killed: its door file and its lock file stay behind
+        QVERIFY(fs::exists(home.path("data/morvane/link-door").toStdString()));
+        Program next(home.env(false), {});
+        QVERIFY2(next.wait_for("msg=\"first window open\" smoke=false", 5000), qPrintable(next.err));
+        QCOMPARE(next.process.state(), QProcess::Running);
+    }
+
+    void starts_at_the_same_moment_leave_one_instance() {
+        Home home;
+        Program a(home.env(false), {});
+        Program b(home.env(false), {});
+        const auto ended = [&] {
+            return a.process.state() == QProcess::NotRunning || b.process.state() == QProcess::NotRunning;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(a.err + "\n----\n" + b.err), 30000);
+        Program& gone = a.process.state() == QProcess::NotRunning ? a : b;
+        Program& kept = &gone == &a ? b : a;
+        QCOMPARE(gone.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(gone.process.exitCode(), 0);
+        QVERIFY2(!gone.err.contains("first window open"), qPrintable(gone.err));
+        QVERIFY2(kept.wait_for("msg=\"window brought up for a second start\""), qPrintable(kept.err));
+        QTest::qWait(500);
+        QCOMPARE(kept.process.state(), QProcess::Running);
+    }
 };
 
 QTEST_MAIN(StartBinaryTest)

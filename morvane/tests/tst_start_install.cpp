@@ -108,7 +108,8 @@ private slots:
         QVERIFY(fs::exists(metainfo_file().toStdString()));
         const std::string svg = read(share / "icons/hicolor/scalable/apps" / (id + ".svg"));
         QVERIFY(svg.starts_with("<svg"));
-        for (int size : morvane::desktop_files::icon_sizes) {
+        // Every size the desktops' menus, panels and switchers ask for.
+        for (int size : {16, 22, 32, 48, 64, 128, 256}) {
             const std::string folder = std::to_string(size) + "x" + std::to_string(size);
             const QImage icon(QString::fromStdString((share / "icons/hicolor" / folder / "apps" / (id + ".png")).string()));
             QCOMPARE(icon.size(), QSize(size, size));
@@ -132,6 +133,12 @@ private slots:
         QTest::newRow("french comment") << "Comment[fr]=Jeux de plateau et de cartes au tour par tour entre amis";
         QTest::newRow("portuguese comment") << "Comment[pt]=Jogos de tabuleiro e de cartas por turnos com amigos";
         QTest::newRow("italian comment") << "Comment[it]=Giochi da tavolo e di carte a turni con gli amici";
+        QTest::newRow("generic name") << "GenericName=Turn-based Games";
+        QTest::newRow("french generic name") << "GenericName[fr]=Jeux au tour par tour";
+        QTest::newRow("keywords") << "Keywords=board;card;game;turn-based;multiplayer;friends;chess;go;sudoku;";
+        QTest::newRow("swedish keywords") << "Keywords[sv]=brädspel;kortspel;spel;turordning;flerspelare;vänner;schack;go;sudoku;";
+        QTest::newRow("portuguese keywords") << "Keywords[pt]=tabuleiro;cartas;jogo;por turnos;multijogador;amigos;xadrez;go;sudoku;";
+        QTest::newRow("italian keywords") << "Keywords[it]=tavolo;carte;gioco;a turni;multigiocatore;amici;scacchi;go;sudoku;";
     }
     void entry_lines() {
         QFETCH(QString, line);

@@ -85,6 +85,16 @@ struct OpenDoor {
     }
 };
 
+// The next text on the channel, waiting up to three seconds for it.
+std::string next_text(links::Receiver& receiver) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < until) {
+        if (auto t = receiver.take()) return *t;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return "(nothing)";
+}
+
 }  // namespace
 
 class StartLinksTest : public QObject {
@@ -221,6 +231,74 @@ private slots:
         QVERIFY(app_link::hand_over("morvane://profile", open.file));
     }
 
+    void slow_peers_hold_up_no_hand_over() {
+        OpenDoor open;
+        const std::string token = door_token(open.file) + "\n";
+        const int silent = dial(open.door->port());
+        const int trickling = dial(open.door->port());
+        QVERIFY(silent >= 0 && trickling >= 0);
+        // The right token, a byte every 100 ms: it would be taken if the door waited for it.
+        std::jthread trickle([&](std::stop_token stop) {
+            for (char c : token + "morvane://profile\n") {
+                if (stop.stop_requested() || ::send(trickling, &c, 1, MSG_NOSIGNAL) != 1) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // both are being read
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(app_link::hand_over("morvane://friends", open.file));
+        QVERIFY(app_link::hand_over("morvane://settings", open.file));
+        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        const auto got = open.taken(2);
+        QCOMPARE(got, (std::vector<std::string>{"morvane://friends", "morvane://settings"}));
+
+        // Both slow peers are dropped, unanswered, once their time is up.
+        QCOMPARE(QString::fromStdString(read_to_end(trickling)), "");
+        QCOMPARE(QString::fromStdString(read_to_end(silent)), "");
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        trickle.request_stop();
+        trickle.join();
+        ::close(silent);
+        ::close(trickling);
+        QVERIFY(open.taken(1).empty());
+    }
+
+    void exchange_reads_lines_as_they_come_data() {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("outcome");  // "more", "refused" or the link
+        QTest::newRow("whole") << QStringList{"tok\nmorvane://friends\n"} << false << "morvane://friends";
+        QTest::newRow("byte by byte") << QStringList{"t", "o", "k", "\n", "morvane://x", " \n"} << false << "morvane://x";
+        QTest::newRow("link waits for its line end") << QStringList{"tok\n", "morvane://x"} << false << "more";
+        QTest::newRow("the end ends the link") << QStringList{"tok\n", "morvane://x"} << true << "morvane://x";
+        QTest::newRow("wrong token, refused before the link") << QStringList{"bad\n"} << false << "refused";
+        QTest::newRow("token with blanks") << QStringList{"  tok \r\n", "a\n"} << false << "a";
+        QTest::newRow("closed before any line") << QStringList{} << true << "refused";
+        QTest::newRow("token then the end") << QStringList{"tok\n"} << true << "";
+        QTest::newRow("overlong without a line end")
+            << QStringList{"tok\n", QString(int(app_link::longest_line) + 1, 'a')} << false << "refused";
+    }
+    void exchange_reads_lines_as_they_come() {
+        QFETCH(QStringList, pieces);
+        QFETCH(bool, closed);
+        QFETCH(QString, outcome);
+        app_link::Exchange exchange("tok");
+        auto state = app_link::Exchange::State::more;
+        for (const auto& piece : pieces) state = exchange.add(piece.toStdString());
+        if (closed) state = exchange.end();
+        const QString got = state == app_link::Exchange::State::more      ? "more"
+                            : state == app_link::Exchange::State::refused ? "refused"
+                                                                          : QString::fromStdString(exchange.link());
+        QCOMPARE(got, outcome);
+    }
+
+    void invalid_text_is_refused() {
+        app_link::Exchange exchange("tok");
+        QCOMPARE(exchange.add("tok\n\xff\xfe\n"), app_link::Exchange::State::refused);
+    }
+
     void hand_over_fails_quietly_data() {
         QTest::addColumn<QString>("content");
         QTest::newRow("no space") << "12345";
@@ -252,6 +330,43 @@ private slots:
         clock.start();
         QVERIFY(!app_link::hand_over("morvane://friends", file));
         QVERIFY(clock.elapsed() < 1500);
+    }
+
+    void one_instance_holds_the_lock() {
+        using namespace std::chrono_literals;
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / "morvane" / "link-door";
+        auto first = app_link::begin(app_link::activate, file, 300ms);
+        QVERIFY(!first.handed && first.claim.held());
+        struct stat lock{};
+        QCOMPARE(::stat((file.string() + ".lock").c_str(), &lock), 0);
+        QCOMPARE(lock.st_mode & 0777, 0600u);
+
+        // The first has no door yet: a second start waits for it, then goes on alone.
+        QElapsedTimer clock;
+        clock.start();
+        auto lonely = app_link::begin(app_link::activate, file, 300ms);
+        QVERIFY(!lonely.handed && !lonely.claim.held());
+        QVERIFY(clock.elapsed() >= 300);
+
+        // The door opens while a second start waits: its line is handed over.
+        auto [sender, receiver] = links::Channel::make();
+        std::unique_ptr<app_link::Door> door;
+        std::jthread opening([&, sender = std::move(sender)]() mutable {
+            std::this_thread::sleep_for(200ms);
+            door = app_link::listen(std::move(sender), file);
+        });
+        auto second = app_link::begin(app_link::activate, file, 5000ms);
+        QVERIFY(second.handed && !second.claim.held());
+        opening.join();
+        QCOMPARE(next_text(receiver), std::string(app_link::activate));
+
+        // The first ends and leaves its door file behind: the next start takes over.
+        first = {};
+        door.reset();
+        QVERIFY(fs::exists(file));
+        auto next = app_link::begin("morvane://friends", file, 300ms);
+        QVERIFY(!next.handed && next.claim.held());
     }
 
     void door_stops_when_the_channel_closes() {

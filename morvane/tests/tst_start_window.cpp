@@ -13,6 +13,7 @@ namespace assets = morvane::assets;
 namespace service = morvane::service;
 
 Q_DECLARE_METATYPE(wl::Size)
+Q_DECLARE_METATYPE(wl::Rect)
 
 class StartWindowTest : public QObject {
     Q_OBJECT
@@ -58,6 +59,43 @@ private slots:
         // Raised to the minimum in each dimension.
         QCOMPARE(wl::bounds(wl::Rect{10, 10, 500, 900}, displays, display, minimum), (wl::Rect{10, 10, 672, 900}));
         QCOMPARE(wl::bounds(std::nullopt, displays, display, {1200, 480}), (wl::Rect{400, 110, 1200, 860}));
+    }
+
+    // Two screens side by side, each without its panel: a 1920 × 1080 one whose top
+    // 32 pixels are a panel, and a 1280 × 1024 one to its right.
+    void saved_bounds_on_fake_screens_data() {
+        QTest::addColumn<wl::Rect>("saved");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("inside the first") << wl::Rect{100, 100, 1120, 860} << true;
+        QTest::newRow("across both, most on the second") << wl::Rect{1700, 100, 1000, 800} << true;
+        QTest::newRow("across both, half on each") << wl::Rect{1420, 100, 1000, 800} << true;
+        QTest::newRow("corner off the left and top") << wl::Rect{-156, -26, 1120, 860} << false;
+        QTest::newRow("title bar under the panel") << wl::Rect{100, 10, 1120, 860} << false;
+        QTest::newRow("corner on, most hanging below") << wl::Rect{100, 700, 1120, 860} << false;
+        QTest::newRow("below the shorter second screen") << wl::Rect{2000, 1030, 800, 600} << false;
+        QTest::newRow("off every screen") << wl::Rect{5000, 5000, 800, 600} << false;
+        QTest::newRow("small, raised to the minimum, then off") << wl::Rect{1750, 900, 100, 100} << false;
+        QTest::newRow("no size") << wl::Rect{100, 100, 0, 0} << true;  // raised to the minimum first
+    }
+    void saved_bounds_on_fake_screens() {
+        QFETCH(wl::Rect, saved);
+        QFETCH(bool, restored);
+        const wl::Rect first{0, 32, 1920, 1048};
+        const wl::Rect screens[] = {first, {1920, 0, 1280, 1024}};
+        const wl::Size minimum{672, 480};
+        const wl::Rect got = wl::bounds(saved, screens, first, minimum);
+        const wl::Rect raised{saved.x, saved.y, std::max(saved.width, 672.0), std::max(saved.height, 480.0)};
+        // The default: 1120 × 860 centred on the first screen's free area.
+        QCOMPARE(got, restored ? raised : (wl::Rect{400, 126, 1120, 860}));
+    }
+
+    void default_bounds_centre_on_the_primary_screen() {
+        const wl::Rect screens[] = {{0, 0, 1280, 1024}, {1280, 0, 2560, 1440}};
+        QCOMPARE(wl::bounds(std::nullopt, screens, screens[1], {672, 480}), (wl::Rect{1280 + 720, 290, 1120, 860}));
+        // A screen smaller than the default: still the default, which the desktop then fits.
+        const wl::Rect small[] = {{0, 0, 1024, 600}};
+        QCOMPARE(wl::bounds(wl::Rect{0, 0, 1020, 590}, small, small[0], {672, 480}), (wl::Rect{0, 0, 1020, 590}));
+        QCOMPARE(wl::bounds(std::nullopt, small, small[0], {672, 480}), (wl::Rect{-48, -130, 1120, 860}));
     }
 
     void assets_load_exact_paths() {

@@ -39,10 +39,13 @@ void report_later(Report report, Download step, morvane_kit::Context& context) {
 
 void open_with(const Opener& open, std::string_view address, bool trusted_only) {
     if (open) return open(address);
-    if (trusted_only)
+    if (trusted_only) {
         service::open_server_address(address);
-    else
-        service::open_in_browser(address);
+        return;
+    }
+    service::open_link(address, [](const std::string& error) {
+        log::write({log::Level::warn, TARGET, "browser not started", {{"error", error}}, __FILE__});
+    });
 }
 
 }  // namespace
