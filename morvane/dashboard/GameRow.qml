@@ -44,7 +44,7 @@ ContextDropdown {
         objectName: gameRow.elementId
         key: reachable ? gameRow.rowId : ""
         taps: reachable
-        label: gameRow.title
+        label: gameRow.spoken
         opacity: gameRow.playable ? 1 : 0.6
         implicitHeight: column.implicitHeight + 1.5 * Theme.rem
         onActivated: wrap.opened(gameRow.id, gameRow.gameType)

@@ -100,13 +100,12 @@ ColumnLayout {
         spacing: 0.25 * Theme.rem
         Repeater {
             model: side.column.kinds
-            Button {
+            ChoiceButton {
                 required property var modelData
                 required property int index
                 elementId: modelData.id
-                size: "small"
-                variant: modelData.selected ? "default" : "ghost"
-                highlighted: modelData.selected
+                quiet: true
+                chosen: modelData.selected
                 text: modelData.label
                 onClicked: side.column.chooseKind(index)
             }
@@ -189,6 +188,7 @@ ColumnLayout {
                     size: "small"
                     variant: "outline"
                     text: side.column.words.aloneNew
+                    Accessible.name: aloneCard.row.newName ?? text
                     onClicked: side.column.startAlone(aloneCard.row.key)
                 }
             }

@@ -10,6 +10,8 @@ Reach {
     objectName: tileRow.elementId
     key: tileRow.elementId
     label: tileRow.label + " " + tileRow.count
+    // A switch of the list: a check box, as Qt has no switch role.
+    role: Accessible.CheckBox
     checkable: true
     checked: tileRow.selected
     implicitHeight: column.implicitHeight + 1.5 * Theme.rem

@@ -101,6 +101,7 @@ QVariantMap values(const GameRow& row) {
                   {"rowId", q(row.row_id)},
                   {"title", q(row.title)},
                   {"typeName", q(row.type_name)},
+                  {"spoken", q(spoken_name(row))},
                   {"line2", q(row.line2)},
                   {"details", strings(row.detail_parts)},
                   {"line3", q(row.line3)},

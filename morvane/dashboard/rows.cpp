@@ -164,4 +164,17 @@ OpenRow open_row(std::size_t position, const types::WaitingGame& game, const Aro
     return r;
 }
 
+std::string spoken_name(const GameRow& row) {
+    std::string out;
+    const auto add = [&out](std::string_view part) {
+        if (part.empty()) return;
+        if (!out.empty()) out += ", ";
+        out += part;
+    };
+    add(row.type_name);
+    add(row.title);
+    for (const auto& pill : row.pills) add(pill.label);
+    return out;
+}
+
 }  // namespace morvane::dashboard

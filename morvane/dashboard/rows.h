@@ -75,6 +75,10 @@ struct GameRow {
     bool operator==(const GameRow&) const = default;
 };
 
+// What a screen reader says of a row: the game type, the title and the pills, so
+// rows with the same title ("Against Bob") are told apart.
+std::string spoken_name(const GameRow& row);
+
 // Whether the server flags this built-in game type for a newer app.
 bool needs_update(std::span<const types::GameType> all, std::string_view game_type);
 

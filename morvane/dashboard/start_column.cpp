@@ -184,6 +184,7 @@ void StartColumn::rebuild_alone(shell::CardKind kind) {
                 card["elementId"] = "alone-continue-" + key;
                 card["tip"] = qtranslate("new_game.alone_continue_tip", {{"name", name.toStdString()}});
                 card["newId"] = "alone-new-" + key;
+                card["newName"] = qtranslate("new_game.alone_new_of", {{"name", name.toStdString()}});
             } else {
                 card["elementId"] = "alone-" + key;
                 card["tip"] = qtranslate("new_game.alone_start", {{"name", name.toStdString()}});

@@ -34,6 +34,9 @@ constexpr texts::Row rows[] = {
     {"new_game.alone_continue_tip", "Go back to your game of %{name}", "Gå tillbaka till ditt parti %{name}",
      "Reprendre votre partie de %{name}", "Voltar ao seu jogo de %{name}", "Torna alla tua partita a %{name}"},
     {"new_game.alone_new", "New game", "Nytt spel", "Nouvelle partie", "Novo jogo", "Nuova partita"},
+    // What a screen reader says of the button beside a game alone in play.
+    {"new_game.alone_new_of", "New game of %{name}", "Nytt spel i %{name}", "Nouvelle partie de %{name}",
+     "Novo jogo de %{name}", "Nuova partita a %{name}"},
     {"new_game.alone_start", "Start a game of %{name}", "Starta ett parti %{name}", "Commencer une partie de %{name}",
      "Começar um jogo de %{name}", "Inizia una partita a %{name}"},
     {"new_game.anyone_in", "%{game} with anyone", "%{game} med vem som helst", "%{game} avec n'importe qui",

@@ -357,6 +357,41 @@ private slots:
         press(wood);
         QTRY_COMPARE(scene.picked.picked_index(), 2);
     }
+
+    // A screen reader hears the chosen choice and the switch's state whether it was
+    // listening when the page was made or began to listen afterwards: Qt Quick writes
+    // a control's own role and state over the page's at that moment.
+    void choices_keep_their_role_and_state_data() {
+        QTest::addColumn<bool>("listening_first");
+        QTest::newRow("listening from the start") << true;
+        QTest::newRow("listening afterwards") << false;
+    }
+    void choices_keep_their_role_and_state() {
+        QFETCH(bool, listening_first);
+        morvane_kit::text::set_language("en");
+        if (listening_first) QAccessible::setActive(true);
+        Scene scene;
+        QVERIFY(scene.window && QTest::qWaitForWindowExposed(scene.window.get()));
+        if (!listening_first) QAccessible::setActive(true);
+        QTest::qWait(20);  // the kit says its states again one turn after the change
+        const auto check = [&] {
+            const QString grows = morvane_kit::ui::text("settings.boards_grow");
+            QAccessibleInterface* toggle = scene.named(grows);
+            QVERIFY(toggle);
+            QCOMPARE(toggle->role(), QAccessible::CheckBox);
+            QVERIFY(toggle->state().checkable);
+            QAccessibleInterface* group = scene.named(morvane_kit::ui::text("settings.appearance"));
+            QVERIFY(group);
+            QVERIFY(group->childCount() >= 2);
+            for (int i = 0; i < group->childCount(); ++i) {
+                QCOMPARE(group->child(i)->role(), QAccessible::RadioButton);
+                QVERIFY(group->child(i)->state().checkable);
+                QCOMPARE(bool(group->child(i)->state().checked), i == 0);
+            }
+        };
+        check();
+        QAccessible::setActive(false);
+    }
 };
 
 int main(int argc, char** argv) {

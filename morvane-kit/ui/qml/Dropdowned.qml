@@ -48,6 +48,19 @@ Basic.Button {
         borderWidth: 1
         radius: 8
     }
+    // Above whatever background a caller gives; shown for keyboard focus only, as a
+    // press opens the menu anyway.
+    Rectangle {
+        objectName: "focusRing"
+        visible: trigger.visualFocus
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: 11
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.blue
+        z: 100
+    }
     onClicked: pop.opened ? pop.close() : pop.open()
     // Qt 6.4 lets QML set no expanded state; the open menu shows on the bus itself.
     Accessible.role: Accessible.ButtonMenu

@@ -38,6 +38,9 @@ Column {
             Accessible.name: text
             Accessible.checkable: true
             Accessible.checked: checked
+            // Qt Quick writes checkable over it once a screen reader listens, as the
+            // radio keeps no state of its own; it is said again.
+            Accessible.onCheckableChanged: if (!Accessible.checkable) Accessible.checkable = true
             onClicked: group.chosen(index)
             indicator: Box {
                 x: radio.leftPadding

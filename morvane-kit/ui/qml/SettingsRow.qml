@@ -109,16 +109,13 @@ Item {
                 Repeater {
                     model: entry.look.choices.length
                     // One button per choice; the current one filled in the accent.
-                    delegate: Button {
+                    delegate: ChoiceButton {
                         required property int index
                         readonly property var choice: entry.look.choices[index]
                         readonly property bool current: choice !== undefined && choice.current
                         elementId: "settings-choice-" + entry.rowKey + "-" + index
-                        size: "small"
-                        variant: current ? "primary" : "default"
                         text: choice ? choice.label : ""
-                        Accessible.checkable: true
-                        Accessible.checked: current
+                        chosen: current
                         onClicked: entry.rows.choose(entry.rowKey, index)
                     }
                 }
@@ -147,6 +144,7 @@ Item {
                         objectName: "settings-swatch-" + entry.rowKey + "-" + index
                         key: entry.rowKey + ":" + index
                         label: choice ? choice.label : ""
+                        role: Accessible.RadioButton
                         checkable: true
                         checked: current
                         implicitWidth: stack.implicitWidth + Theme.rem * 0.5

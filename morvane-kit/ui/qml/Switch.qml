@@ -5,14 +5,16 @@ import Morvane.Kit
 // The kit's switch. Like the checkbox it shows `checked` as given and reports a use as
 // turned(on). Off, its track's outline is the muted ink, which stands out from the
 // page at 3:1 or more in both appearances; the label, shown or not, is its
-// accessible name.
-Basic.Switch {
+// accessible name. A check box underneath: Qt has no switch role, and Qt Quick tells
+// a screen reader a check box's state only while the control itself is checkable.
+Basic.CheckBox {
     id: toggle
     property string elementId: ""
     signal turned(bool on)
 
     objectName: elementId
-    checkable: false
+    // Checkable for the bus, but a click leaves the state to the owner.
+    nextCheckState: function() { return checkState }
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
     padding: 0
@@ -21,10 +23,8 @@ Basic.Switch {
     // Faded only when disabled itself: a disabled ancestor draws its own look.
     opacity: enabled || !parent || !parent.enabled ? 1 : 0.5
     onClicked: turned(!checked)
-    Accessible.role: Accessible.CheckBox
     Accessible.name: text
     Accessible.checkable: true
-    Accessible.checked: checked
 
     indicator: Box {
         objectName: "switchTrack"

@@ -1,0 +1,270 @@
+// The main road as a screen reader hears it: the program itself under Xvfb, with the
+// accessibility bus on the test's private session bus (testing/keyring_session) and
+// Ann's sign-in kept in its secret service, against the local world. Each screen is
+// walked on the bus by testing/access/walk.py, which reports visible interactive
+// nodes without a name, choices without a checked state, radio groups with nothing
+// chosen and sibling nodes that share a name. Accessibility is on from the start, and
+// once turned on only after the screen is drawn.
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "morvane-api/client/client.h"
+#include "morvane-kit/signin/keyring.h"
+#include "morvane-kit/signin/secret.h"
+#include "morvane-kit/signin/sign_in.h"
+#include "testing/world/world.h"
+
+using morvane_api::client::Client;
+using Json = nlohmann::json;
+namespace secret = morvane_kit::sign_in::secret;
+namespace keyring = morvane_kit::sign_in::keyring;
+using namespace std::chrono_literals;
+
+namespace {
+
+template <class T>
+T await(morvane_api::client::Call<T> call) {
+  std::optional<T> out;
+  QObject context;
+  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
+  if (!QTest::qWaitFor([&out] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
+  return std::move(*out);
+}
+
+// An X server of the test's own, on the first free display it finds.
+struct XServer {
+  QProcess x;
+  QString name;
+  bool start() {
+    x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1000x24", "-nolisten", "tcp"});
+    if (!x.waitForStarted(5000)) return false;
+    if (!QTest::qWaitFor([&] { return x.canReadLine() || x.state() == QProcess::NotRunning; }, 10000)) return false;
+    const QByteArray line = x.readLine().trimmed();
+    if (line.isEmpty()) return false;
+    name = ":" + QString::fromLatin1(line);
+    return true;
+  }
+  ~XServer() {
+    x.terminate();
+    x.waitForFinished(3000);
+  }
+};
+
+struct Walk {
+  std::vector<Json> nodes;
+  Json findings = Json::array();
+  QString error;
+  int interactive = 0;
+};
+
+Walk walk_of(qint64 pid) {
+  QProcess py;
+  py.start("/usr/bin/python3", {QStringLiteral(MORVANE_SOURCE_DIR "/testing/access/walk.py"), QString::number(pid),
+                                "--wait", "20"});
+  Walk w;
+  if (!py.waitForFinished(60000)) {
+    py.kill();
+    w.error = "the walk did not end";
+    return w;
+  }
+  for (const QByteArray& line : py.readAllStandardOutput().split('\n')) {
+    if (line.trimmed().isEmpty()) continue;
+    Json j = Json::parse(line.toStdString(), nullptr, false);
+    if (j.is_discarded()) continue;
+    if (j.contains("findings")) w.findings = j["findings"];
+    else if (j.contains("error")) w.error = QString::fromStdString(j["error"].get<std::string>());
+    else w.nodes.push_back(std::move(j));
+  }
+  if (w.nodes.empty() && w.error.isEmpty()) w.error = QString::fromUtf8(py.readAllStandardError());
+  static const std::set<std::string> roles = {"push button", "toggle button", "check box", "radio button",
+                                              "combo box", "menu item", "entry", "password text", "link",
+                                              "slider", "spin button", "page tab", "push button menu", "text"};
+  for (const auto& n : w.nodes)
+    if (roles.contains(n["role"].get<std::string>())) ++w.interactive;
+  return w;
+}
+
+// The walk beside the pictures, for a reader of a failed run.
+void keep(const Walk& w, const QString& name) {
+  QDir().mkpath(MORVANE_SHOTS_DIR);
+  QFile f(QDir(MORVANE_SHOTS_DIR).filePath("access_" + name + ".jsonl"));
+  if (!f.open(QIODevice::WriteOnly)) return;
+  for (const auto& n : w.nodes) f.write(QByteArray::fromStdString(n.dump() + "\n"));
+}
+
+// "role|name" or "role|name|checked": a node the screen must hold, chosen if so said.
+bool holds(const Walk& w, const QString& spec) {
+  const QStringList p = spec.split('|');
+  return std::ranges::any_of(w.nodes, [&](const Json& n) {
+    if (n["role"] != p[0].toStdString() || n["name"] != p[1].toStdString()) return false;
+    return p.size() < 3 || std::ranges::any_of(n["states"], [&](const Json& s) { return s == p[2].toStdString(); });
+  });
+}
+
+QString describe(const Walk& w) {
+  QString out;
+  for (const auto& f : w.findings) {
+    out += QString::fromStdString(f.dump()) + "\n";
+    if (f.contains("node")) {
+      const auto id = f["node"].get<int>();
+      if (id >= 0 && id < int(w.nodes.size())) out += "    at " + QString::fromStdString(w.nodes[id].dump()) + "\n";
+    }
+  }
+  return out;
+}
+
+// One start of the program on a scene, in a home of its own, drawn on `display`.
+struct App {
+  QTemporaryDir home;
+  QProcess process;
+  QString err;
+
+  App(const morvane_world::World& world, const QString& display, const QString& scene, bool from_start) {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    env.insert("XDG_STATE_HOME", home.path() + "/state");
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    if (from_start) env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    else env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    env.insert("MORVANE_SERVER", QString::fromStdString(world.base()));
+    env.insert("MORVANE_FEED", world.url().toString() + "appcast.xml");
+    env.insert("MORVANE_SCENE", scene);
+    env.insert("MORVANE_SHOT", home.path() + "/shot.png");
+    // Kept open while the bus is walked; the test ends it.
+    env.insert("MORVANE_SHOT_WAIT", "90000");
+    env.insert("MORVANE_SIZE", "1120x860");
+    env.insert("MORVANE_LANGUAGE", "en");
+    env.insert("MORVANE_APPEARANCE", "light");
+    env.insert("TZ", "UTC0");
+    for (const char* name : {"MORVANE_SMOKE", "MORVANE_LOG_FORMAT", "MORVANE_STEPS", "MORVANE_CLICK", "WAYLAND_DISPLAY"})
+      env.remove(name);
+    process.setProcessEnvironment(env);
+    QObject::connect(&process, &QProcess::readyReadStandardError,
+                     [this] { err += QString::fromUtf8(process.readAllStandardError()); });
+    process.start(MORVANE_BINARY, {});
+  }
+  bool ready() {
+    return QTest::qWaitFor([this] { return err.contains("msg=scene_ready") || process.state() == QProcess::NotRunning; },
+                           60000) &&
+           err.contains("msg=scene_ready");
+  }
+  ~App() {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+};
+
+// Accessibility switched on for the desktop, as a screen reader's start does.
+bool turn_on_accessibility() {
+  return QProcess::execute("gdbus", {"call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
+                                     "--method", "org.freedesktop.DBus.Properties.Set", "org.a11y.Status",
+                                     "IsEnabled", "<true>"}) == 0;
+}
+
+bool tools_present() {
+  return !QStandardPaths::findExecutable("Xvfb").isEmpty() && QFile::exists("/usr/libexec/at-spi-bus-launcher") &&
+         QProcess::execute("/usr/bin/python3", {"-c", "import gi; gi.require_version('Atspi', '2.0')"}) == 0;
+}
+
+}  // namespace
+
+class AccessRoadTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<morvane_world::World> world_;
+  std::unique_ptr<XServer> display_;
+  QTemporaryDir dir_;
+  secret::Places places_;
+  QProcess bus_;
+
+private slots:
+  void initTestCase() {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) QSKIP("no private session bus: run through testing/keyring_session");
+    if (!tools_present()) QSKIP("no Xvfb, accessibility bus or its Python bindings (scripts/deps installs them)");
+    world_ = std::make_unique<morvane_world::World>();
+    const auto loaded = world_->load(morvane_world::default_data());
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY(world_->start());
+    display_ = std::make_unique<XServer>();
+    QVERIFY2(display_->start(), "Xvfb did not start");
+    bus_.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"});
+    QVERIFY(bus_.waitForStarted(5000));
+
+    auto client = Client::create(world_->base());
+    QVERIFY(client);
+    const auto kept = await(client->sign_in_with_password("ann@world.test", "ann-plays-here"));
+    QVERIFY(kept);
+    places_.open = keyring::secret_service();
+    places_.file = std::filesystem::path(dir_.path().toStdString()) / "sign-in.json";
+    const morvane_kit::sign_in::Store writer(places_);
+    writer.keep(world_->base(), {"p-ann", kept->token});
+    QVERIFY(writer.settle(5s));
+  }
+  void cleanupTestCase() {
+    if (world_) secret::remove(places_, world_->base());
+    bus_.terminate();
+    bus_.waitForFinished(3000);
+  }
+
+  // Turned on after the screen is drawn, the chosen entries still say so.
+  void settings_with_accessibility_turned_on_later() {
+    App app(*world_, display_->name, "settings", false);
+    QVERIFY2(app.ready(), qPrintable(app.err.right(4000)));
+    QVERIFY(turn_on_accessibility());
+    const Walk w = walk_of(app.process.processId());
+    QEXPECT_FAIL("", "Qt 6.4 reads whether a screen reader listens only when the program starts", Abort);
+    QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
+    QVERIFY2(w.findings.empty(), qPrintable(describe(w)));
+    QVERIFY(std::ranges::any_of(w.nodes, [](const Json& n) {
+      return n["role"] == "radio button" &&
+             std::ranges::any_of(n["states"], [](const Json& s) { return s == "checked"; });
+    }));
+  }
+
+  void screens_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("signed_in");
+    QTest::addColumn<QStringList>("expected");  // names a walker must find on the screen
+    QTest::newRow("dashboard") << "dashboard" << true
+                               << QStringList{"radio button|All|checked", "check box|Your turn 23"};
+    QTest::newRow("game") << "game_at w-four-in-a-row" << true << QStringList{};
+    QTest::newRow("settings") << "settings" << true
+                              << QStringList{"radio button|System|checked", "radio button|Classic|checked",
+                                             "radio button|Date and 24-hour clock|checked",
+                                             "radio button|Blue|checked", "check box|Boards grow with the window"};
+    QTest::newRow("friends") << "friends" << true << QStringList{};
+    QTest::newRow("sign_in") << "sign_in has-account" << false
+                             << QStringList{"text|Email address", "page tab|Create an Account|checked"};
+  }
+  void screens() {
+    QFETCH(QString, scene);
+    QFETCH(bool, signed_in);
+    QFETCH(QStringList, expected);
+    if (!signed_in) secret::remove(places_, world_->base());
+    App app(*world_, display_->name, scene, true);
+    QVERIFY2(app.ready(), qPrintable(app.err.right(4000)));
+    const Walk w = walk_of(app.process.processId());
+    QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
+    keep(w, QTest::currentDataTag());
+    qInfo("%s: %d interactive nodes, %d findings", qPrintable(scene), w.interactive, int(w.findings.size()));
+    QVERIFY2(w.findings.empty(), qPrintable(describe(w)));
+    for (const QString& spec : expected) QVERIFY2(holds(w, spec), qPrintable(spec));
+  }
+
+};
+
+QTEST_GUILESS_MAIN(AccessRoadTest)
+#include "tst_road_access_keyring.moc"
