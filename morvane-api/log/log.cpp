@@ -43,11 +43,6 @@ std::optional<char32_t> next_code_point(std::string_view s, std::size_t& i) {
     return step.code;
 }
 
-bool unicode_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 bool control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
 
 bool needs_quotes(std::string_view s) {
@@ -205,7 +200,7 @@ std::string quoted(std::string_view text) {
     bool plain = !text.empty();
     for (std::size_t i = 0; plain && i < text.size();) {
         const auto c = next_code_point(text, i);
-        if (!c || unicode_space(*c) || control(*c) || *c == '"' || *c == '=') plain = false;
+        if (!c || utf8::white_space(*c) || control(*c) || *c == '"' || *c == '=') plain = false;
     }
     if (plain) return std::string(text);
 

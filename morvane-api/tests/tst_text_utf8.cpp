@@ -1,5 +1,6 @@
 // The one UTF-8 reader: what a strict step and a lenient step make of well-formed
-// and malformed bytes, whole-text validity, the cut at a character's edge, the writer.
+// and malformed bytes, whole-text validity, trimming white space, the cut at a
+// character's edge, the writer.
 
 #include <QtTest>
 
@@ -106,6 +107,28 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, valid);
         QCOMPARE(utf8::valid(view(text)), valid);
+    }
+
+    void trimmed_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("trimmed");
+        QTest::addColumn<int>("characters");  // of the trimmed text
+        QTest::newRow("spaces") << QByteArray(" Ann\t\n") << QByteArray("Ann") << 3;
+        QTest::newRow("Unicode white space") << QByteArray("\xE2\x80\xA8" "Ann\xE3\x80\x80") << QByteArray("Ann") << 3;
+        QTest::newRow("inside kept") << QByteArray("Ann\xC2\xA0Lee ") << QByteArray("Ann\xC2\xA0Lee") << 7;
+        QTest::newRow("zero-width space is none") << QByteArray("\xE2\x80\x8B") << QByteArray("\xE2\x80\x8B") << 1;
+        QTest::newRow("only white space") << QByteArray(" \xC2\x85 ") << QByteArray() << 0;
+        QTest::newRow("overlong space is none") << QByteArray(" \xC0\xA0 ") << QByteArray("\xC0\xA0") << 2;
+        QTest::newRow("cut-off end kept") << QByteArray("a \xE2\x80") << QByteArray("a \xE2\x80") << 4;
+        QTest::newRow("empty") << QByteArray() << QByteArray() << 0;
+    }
+    void trimmed() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, trimmed);
+        QFETCH(int, characters);
+        const auto got = utf8::trimmed(view(text));
+        QCOMPARE(QByteArray(got.data(), qsizetype(got.size())), trimmed);
+        QCOMPARE(int(utf8::count(got)), characters);
     }
 
     void boundary_data() {

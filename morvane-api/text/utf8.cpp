@@ -71,6 +71,12 @@ bool valid(std::string_view text) {
     return true;
 }
 
+std::size_t count(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) i += next(text, i).length;
+    return count;
+}
+
 std::size_t count_lenient(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) i += next_lenient(text, i).length;
@@ -85,6 +91,26 @@ std::size_t boundary_at_or_before(std::string_view text, std::size_t at) {
     if (start == at) return at;
     const Step step = next(text, start);
     return step.valid && start + step.length > at ? start : at;
+}
+
+bool white_space(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view trimmed(std::string_view text) {
+    std::size_t begin = 0, end = 0;
+    bool seen = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const Step step = next(text, i);
+        if (!step.valid || !white_space(step.code)) {
+            if (!seen) begin = i;
+            seen = true;
+            end = i + step.length;
+        }
+        i += step.length;
+    }
+    return seen ? text.substr(begin, end - begin) : std::string_view{};
 }
 
 void append(std::string& out, char32_t code) {

@@ -31,12 +31,21 @@ Step next_lenient(std::string_view text, std::size_t at);
 // Whether the whole text is well-formed UTF-8.
 bool valid(std::string_view text);
 
+// How many characters the text holds, each malformed byte counted as one.
+std::size_t count(std::string_view text);
+
 // How many lenient steps the text takes.
 std::size_t count_lenient(std::string_view text);
 
 // The largest byte offset no greater than `at` that does not fall inside a character
 // (it may stop at a stray byte); `text.size()` where `at` is past the end.
 std::size_t boundary_at_or_before(std::string_view text, std::size_t at);
+
+// Whether a code point has the Unicode White_Space property.
+bool white_space(char32_t code);
+
+// The text without the white space at either end; a malformed byte is not white space.
+std::string_view trimmed(std::string_view text);
 
 // Appends the UTF-8 form of a code point; anything that is not a scalar value is
 // written as `replacement`.
