@@ -1,5 +1,7 @@
 #include "morvane-api/json/reader.h"
 
+#include "morvane-api/text/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -159,24 +161,6 @@ bool Reader::read_hex4(std::uint32_t& out) {
 
 namespace {
 
-void append_utf8(std::string& s, std::uint32_t cp) {
-    if (cp < 0x80) {
-        s.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 // Advances q to the first quote, backslash or control byte; `high` collects whether
 // any byte at or above 0x80 was passed.
 inline const char* scan_plain(const char* q, const char* end, bool& high) {
@@ -308,7 +292,7 @@ bool Reader::scan_string(std::string* out, std::string_view* view) {
             } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                 return fail_here("invalid unicode code point");
             }
-            if (s) append_utf8(*s, cp);
+            if (s) utf8::append(*s, cp);
             continue;
         }
         default:

@@ -1,5 +1,7 @@
 #include "morvane-api/log/log.h"
 
+#include "morvane-api/text/utf8.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -35,65 +37,13 @@ std::atomic<Sink*> writer_{nullptr};
 // The code point at `i` (advancing it), or nothing for a byte that starts no valid
 // UTF-8 sequence (then `i` moves one byte).
 std::optional<char32_t> next_code_point(std::string_view s, std::size_t& i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    std::size_t n = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((c & 0xE0) == 0xC0) n = 1, cp = c & 0x1F, min = 0x80;
-    else if ((c & 0xF0) == 0xE0) n = 2, cp = c & 0x0F, min = 0x800;
-    else if ((c & 0xF8) == 0xF0) n = 3, cp = c & 0x07, min = 0x10000;
-    else {
-        ++i;
-        return std::nullopt;
-    }
-    if (i + n >= s.size()) {
-        ++i;
-        return std::nullopt;
-    }
-    for (std::size_t k = 1; k <= n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return std::nullopt;
-    }
-    i += n + 1;
-    return cp;
-}
-
-bool unicode_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    const auto step = utf8::next(s, i);
+    i += step.length;
+    if (!step.valid) return std::nullopt;
+    return step.code;
 }
 
 bool control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool needs_quotes(std::string_view s) {
     if (s.empty()) return true;
@@ -133,9 +83,7 @@ void append_text(std::string& out, std::string_view s) {
 // so that no character is split; none when the text is short enough.
 std::optional<std::string_view> cut(std::string_view text) {
     if (text.size() <= field_cut) return std::nullopt;
-    std::size_t end = field_cut;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
+    return text.substr(0, utf8::boundary_at_or_before(text, field_cut));
 }
 
 bool keeps_whole(std::string_view key) { return key == "stack"; }
@@ -252,7 +200,7 @@ std::string quoted(std::string_view text) {
     bool plain = !text.empty();
     for (std::size_t i = 0; plain && i < text.size();) {
         const auto c = next_code_point(text, i);
-        if (!c || unicode_space(*c) || control(*c) || *c == '"' || *c == '=') plain = false;
+        if (!c || utf8::white_space(*c) || control(*c) || *c == '"' || *c == '=') plain = false;
     }
     if (plain) return std::string(text);
 
@@ -260,7 +208,7 @@ std::string quoted(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = next_code_point(text, i);
         if (!c) {
-            append_utf8(out, 0xFFFD);
+            utf8::append(out, utf8::replacement);
             continue;
         }
         switch (*c) {
@@ -277,7 +225,7 @@ std::string quoted(std::string_view text) {
                 std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(*c));
                 out += buf;
             } else {
-                append_utf8(out, *c);
+                utf8::append(out, *c);
             }
         }
     }

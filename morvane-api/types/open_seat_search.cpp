@@ -6,54 +6,11 @@
 #include "morvane-api/client/paths.h"
 #include "morvane-api/json/value.h"
 #include "morvane-api/json/writer.h"
+#include "morvane-api/text/utf8.h"
 
 namespace morvane_api::types {
 
-namespace {
-
-// Decodes one UTF-8 sequence at `i`; a malformed byte counts as one non-space unit.
-char32_t next_code_point(std::string_view s, std::size_t& i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < len; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    i += len;
-    return cp;
-}
-
-// The Unicode White_Space property.
-bool is_white_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-}  // namespace
-
-std::string_view trim_white_space(std::string_view s) {
-    std::size_t begin = 0, end = 0, i = 0;
-    bool seen = false;
-    while (i < s.size()) {
-        const std::size_t at = i;
-        if (!is_white_space(next_code_point(s, i))) {
-            if (!seen) begin = at;
-            seen = true;
-            end = i;
-        }
-    }
-    return seen ? s.substr(begin, end - begin) : std::string_view{};
-}
+std::string_view trim_white_space(std::string_view s) { return utf8::trimmed(s); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "morvane-api/json/value.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-api/log/log.h"
+#include "morvane-api/text/utf8.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/patch.h"
 
@@ -54,40 +55,6 @@ Read read_all(const std::filesystem::path& file, std::string& out, std::string& 
         }
         out.append(buffer, static_cast<std::size_t>(n));
     }
-}
-
-bool valid_utf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
 }
 
 bool write_all(int fd, std::string_view text) {
@@ -178,7 +145,7 @@ Store Store::load(const std::filesystem::path& file) {
         store.path = file;
         return store;
     case Read::Done:
-        if (!valid_utf8(text)) {
+        if (!morvane_api::utf8::valid(text)) {
             error = "stream did not contain valid UTF-8";
             break;
         }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "morvane-api/log/log.h"
+#include "morvane-api/text/utf8.h"
 #include "morvane-kit/text/text.h"
 #include "morvane/start/folders.h"
 
@@ -33,29 +34,6 @@ std::string_view without_trailing_slashes(std::string_view s) {
 
 bool hex_or_hyphen(char c) {
     return c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
-        if (n == 0 || i + n >= s.size()) return false;
-        std::uint32_t cp = c & (0x3F >> n);
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += n + 1;
-    }
-    return true;
 }
 
 // Decimal digits with one optional leading '+', at most `max`.
@@ -311,7 +289,7 @@ bool hand_over(std::string_view link, const std::filesystem::path& door_file) {
     bool taken = false;
     if (send_all(fd, message)) {
         Lines lines(fd);
-        if (auto reply = lines.next(); reply && valid_utf8(*reply)) taken = trimmed(*reply) == "ok";
+        if (auto reply = lines.next(); reply && morvane_api::utf8::valid(*reply)) taken = trimmed(*reply) == "ok";
     }
     ::close(fd);
     return taken;
@@ -395,7 +373,7 @@ Exchange::State Exchange::settle() {
         } else {
             return state_;
         }
-        if (line.size() > longest_line || !valid_utf8(line)) return state_ = State::refused;
+        if (line.size() > longest_line || !morvane_api::utf8::valid(line)) return state_ = State::refused;
         if (!first_) {
             // A wrong token is refused at once: nothing behind it is read.
             if (trimmed(line) != token_) return state_ = State::refused;

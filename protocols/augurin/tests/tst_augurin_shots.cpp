@@ -11,7 +11,7 @@
 #include "fixture.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/board_theme.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -43,18 +43,15 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "augurin"};
 
     QImage take(fixture::Table& t, morvane_kit::protocol::Position position, const QString& name,
                 float width = 1088, float height = 686) {
         t->fit(width, height);
         t.shown(std::move(position));
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/augurin_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
+        const auto scene = shots_.show(t.table.get());
         QTest::qWait(50);
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "augurin_" + name + ".png");
-        return image;
+        return shots_.keep(scene.window, name);
     }
     QImage take(fixture::Table& t, const QString& fixture, const QString& name, float width = 1088,
                 float height = 686) {
@@ -62,11 +59,7 @@ class TestShots : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void the_bidding() {
         fixture::Table t;

@@ -12,7 +12,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/board_theme.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"
@@ -50,7 +50,7 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "backgammon"};
 
     struct Shot {
         QImage image;
@@ -63,12 +63,9 @@ class TestShots : public QObject {
     Shot take(fixture::Table& t, const QString& name, float width = 900, float height = 640) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/backgammon_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}, {"headline", t->headline()}},
-                                            80);
-        Shot shot{scene.window->grabWindow(), {}};
+        const auto scene = shots_.show(t.table.get(), {{"headline", t->headline()}}, 80);
+        Shot shot{shots_.keep(scene.window, name), {}};
         if (auto* board = scene.root->findChild<QQuickItem*>("board")) shot.origin = QPointF(board->x(), board->y());
-        scene_shot::save(shot.image, "backgammon_" + name + ".png");
         return shot;
     }
 
@@ -79,11 +76,7 @@ class TestShots : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void the_opening_roll() {
         fixture::Table t;

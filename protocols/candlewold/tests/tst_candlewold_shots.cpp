@@ -9,7 +9,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -40,26 +40,18 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "candlewold"};
 
     QImage take(fixture::Table& t, const QString& name, float width = 760) {
         t->fit(width, 600);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/candlewold_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "candlewold_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name);
     }
     // The window's pixel at a point of the board.
     static QRgb at(const QImage& image, QPointF p) { return image.pixel(QPoint(int(31 + p.x()), int(31 + p.y()))); }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void an_auction_with_lit_chips() {
         fixture::Table t;

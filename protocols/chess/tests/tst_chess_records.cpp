@@ -149,6 +149,23 @@ private slots:
         QCOMPARE(found ? QString::fromUcs4(&*found, 1) : QString(), piece);
     }
 
+    // A view made elsewhere than the reader may hold malformed bytes: a cell still
+    // spans as many bytes as its lead claims, but only a well-formed character is a
+    // piece, so an overlong form of "K" is no king.
+    void malformed_cells_show_no_piece() {
+        View view;
+        view.turn = "white";
+        view.check = true;
+        view.board = {std::string("\xC1\x8B" "k" "\xED\xA0\x80" "R" "\xE2\x99")};
+        QCOMPARE(view.piece(0, 7), std::optional(U'\uFFFD'));
+        QCOMPARE(view.piece(1, 7), std::optional(U'k'));
+        QCOMPARE(view.piece(2, 7), std::optional(U'\uFFFD'));  // a surrogate
+        QCOMPARE(view.piece(3, 7), std::optional(U'R'));
+        QCOMPARE(view.piece(4, 7), std::optional(U'\uFFFD'));  // cut off at the row's end
+        QCOMPARE(view.piece(5, 7), std::nullopt);
+        QCOMPARE(view.checked_king(), std::nullopt);
+    }
+
     void the_king_in_check_data() {
         QTest::addColumn<QString>("turn");
         QTest::addColumn<bool>("check");

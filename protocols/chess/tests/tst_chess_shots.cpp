@@ -14,7 +14,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -56,7 +56,7 @@ using pixels::near;
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "chess"};
 
     struct Shot {
         QImage image;
@@ -78,20 +78,14 @@ class TestShots : public QObject {
     Shot take(fixture::Table& t, const QString& name, QStringList details = {}) {
         t->fit(560, 480);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/chess_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}, {"details", details}}, 60);
-        Shot shot{scene.window->grabWindow(), float(t->side()), 40};
+        const auto scene = shots_.show(t.table.get(), {{"details", details}}, 60);
+        Shot shot{shots_.keep(scene.window, name), float(t->side()), 40};
         if (auto* board = scene.root->findChild<QQuickItem*>("board")) shot.top = int(board->y());
-        scene_shot::save(shot.image, "chess_" + name + ".png");
         return shot;
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void start() {
         fixture::Table t;

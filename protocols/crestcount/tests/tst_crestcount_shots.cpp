@@ -12,7 +12,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 #include "protocols/crestcount/src/settings/settings.h"
 
@@ -65,7 +65,7 @@ morvane_kit::protocol::Position patched(const QString& name, const char* patch) 
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "crestcount"};
 
     struct Shot {
         QImage image;
@@ -82,19 +82,13 @@ class TestShots : public QObject {
     Shot take(fixture::Table& t, const QString& name, std::pair<float, float> room = {1088, 686}) {
         t->fit(room.first, room.second);
         t->render();
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/crestcount_shot.qml",
-                                      {{"table", QVariant::fromValue(t.table.get())}});
-        Shot shot{scene.window->grabWindow(), std::move(scene.root)};
-        scene_shot::save(shot.image, "crestcount_" + name + ".png");
+        auto scene = shots_.show(t.table.get());
+        Shot shot{shots_.keep(scene.window, name), std::move(scene.root)};
         return shot;
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void the_start() {
         fixture::Table t;

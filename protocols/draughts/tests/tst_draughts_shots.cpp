@@ -14,7 +14,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -46,7 +46,7 @@ using pixels::near;
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "draughts"};
 
     struct Shot {
         QImage image;
@@ -61,19 +61,11 @@ class TestShots : public QObject {
         // The room of a side panel layout, so a shot stays small.
         t->fit(560, 560);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/draughts_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        Shot shot{scene.window->grabWindow(), t->board().side};
-        scene_shot::save(shot.image, "draughts_" + name + ".png");
-        return shot;
+        return Shot{shots_.take(t.table.get(), name), t->board().side};
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void start() {
         fixture::Table t;

@@ -13,7 +13,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -45,7 +45,7 @@ bool near(QRgb a, QRgb b, int tolerance = 6) { return pixels::near(a, b, toleran
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "fourinarow"};
 
     // The picture of the table's board, and the window's picture point of a cell's
     // centre, offset by (dx, dy) in cells.
@@ -62,19 +62,11 @@ class TestShots : public QObject {
         // The room of a side panel layout, so a shot stays small.
         t->fit(560, 480);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/fourinarow_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        Shot shot{scene.window->grabWindow(), t->board().cell};
-        scene_shot::save(shot.image, "fourinarow_" + name + ".png");
-        return shot;
+        return Shot{shots_.take(t.table.get(), name), t->board().cell};
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void start() {
         fixture::Table t;

@@ -11,7 +11,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -50,16 +50,12 @@ Position edited(const char* fixture, const char* patch) {
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "furrowmead"};
 
     QImage take(fixture::Table& t, const QString& name, float width = 1088, float height = 686) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/furrowmead_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "furrowmead_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name);
     }
     // The window's pixel at a point of the board.
     static QRgb at(const QImage& image, QPointF p) { return image.pixel(QPoint(int(31 + p.x()), int(31 + p.y()))); }
@@ -69,11 +65,7 @@ class TestShots : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void a_card_with_its_chips() {
         fixture::Table t;

@@ -11,7 +11,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 #include "protocols/go/src/settings/settings.h"
 
@@ -58,7 +58,7 @@ QRgb over_kaya(std::uint32_t stone) {
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "go"};
 
     struct Shot {
         QImage image;
@@ -73,19 +73,11 @@ class TestShots : public QObject {
         // The room of a side panel layout, so a shot stays small.
         t->fit(560, 560);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/go_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        Shot shot{scene.window->grabWindow(), t->board().cell};
-        scene_shot::save(shot.image, "go_" + name + ".png");
-        return shot;
+        return Shot{shots_.take(t.table.get(), name), t->board().cell};
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void empty_boards_data() {
         QTest::addColumn<quint64>("size");

@@ -11,7 +11,7 @@
 #include "fixture.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -42,15 +42,11 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "kilnbrook"};
 
     QImage take(fixture::Table& t, const QString& name) {
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/kilnbrook_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "kilnbrook_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name);
     }
 
     static void set_dark(fixture::Table& t, bool on) {
@@ -62,11 +58,7 @@ class TestShots : public QObject {
     static QPoint on_map(QPointF p) { return QPoint(int(20 + p.x()), int(20 + p.y())); }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void designs_data() {
         QTest::addColumn<QString>("design");

@@ -11,7 +11,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -45,27 +45,21 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "king"};
 
     QImage take(fixture::Table& t, const QString& name, float width = 1088, float height = 686) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/king_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "king_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name);
     }
     // The felt's colour just inside its top left corner.
     static QRgb felt_at(const QImage& image) { return image.pixel(20 + 8, 20 + 40); }
 
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
         morvane_kit::text::set_language("en");
     }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void choosing_a_hand() {
         fixture::Table t;

@@ -13,7 +13,7 @@
 #include "cards/faces.h"
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -50,7 +50,7 @@ constexpr int AT = 20 + 16;  // the card area's corner in the window
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "klondike"};
 
     struct Shot {
         QImage image;
@@ -61,19 +61,11 @@ class TestShots : public QObject {
 
     Shot take(fixture::Table& t, const QString& name) {
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/klondike_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}}, 60);
-        Shot shot{scene.window->grabWindow(), t->board().card};
-        scene_shot::save(shot.image, "klondike_" + name + ".png");
-        return shot;
+        return Shot{shots_.take(t.table.get(), name, {}, 60), t->board().card};
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void the_deal() {
         fixture::Table t;
@@ -97,8 +89,7 @@ private slots:
         fixture::Table t;
         t.shown("middle");
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/klondike_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}}, 60);
+        const auto scene = shots_.show(t.table.get(), {}, 60);
         const float w = t->board().card;
         const Drawn ten = *t->board().handle(200);
         const QPoint from(int(AT + ten.x + w / 2), int(AT + ten.y + 10));

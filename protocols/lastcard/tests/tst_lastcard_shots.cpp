@@ -12,7 +12,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/board_theme.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -52,15 +52,13 @@ morvane_kit::protocol::Position changed(const char* name, const char* patch) {
 class LastCardShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "lastcard"};
 
     QImage take(fixture::Table& t, const QString& name, float width = 720, float height = 640) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/lastcard_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}}, 80);
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "lastcard_" + name + ".png");
+        const auto scene = shots_.show(t.table.get(), {}, 80);
+        QImage image = shots_.keep(scene.window, name);
         if (auto* ring = find(scene.window->contentItem(), "in-play"))
             ring_ = ring->mapToScene(QPointF(ring->width(), ring->height()));
         return image;
@@ -83,11 +81,7 @@ class LastCardShots : public QObject {
     static QRgb at(const QImage& image, QPointF p) { return image.pixel(p.toPoint()); }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void scenes_data() {
         QTest::addColumn<QString>("fixture");
@@ -166,12 +160,7 @@ private slots:
         Q_UNUSED(image);
     }
 
-    void themes_data() {
-        QTest::addColumn<QString>("theme");
-        QTest::addColumn<bool>("dark");
-        for (const char* theme : {"classic", "midnight", "walnut", "casino"})
-            for (bool dark : {false, true}) QTest::addRow("%s_%s", theme, dark ? "dark" : "light") << theme << dark;
-    }
+    void themes_data() { scene_shot::GameShots::theme_rows(); }
     void themes() {
         QFETCH(QString, theme);
         QFETCH(bool, dark);

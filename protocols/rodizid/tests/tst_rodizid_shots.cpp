@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 #include "protocols/rodizid/src/view/geometry.h"
 
@@ -42,7 +42,7 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "rodizid"};
 
     struct Shot {
         QImage image;
@@ -55,19 +55,11 @@ class TestShots : public QObject {
     Shot take(fixture::Table& t, const QString& name) {
         t->fit(480, 480);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/rodizid_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        Shot shot{scene.window->grabWindow(), t->board().cell};
-        scene_shot::save(shot.image, "rodizid_" + name + ".png");
-        return shot;
+        return Shot{shots_.take(t.table.get(), name), t->board().cell};
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void designs_data() {
         QTest::addColumn<QString>("board");

@@ -12,7 +12,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -72,24 +72,16 @@ struct Shot {
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "runnelby"};
 
     Shot take(fixture::Table& t, const QString& name) {
         t->fit(800, 480);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/runnelby_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        Shot shot{scene.window->grabWindow(), &t->scene()};
-        scene_shot::save(shot.image, "runnelby_" + name + ".png");
-        return shot;
+        return Shot{shots_.take(t.table.get(), name), &t->scene()};
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void start() {
         fixture::Table t;

@@ -12,7 +12,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -43,7 +43,7 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "saltmere"};
 
     struct Shot {
         QImage image;
@@ -66,24 +66,18 @@ class TestShots : public QObject {
     Shot take(fixture::Table& t, const QString& name, float width, float height, const QStringList& items) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/saltmere_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        Shot shot{scene.window->grabWindow(), {}};
+        const auto scene = shots_.show(t.table.get());
+        Shot shot{shots_.keep(scene.window, name), {}};
         for (const auto& item : items) {
             auto* found = named(scene.window->contentItem(), item);
             if (!found) qFatal("no item %s", qPrintable(item));
             shot.boxes[item] = found->mapRectToScene(QRectF(0, 0, found->width(), found->height())).toRect();
         }
-        scene_shot::save(shot.image, "saltmere_" + name + ".png");
         return shot;
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void arrangements_data() {
         QTest::addColumn<QString>("design");

@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/board_theme.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -43,27 +43,19 @@ const char* SCENE =
 class SjuanShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "sjuan"};
 
     QImage take(fixture::Table& t, const QString& name, float width = 720, float height = 640) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/sjuan_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}}, 80);
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "sjuan_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name, {}, 80);
     }
 
     // The felt just inside the surface's top left corner.
     static QRgb felt(const QImage& image) { return image.pixel(40 + 6, 40 + 40); }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void scenes_data() {
         QTest::addColumn<QString>("fixture");
@@ -93,12 +85,7 @@ private slots:
         take(t, "small", 360, 420);
     }
 
-    void themes_data() {
-        QTest::addColumn<QString>("theme");
-        QTest::addColumn<bool>("dark");
-        for (const char* theme : {"classic", "midnight", "walnut", "casino"})
-            for (bool dark : {false, true}) QTest::addRow("%s_%s", theme, dark ? "dark" : "light") << theme << dark;
-    }
+    void themes_data() { scene_shot::GameShots::theme_rows(); }
     void themes() {
         QFETCH(QString, theme);
         QFETCH(bool, dark);

@@ -11,7 +11,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/board_theme.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -52,24 +52,16 @@ cards::Card card(cards::Suit suit, int rank) { return {suit, static_cast<std::ui
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "skitgubbe"};
 
     QImage take(fixture::Table& t, const QString& name, float width = 900, float height = 700) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/skitgubbe_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "skitgubbe_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name);
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void the_swapping_phase() {
         fixture::Table t;
@@ -87,7 +79,7 @@ private slots:
         t->answer(t->on_hand(card(cards::Suit::Spades, 8), 1));
         t->fit(900, 700);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/skitgubbe_lifted.qml",
+        const auto scene = scene_shot::open(shots_.engine(), SCENE, "qrc:/skitgubbe_lifted.qml",
                                             {{"table", QVariant::fromValue(t.table.get())}});
         const QImage image = scene.window->grabWindow();
         scene_shot::save(image, "skitgubbe_lifted.png");

@@ -12,7 +12,7 @@
 #include "fixture.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -54,7 +54,7 @@ QQuickItem* item_named(QQuickItem* from, const QString& name) {
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "sudoku"};
 
     struct Shot {
         scene_shot::Scene scene;
@@ -78,8 +78,7 @@ class TestShots : public QObject {
         t->render();
         Shot shot;
         shot.table = &t;
-        shot.scene = scene_shot::open(engine_, SCENE, "qrc:/sudoku_shot.qml",
-                                      {{"table", QVariant::fromValue(t.table.get())}});
+        shot.scene = shots_.show(t.table.get());
         auto* board = shot.scene.window->findChild<QQuickItem*>("board");
         if (!board) qFatal("no board");
         shot.origin = board->mapToScene(QPointF(0, 0));
@@ -87,8 +86,7 @@ class TestShots : public QObject {
             before(shot);
             QTest::qWait(60);
         }
-        shot.image = shot.scene.window->grabWindow();
-        scene_shot::save(shot.image, "sudoku_" + name + ".png");
+        shot.image = shots_.keep(shot.scene.window, name);
         return shot;
     }
 
@@ -98,11 +96,7 @@ class TestShots : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void start() {
         fixture::Table t;

@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/board_theme.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -42,24 +42,16 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "sueca"};
 
     QImage take(fixture::Table& t, const QString& fixture, const QString& name, std::string_view me = "p-ann") {
         t->fit(900, 700);
         t.shown(fixture, me);
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/sueca_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "sueca_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name);
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void a_trick_in_progress_on_the_classic_felt() {
         fixture::Table t;

@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -39,15 +39,11 @@ const char* SCENE =
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "tilerummy"};
 
     QImage take(fixture::Table& t, const QString& name) {
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/tilerummy_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        const QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "tilerummy_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name);
     }
 
     // The colour at the middle of a tile's inset, in window pixels.
@@ -58,11 +54,7 @@ class TestShots : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void designs_data() {
         QTest::addColumn<QString>("design");

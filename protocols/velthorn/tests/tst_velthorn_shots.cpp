@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/theme.h"
 
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
@@ -41,24 +41,16 @@ QString hex(QRgb c) { return QColor(c).name(); }
 class TestShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "velthorn"};
 
     QImage take(fixture::Table& t, const QString& name, float width = 720, float height = 520) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/velthorn_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}});
-        const QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "velthorn_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name);
     }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void maps_data() {
         QTest::addColumn<QString>("fixture");

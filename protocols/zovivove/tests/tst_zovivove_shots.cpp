@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "morvane-kit/tests/pixels.h"
-#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/game_shots.h"
 #include "morvane-kit/ui/board_theme.h"
 #include "morvane-kit/ui/theme.h"
 
@@ -44,27 +44,19 @@ const char* SCENE =
 class ZovivoVeShots : public QObject {
     Q_OBJECT
 
-    QQmlEngine engine_;
+    scene_shot::GameShots shots_{SCENE, "zovivove"};
 
     QImage take(fixture::Table& t, const QString& name, float width = 720, float height = 620) {
         t->fit(width, height);
         t->render();
-        const auto scene = scene_shot::open(engine_, SCENE, "qrc:/zovivove_shot.qml",
-                                            {{"table", QVariant::fromValue(t.table.get())}}, 80);
-        QImage image = scene.window->grabWindow();
-        scene_shot::save(image, "zovivove_" + name + ".png");
-        return image;
+        return shots_.take(t.table.get(), name, {}, 80);
     }
 
     // The felt just inside the board's top left corner.
     static QRgb felt(const QImage& image) { return image.pixel(40 + 6, 40 + 12); }
 
 private slots:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        engine_.addImportPath("qrc:/qt/qml");
-    }
-    void cleanup() { Theme::instance()->set_dark(false); }
+    void cleanup() { scene_shot::GameShots::light(); }
 
     void scenes_data() {
         QTest::addColumn<QString>("fixture");
@@ -107,12 +99,7 @@ private slots:
         QVERIFY(t->board().piles[1].top.laid);
     }
 
-    void themes_data() {
-        QTest::addColumn<QString>("theme");
-        QTest::addColumn<bool>("dark");
-        for (const char* theme : {"classic", "midnight", "walnut", "casino"})
-            for (bool dark : {false, true}) QTest::addRow("%s_%s", theme, dark ? "dark" : "light") << theme << dark;
-    }
+    void themes_data() { scene_shot::GameShots::theme_rows(); }
     void themes() {
         QFETCH(QString, theme);
         QFETCH(bool, dark);

@@ -1,6 +1,7 @@
 #include "protocols/chess/src/lib/records.h"
 
 #include "morvane-api/json/tree.h"
+#include "morvane-api/text/utf8.h"
 
 #include <array>
 
@@ -43,23 +44,9 @@ std::expected<Move, std::string> move_of(std::size_t kind, const Json& fields) {
 std::optional<char32_t> character(std::string_view line, int column) {
     int index = 0;
     for (std::size_t i = 0; i < line.size() && index < 8; ++index) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        std::size_t length = 1;
-        if ((lead & 0xE0) == 0xC0) length = 2;
-        else if ((lead & 0xF0) == 0xE0) length = 3;
-        else if ((lead & 0xF8) == 0xF0) length = 4;
-        length = std::min(length, line.size() - i);
-        if (index == column) {
-            if (length == 1) return lead < 0x80 ? char32_t(lead) : U'\uFFFD';
-            char32_t c = lead & (0x7F >> length);
-            for (std::size_t k = 1; k < length; ++k) {
-                const auto next = static_cast<unsigned char>(line[i + k]);
-                if ((next & 0xC0) != 0x80) return U'\uFFFD';
-                c = (c << 6) | (next & 0x3F);
-            }
-            return c;
-        }
-        i += length;
+        const auto step = morvane_api::utf8::next_lenient(line, i);
+        if (index == column) return step.code;
+        i += step.length;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "protocols/draughts/src/lib/records.h"
 
 #include "morvane-api/json/tree.h"
+#include "morvane-api/text/utf8.h"
 
 #include <array>
 
@@ -36,15 +37,6 @@ std::expected<Move, std::string> move_of(std::size_t kind, const Json& fields) {
     return Resign{};
 }
 
-// The length of the UTF-8 sequence a lead byte starts; a stray byte counts as one.
-std::size_t sequence_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
 }  // namespace
 
 std::optional<Piece> View::piece(std::uint64_t row, std::uint64_t col) const {
@@ -54,7 +46,7 @@ std::optional<Piece> View::piece(std::uint64_t row, std::uint64_t col) const {
     std::uint64_t at = 0;
     std::size_t i = 0;
     while (i < line.size() && at < col) {
-        i += sequence_length(static_cast<unsigned char>(line[i]));
+        i += morvane_api::utf8::next_lenient(line, i).length;
         ++at;
     }
     if (i >= line.size()) return std::nullopt;

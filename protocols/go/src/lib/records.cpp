@@ -4,46 +4,21 @@
 #include <array>
 
 #include "morvane-api/json/tree.h"
+#include "morvane-api/text/utf8.h"
 
 namespace gogame {
-
-namespace {
-
-// The length of the UTF-8 sequence a lead byte starts; a stray byte counts as one.
-std::size_t sequence_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
-char32_t decoded(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (bytes.size() == 1) return lead < 0x80 ? char32_t(lead) : U'\uFFFD';
-    char32_t value = lead & (0x7F >> bytes.size());
-    for (std::size_t i = 1; i < bytes.size(); ++i) {
-        const auto next = static_cast<unsigned char>(bytes[i]);
-        if ((next & 0xC0) != 0x80) return U'\uFFFD';
-        value = (value << 6) | (next & 0x3F);
-    }
-    return value;
-}
-
-}  // namespace
 
 std::optional<char32_t> View::stone(std::uint64_t x, std::uint64_t y) const {
     if (y >= board.size()) return std::nullopt;
     const std::string_view line = board[y];
     std::uint64_t index = 0;
     for (std::size_t i = 0; i < line.size(); ++index) {
-        const std::size_t length = std::min(sequence_length(static_cast<unsigned char>(line[i])), line.size() - i);
+        const auto step = morvane_api::utf8::next_lenient(line, i);
         if (index == x) {
-            const char32_t c = decoded(line.substr(i, length));
-            if (c == U'.') return std::nullopt;
-            return c;
+            if (step.code == U'.') return std::nullopt;
+            return step.code;
         }
-        i += length;
+        i += step.length;
     }
     return std::nullopt;
 }

@@ -1,56 +1,28 @@
 #include "protocols/reversi/src/lib/records.h"
 
 #include "morvane-api/json/tree.h"
+#include "morvane-api/text/utf8.h"
 
 #include <algorithm>
 #include <array>
 
 namespace reversi {
 
-namespace {
-
-// The length of the UTF-8 sequence a lead byte starts; a stray byte counts as one.
-std::size_t sequence_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
-char32_t decoded(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (bytes.size() == 1) return lead < 0x80 ? char32_t(lead) : U'\uFFFD';
-    char32_t value = lead & (0x7F >> bytes.size());
-    for (std::size_t i = 1; i < bytes.size(); ++i) {
-        const auto next = static_cast<unsigned char>(bytes[i]);
-        if ((next & 0xC0) != 0x80) return U'\uFFFD';
-        value = (value << 6) | (next & 0x3F);
-    }
-    return value;
-}
-
-}  // namespace
-
 char32_t View::at(std::uint64_t row, std::uint64_t column) const {
     if (row >= board.size()) return U'.';
     const std::string_view line = board[row];
     std::uint64_t index = 0;
     for (std::size_t i = 0; i < line.size(); ++index) {
-        const std::size_t length = std::min(sequence_length(static_cast<unsigned char>(line[i])), line.size() - i);
-        if (index == column) return decoded(line.substr(i, length));
-        i += length;
+        const auto step = morvane_api::utf8::next_lenient(line, i);
+        if (index == column) return step.code;
+        i += step.length;
     }
     return U'.';
 }
 
 std::uint64_t View::widest() const {
     std::uint64_t most = 0;
-    for (const std::string_view line : board) {
-        std::uint64_t count = 0;
-        for (std::size_t i = 0; i < line.size(); ++count) i += sequence_length(static_cast<unsigned char>(line[i]));
-        most = std::max(most, count);
-    }
+    for (const std::string_view line : board) most = std::max<std::uint64_t>(most, morvane_api::utf8::count_lenient(line));
     return most;
 }
 
