@@ -22,7 +22,6 @@
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/ui/theme.h"
-#include "morvane/chats/emoji.h"
 #include "morvane/games/registry.h"
 #include "morvane/notifications/launcher.h"
 #include "morvane/notifications/service.h"
@@ -187,8 +186,6 @@ void App::run_step() {
         std::_Exit(1);
     }
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
-    // Emoji in any text of the window come from the colour font where its own lacks them.
-    chat::emoji::in_text(window_);
     home->set_window(window_);
     connect(window_, &QQuickWindow::frameSwapped, this, [this] { drawn_ = true; });
     connect(window_, &QQuickWindow::sceneGraphError, this, [](QQuickWindow::SceneGraphError, const QString& message) {

@@ -7,12 +7,12 @@ import Morvane.Cards
 // cards when asked for, and each card's explanation as its tooltip.
 Item {
     id: root
-    property var look            // a trickLook
-    width: root.look.width
-    height: root.look.height
+    property var look            // a trickLook; none while the table is not ready
+    width: root.look?.width ?? 0
+    height: root.look?.height ?? 0
 
     Repeater {
-        model: root.look.cards
+        model: root.look?.cards ?? []
         Item {
             x: modelData.placed.x
             y: modelData.placed.y

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
 
+#include "morvane-kit/text/fixed.h"
 #include "morvane-kit/text/kit_texts.h"
 
 namespace morvane_kit::text {
@@ -103,10 +104,18 @@ std::string counted_in(std::string_view key, std::int64_t count, std::string_vie
     return out;
 }
 
-std::string decimal_in(std::string_view tag, double value) {
+std::string fixed(double value, int digits) {
     std::array<char, 400> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.1f", value);
-    std::string out(buffer.data(), static_cast<std::size_t>(std::max(length, 0)));
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, std::max(digits, 0));
+    if (error != std::errc{}) return {};
+    std::string out(buffer.data(), end);
+    if (out.starts_with('-') && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
+    return out;
+}
+
+std::string decimal_in(std::string_view tag, double value) {
+    std::string out = fixed(value, 1);
     if (out.size() >= 2 && out.ends_with(".0")) out.resize(out.size() - 2);
     if (tag == "sv" || tag == "fr" || tag == "pt" || tag == "it") std::replace(out.begin(), out.end(), '.', ',');
     return out;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "morvane-kit/text/fixed.h"
 #include "morvane/admin/numbers.h"
 #include "morvane/admin/moderation.h"
 #include "morvane/texts/app_texts.h"
@@ -19,12 +19,8 @@ std::string say(std::string_view key, std::initializer_list<texts::Named> values
 
 constexpr std::string_view NARROW = "\u202f";
 
-// Two decimals of the exact double, a tie to the even digit: what printf does.
-std::string two_decimals(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
-}
+// Two decimals of the exact double, a tie to the even digit, always with a point.
+std::string two_decimals(double value) { return morvane_kit::text::fixed(value, 2); }
 
 }  // namespace
 

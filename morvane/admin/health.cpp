@@ -1,11 +1,10 @@
 #include "morvane/admin/health.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
+#include "morvane-kit/text/fixed.h"
 #include "morvane/admin/numbers.h"
 #include "morvane/texts/app_texts.h"
 
@@ -28,11 +27,7 @@ std::string rate(std::optional<double> ratio) {
     if (!ratio) return std::string(DASH);
     const double r = *ratio;
     if (r > 0 && r < 0.0005) return "<0.1%";
-    if (r >= 0.0005 && r < 0.1) {
-        std::array<char, 32> buffer{};
-        const int length = std::snprintf(buffer.data(), buffer.size(), "%.1f", r * 100.0);
-        return std::string(buffer.data(), static_cast<std::size_t>(std::max(length, 0))) + "%";
-    }
+    if (r >= 0.0005 && r < 0.1) return morvane_kit::text::fixed(r * 100.0, 1) + "%";
     return std::to_string(rounded(r * 100.0)) + "%";
 }
 

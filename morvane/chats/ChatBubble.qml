@@ -1,5 +1,6 @@
 import QtQuick
 import Morvane.Kit
+import Morvane
 
 // One message of a thread: the sender's label, the bubble with its time, the
 // extended note and the reactions row, with the quick picker when it is open here.
@@ -39,18 +40,26 @@ Column {
             x: message.mine ? line.width - width : 0
             radius: message.rem * 0.5
             color: message.mine ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.3) : Theme.tint
-            Text {
+            // A read-only edit, not a Text: its document lets the emoji runs alone
+            // take the colour font.
+            TextEdit {
                 id: body
                 objectName: "bubble-" + message.row.sequence
                 x: bubble.padX
                 y: bubble.padY
                 width: Math.min(implicitWidth, line.width * 0.75 - 2 * bubble.padX)
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                readOnly: true
+                selectByMouse: false
+                activeFocusOnPress: false
                 text: message.row.text || ""
                 font.pixelSize: message.rem * 0.875
                 font.italic: message.row.deleted === true
                 color: message.row.deleted ? Theme.muted : Theme.ink
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                EmojiRuns { document: body.textDocument }
             }
         }
         Text {

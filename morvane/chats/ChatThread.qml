@@ -39,7 +39,7 @@ Item {
         }
         onHeightChanged: pane.report()
         Accessible.role: Accessible.List
-        Accessible.name: "Messages"
+        Accessible.name: pane.room.threadName
 
         Column {
             id: column
@@ -100,7 +100,8 @@ Item {
         anchors.rightMargin: pane.rem * 0.75
         Text {
             objectName: "chat-writing"
-            visible: text !== ""
+            // The deck takes the whole thread's place, the writing line with it.
+            visible: text !== "" && !pane.chat.deckOpen
             width: parent.width
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -132,7 +133,7 @@ Item {
             anchors { left: parent.left; right: send.left; verticalCenter: parent.verticalCenter }
             anchors.leftMargin: pane.rem * 0.75
             anchors.rightMargin: pane.rem * 0.5
-            placeholder: "Message"
+            label: pane.room.inputName
         }
         Button {
             id: send

@@ -20,7 +20,7 @@ Item {
     width: Math.max(200, Math.min(340, widest))
     height: column.implicitHeight + 2 * pad
     Accessible.role: Accessible.List
-    Accessible.name: "Emoji"
+    Accessible.name: popup.model.suggestionsName
 
     Box {
         anchors.fill: parent

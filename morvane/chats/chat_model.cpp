@@ -169,6 +169,7 @@ bool ChatModel::deck_searching() const { return !unicode::trimmed(chat_.deck_que
 int ChatModel::deck_columns() const { return static_cast<int>(emoji::columns(chat_.deck_width)); }
 
 QString ChatModel::deck_back_text() const { return texts::qtranslate("chat.deck.back"); }
+QString ChatModel::suggestions_name() const { return texts::qtranslate("chat.suggestions"); }
 QString ChatModel::deck_none_text() const { return texts::qtranslate("chat.deck.none"); }
 QString ChatModel::deck_search_placeholder() const { return texts::qtranslate("chat.deck.search"); }
 QString ChatModel::emoji_font() const { return q(emoji::FONT); }

@@ -43,6 +43,7 @@ class ChatModel : public morvane_kit::ViewModel {
     // Rows: glyph, code, tip (":code:").
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* deckCells READ deck_cells CONSTANT)
     Q_PROPERTY(QString deckBackText READ deck_back_text NOTIFY changed)
+    Q_PROPERTY(QString suggestionsName READ suggestions_name NOTIFY changed)
     Q_PROPERTY(QString deckNoneText READ deck_none_text NOTIFY changed)
     Q_PROPERTY(QString deckSearchPlaceholder READ deck_search_placeholder NOTIFY changed)
     Q_PROPERTY(QString emojiFont READ emoji_font CONSTANT)
@@ -98,6 +99,7 @@ public:
     morvane_kit::ui::KeyedListModel* deck_tabs() { return &deck_tabs_; }
     morvane_kit::ui::KeyedListModel* deck_cells() { return &deck_cells_; }
     QString deck_back_text() const;
+    QString suggestions_name() const;
     QString deck_none_text() const;
     QString deck_search_placeholder() const;
     QString emoji_font() const;

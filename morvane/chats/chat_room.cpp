@@ -349,6 +349,8 @@ void ChatRoom::settle() {
 
 QString ChatRoom::older_text() const { return texts::qtranslate("chat.older"); }
 QString ChatRoom::send_text() const { return texts::qtranslate("chat.send"); }
+QString ChatRoom::thread_name() const { return texts::qtranslate("chat.messages"); }
+QString ChatRoom::input_name() const { return texts::qtranslate("chat.input"); }
 QString ChatRoom::react_tip() const { return texts::qtranslate("chat.react"); }
 QString ChatRoom::more_tip() const { return texts::qtranslate("chat.more"); }
 

@@ -71,6 +71,9 @@ class ChatRoom : public morvane_kit::ViewModel {
     Q_PROPERTY(bool scrollToPicker READ scroll_to_picker NOTIFY changed)
     Q_PROPERTY(QString olderText READ older_text CONSTANT)
     Q_PROPERTY(QString sendText READ send_text CONSTANT)
+    // The accessible names of the thread and of the composer, which shows no placeholder.
+    Q_PROPERTY(QString threadName READ thread_name CONSTANT)
+    Q_PROPERTY(QString inputName READ input_name CONSTANT)
     Q_PROPERTY(QString reactTip READ react_tip CONSTANT)
     Q_PROPERTY(QString moreTip READ more_tip CONSTANT)
 public:
@@ -161,6 +164,8 @@ public:
     bool scroll_to_picker() const { return chat().scroll_to_picker; }
     QString older_text() const;
     QString send_text() const;
+    QString thread_name() const;
+    QString input_name() const;
     QString react_tip() const;
     QString more_tip() const;
 

@@ -4,10 +4,7 @@
 #include <charconv>
 #include <unordered_set>
 
-#include <QFont>
-#include <QObject>
 #include <QString>
-#include <QVariant>
 
 #include "morvane/chats/unicode.h"
 
@@ -378,21 +375,40 @@ std::size_t columns(double width) {
     return static_cast<std::size_t>(width / 40);
 }
 
-QFont in_text(const QFont& font) {
-    QFont out = font;
-    QStringList families = font.families();
-    if (families.isEmpty()) families << font.family();
-    const QString emoji = QString::fromUtf8(FONT.data(), static_cast<qsizetype>(FONT.size()));
-    if (!families.contains(emoji)) families << emoji;
-    out.setFamilies(families);
+std::vector<Run> runs(QStringView text) {
+    // Every sequence by its first code unit, longest first, so that a skin tone or a
+    // joined family is taken whole rather than as its first face.
+    static const std::unordered_map<char16_t, std::vector<QString>> starts = [] {
+        std::unordered_map<char16_t, std::vector<QString>> out;
+        for (const auto& row : all()) {
+            const QString glyph = QString::fromUtf8(row.glyph.data(), qsizetype(row.glyph.size()));
+            if (!glyph.isEmpty()) out[glyph.front().unicode()].push_back(glyph);
+        }
+        for (auto& [first, glyphs] : out)
+            std::ranges::stable_sort(glyphs, [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return out;
+    }();
+    std::vector<Run> out;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype taken = 0;
+        if (const auto found = starts.find(text[at].unicode()); found != starts.end())
+            for (const QString& glyph : found->second)
+                if (text.mid(at).startsWith(glyph)) {
+                    taken = glyph.size();
+                    break;
+                }
+        if (taken == 0) {
+            ++at;
+            continue;
+        }
+        if (!out.empty() && out.back().start + out.back().length == at)
+            out.back().length += taken;
+        else
+            out.push_back({at, taken});
+        at += taken;
+    }
     return out;
-}
-
-void in_text(QObject* root) {
-    if (!root) return;
-    const QVariant font = root->property("font");
-    if (!font.canConvert<QFont>()) return;
-    root->setProperty("font", in_text(font.value<QFont>()));
 }
 
 }  // namespace morvane::chat::emoji

@@ -7,7 +7,7 @@
 // rows of the emoji deck.
 //
 // The tables are built once, on first use, by whichever thread asks first; everything
-// here except in_text may be called from any thread.
+// here may be called from any thread.
 
 #include <array>
 #include <cstddef>
@@ -18,8 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
-class QFont;
-class QObject;
+#include <QStringView>
+
 
 namespace morvane::chat::emoji {
 
@@ -99,9 +99,14 @@ std::vector<const Emoji*> deck(std::size_t group, std::string_view search);
 // The deck's columns for the width its grid was measured at.
 std::size_t columns(double width);
 
-// The font with the colour emoji family as its fallback.
-QFont in_text(const QFont& font);
-// Gives an object's "font" property (the main window's) that fallback.
-void in_text(QObject* root);
+// Where a text holds emoji of the catalogue, in UTF-16 units: each run is one or more
+// whole sequences side by side. A text font has its own faces for some emoji, and the
+// colour font has its own digits and spaces, so only these runs take the colour font.
+struct Run {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    bool operator==(const Run&) const = default;
+};
+std::vector<Run> runs(QStringView text);
 
 }  // namespace morvane::chat::emoji

@@ -35,7 +35,8 @@ Item {
         anchors.margins: -margin
         margin: 11
         borderColor: seat.row.onTurn ? Theme.amber : Theme.line
-        shadows: seat.row.glow === 2 ? seat.screen.seat_glow(seat.screen.pulse_at(seat.progress))
+        // The screen goes a moment before its cards when the game closes.
+        shadows: !seat.screen ? [] : seat.row.glow === 2 ? seat.screen.seat_glow(seat.screen.pulse_at(seat.progress))
                : seat.row.glow === 1 ? seat.screen.seat_glow(seat.row.glowStrength) : []
         label: seat.row.name
     }
@@ -87,7 +88,7 @@ Item {
                             elementId: "characters-who-" + seat.row.seat
                             variant: "link"
                             size: "small"
-                            text: seat.screen.seatWords.who
+                            text: seat.screen?.seatWords.who ?? ""
                             onClicked: whoDialog.open()
                         }
                         Button {
@@ -100,7 +101,7 @@ Item {
                         }
                         Pill {
                             visible: seat.row.pill === true
-                            label: seat.screen.seatWords.yourTurn
+                            label: seat.screen?.seatWords.yourTurn ?? ""
                             rgb: 0xf0a13a
                         }
                         OnlineDot { visible: seat.row.present === true }
@@ -144,7 +145,7 @@ Item {
                             // Level with the button beside it.
                             height: befriendButton.visible ? befriendButton.height : implicitHeight
                             verticalAlignment: Text.AlignVCenter
-                            text: seat.screen.seatWords.reported
+                            text: seat.screen?.seatWords.reported ?? ""
                             font.pixelSize: 0.75 * Theme.rem
                             color: Theme.muted
                         }
@@ -153,14 +154,14 @@ Item {
                             elementId: "report-" + seat.row.id
                             size: "small"
                             variant: "outline"
-                            text: seat.screen.seatWords.report
+                            text: seat.screen?.seatWords.report ?? ""
                             onClicked: seat.screen.report_pressed(seat.row.id)
                         }
                     }
                     Text {
                         textFormat: Text.PlainText
                         visible: seat.row.requestSent === true
-                        text: seat.screen.seatWords.requestSent
+                        text: seat.screen?.seatWords.requestSent ?? ""
                         font.pixelSize: 0.75 * Theme.rem
                         color: Theme.muted
                     }
@@ -196,6 +197,6 @@ Item {
     }
     CharactersDialog {
         id: whoDialog
-        words: seat.screen.seatWords.characters
+        words: seat.screen?.seatWords.characters ?? ({})
     }
 }

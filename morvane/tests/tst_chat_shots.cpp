@@ -235,13 +235,6 @@ private slots:
         QTRY_VERIFY(!chat.deck_open());
     }
 
-    void the_window_font_falls_back_to_colour_emoji() {
-        QFont font("DejaVu Sans");
-        const QFont out = emoji::in_text(font);
-        QCOMPARE(out.families(), (QStringList{"DejaVu Sans", "Noto Color Emoji"}));
-        QCOMPARE(emoji::in_text(out).families(), out.families());  // once only
-    }
-
 private:
     QQmlEngine engine_;
     bool colour_ = false;

@@ -58,6 +58,13 @@ void load(Pane& pane, const QByteArray& messages) {
     QTRY_VERIFY(!pane.chat->chat().messages.empty());
 }
 
+// The name an item's Accessible attached object was given in QML.
+QString accessible_name(QObject* item) {
+    for (QObject* child : item->children())
+        if (child->inherits("QQuickAccessibleAttached")) return child->property("name").toString();
+    return {};
+}
+
 }  // namespace
 
 class ChatThreadTest : public QObject {
@@ -120,6 +127,49 @@ private slots:
         QTRY_VERIFY(find(scene.root.get(), "message-20"));
         QTRY_VERIFY(thread->property("contentY").toDouble() > 0);
         QTRY_COMPARE(bottom(), before);
+    }
+
+    void the_open_deck_hides_the_older_button_and_the_writing_line() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Pane pane;
+        pane.chat->set_names({{"p2", "Ann Lee"}});
+        load(pane, message(4, "p2", "Rematch?", "2026-03-02T18:10:00Z"));
+        pane.chat->heard_typing({"", "room 1", "p2"});
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/thread.qml", {{"room", QVariant::fromValue(pane.chat.get())}});
+        auto* older = find(scene.root.get(), "chat-older");
+        auto* writing = find(scene.root.get(), "chat-writing");
+        QVERIFY(older && writing);
+        QTRY_VERIFY(older->isVisible() && writing->isVisible());
+        pane.chat->model()->open_deck(4);
+        QTRY_VERIFY(find(scene.root.get(), "chat-deck-back") && find(scene.root.get(), "chat-deck-back")->isVisible());
+        QVERIFY(!older->isVisible());
+        QVERIFY(!writing->isVisible());
+        pane.chat->model()->closeDeck();
+        QTRY_VERIFY(older->isVisible() && writing->isVisible());
+    }
+
+    // The composer shows no placeholder; the field and the thread are named from the
+    // texts of the interface language.
+    void names_come_from_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("thread");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("en") << "en" << "Messages" << "Message";
+        QTest::newRow("sv") << "sv" << "Meddelanden" << "Meddelande";
+    }
+    void names_come_from_the_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, thread);
+        QFETCH(QString, input);
+        morvane_kit::text::set_language(language.toStdString());
+        Pane pane;
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/thread.qml", {{"room", QVariant::fromValue(pane.chat.get())}});
+        morvane_kit::text::set_language("en");
+        auto* field = find(scene.root.get(), "chat-input");
+        QVERIFY(field);
+        QCOMPARE(field->property("placeholderText").toString(), QString());
+        QCOMPARE(accessible_name(field), input);
+        QCOMPARE(accessible_name(find(scene.root.get(), "chat-thread")), thread);
     }
 
     void pictures_of_a_thread_data() {

@@ -10,7 +10,9 @@ import Morvane.Games.Backgammon
 Item {
     id: root
     property BackgammonTable table: null
-    readonly property var look: table ? table.look : ({})
+    // Empty places until the table comes, so that the places' bindings read numbers.
+    readonly property var look: table ? table.look : ({ frame: Qt.rect(0, 0, 0, 0), field: Qt.rect(0, 0, 0, 0),
+                                                        column: Qt.rect(0, 0, 0, 0), cube: Qt.rect(0, 0, 0, 0) })
     readonly property real s: table ? look.scale : 1
     implicitWidth: table && table.shown ? look.frame.width : 0
     implicitHeight: table && table.shown ? look.frame.height : 0

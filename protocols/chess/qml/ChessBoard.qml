@@ -230,7 +230,7 @@ Item {
             width: root.cell
             height: 4 * root.cell
             radius: Theme.rem * 0.375
-            color: visible ? look.fill : "transparent"
+            color: visible ? look.fill ?? "transparent" : "transparent"
             shadows: "large"
             z: 10
             Repeater {

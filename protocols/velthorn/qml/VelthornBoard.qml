@@ -20,15 +20,16 @@ Item {
     component RangerFigure: Rectangle {
         property var look
         radius: width / 2
-        color: look ? look.disc : "transparent"
-        border.color: look ? look.border : "transparent"
+        // An open square that is not pending has no figure of its own.
+        color: look?.disc ?? "transparent"
+        border.color: look?.border ?? "transparent"
         border.width: 2
         Text {
             anchors.centerIn: parent
-            text: parent.look ? parent.look.symbol : ""
+            text: parent.look?.symbol ?? ""
             textFormat: Text.PlainText
             font.pixelSize: parent.width * 0.55
-            color: parent.look && (0.299 * parent.look.disc.r + 0.587 * parent.look.disc.g + 0.114 * parent.look.disc.b) * 255 > 110
+            color: parent.look?.disc && (0.299 * parent.look.disc.r + 0.587 * parent.look.disc.g + 0.114 * parent.look.disc.b) * 255 > 110
                    ? "#0b0908" : "#f7f5ef"
             opacity: 0.75
         }
