@@ -1,7 +1,8 @@
 // Every game's first move played as a person plays it: the real table inside the real
 // game screen, in a window, fed a fixture game by the fake server; pointer events go to
 // the window at the scene position of the piece, card, tile or button (press then
-// press, double click, drag), and exactly the expected move leaves for the server.
+// press, double click, drag), or keys to the window, and exactly the expected move
+// leaves for the server, once.
 
 #include <QJSValue>
 #include <QQmlEngine>
@@ -269,6 +270,62 @@ private:
             R"({"type":"move","from":"e2","to":"e4"})");
         row("four in a row: click a column", "four-in-a-row", FIXTURES_FOURINAROW, "start", "click reach-cell-3",
             R"({"type":"drop","column":3})");
+        row("backgammon: drag two checkers, then submit", "backgammon", FIXTURES_BACKGAMMON, "start",
+            "drag checker[row.place=6][row.draggable=true]>point-5; drag checker[row.place=8][row.draggable=true]>point-5;"
+            "click *[elementId=submit]",
+            R"({"type":"move","moves":[{"from":8,"to":5,"dice":3},{"from":6,"to":5,"dice":1}]})");
+        row("chinese checkers: click a peg, then a hole", "chinese-checkers", FIXTURES_CHINESECHECKERS, "middle",
+            "click hole-111; click hole-102", R"({"type":"move","from":{"q":-4,"r":5},"path":[{"q":-4,"r":4}]})");
+        row("chinese checkers: drag a peg", "chinese-checkers", FIXTURES_CHINESECHECKERS, "middle", "drag hole-112>hole-71",
+            R"({"type":"move","from":{"q":-3,"r":5},"path":[{"q":-1,"r":3},{"q":1,"r":1}]})");
+        row("zovivove: click a hand card, then a pile", "zovivove", FIXTURES_ZOVIVOVE, "start",
+            "click hand-0; wait 400; click pile-1", R"({"type":"build","from":"hand","card":1,"pile":1})");
+        row("zovivove: drag the stock onto a pile", "zovivove", FIXTURES_ZOVIVOVE, "start", "drag stock>pile-2",
+            R"({"type":"build","from":"stock","pile":2})");
+        row("draughts: drag a man", "draughts", FIXTURES_DRAUGHTS, "middle", "drag square-46>square-39",
+            R"({"type":"move","path":[{"row":5,"col":6},{"row":4,"col":7}]})");
+        row("go: click a point twice", "go", FIXTURES_GO, "start", "click reach-cell-10003; wait 500; click reach-cell-10003",
+            R"({"type":"place","point":{"x":2,"y":0}})");
+        row("reversi: click a square", "reversi", FIXTURES_REVERSI, "start", "click cell-20003",
+            R"({"type":"place","row":2,"column":3})");
+        row("velthorn: click a square twice", "velthorn", FIXTURES_VELTHORN, "start", "click square-0; wait 500; click square-0",
+            R"({"type":"place","x":1,"y":0,"rotation":1})");
+        row("candlewold: click a lit chip", "candlewold", FIXTURES_CANDLEWOLD, "auction", "click weight-5-2",
+            R"({"type":"bid","weight":5})");
+        row("sudoku: click a cell, then type a digit", "sudoku", FIXTURES_SUDOKU, "start", "click reach-cell-12; key 5",
+            R"({"type":"place","cell":12,"digit":5})");
+        row("klondike: drag a run onto a column", "klondike", FIXTURES_KLONDIKE, "middle",
+            "drag card-200@0.5,0.08>zone-tableau-1", R"({"type":"move","from":"tableau-3","to":"tableau-1","count":3})");
+        row("lastcard: lift two cards, drag them to the pile", "lastcard", FIXTURES_LASTCARD, "pair",
+            "click hand-11@0.05,0.7; click hand-12@0.05,0.7; drag hand-12@0.05,0.7>in-play", R"({"type":"play","card":11,"then":[12]})");
+        row("sjuan: drag a card onto its pile", "sjuan", FIXTURES_SJUAN, "start", "drag card-1-7>column-Hearts",
+            R"({"type":"play","card":{"suit":"hearts","rank":7}})");
+        row("kilnbrook: click a furnace, then bid", "kilnbrook", FIXTURES_KILNBROOK, "auction",
+            "click reach-offered-7; click *[elementId=bid]", R"({"type":"open","furnace":7,"bid":10})");
+        row("runnelby: click stones, then a row", "runnelby", FIXTURES_RUNNELBY, "middle", "click pick-pool-0-1; click row-0-2",
+            R"({"type":"take","from":"pool","pool":0,"colour":1,"into":"row","row":2})");
+        row("saltmere: click a card, then discard", "saltmere", FIXTURES_SALTMERE, "play",
+            "click slot-3; click *[elementId=discard]", R"({"type":"discard","card":"sawmill"})");
+        row("sueca: drag a card to the trick", "sueca", FIXTURES_SUECA, "middle", "drag card-0@0.5,0.6>trickBox",
+            R"({"type":"play","card":{"suit":"hearts","rank":1}})");
+        row("augurin: drag a card to the trick", "augurin", FIXTURES_AUGURIN, "middle", "drag card-0@0.05,0.6>trickBox",
+            R"({"type":"play","card":{"star":2}})");
+        row("king: double-click a card", "king", FIXTURES_KING, "play", "double handCard[lit=1]@0.02,0.5",
+            R"({"type":"play","card":{"suit":"hearts","rank":12}})");
+        row("king: drag a card to the middle", "king", FIXTURES_KING, "play", "drag handCard[lit=1]@0.02,0.5>middle@0.1,0.5",
+            R"({"type":"play","card":{"suit":"hearts","rank":12}})");
+        row("king: drag a card onto the trick", "king", FIXTURES_KING, "play", "drag handCard[lit=1]@0.02,0.5>centre",
+            R"({"type":"play","card":{"suit":"hearts","rank":12}})");
+        row("skitgubbe: lift a card, drag it to the pile", "skitgubbe", FIXTURES_SKITGUBBE, "play",
+            "click card-0@0.02,0.5; drag card-0@0.02,0.5>landing", R"({"type":"play","cards":[{"suit":"clubs","rank":9}]})");
+        row("rodizid: click a pawn", "rodizid", FIXTURES_RODIZID, "middle", "click reach-piece-1", R"({"type":"move","piece":1})");
+        row("crest count: stop", "crest-count", FIXTURES_CRESTCOUNT, "decide", "click *[elementId=stop]", R"({"type":"stop"})");
+        row("tile rummy: drag a tile onto a set, then play", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "drag tile-1>place-end:0; click *[elementId=play]",
+            R"({"type":"play","sets":[[41,42,43,44,1],[31,32,33]],"at":[{"col":2,"row":0},{"col":10,"row":0}]})");
+        row("furrowmead: drag a shape onto the croft, then Enter", "furrowmead", FIXTURES_FURROWMEAD, "start",
+            "drag shape-2>square-60; key Return",
+            R"({"type":"draw","card":7,"option":1,"cells":[[3,3],[4,3],[4,4]],"crop":"barley"})");
         row("chess: drag a piece", "chess", FIXTURES_CHESS, "start", "drag piece-g1>cell-50005",
             R"({"type":"move","from":"g1","to":"f3"})");
     }
