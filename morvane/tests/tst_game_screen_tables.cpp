@@ -146,7 +146,8 @@ void drag(QQuickWindow* window, QPointF from, QPointF to) {
 }
 
 // The gestures of one row, ";" between them: "click T", "double T", "drag T>T",
-// "key K" (a key name as Qt spells it, or one character), "wait".
+// "key K" (a key name as Qt spells it, or one character), "tab T" (Tab until T holds
+// the focus), "wait".
 QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
     for (const auto& raw : script.split(';', Qt::SkipEmptyParts)) {
         const QString gesture = raw.trimmed();
@@ -186,6 +187,16 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
             const int key = QKeySequence::fromString(arg)[0].toCombined();
             QTest::keyClick(window, Qt::Key(key & ~Qt::KeyboardModifierMask),
                             Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        } else if (verb == "tab") {
+            // Tab on through the window's stops until the named one holds the focus.
+            const Wanted w = wanted(arg);
+            int presses = 0;
+            for (; presses < 120; ++presses) {
+                auto* focused = window->activeFocusItem();
+                if (focused && w.matches(focused)) break;
+                QTest::keyClick(window, Qt::Key_Tab);
+            }
+            if (presses == 120) return "Tab never reached " + arg;
         } else if (verb == "wait") {
             QTest::qWait(arg.isEmpty() ? 100 : arg.toInt());
         } else {
@@ -207,7 +218,14 @@ private slots:
     }
 
     void a_first_move_by_pointer_leaves_once_data() { rows(); }
-    void a_first_move_by_pointer_leaves_once() {
+    void a_first_move_by_pointer_leaves_once() { played(); }
+
+    // Keys alone, as the window gets them with the screen holding the focus.
+    void a_first_move_by_keys_leaves_once_data() { key_rows(); }
+    void a_first_move_by_keys_leaves_once() { played(); }
+
+private:
+    void played() {
         QFETCH(QString, game);
         QFETCH(QString, fixture);
         QFETCH(QString, gestures);
@@ -243,6 +261,8 @@ private slots:
         QTRY_VERIFY(board->width() > 0);
         // The pointer comes into the window and rests there a while before the first
         // gesture, as a person's does.
+        scene.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(scene.window));
         QTest::mouseMove(scene.window, QPoint(5, 5));
         QTest::qWait(700);
 
@@ -256,16 +276,49 @@ private slots:
         shell.close();
     }
 
-private:
-    static void rows() {
+    static void columns() {
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("gestures");
         QTest::addColumn<QString>("move");
-        const auto row = [](const char* name, const char* game, const char* folder, const char* fixture,
-                            const char* gestures, const char* move) {
-            QTest::newRow(name) << game << QString("%1/%2.json").arg(folder, fixture) << gestures << move;
-        };
+    }
+    static void row(const char* name, const char* game, const char* folder, const char* fixture, const char* gestures,
+                    const char* move) {
+        QTest::newRow(name) << game << QString("%1/%2.json").arg(folder, fixture) << gestures << move;
+    }
+
+    // The Moves menu opens on M with its first move current; Return plays it. Games
+    // whose moves the menu does not list are played through their tab stops.
+    static void key_rows() {
+        columns();
+        row("backgammon: the Moves menu", "backgammon", FIXTURES_BACKGAMMON, "start", "key M; key Return",
+            R"({"type":"move","moves":[{"from":8,"to":5,"dice":3},{"from":6,"to":5,"dice":1}]})");
+        row("chess: the Moves menu", "chess", FIXTURES_CHESS, "start", "key M; key Return",
+            R"({"type":"move","from":"e2","to":"e3"})");
+        row("chess: the second entry", "chess", FIXTURES_CHESS, "start", "key M; key Down; key Return",
+            R"({"type":"move","from":"e2","to":"e4"})");
+        row("draughts: the Moves menu", "draughts", FIXTURES_DRAUGHTS, "middle", "key M; key Return",
+            R"({"type":"move","path":[{"row":4,"col":3},{"row":3,"col":2}]})");
+        row("four in a row: the Moves menu", "four-in-a-row", FIXTURES_FOURINAROW, "start", "key M; key Return",
+            R"({"type":"drop","column":0})");
+        row("go: the Moves menu", "go", FIXTURES_GO, "start", "key M; key Return", R"({"type":"place","point":{"x":0,"y":0}})");
+        row("reversi: the Moves menu", "reversi", FIXTURES_REVERSI, "start", "key M; key Return",
+            R"({"type":"place","row":2,"column":3})");
+        row("rodizid: Tab to a pawn, Return", "rodizid", FIXTURES_RODIZID, "middle", "tab reach-piece-1; key Return",
+            R"({"type":"move","piece":1})");
+        row("runnelby: Tab to a basin colour, then a row", "runnelby", FIXTURES_RUNNELBY, "middle",
+            "tab basin-0; key Return; tab row-0-2; key Return",
+            R"({"type":"take","from":"basin","colour":0,"into":"row","row":2})");
+        row("sudoku: Tab to a cell, type a digit", "sudoku", FIXTURES_SUDOKU, "start", "tab reach-cell-12; key Return; key 5",
+            R"({"type":"place","cell":12,"digit":5})");
+        row("velthorn: Tab to a square, Return twice", "velthorn", FIXTURES_VELTHORN, "start",
+            "tab square-0; key Return; wait 300; key Return", R"({"type":"place","x":1,"y":0,"rotation":1})");
+        row("saltmere: Tab to a card, then the Discard button", "saltmere", FIXTURES_SALTMERE, "play",
+            "tab slot-3; key Return; tab *[elementId=discard]; key Return", R"({"type":"discard","card":"sawmill"})");
+    }
+
+    static void rows() {
+        columns();
         row("chess: click a piece, then its square", "chess", FIXTURES_CHESS, "start", "click piece-e2; click cell-40004",
             R"({"type":"move","from":"e2","to":"e4"})");
         row("four in a row: click a column", "four-in-a-row", FIXTURES_FOURINAROW, "start", "click reach-cell-3",
