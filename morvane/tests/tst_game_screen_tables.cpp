@@ -315,6 +315,10 @@ private:
             "tab square-0; key Return; wait 300; key Return", R"({"type":"place","x":1,"y":0,"rotation":1})");
         row("saltmere: Tab to a card, then the Discard button", "saltmere", FIXTURES_SALTMERE, "play",
             "tab slot-3; key Return; tab *[elementId=discard]; key Return", R"({"type":"discard","card":"sawmill"})");
+        row("kilnbrook: Tab to a furnace, then Bid", "kilnbrook", FIXTURES_KILNBROOK, "auction",
+            "tab reach-offered-7; key Return; tab *[elementId=bid]; key Return", R"({"type":"open","furnace":7,"bid":10})");
+        row("crest count: Tab to Stop", "crest-count", FIXTURES_CRESTCOUNT, "decide", "tab *[elementId=stop]; key Return",
+            R"({"type":"stop"})");
     }
 
     static void rows() {
