@@ -435,6 +435,9 @@ void GameScreen::open_moves(double anchor_width) {
         menu = std::move(menu).row(std::move(row));
     }
     moves_menu_ = std::make_unique<dropdown::Dropdown>(std::move(menu), context_, static_cast<float>(anchor_width));
+    // The first move is current from the start, so that Enter plays it and the board
+    // shows it without an arrow first.
+    moves_menu_->light(0);
     // Dropped after the dismissing update, never inside the menu's own call.
     moves_dismissed_ = morvane_kit::Subscription(connect(
         moves_menu_.get(), &dropdown::Dropdown::dismissed, this,

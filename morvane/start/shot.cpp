@@ -4,15 +4,17 @@
 #include <cstdlib>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QMetaEnum>
 #include <QPointingDevice>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QTouchEvent>
-#include <QtTest/qtesttouch.h>
 #include <QWheelEvent>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <QtTest/qtesttouch.h>
 
 #include "morvane-api/log/log.h"
 #include "morvane-kit/text/text.h"
@@ -53,12 +55,20 @@ Point lerp(Point a, Point b, int k) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-void send(QQuickWindow& window, QEvent& event) { QCoreApplication::sendEvent(&window, &event); }
+// Input goes in through the platform's own path, as a real pointer's and keyboard's do:
+// the application then tracks presses, positions and double clicks, and offers keys
+// to the shortcuts first. Every event carries a time, later than the one before.
+int stamp() {
+    static QElapsedTimer clock;
+    static qint64 last = 0;
+    if (!clock.isValid()) clock.start();
+    last = std::max(last + 1, clock.elapsed() + 1);
+    return static_cast<int>(last);
+}
 
 void mouse(QQuickWindow& window, QEvent::Type type, Point p, Qt::MouseButton button, Qt::MouseButtons held) {
     const QPointF at(p.x, p.y);
-    QMouseEvent event(type, at, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
-    send(window, event);
+    qt_handleMouseEvent(&window, at, window.mapToGlobal(at), held, button, type, Qt::NoModifier, stamp());
 }
 
 void pointer_out(QQuickWindow& window) { mouse(window, QEvent::MouseMove, {-1, -1}, Qt::NoButton, Qt::NoButton); }
@@ -67,9 +77,9 @@ void press(QQuickWindow& window, Point p) { mouse(window, QEvent::MouseButtonPre
 void move_pressed(QQuickWindow& window, Point p) { mouse(window, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
 void release(QQuickWindow& window, Point p) { mouse(window, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
 
-void click(QQuickWindow& window, Point p, Qt::MouseButton button, int count) {
+// A press and its release; two of them close in time and place make a double click.
+void click(QQuickWindow& window, Point p, Qt::MouseButton button) {
     mouse(window, QEvent::MouseButtonPress, p, button, button);
-    if (count == 2) mouse(window, QEvent::MouseButtonDblClick, p, button, button);
     mouse(window, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
 }
 
@@ -91,20 +101,48 @@ void touch(QQuickWindow& window, Point p, QEventPoint::State state) {
 void scroll(QQuickWindow& window, Point p, float lines) {
     const QPointF at(p.x, p.y);
     QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, static_cast<int>(lines * 120)), Qt::NoButton,
-                      Qt::NoModifier, Qt::ScrollUpdate, false);
-    send(window, event);
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(static_cast<quint64>(stamp()));
+    QCoreApplication::sendEvent(&window, &event);
 }
 
-struct Stroke {
-    int key = 0;
-    Qt::KeyboardModifiers modifiers;
-    QString text;
-};
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
 
-std::optional<Stroke> stroke(std::string_view text) {
+// What typing the key writes, where it writes something.
+QString text_of(int key) {
+    switch (key) {
+    case Qt::Key_Space: return " ";
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return "\r";
+    case Qt::Key_Tab: return "\t";
+    case Qt::Key_Escape: return QString(QChar(0x1b));
+    case Qt::Key_Backspace: return "\b";
+    default: break;
+    }
+    if (key > Qt::Key_Space && key <= Qt::Key_AsciiTilde) return QString(QChar(key)).toLower();
+    return {};
+}
+
+// A key named as Qt names it ("Return", "PageUp", "Escape", "F5"), in any case.
+std::optional<int> qt_key(std::string_view name) {
+    const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+    const std::string wanted = "key_" + lower(name);
+    for (int i = 0; i < keys.keyCount(); ++i)
+        if (lower(keys.key(i)) == wanted) return keys.value(i);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Keystroke> keystroke(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    Stroke s;
-    // Modifiers joined to the key with "-": "ctrl-k", "ctrl-shift-tab", "ctrl--".
+    Keystroke s;
+    // Modifiers joined to the key with "-": "ctrl-k", "Ctrl-Shift-Tab", "ctrl--".
     std::string_view key = text;
     std::string_view modifiers;
     if (text.size() > 2 && text.ends_with("--")) {
@@ -116,47 +154,42 @@ std::optional<Stroke> stroke(std::string_view text) {
         modifiers = text.substr(0, dash);
     }
     if (!modifiers.empty())
-        for (auto m : split(modifiers, '-')) {
-            if (m == "ctrl") s.modifiers |= Qt::ControlModifier;
+        for (auto part : split(modifiers, '-')) {
+            const std::string m = lower(part);
+            if (m == "ctrl" || m == "control") s.modifiers |= Qt::ControlModifier;
             else if (m == "alt") s.modifiers |= Qt::AltModifier;
             else if (m == "shift") s.modifiers |= Qt::ShiftModifier;
-            else if (m == "cmd" || m == "super" || m == "platform") s.modifiers |= Qt::MetaModifier;
+            else if (m == "cmd" || m == "super" || m == "platform" || m == "meta") s.modifiers |= Qt::MetaModifier;
             else if (m != "fn") return std::nullopt;
         }
-    static const std::pair<std::string_view, int> named[] = {
-        {"space", Qt::Key_Space},       {"enter", Qt::Key_Return},     {"tab", Qt::Key_Tab},
-        {"escape", Qt::Key_Escape},     {"backspace", Qt::Key_Backspace}, {"delete", Qt::Key_Delete},
-        {"up", Qt::Key_Up},             {"down", Qt::Key_Down},        {"left", Qt::Key_Left},
-        {"right", Qt::Key_Right},       {"home", Qt::Key_Home},        {"end", Qt::Key_End},
-        {"pageup", Qt::Key_PageUp},     {"pagedown", Qt::Key_PageDown}, {"insert", Qt::Key_Insert},
-    };
-    for (auto [name, code] : named) {
-        if (key != name) continue;
-        s.key = code;
-        if (code == Qt::Key_Space) s.text = " ";
-        else if (code == Qt::Key_Return) s.text = "\r";
-        else if (code == Qt::Key_Tab) s.text = "\t";
-        else if (code == Qt::Key_Escape) s.text = QString(QChar(0x1b));
-        else if (code == Qt::Key_Backspace) s.text = "\b";
-        if (s.key == Qt::Key_Tab && (s.modifiers & Qt::ShiftModifier)) s.key = Qt::Key_Backtab;
-        return s;
-    }
-    if (key.size() > 1 && key.front() == 'f') {
-        int n = 0;
-        const auto [end, ec] = std::from_chars(key.data() + 1, key.data() + key.size(), n);
-        if (ec == std::errc() && end == key.data() + key.size() && n >= 1 && n <= 24) {
-            s.key = Qt::Key_F1 + n - 1;
-            return s;
-        }
-    }
     const QString chars = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-    if (chars.size() != 1 && !(chars.size() == 2 && chars[0].isHighSurrogate())) return std::nullopt;
-    const char32_t code = chars.size() == 2 ? QChar::surrogateToUcs4(chars[0], chars[1]) : chars[0].unicode();
-    s.key = static_cast<int>(QChar::toUpper(code));
-    s.text = (s.modifiers & Qt::ShiftModifier) ? chars.toUpper() : chars;
+    const bool one_character = chars.size() == 1 || (chars.size() == 2 && chars[0].isHighSurrogate());
+    if (one_character) {
+        const char32_t code = chars.size() == 2 ? QChar::surrogateToUcs4(chars[0], chars[1]) : chars[0].unicode();
+        s.key = static_cast<int>(QChar::toUpper(code));
+        s.text = (s.modifiers & Qt::ShiftModifier) ? chars.toUpper() : chars;
+    } else {
+        // The short names this mode always took, then Qt's own.
+        static const std::pair<std::string_view, int> named[] = {
+            {"enter", Qt::Key_Return}, {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
+            {"esc", Qt::Key_Escape},   {"del", Qt::Key_Delete},    {"ins", Qt::Key_Insert},
+        };
+        const std::string name = lower(key);
+        std::optional<int> code;
+        for (auto [n, c] : named)
+            if (name == n) code = c;
+        if (!code) code = qt_key(key);
+        if (!code) return std::nullopt;
+        s.key = *code;
+        s.text = text_of(s.key);
+        if (s.key >= Qt::Key_A && s.key <= Qt::Key_Z && (s.modifiers & Qt::ShiftModifier)) s.text = s.text.toUpper();
+        if (s.key == Qt::Key_Tab && (s.modifiers & Qt::ShiftModifier)) s.key = Qt::Key_Backtab;
+    }
     if (s.modifiers & (Qt::ControlModifier | Qt::MetaModifier)) s.text.clear();
     return s;
 }
+
+namespace {
 
 std::optional<std::string> env(const char* name) {
     const char* value = std::getenv(name);
@@ -280,12 +313,10 @@ std::optional<std::vector<Step>> steps(std::string_view text) {
 }
 
 bool keyed(QQuickWindow& window, std::string_view text) {
-    auto s = stroke(text);
+    auto s = keystroke(text);
     if (!s) return false;
-    QKeyEvent down(QEvent::KeyPress, s->key, s->modifiers, s->text);
-    send(window, down);
-    QKeyEvent up(QEvent::KeyRelease, s->key, s->modifiers, s->text);
-    send(window, up);
+    qt_handleKeyEvent(&window, QEvent::KeyPress, s->key, s->modifiers, s->text);
+    qt_handleKeyEvent(&window, QEvent::KeyRelease, s->key, s->modifiers, s->text);
     return true;
 }
 
@@ -344,8 +375,7 @@ std::expected<bool, std::string> Run::ready() {
 void Run::wait_ready() {
     auto r = ready();
     if (r && *r) {
-        plan();
-        next();
+        if (plan()) next();
         return;
     }
     if (!r || std::chrono::steady_clock::now() - started_ >= pace_.give_up) {
@@ -358,8 +388,8 @@ void Run::wait_ready() {
 
 void Run::add(std::chrono::milliseconds wait, std::function<void()> act) { ops_.push_back({wait, std::move(act)}); }
 
-void Run::add_gesture(const Step& s, bool touching, bool let_go) {
-    const Point a = s.at, b = s.to;
+// Press, eight moves along the way, and the release unless the gesture holds.
+void Run::add_gesture(Point a, Point b, bool touching, bool let_go) {
     add(pace_.before, [this, a, touching] {
         (void)ready();
         if (!window_) return;
@@ -381,103 +411,103 @@ void Run::add_gesture(const Step& s, bool touching, bool let_go) {
         });
 }
 
-void Run::plan() {
+void Run::fail(std::string_view event, std::string_view step, std::string_view why) {
+    log::Record record{log::Level::error, log_target, event, {{"step", std::string(step)}}, __FILE__};
+    if (!why.empty()) record.fields.push_back({"error", std::string(why)});
+    log::write(record);
+    done(1);
+}
+
+bool Run::plan() {
     using K = Step::Kind;
-    const auto on_window = [this](auto f) {
-        return [this, f] {
-            if (window_) f(*window_);
+    const auto check = [this] { (void)ready(); };
+    // Each act first looks whether the window is still there: a run whose window went
+    // cannot do its step.
+    const auto on_window = [this](std::string step, auto f) {
+        return [this, step = std::move(step), f] {
+            (void)ready();
+            if (!window_) return fail("step_failed", step, "the window is gone");
+            f(*window_);
         };
     };
-    const auto check = [this] { (void)ready(); };
-    add({}, on_window([](QQuickWindow& w) { pointer_out(w); }));
+    add({}, [this] {
+        if (window_) pointer_out(*window_);
+    });
 
-    if (env_.click)
-        if (auto list = points(*env_.click))
-            for (Point p : *list) {
-                add(pace_.before, [this, p] {
-                    (void)ready();
-                    if (window_) click(*window_, p, Qt::LeftButton, 1);
-                });
-                add(pace_.after, check);
-            }
-
-    if (env_.drag)
-        if (auto d = dragged(*env_.drag)) {
-            const Point a = d->first, b = d->second;
-            add(pace_.before, on_window([a, b](QQuickWindow& w) {
-                press(w, a);
-                move_pressed(w, {(a.x + b.x) / 2, (a.y + b.y) / 2});
-                move_pressed(w, b);
-            }));
+    if (env_.click) {
+        auto list = points(*env_.click);
+        if (!list) return fail("step_not_understood", "MORVANE_CLICK=" + *env_.click, {}), false;
+        for (Point p : *list) {
+            add(pace_.before, on_window("click", [p](QQuickWindow& w) { click(w, p, Qt::LeftButton); }));
+            add(pace_.after, check);
         }
-
-    if (env_.hover)
-        if (auto list = points(*env_.hover); list && !list->empty()) {
-            const Point p = list->front();
-            add(pace_.before, [this, p] {
-                (void)ready();
-                if (window_) hover(*window_, p);
-            });
-        }
+    }
+    if (env_.drag) {
+        auto d = dragged(*env_.drag);
+        if (!d) return fail("step_not_understood", "MORVANE_DRAG=" + *env_.drag, {}), false;
+        add_gesture(d->first, d->second, false, false);
+    }
+    if (env_.hover) {
+        auto list = points(*env_.hover);
+        if (!list || list->empty()) return fail("step_not_understood", "MORVANE_HOVER=" + *env_.hover, {}), false;
+        add(pace_.before, on_window("hover", [p = list->front()](QQuickWindow& w) { hover(w, p); }));
+    }
 
     if (env_.steps)
-        if (auto list = steps(*env_.steps))
-            for (const Step& s : *list) {
-                switch (s.kind) {
-                case K::drop: add_gesture(s, false, true); break;
-                case K::hold: add_gesture(s, false, false); break;
-                case K::swipe: add_gesture(s, true, true); break;
-                case K::pan: add_gesture(s, true, false); break;
-                case K::double_click:
-                    add(pace_.before, [this, p = s.at] {
-                        (void)ready();
-                        if (window_) click(*window_, p, Qt::LeftButton, 1);
-                    });
-                    add(pace_.after, [this, p = s.at] {
-                        (void)ready();
-                        if (window_) click(*window_, p, Qt::LeftButton, 2);
-                    });
-                    break;
-                case K::wait:
-                    add(pace_.before, check);
-                    add(s.duration, [] {});
-                    break;
-                default:
-                    add(pace_.before, [this, s] {
-                        (void)ready();
-                        if (!window_) return;
-                        QQuickWindow& w = *window_;
-                        switch (s.kind) {
-                        case K::click: click(w, s.at, Qt::LeftButton, 1); break;
-                        case K::right: click(w, s.at, Qt::RightButton, 1); break;
-                        case K::hover: hover(w, s.at); break;
-                        case K::scroll: scroll(w, s.at, s.amount); break;
-                        case K::key: keyed(w, s.text); break;
-                        case K::type: typed(w, s.text); break;
-                        case K::shot: {
-                            const auto file = beside(shot_, s.text);
-                            if (auto written = capture(window_, file))
-                                log::write({log::Level::info, log_target, "step_shot_written", {{"file", file.string()}},
-                                            __FILE__});
-                            else
-                                log::write({log::Level::error,
-                                            log_target,
-                                            "step_shot_failed",
-                                            {{"file", file.string()}, {"error", written.error()}},
-                                            __FILE__});
-                            break;
-                        }
-                        default: break;
-                        }
-                    });
-                    break;
-                }
-                add(pace_.after, check);
+        for (auto piece : split(*env_.steps, ';')) {
+            const std::string text(trimmed(piece));
+            if (text.empty()) continue;
+            auto parsed = step(text);
+            if (!parsed || (parsed->kind == K::key && !keystroke(parsed->text)) ||
+                (parsed->kind == K::type && parsed->text.empty()))
+                return fail("step_not_understood", text, {}), false;
+            const Step s = *parsed;
+            switch (s.kind) {
+            case K::drop: add_gesture(s.at, s.to, false, true); break;
+            case K::hold: add_gesture(s.at, s.to, false, false); break;
+            case K::swipe: add_gesture(s.at, s.to, true, true); break;
+            case K::pan: add_gesture(s.at, s.to, true, false); break;
+            case K::double_click:
+                // The second click follows well within the double-click time.
+                add(pace_.before, on_window(text, [p = s.at](QQuickWindow& w) { click(w, p, Qt::LeftButton); }));
+                add(pace_.double_gap, on_window(text, [p = s.at](QQuickWindow& w) { click(w, p, Qt::LeftButton); }));
+                break;
+            case K::wait:
+                add(pace_.before, check);
+                add(s.duration, [] {});
+                break;
+            case K::shot:
+                add(pace_.before, [this, text, name = s.text] {
+                    (void)ready();
+                    const auto file = beside(shot_, name);
+                    if (auto written = capture(window_, file))
+                        log::write({log::Level::info, log_target, "step_shot_written", {{"file", file.string()}},
+                                    __FILE__});
+                    else
+                        fail("step_failed", text, written.error());
+                });
+                break;
+            default:
+                add(pace_.before, on_window(text, [s](QQuickWindow& w) {
+                    switch (s.kind) {
+                    case K::click: click(w, s.at, Qt::LeftButton); break;
+                    case K::right: click(w, s.at, Qt::RightButton); break;
+                    case K::hover: hover(w, s.at); break;
+                    case K::scroll: scroll(w, s.at, s.amount); break;
+                    case K::key: keyed(w, s.text); break;
+                    case K::type: typed(w, s.text); break;
+                    default: break;
+                    }
+                }));
+                break;
             }
+            add(pace_.after, check);
+        }
 
     auto extra = env_.wait ? millis(*env_.wait) : std::nullopt;
     auto settle = env_.settle ? millis(*env_.settle) : std::nullopt;
     add(extra.value_or(std::chrono::milliseconds(0)) + settle.value_or(pace_.settle), [this] { finish(); });
+    return true;
 }
 
 void Run::next() {

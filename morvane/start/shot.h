@@ -1,8 +1,10 @@
 #pragma once
 
 // The automation mode: waits until the window's scene is on screen, replays the
-// input the environment describes, takes named screenshots on the way and a final
-// one, then ends the program: status 0 only when the final screenshot was written.
+// input the environment describes the way a real pointer and keyboard give it (through
+// the platform's path, timed), takes named screenshots on the way and a final one, then
+// ends the program: status 0 only when every step was understood and done and the final
+// screenshot was written; otherwise status 1 and an error line naming the step.
 //
 //   MORVANE_CLICK        x,y;x,y      a click at each point in turn
 //   MORVANE_DRAG         x,y>x,y      press, move, and keep holding
@@ -48,7 +50,10 @@ struct Step {
 };
 
 // "verb argument": click/right/double/hover x,y; drop/hold/swipe/pan x,y>x,y;
-// scroll x,y amount; key ctrl-k; type text; wait ms; shot name.
+// scroll x,y amount; key ctrl-k; type text; wait ms; shot name. A key is one
+// character or a name as Qt spells it ("Return", "Tab", "Escape", "Left", "PageUp",
+// "F5"), in any case, or one of "enter", "esc", "del", "ins"; modifiers ("ctrl",
+// "alt", "shift", "meta") join it with "-".
 std::optional<Step> step(std::string_view text);
 // Steps separated by ";", empty pieces skipped; one bad step makes the whole list bad.
 std::optional<std::vector<Step>> steps(std::string_view text);
@@ -59,8 +64,16 @@ std::optional<std::vector<Point>> points(std::string_view text);
 // Unsigned decimal milliseconds, one optional leading "+".
 std::optional<std::chrono::milliseconds> millis(std::string_view text);
 
-// The keystroke ("ctrl-k", "shift-tab", "space", "a") sent to the window as typed;
-// false when it does not parse.
+struct Keystroke {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    QString text;  // what the key types; none with ctrl or meta
+    bool operator==(const Keystroke&) const = default;
+};
+std::optional<Keystroke> keystroke(std::string_view text);
+
+// The keystroke ("ctrl-k", "Shift-Tab", "space", "Return", "a") sent to the window as
+// typed, shortcuts first; false when it does not parse.
 bool keyed(QQuickWindow& window, std::string_view text);
 // Each character as its keystroke, a blank as "space".
 void typed(QQuickWindow& window, std::string_view text);
@@ -79,7 +92,8 @@ struct Env {
 // The run's fixed waits; tests shorten them.
 struct Pace {
     std::chrono::milliseconds before{1500};  // before each click, drag, hover and step
-    std::chrono::milliseconds after{250};    // after each click and step, and between the two clicks of a double
+    std::chrono::milliseconds after{250};    // after each click and step
+    std::chrono::milliseconds double_gap{90};  // between the two clicks of a double
     std::chrono::milliseconds move{30};      // between the moves of a gesture
     std::chrono::milliseconds poll{250};     // between ready checks
     std::chrono::milliseconds give_up{30000};
@@ -101,12 +115,15 @@ private:
     };
     std::expected<bool, std::string> ready();
     void wait_ready();
-    void plan();
+    // False when a step is not understood: the run has then ended.
+    bool plan();
     void next();
     void finish();
     void done(int status);
     void add(std::chrono::milliseconds wait, std::function<void()> act);
-    void add_gesture(const Step& s, bool touch, bool release);
+    void add_gesture(Point from, Point to, bool touch, bool release);
+    // Logs the step that could not be read or done, and ends the run with status 1.
+    void fail(std::string_view event, std::string_view step, std::string_view why);
 
     QPointer<QQuickWindow> window_;
     std::filesystem::path shot_;

@@ -299,11 +299,14 @@ private slots:
         QCOMPARE(menu->placeholder(), QString("Find a Move"));
         QCOMPARE(menu->entries().size(), 2u);
         QCOMPARE(menu->entries()[0].row()->detail_, std::optional<QString>("lowest hole"));
+        // The first move is current as the menu opens, and lit on the table.
+        QCOMPARE(menu->highlighted(), std::optional<std::size_t>(0));
+        QCOMPARE(made->lit, (std::vector<std::optional<Json>>{drop}));
         screen.open_moves(120);
         QCOMPARE(screen.moves_menu(), menu);  // one at a time
-        menu->light(0);
+        menu->light(1);
         menu->light(std::nullopt);
-        QCOMPARE(made->lit, (std::vector<std::optional<Json>>{drop, std::nullopt}));
+        QCOMPARE(made->lit, (std::vector<std::optional<Json>>{drop, std::nullopt, Json{{"column", 2}}, std::nullopt}));
         o.fx.server.answer("POST", "/move", ok(Json{{"ok", true}}));
         menu->choose(0);
         QTRY_COMPARE(o.fx.asked("/move"), 1);

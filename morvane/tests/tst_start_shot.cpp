@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "morvane-api/log/log.h"
 #include "morvane/start/shot.h"
 
 namespace fs = std::filesystem;
@@ -13,6 +14,7 @@ namespace shot = morvane::shot;
 using K = shot::Step::Kind;
 
 Q_DECLARE_METATYPE(std::optional<shot::Step>)
+Q_DECLARE_METATYPE(std::optional<shot::Keystroke>)
 
 namespace {
 
@@ -64,11 +66,35 @@ Window {
 }
 )";
 
+// A board's make: a tap area under a layer that may be dragged, as pieces lie over
+// their squares. A press that is no drag must still reach the square.
+const char* layered = R"(
+import QtQuick
+Window {
+    width: 200; height: 120; visible: true
+    property int taps: 0
+    property int doubleTaps: 0
+    property int drags: 0
+    property point dropped
+    Item {
+        anchors.fill: parent
+        TapHandler { onTapped: taps++; onDoubleTapped: doubleTaps++ }
+    }
+    Item {
+        width: 100; height: 100
+        DragHandler {
+            target: null
+            onActiveChanged: if (active) drags++; else dropped = centroid.scenePosition
+        }
+    }
+}
+)";
+
 struct Window {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
-    Window() {
-        engine.loadData(recorder);
+    explicit Window(const char* scene = recorder) {
+        engine.loadData(scene);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     }
     QVariant operator[](const char* name) const { return window->property(name); }
@@ -192,14 +218,121 @@ private slots:
         QCOMPARE(w["last"].toPointF(), QPointF(50, 50));
     }
 
-    void a_bad_step_disables_all_steps() {
+    void keystrokes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<shot::Keystroke>>("stroke");
+        using S = std::optional<shot::Keystroke>;
+        const auto k = [](int key, QString text = {}, Qt::KeyboardModifiers m = {}) {
+            return S{shot::Keystroke{key, m, std::move(text)}};
+        };
+        QTest::newRow("Qt's Tab") << "Tab" << k(Qt::Key_Tab, "\t");
+        QTest::newRow("lower-case tab") << "tab" << k(Qt::Key_Tab, "\t");
+        QTest::newRow("Return") << "Return" << k(Qt::Key_Return, "\r");
+        QTest::newRow("RETURN") << "RETURN" << k(Qt::Key_Return, "\r");
+        QTest::newRow("enter is Return") << "Enter" << k(Qt::Key_Return, "\r");
+        QTest::newRow("Escape") << "Escape" << k(Qt::Key_Escape, QString(QChar(0x1b)));
+        QTest::newRow("Left") << "Left" << k(Qt::Key_Left);
+        QTest::newRow("PageDown") << "PageDown" << k(Qt::Key_PageDown);
+        QTest::newRow("Space") << "Space" << k(Qt::Key_Space, " ");
+        QTest::newRow("F5") << "F5" << k(Qt::Key_F5);
+        QTest::newRow("Shift-Tab goes back") << "Shift-Tab" << k(Qt::Key_Backtab, "\t", Qt::ShiftModifier);
+        QTest::newRow("Ctrl-K types nothing") << "Ctrl-K" << k(Qt::Key_K, {}, Qt::ControlModifier);
+        QTest::newRow("ctrl-minus") << "ctrl--" << k(Qt::Key_Minus, {}, Qt::ControlModifier);
+        QTest::newRow("a letter keeps its case") << "m" << k(Qt::Key_M, "m");
+        QTest::newRow("shift-a") << "shift-a" << k(Qt::Key_A, "A", Qt::ShiftModifier);
+        QTest::newRow("a digit") << "3" << k(Qt::Key_3, "3");
+        QTest::newRow("unknown name") << "Bogus" << S{};
+        QTest::newRow("unknown modifier") << "hyper-k" << S{};
+        QTest::newRow("dangling dash") << "ctrl-" << S{};
+    }
+    void keystrokes() {
+        QFETCH(QString, text);
+        QFETCH(std::optional<shot::Keystroke>, stroke);
+        QCOMPARE(shot::keystroke(text.toStdString()), stroke);
+    }
+
+    // Nothing is done before a step that cannot be read ends the run, and the error
+    // line names it.
+    void a_step_not_understood_ends_the_run_naming_it_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a point without y") << "click 10,10;click 10" << "" << "click 10";
+        QTest::newRow("an unknown key") << "click 10,10; key Bogus" << "" << "key Bogus";
+        QTest::newRow("an unknown verb") << "tap 10,10" << "" << "tap 10,10";
+        QTest::newRow("a bad click list") << "" << "10,10;" << "MORVANE_CLICK=10,10;";
+    }
+    void a_step_not_understood_ends_the_run_naming_it() {
+        QFETCH(QString, steps);
+        QFETCH(QString, clicks);
+        QFETCH(QString, named);
+        std::vector<std::pair<std::string, std::string>> errors;
+        morvane_api::log::set_sink([&](const morvane_api::log::Record& r) {
+            if (r.level != morvane_api::log::Level::error) return;
+            for (const auto& f : r.fields)
+                if (f.key == "step") errors.emplace_back(r.message, std::get<std::string>(f.value));
+        });
         Window w;
         QTemporaryDir dir;
+        const fs::path final = fs::path(dir.path().toStdString()) / "f.png";
         shot::Env env;
-        env.steps = "click 10,10;click 10";
+        if (!steps.isEmpty()) env.steps = steps.toStdString();
+        if (!clicks.isEmpty()) env.click = clicks.toStdString();
+        env.settle = "0";
+        const int status = run(w.window, final, env);
+        morvane_api::log::set_sink({});
+        QCOMPARE(status, 1);
+        QCOMPARE(w["clicks"].toInt(), 0);
+        QVERIFY(!fs::exists(final));
+        QCOMPARE(errors.size(), 1u);
+        QCOMPARE(errors.front().first, std::string("step_not_understood"));
+        QCOMPARE(QString::fromStdString(errors.front().second), named);
+    }
+
+    // Clicks reach a tap area under a drag layer, a double click is one, and a drop
+    // drags: the press positions and times are the pointer's own.
+    void pointer_steps_act_as_a_pointer() {
+        Window w(layered);
+        QVERIFY(w.window);
+        QTemporaryDir dir;
+        shot::Env env;
+        env.steps = "click 50,50; double 150,60; drop 20,20>90,80";
         env.settle = "0";
         QCOMPARE(run(w.window, fs::path(dir.path().toStdString()) / "f.png", env), 0);
-        QCOMPARE(w["clicks"].toInt(), 0);
+        QCOMPARE(w["taps"].toInt(), 1 + 2);
+        QCOMPARE(w["doubleTaps"].toInt(), 1);
+        QCOMPARE(w["drags"].toInt(), 1);
+        QCOMPARE(w["dropped"].toPointF(), QPointF(90, 80));
+    }
+
+    // Keys named as Qt names them reach the focused item; a shortcut hears its key first.
+    void keys_go_as_typed_and_shortcuts_hear_them() {
+        QQmlApplicationEngine engine;
+        engine.loadData(R"(
+import QtQuick
+Window {
+    width: 100; height: 100; visible: true
+    property string keys: ""
+    property int shortcuts: 0
+    Shortcut { sequence: "Ctrl+M"; onActivated: shortcuts++ }
+    Item {
+        focus: true
+        Keys.onPressed: (e) => keys += e.key + " "
+    }
+}
+)");
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTemporaryDir dir;
+        shot::Env env;
+        env.steps = "key Tab; key RETURN; key escape; key Left; key ctrl-m";
+        env.settle = "0";
+        QCOMPARE(run(window, fs::path(dir.path().toStdString()) / "f.png", env), 0);
+        QCOMPARE(window->property("keys").toString(),
+                 QString("%1 %2 %3 %4 ").arg(int(Qt::Key_Tab)).arg(int(Qt::Key_Return)).arg(int(Qt::Key_Escape))
+                     .arg(int(Qt::Key_Left)));
+        QCOMPARE(window->property("shortcuts").toInt(), 1);
     }
 
     void never_ready_ends_with_status_one() {

@@ -252,6 +252,8 @@ private slots:
         QTest::addColumn<QString>("me");
         QTest::addColumn<QString>("expected");
         QTest::newRow("open, theirs") << "auction" << "p-bob" << "ann is putting a furnace up for auction";
+        QTest::newRow("open, mine, only passing legal")
+            << "start" << "p-ann" << "You cannot put a furnace up for auction now: pass";
         QTest::newRow("bid, mine") << "bidding" << "p-ann" << "Furnace 7 stands at 12 from bob. Bid higher or pass";
         QTest::newRow("bid, theirs") << "bidding" << "p-cai" << "ann is bidding on furnace 7, which stands at 12";
         QTest::newRow("fuel, mine") << "fuel" << "p-ann" << "Click a fuel in the market to buy it, or end your turn";

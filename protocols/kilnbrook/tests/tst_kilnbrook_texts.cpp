@@ -39,7 +39,7 @@ private slots:
 
     void every_key_is_whole() {
         const auto keys = text_keys();
-        QCOMPARE(keys.size(), std::size_t{78});
+        QCOMPARE(keys.size(), std::size_t{79});
         static const QRegularExpression holder("%\\{[a-z]+\\}");
         for (const auto key : keys) {
             const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));

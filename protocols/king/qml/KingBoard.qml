@@ -127,6 +127,11 @@ Item {
                                 landing: board.ready ? board.table.centreLight : null
                                 place: 0
                                 radius: 0.08 * board.c
+                                // It lies over the middle row and takes the drops there:
+                                // a card let go on the trick is played like anywhere else.
+                                onDropped: (drop) => {
+                                    if (board.ready && board.table.middle.dropped(drop.source, 0)) drop.accept()
+                                }
                             }
                         }
                         Item { Layout.fillWidth: true }

@@ -227,18 +227,22 @@ private slots:
         t.shown("start");
         const auto names = [&] {
             QStringList out;
-            for (const auto& a : t->actions()) out << QString::fromLatin1(a.name.data(), qsizetype(a.name.size())) + "=" + a.label;
+            // Each with its style: Main, Normal, Quiet or Urgent by number.
+            for (const auto& a : t->actions())
+                out << QString::fromLatin1(a.name.data(), qsizetype(a.name.size())) + "=" + a.label + "/" +
+                           QString::number(int(a.weight));
             return out;
         };
-        QCOMPARE(names(), QStringList{"resign=Resign"});
+        // Resigning steps back from the game: the subdued style, never the ring.
+        QCOMPARE(names(), QStringList{"resign=Resign/2"});
         t->click(std::nullopt, Spot::stock(), std::nullopt);
-        QCOMPARE(names(), (QStringList{"cancel=Put it back", "resign=Resign"}));
+        QCOMPARE(names(), (QStringList{"cancel=Put it back/1", "resign=Resign/2"}));
         // Passing is not legal here: nothing leaves.
         t->act("pass");
         t->act("cancel");
         QCOMPARE(t->picked(), std::nullopt);
         t.shown("empty_hand");
-        QCOMPARE(names(), (QStringList{"pass=Pass", "resign=Resign"}));
+        QCOMPARE(names(), (QStringList{"pass=Pass/0", "resign=Resign/2"}));
         t->act("pass");
         QTRY_COMPARE(sent(spy), QStringList{R"({"type":"pass"})"});
         QVERIFY(t->actions().empty());

@@ -465,7 +465,13 @@ QString KilnbrookTable::headline() const {
         }
         if (mine && chosen_.furnace)
             return said("kilnbrook.mine.open_chosen", {{"furnace", decimal(*chosen_.furnace)}});
-        if (mine) return said("kilnbrook.mine.open");
+        if (mine) {
+            // Asked to pick a furnace that cannot be opened, the player would click in vain.
+            const auto& moves = live();
+            const bool opening =
+                std::any_of(moves.begin(), moves.end(), [](const Move& m) { return std::holds_alternative<Open>(m); });
+            return said(opening ? "kilnbrook.mine.open" : "kilnbrook.mine.open_none");
+        }
         return said("kilnbrook.other.open", {{"name", actor}});
     }
     if (mine) return said("kilnbrook.mine." + s->phase);

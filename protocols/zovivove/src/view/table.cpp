@@ -170,9 +170,9 @@ std::optional<QString> ZovivoVeTable::player_detail(protocol::Seat seat) const {
 std::vector<protocol::Action> ZovivoVeTable::actions() const {
     std::vector<protocol::Action> out;
     if (replayed_) return out;
-    if (has(Pass{})) out.push_back({say("zovivove.pass"), "pass", protocol::Weight::Normal});
-    if (picked_) out.push_back({say("zovivove.cancel"), "cancel", protocol::Weight::Quiet});
-    if (has(Resign{})) out.push_back({say("zovivove.resign"), "resign", protocol::Weight::Urgent});
+    if (has(Pass{})) out.push_back({say("zovivove.pass"), "pass", protocol::Weight::Main});
+    if (picked_) out.push_back({say("zovivove.cancel"), "cancel", protocol::Weight::Normal});
+    if (has(Resign{})) out.push_back({say("zovivove.resign"), "resign", protocol::Weight::Quiet});
     return out;
 }
 

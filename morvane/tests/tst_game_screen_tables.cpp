@@ -1,0 +1,394 @@
+// Every game's first move played as a person plays it: the real table inside the real
+// game screen, in a window, fed a fixture game by the fake server; pointer events go to
+// the window at the scene position of the piece, card, tile or button (press then
+// press, double click, drag), or keys to the window, and exactly the expected move
+// leaves for the server, once.
+
+#include <QJSValue>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game_screen_fixture.h"
+#include "game_screen_shell.h"
+#include "morvane-kit/tests/scene_shot.h"
+
+Q_IMPORT_QML_PLUGIN(MorvanePlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
+
+using namespace game_screen_fixture;
+using game_screen_shell::StandInShell;
+
+namespace {
+
+constexpr auto STATE = "/games/state";
+
+const char* SCENE = R"(
+import QtQuick
+import Morvane
+import Morvane.Kit
+Window {
+    id: window
+    required property GameScreenModel model
+    width: 1280; height: 900; visible: true
+    color: Theme.page
+    GameScreen { anchors.fill: parent; screen: window.model }
+}
+)";
+
+Json read_json(const QString& file) {
+    std::ifstream in(file.toStdString());
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str());
+}
+
+// A property by a dotted path ("row.place"), through objects and maps.
+QVariant property_at(QObject* object, const QString& path) {
+    QVariant value = QVariant::fromValue(object);
+    for (const auto& part : path.split('.')) {
+        if (value.canConvert<QJSValue>()) value = value.value<QJSValue>().toVariant();
+        if (auto* o = value.value<QObject*>()) value = o->property(part.toUtf8());
+        else if (value.canConvert<QVariantMap>()) value = value.toMap().value(part);
+        else return {};
+    }
+    if (value.canConvert<QJSValue>()) value = value.value<QJSValue>().toVariant();
+    return value;
+}
+
+// "name[prop=value][prop=value]": the name ("*" for any) and what its properties hold.
+struct Wanted {
+    QString name;
+    QList<std::pair<QString, QString>> holds;
+    bool matches(QQuickItem* item) const {
+        if (name != "*" && item->objectName() != name) return false;
+        for (const auto& [path, value] : holds)
+            if (property_at(item, path).toString() != value) return false;
+        return true;
+    }
+};
+
+Wanted wanted(QString text) {
+    Wanted w;
+    const auto open = text.indexOf('[');
+    w.name = text.left(open);
+    if (open < 0) return w;
+    for (auto part : text.mid(open + 1).chopped(1).split("][")) {
+        const auto eq = part.indexOf('=');
+        w.holds.push_back({part.left(eq), part.mid(eq + 1)});
+    }
+    return w;
+}
+
+// The shown items that match under the item, in the order they are drawn.
+void collect(QQuickItem* item, const Wanted& w, QList<QQuickItem*>& out) {
+    if (!item->isVisible()) return;
+    if (w.matches(item)) out.push_back(item);
+    for (auto* child : item->childItems()) collect(child, w, out);
+}
+
+// A target: "name", "name[prop=value]", "name#2" (the third shown that matches),
+// "outer/inner" (inner within outer), with "@fx,fy" for a point other than the middle,
+// in fractions of the item's size.
+struct Target {
+    QQuickItem* item = nullptr;
+    QPointF at;
+};
+
+Target find_target(QQuickItem* root, QString text) {
+    QPointF fraction(0.5, 0.5);
+    if (const auto at = text.indexOf('@'); at >= 0) {
+        const auto parts = text.mid(at + 1).split(',');
+        fraction = {parts.value(0).toDouble(), parts.value(1).toDouble()};
+        text = text.left(at);
+    }
+    QQuickItem* item = root;
+    for (const auto& part : text.split('/')) {
+        QString name = part;
+        int index = 0;
+        if (const auto hash = part.lastIndexOf('#'); hash >= 0 && !part.mid(hash).contains(']')) {
+            name = part.left(hash);
+            index = part.mid(hash + 1).toInt();
+        }
+        QList<QQuickItem*> found;
+        collect(item, wanted(name), found);
+        if (index >= found.size()) return {};
+        item = found[index];
+    }
+    return {item, item->mapToScene(QPointF(item->width() * fraction.x(), item->height() * fraction.y()))};
+}
+
+// The names under the item, for a failure's message.
+void names(QQuickItem* item, QStringList& out) {
+    if (!item->isVisible()) return;
+    if (!item->objectName().isEmpty()) out.push_back(item->objectName());
+    for (auto* child : item->childItems()) names(child, out);
+}
+
+// Pointer gestures the way a person makes them, at the window: the pointer comes over
+// the place first, presses and releases there, or carries the press along the way.
+void move_to(QQuickWindow* window, QPointF p) { QTest::mouseMove(window, p.toPoint()); }
+
+void drag(QQuickWindow* window, QPointF from, QPointF to) {
+    move_to(window, from);
+    QTest::mousePress(window, Qt::LeftButton, {}, from.toPoint());
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        const QPointF p = from + (to - from) * (double(i) / steps);
+        // With the button held: QTest keeps the pressed buttons.
+        QTest::mouseMove(window, p.toPoint(), 15);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to.toPoint());
+}
+
+// The gestures of one row, ";" between them: "click T", "double T", "drag T>T",
+// "key K" (a key name as Qt spells it, or one character), "tab T" (Tab until T holds
+// the focus), "wait".
+QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
+    for (const auto& raw : script.split(';', Qt::SkipEmptyParts)) {
+        const QString gesture = raw.trimmed();
+        const auto space = gesture.indexOf(' ');
+        const QString verb = gesture.left(space);
+        const QString arg = space < 0 ? QString() : gesture.mid(space + 1).trimmed();
+        const auto where = [&](const QString& name) -> std::optional<QPointF> {
+            Target t;
+            // The board may still be laying out what the last gesture changed.
+            for (int i = 0; i < 100 && !t.item; ++i) {
+                t = find_target(board, name);
+                if (!t.item) QTest::qWait(10);
+            }
+            if (!t.item) return std::nullopt;
+            return t.at;
+        };
+        const auto missing = [&](const QString& name) {
+            QStringList all;
+            names(board, all);
+            all.removeDuplicates();
+            return "no " + name + " among: " + all.join(' ');
+        };
+        if (verb == "click" || verb == "double") {
+            auto p = where(arg);
+            if (!p) return missing(arg);
+            move_to(window, *p);
+            if (verb == "click") QTest::mouseClick(window, Qt::LeftButton, {}, p->toPoint());
+            else QTest::mouseDClick(window, Qt::LeftButton, {}, p->toPoint());
+        } else if (verb == "drag") {
+            const auto ends = arg.split('>');
+            auto a = where(ends.value(0).trimmed());
+            if (!a) return missing(ends.value(0));
+            auto b = where(ends.value(1).trimmed());
+            if (!b) return missing(ends.value(1));
+            drag(window, *a, *b);
+        } else if (verb == "key") {
+            const int key = QKeySequence::fromString(arg)[0].toCombined();
+            QTest::keyClick(window, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        } else if (verb == "tab") {
+            // Tab on through the window's stops until the named one holds the focus.
+            const Wanted w = wanted(arg);
+            int presses = 0;
+            for (; presses < 120; ++presses) {
+                auto* focused = window->activeFocusItem();
+                if (focused && w.matches(focused)) break;
+                QTest::keyClick(window, Qt::Key_Tab);
+            }
+            if (presses == 120) return "Tab never reached " + arg;
+        } else if (verb == "wait") {
+            QTest::qWait(arg.isEmpty() ? 100 : arg.toInt());
+        } else {
+            return "a gesture not understood: " + gesture;
+        }
+        QTest::qWait(30);
+    }
+    return {};
+}
+
+}  // namespace
+
+class GameScreenTables : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine_.addImportPath("qrc:/qt/qml");
+    }
+
+    void a_first_move_by_pointer_leaves_once_data() { rows(); }
+    void a_first_move_by_pointer_leaves_once() { played(); }
+
+    // Keys alone, as the window gets them with the screen holding the focus.
+    void a_first_move_by_keys_leaves_once_data() { key_rows(); }
+    void a_first_move_by_keys_leaves_once() { played(); }
+
+private:
+    void played() {
+        QFETCH(QString, game);
+        QFETCH(QString, fixture);
+        QFETCH(QString, gestures);
+        QFETCH(QString, move);
+        Json state = read_json(fixture);
+        const std::string id = state.value("game_id", std::string("g-1"));
+        Fixture fx;
+        const QString base = "/games/" + QString::fromStdString(id);
+        fx.server.answer("GET", base + "/replay", ok(Json{{"players", state["players"]}, {"steps", Json::array()}}));
+        fx.server.answer("GET", base + "/reports", ok(Json{{"reported", Json::array()}}));
+        fx.server.answer("GET", base + "/chat", ok(Json::object()));
+        fx.server.answer("POST", STATE, ok(state));
+        fx.server.answer("POST", "/move", ok(Json{{"ok", true}}));
+        const std::string type = game.toStdString();
+        // The player to move watches.
+        const std::string me = state.value("current_player", Json()).is_string()
+                                   ? state["current_player"].get<std::string>()
+                                   : state["players"][0].value("id", std::string("p-ann"));
+        fx.desk.edit().set_player(me);
+        fx.desk.edit().record({"app", "tips_seen", type}, Json(true));
+        StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
+        shell.me = me;
+        shell.open_game(id, type);
+        QVERIFY(shell.open_screen);
+        auto& screen = *shell.open_screen;
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/tables/game.qml",
+                                      {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
+        QTRY_VERIFY(!screen.loading());
+        auto* loader = scene.window->findChild<QQuickItem*>("game-board");
+        QVERIFY(loader);
+        QTRY_VERIFY(qvariant_cast<QQuickItem*>(loader->property("item")));
+        auto* board = qvariant_cast<QQuickItem*>(loader->property("item"));
+        QTRY_VERIFY(board->width() > 0);
+        // The pointer comes into the window and rests there a while before the first
+        // gesture, as a person's does.
+        scene.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(scene.window));
+        QTest::mouseMove(scene.window, QPoint(5, 5));
+        QTest::qWait(700);
+
+        const QString failed = play(scene.window, scene.window->contentItem(), gestures);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QTRY_COMPARE(fx.to("/move").size(), 1);
+        const Json body = Json::parse(fx.to("/move").front().body.toStdString());
+        QCOMPARE(QString::fromStdString(body["data"].dump()), QString::fromStdString(Json::parse(move.toStdString()).dump()));
+        QTest::qWait(100);
+        QCOMPARE(fx.to("/move").size(), 1);
+        shell.close();
+    }
+
+    static void columns() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("gestures");
+        QTest::addColumn<QString>("move");
+    }
+    static void row(const char* name, const char* game, const char* folder, const char* fixture, const char* gestures,
+                    const char* move) {
+        QTest::newRow(name) << game << QString("%1/%2.json").arg(folder, fixture) << gestures << move;
+    }
+
+    // The Moves menu opens on M with its first move current; Return plays it. Games
+    // whose moves the menu does not list are played through their tab stops.
+    static void key_rows() {
+        columns();
+        row("backgammon: the Moves menu", "backgammon", FIXTURES_BACKGAMMON, "start", "key M; key Return",
+            R"({"type":"move","moves":[{"from":8,"to":5,"dice":3},{"from":6,"to":5,"dice":1}]})");
+        row("chess: the Moves menu", "chess", FIXTURES_CHESS, "start", "key M; key Return",
+            R"({"type":"move","from":"e2","to":"e3"})");
+        row("chess: the second entry", "chess", FIXTURES_CHESS, "start", "key M; key Down; key Return",
+            R"({"type":"move","from":"e2","to":"e4"})");
+        row("draughts: the Moves menu", "draughts", FIXTURES_DRAUGHTS, "middle", "key M; key Return",
+            R"({"type":"move","path":[{"row":4,"col":3},{"row":3,"col":2}]})");
+        row("four in a row: the Moves menu", "four-in-a-row", FIXTURES_FOURINAROW, "start", "key M; key Return",
+            R"({"type":"drop","column":0})");
+        row("go: the Moves menu", "go", FIXTURES_GO, "start", "key M; key Return", R"({"type":"place","point":{"x":0,"y":0}})");
+        row("reversi: the Moves menu", "reversi", FIXTURES_REVERSI, "start", "key M; key Return",
+            R"({"type":"place","row":2,"column":3})");
+        row("rodizid: Tab to a pawn, Return", "rodizid", FIXTURES_RODIZID, "middle", "tab reach-piece-1; key Return",
+            R"({"type":"move","piece":1})");
+        row("runnelby: Tab to a basin colour, then a row", "runnelby", FIXTURES_RUNNELBY, "middle",
+            "tab basin-0; key Return; tab row-0-2; key Return",
+            R"({"type":"take","from":"basin","colour":0,"into":"row","row":2})");
+        row("sudoku: Tab to a cell, type a digit", "sudoku", FIXTURES_SUDOKU, "start", "tab reach-cell-12; key Return; key 5",
+            R"({"type":"place","cell":12,"digit":5})");
+        row("velthorn: Tab to a square, Return twice", "velthorn", FIXTURES_VELTHORN, "start",
+            "tab square-0; key Return; wait 300; key Return", R"({"type":"place","x":1,"y":0,"rotation":1})");
+        row("saltmere: Tab to a card, then the Discard button", "saltmere", FIXTURES_SALTMERE, "play",
+            "tab slot-3; key Return; tab *[elementId=discard]; key Return", R"({"type":"discard","card":"sawmill"})");
+        row("kilnbrook: Tab to a furnace, then Bid", "kilnbrook", FIXTURES_KILNBROOK, "auction",
+            "tab reach-offered-7; key Return; tab *[elementId=bid]; key Return", R"({"type":"open","furnace":7,"bid":10})");
+        row("crest count: Tab to Stop", "crest-count", FIXTURES_CRESTCOUNT, "decide", "tab *[elementId=stop]; key Return",
+            R"({"type":"stop"})");
+    }
+
+    static void rows() {
+        columns();
+        row("chess: click a piece, then its square", "chess", FIXTURES_CHESS, "start", "click piece-e2; click cell-40004",
+            R"({"type":"move","from":"e2","to":"e4"})");
+        row("four in a row: click a column", "four-in-a-row", FIXTURES_FOURINAROW, "start", "click reach-cell-3",
+            R"({"type":"drop","column":3})");
+        row("backgammon: drag two checkers, then submit", "backgammon", FIXTURES_BACKGAMMON, "start",
+            "drag checker[row.place=6][row.draggable=true]>point-5; drag checker[row.place=8][row.draggable=true]>point-5;"
+            "click *[elementId=submit]",
+            R"({"type":"move","moves":[{"from":8,"to":5,"dice":3},{"from":6,"to":5,"dice":1}]})");
+        row("chinese checkers: click a peg, then a hole", "chinese-checkers", FIXTURES_CHINESECHECKERS, "middle",
+            "click hole-111; click hole-102", R"({"type":"move","from":{"q":-4,"r":5},"path":[{"q":-4,"r":4}]})");
+        row("chinese checkers: drag a peg", "chinese-checkers", FIXTURES_CHINESECHECKERS, "middle", "drag hole-112>hole-71",
+            R"({"type":"move","from":{"q":-3,"r":5},"path":[{"q":-1,"r":3},{"q":1,"r":1}]})");
+        row("zovivove: click a hand card, then a pile", "zovivove", FIXTURES_ZOVIVOVE, "start",
+            "click hand-0; wait 400; click pile-1", R"({"type":"build","from":"hand","card":1,"pile":1})");
+        row("zovivove: drag the stock onto a pile", "zovivove", FIXTURES_ZOVIVOVE, "start", "drag stock>pile-2",
+            R"({"type":"build","from":"stock","pile":2})");
+        row("draughts: drag a man", "draughts", FIXTURES_DRAUGHTS, "middle", "drag square-46>square-39",
+            R"({"type":"move","path":[{"row":5,"col":6},{"row":4,"col":7}]})");
+        row("go: click a point twice", "go", FIXTURES_GO, "start", "click reach-cell-10003; wait 500; click reach-cell-10003",
+            R"({"type":"place","point":{"x":2,"y":0}})");
+        row("reversi: click a square", "reversi", FIXTURES_REVERSI, "start", "click cell-20003",
+            R"({"type":"place","row":2,"column":3})");
+        row("velthorn: click a square twice", "velthorn", FIXTURES_VELTHORN, "start", "click square-0; wait 500; click square-0",
+            R"({"type":"place","x":1,"y":0,"rotation":1})");
+        row("candlewold: click a lit chip", "candlewold", FIXTURES_CANDLEWOLD, "auction", "click weight-5-2",
+            R"({"type":"bid","weight":5})");
+        row("sudoku: click a cell, then type a digit", "sudoku", FIXTURES_SUDOKU, "start", "click reach-cell-12; key 5",
+            R"({"type":"place","cell":12,"digit":5})");
+        row("klondike: drag a run onto a column", "klondike", FIXTURES_KLONDIKE, "middle",
+            "drag card-200@0.5,0.08>zone-tableau-1", R"({"type":"move","from":"tableau-3","to":"tableau-1","count":3})");
+        row("lastcard: lift two cards, drag them to the pile", "lastcard", FIXTURES_LASTCARD, "pair",
+            "click hand-11@0.05,0.7; click hand-12@0.05,0.7; drag hand-12@0.05,0.7>in-play", R"({"type":"play","card":11,"then":[12]})");
+        row("sjuan: drag a card onto its pile", "sjuan", FIXTURES_SJUAN, "start", "drag card-1-7>column-Hearts",
+            R"({"type":"play","card":{"suit":"hearts","rank":7}})");
+        row("kilnbrook: click a furnace, then bid", "kilnbrook", FIXTURES_KILNBROOK, "auction",
+            "click reach-offered-7; click *[elementId=bid]", R"({"type":"open","furnace":7,"bid":10})");
+        row("runnelby: click stones, then a row", "runnelby", FIXTURES_RUNNELBY, "middle", "click pick-pool-0-1; click row-0-2",
+            R"({"type":"take","from":"pool","pool":0,"colour":1,"into":"row","row":2})");
+        row("saltmere: click a card, then discard", "saltmere", FIXTURES_SALTMERE, "play",
+            "click slot-3; click *[elementId=discard]", R"({"type":"discard","card":"sawmill"})");
+        row("sueca: drag a card to the trick", "sueca", FIXTURES_SUECA, "middle", "drag card-0@0.5,0.6>trickBox",
+            R"({"type":"play","card":{"suit":"hearts","rank":1}})");
+        row("augurin: drag a card to the trick", "augurin", FIXTURES_AUGURIN, "middle", "drag card-0@0.05,0.6>trickBox",
+            R"({"type":"play","card":{"star":2}})");
+        row("king: double-click a card", "king", FIXTURES_KING, "play", "double handCard[lit=1]@0.02,0.5",
+            R"({"type":"play","card":{"suit":"hearts","rank":12}})");
+        row("king: drag a card to the middle", "king", FIXTURES_KING, "play", "drag handCard[lit=1]@0.02,0.5>middle@0.1,0.5",
+            R"({"type":"play","card":{"suit":"hearts","rank":12}})");
+        row("king: drag a card onto the trick", "king", FIXTURES_KING, "play", "drag handCard[lit=1]@0.02,0.5>centre",
+            R"({"type":"play","card":{"suit":"hearts","rank":12}})");
+        row("skitgubbe: lift a card, drag it to the pile", "skitgubbe", FIXTURES_SKITGUBBE, "play",
+            "click card-0@0.02,0.5; drag card-0@0.02,0.5>landing", R"({"type":"play","cards":[{"suit":"clubs","rank":9}]})");
+        row("rodizid: click a pawn", "rodizid", FIXTURES_RODIZID, "middle", "click reach-piece-1", R"({"type":"move","piece":1})");
+        row("crest count: stop", "crest-count", FIXTURES_CRESTCOUNT, "decide", "click *[elementId=stop]", R"({"type":"stop"})");
+        row("tile rummy: drag a tile onto a set, then play", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "drag tile-1>place-end:0; click *[elementId=play]",
+            R"({"type":"play","sets":[[41,42,43,44,1],[31,32,33]],"at":[{"col":2,"row":0},{"col":10,"row":0}]})");
+        row("furrowmead: drag a shape onto the croft, then Enter", "furrowmead", FIXTURES_FURROWMEAD, "start",
+            "drag shape-2>square-60; key Return",
+            R"({"type":"draw","card":7,"option":1,"cells":[[3,3],[4,3],[4,4]],"crop":"barley"})");
+        row("chess: drag a piece", "chess", FIXTURES_CHESS, "start", "drag piece-g1>cell-50005",
+            R"({"type":"move","from":"g1","to":"f3"})");
+    }
+
+    QQmlEngine engine_;
+};
+
+QTEST_MAIN(GameScreenTables)
+#include "tst_game_screen_tables.moc"
