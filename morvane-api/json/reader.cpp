@@ -651,7 +651,9 @@ bool Reader::read_json_at(Json& out) {
             if (done) return true;
             Json value;
             if (!read_json_at(value)) return false;
-            out.push_back(std::move(value));
+            auto& elements = out.get_ref<Json::array_t&>();
+            if (elements.empty()) elements.reserve(4);
+            elements.push_back(std::move(value));
         }
     }
     case '"': {
