@@ -651,9 +651,7 @@ bool Reader::read_json_at(Json& out) {
             if (done) return true;
             Json value;
             if (!read_json_at(value)) return false;
-            auto& elements = out.get_ref<Json::array_t&>();
-            if (elements.empty()) elements.reserve(4);
-            elements.push_back(std::move(value));
+            out.push_back(std::move(value));
         }
     }
     case '"': {

@@ -92,14 +92,6 @@ namespace morvane_api::json {
 
 namespace {
 
-// Keys are short: a byte loop beats a call to memcmp.
-inline bool same_key(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 bool read_object_form(Reader& r, void* record, const RecordEntry& e) {
     if (!r.begin_object()) return false;
     bool seen[256];
@@ -115,7 +107,7 @@ bool read_object_form(Reader& r, void* record, const RecordEntry& e) {
         std::size_t index = e.count;
         for (std::size_t k = 0; k < e.count; ++k) {
             const std::size_t i = next + k < e.count ? next + k : next + k - e.count;
-            if (e.fields[i].presence != Presence::flatten && same_key(e.fields[i].key, key)) {
+            if (e.fields[i].presence != Presence::flatten && e.fields[i].key == key) {
                 index = i;
                 break;
             }
