@@ -1,10 +1,12 @@
 // The yardstick for the start benchmark: the least a Qt Quick program does to show
 // something. One window holding one rectangle, drawn on the same platform as the
-// app, grabbed into a PNG file, then the program ends.
+// app, grabbed into a PNG file, then the program ends. Its first frame is told on
+// standard error ("first frame drawn"), as the app logs it.
 //
 //   bench_bare_window <picture.png> <width>x<height>
 
 #include <cstdio>
+#include <memory>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -33,6 +35,16 @@ Window {
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) return 1;
+    // Told on standard error as the app tells it, for the benchmark's time to the first frame.
+    auto first_frame = std::make_shared<QMetaObject::Connection>();
+    *first_frame = QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [first_frame] {
+            if (!QObject::disconnect(*first_frame)) return;
+            std::fputs("first frame drawn\n", stderr);
+            std::fflush(stderr);
+        },
+        Qt::DirectConnection);
     // As the app's shot does: once the event loop runs, grab the window and quit.
     QTimer::singleShot(0, &app, [&] { QCoreApplication::exit(window->grabWindow().save(shot) ? 0 : 1); });
     return QGuiApplication::exec();

@@ -1,9 +1,11 @@
-// Reading a list of games from an answer envelope: the typed reader against a general
-// JSON tree parse of the same bytes, and the typed reader on pretty-printed bytes.
+// Reading a list of games from an answer envelope: the typed reader against general
+// JSON tree parses of the same bytes (plain and member-ordered trees), on a body of 200
+// and one of 500 games, and the typed reader on pretty-printed bytes.
 //
 //   ./build/bench/bench_envelope [benchmark flags]
 //
-// Ends with one line "typed read is N.Nx nlohmann::json::parse".
+// Ends with one line per body size: "typed read of N games is A.Ax nlohmann::json::parse
+// and B.Bx nlohmann::ordered_json::parse".
 
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +31,8 @@ namespace {
 
 // ---- the body, built the same way on every run
 
-constexpr int game_count = 200;
+constexpr int small_count = 200;
+constexpr int large_count = 500;
 
 // A fixed linear congruential sequence: the same body on every machine.
 struct Sequence {
@@ -144,7 +147,7 @@ Json make_game(Sequence& s, int index) {
     return g;
 }
 
-Json make_envelope() {
+Json make_envelope(int game_count) {
     Sequence s;
     Json data = Json::array();
     for (int i = 0; i < game_count; ++i) data.push_back(make_game(s, i));
@@ -154,25 +157,26 @@ Json make_envelope() {
     return envelope;
 }
 
-const std::string& compact_body() {
-    static const std::string body = make_envelope().dump();
-    return body;
+const std::string& compact_body(int game_count) {
+    static const std::string small = make_envelope(small_count).dump();
+    static const std::string large = make_envelope(large_count).dump();
+    return game_count == small_count ? small : large;
 }
 
 const std::string& pretty_body() {
-    static const std::string body = make_envelope().dump(2);
+    static const std::string body = make_envelope(small_count).dump(2);
     return body;
 }
 
 // ---- benchmarks
 
-void typed_read(benchmark::State& state, const std::string& body) {
+void typed_read(benchmark::State& state, const std::string& body, int game_count) {
     const auto check = types::read_envelope<std::vector<types::Game>>(body);
     if (!check) {
         state.SkipWithError(("typed read failed: " + check.error().text()).c_str());
         return;
     }
-    if (!check->data || check->data->size() != game_count) {
+    if (!check->data || check->data->size() != static_cast<std::size_t>(game_count)) {
         state.SkipWithError("typed read gave the wrong number of games");
         return;
     }
@@ -184,26 +188,34 @@ void typed_read(benchmark::State& state, const std::string& body) {
     state.counters["body_bytes"] = static_cast<double>(body.size());
 }
 
-void BM_typed_envelope(benchmark::State& state) { typed_read(state, compact_body()); }
+void BM_typed_envelope(benchmark::State& state) {
+    const int games = static_cast<int>(state.range(0));
+    typed_read(state, compact_body(games), games);
+}
 
-void BM_nlohmann_parse(benchmark::State& state) {
-    const std::string& body = compact_body();
+template <class Tree>
+void tree_parse(benchmark::State& state) {
+    const std::string& body = compact_body(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto tree = nlohmann::json::parse(body);
+        auto tree = Tree::parse(body);
         benchmark::DoNotOptimize(tree);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
     state.counters["body_bytes"] = static_cast<double>(body.size());
 }
 
-void BM_typed_envelope_pretty(benchmark::State& state) { typed_read(state, pretty_body()); }
+void BM_nlohmann_parse(benchmark::State& state) { tree_parse<nlohmann::json>(state); }
+void BM_ordered_json_parse(benchmark::State& state) { tree_parse<nlohmann::ordered_json>(state); }
 
-BENCHMARK(BM_typed_envelope)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_nlohmann_parse)->Unit(benchmark::kMicrosecond);
+void BM_typed_envelope_pretty(benchmark::State& state) { typed_read(state, pretty_body(), small_count); }
+
+BENCHMARK(BM_typed_envelope)->Unit(benchmark::kMicrosecond)->Arg(small_count)->Arg(large_count);
+BENCHMARK(BM_nlohmann_parse)->Unit(benchmark::kMicrosecond)->Arg(small_count)->Arg(large_count);
+BENCHMARK(BM_ordered_json_parse)->Unit(benchmark::kMicrosecond)->Arg(small_count)->Arg(large_count);
 BENCHMARK(BM_typed_envelope_pretty)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps each benchmark's bytes per second (the median when
-// repetitions are asked for) for the closing ratio.
+// repetitions are asked for) for the closing ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -216,14 +228,34 @@ public:
             if (!single && !median) continue;
             const auto it = run.counters.find("bytes_per_second");
             if (it == run.counters.end()) continue;
+            // "BM_typed_envelope/200" and the like
+            const std::string& args = run.run_name.args;
+            Speeds* speeds = args == std::to_string(small_count) ? &small : args == std::to_string(large_count) ? &large : nullptr;
+            if (!speeds) continue;
             const std::string name = run.run_name.function_name;
-            if (name == "BM_typed_envelope") typed = it->second.value;
-            else if (name == "BM_nlohmann_parse") tree = it->second.value;
+            if (name == "BM_typed_envelope") speeds->typed = it->second.value;
+            else if (name == "BM_nlohmann_parse") speeds->tree = it->second.value;
+            else if (name == "BM_ordered_json_parse") speeds->ordered = it->second.value;
         }
     }
-    double typed = 0;
-    double tree = 0;
+    struct Speeds {
+        double typed = 0;
+        double tree = 0;
+        double ordered = 0;
+    };
+    Speeds small;
+    Speeds large;
 };
+
+// "typed read of 200 games is 6.1x nlohmann::json::parse and 10.2x nlohmann::ordered_json::parse (...)"
+void print_ratio(int games, const RatioReporter::Speeds& s) {
+    if (s.typed <= 0 || (s.tree <= 0 && s.ordered <= 0)) return;
+    // The library's M is 2^20.
+    std::printf("typed read of %d games is %.1fx nlohmann::json::parse and %.1fx nlohmann::ordered_json::parse "
+                "(%.1f MiB/s against %.1f and %.1f MiB/s)\n",
+                games, s.tree > 0 ? s.typed / s.tree : 0.0, s.ordered > 0 ? s.typed / s.ordered : 0.0,
+                s.typed / 1048576.0, s.tree / 1048576.0, s.ordered / 1048576.0);
+}
 
 // The console options the library would pick itself: --benchmark_color and
 // --benchmark_counters_tabular are not visible to a reporter made here.
@@ -254,9 +286,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter(options);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    // The library's M is 2^20.
-    if (reporter.typed > 0 && reporter.tree > 0)
-        std::printf("typed read is %.1fx nlohmann::json::parse (%.1f MiB/s against %.1f MiB/s)\n",
-                    reporter.typed / reporter.tree, reporter.typed / 1048576.0, reporter.tree / 1048576.0);
+    print_ratio(small_count, reporter.small);
+    print_ratio(large_count, reporter.large);
     return 0;
 }

@@ -1,13 +1,17 @@
 // Start-up: the app in smoke mode, from the start of its process until it has written
 // its first frame as a PNG file and ended, beside the least Qt Quick program that
 // does the same (one window with one rectangle, same offscreen platform, same grab
-// and quit). Both run as child processes, their repetitions interleaved.
+// and quit). Both run as child processes, their repetitions interleaved. Each also
+// tells on standard error when its first frame is drawn ("first frame drawn"); the
+// time from the spawn to that line is the counter first_frame_ms.
 //
 //   ./build/bench/bench_start [benchmark flags]
 //
-// Ends with one line "app start is N.NNx a bare Qt Quick window (A ms against B ms)",
-// from the medians.
+// Ends with two lines from the medians: "app start is N.NNx a bare Qt Quick window
+// (A ms against B ms)" and "app first frame is N.NNx a bare Qt Quick window (...)".
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,39 +52,78 @@ std::vector<std::string> environment(const std::vector<std::string>& set) {
     return out;
 }
 
-// Runs the program to its end with its output dropped; its exit status, or -1.
-int run(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+constexpr std::string_view first_frame_line = "first frame drawn";
+
+struct Ended {
+    int status = -1;           // the exit status, or -1
+    double first_frame_ms = 0; // from the spawn to the first frame's line; 0 when none came
+};
+
+// Runs the program to its end with standard output dropped, reading its standard
+// error for the first frame's line.
+Ended run(const std::vector<std::string>& args, const std::vector<std::string>& env) {
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
+    int err[2];
+    if (pipe2(err, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     pid_t pid = 0;
+    const auto spawned = std::chrono::steady_clock::now();
     const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (failed) return -1;
+    close(err[1]);
+    Ended ended;
+    if (failed) {
+        close(err[0]);
+        return ended;
+    }
+    // Read to the end, so that the child never blocks on a full pipe.
+    std::string seen;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(err[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (ended.first_frame_ms > 0) continue;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.find(first_frame_line) != std::string::npos)
+            ended.first_frame_ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - spawned).count();
+    }
+    close(err[0]);
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (waitpid(pid, &status, 0) != pid) return ended;
+    ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ended;
 }
 
-// One start per iteration; fails the benchmark when no picture was written.
+// One start per iteration; fails the benchmark when no picture was written or no first
+// frame told.
 void measure(benchmark::State& state, const std::vector<std::string>& args, const std::vector<std::string>& set,
              const fs::path& shot) {
     const auto env = environment(set);
+    double first_frame_ms = 0;
     for (auto _ : state) {
         std::error_code ec;
         fs::remove(shot, ec);
-        const int status = run(args, env);
-        if (status != 0 || !fs::exists(shot) || fs::file_size(shot, ec) == 0) {
-            state.SkipWithError(("no picture written (status " + std::to_string(status) + ")").c_str());
+        const Ended ended = run(args, env);
+        if (ended.status != 0 || !fs::exists(shot) || fs::file_size(shot, ec) == 0) {
+            state.SkipWithError(("no picture written (status " + std::to_string(ended.status) + ")").c_str());
             break;
         }
+        if (ended.first_frame_ms <= 0) {
+            state.SkipWithError("no first frame told");
+            break;
+        }
+        first_frame_ms += ended.first_frame_ms;
     }
+    state.counters["first_frame_ms"] = benchmark::Counter(first_frame_ms, benchmark::Counter::kAvgIterations);
     std::error_code ec;
     fs::remove(shot, ec);
 }
@@ -89,7 +132,9 @@ void BM_app_start(benchmark::State& state) {
     const fs::path shot = shot_path("app");
     measure(state, {MORVANE_APP_PATH},
             {"QT_QPA_PLATFORM=offscreen", "MORVANE_SMOKE=1", "MORVANE_SHOT=" + shot.string(), "MORVANE_SHOT_SETTLE=0",
-             "MORVANE_SHOT_WAIT=0", "MORVANE_SIZE=" + std::string(size), "MORVANE_LOG_LEVEL=error"},
+             "MORVANE_SHOT_WAIT=0", "MORVANE_SIZE=" + std::string(size),
+             // info: the level of the first frame's line
+             "MORVANE_LOG_LEVEL=info"},
             shot);
 }
 
@@ -113,13 +158,19 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (!single && !median) continue;
             const double ms = run.GetAdjustedRealTime();  // in the benchmark's unit, milliseconds
+            const auto frame = run.counters.find("first_frame_ms");
+            const double frame_ms = frame == run.counters.end() ? 0 : frame->second.value;
             const std::string name = run.run_name.function_name;
-            if (name == "BM_app_start") app = ms;
-            else if (name == "BM_bare_window_start") bare = ms;
+            if (name == "BM_app_start") app = {ms, frame_ms};
+            else if (name == "BM_bare_window_start") bare = {ms, frame_ms};
         }
     }
-    double app = 0;
-    double bare = 0;
+    struct Times {
+        double picture = 0;
+        double first_frame = 0;
+    };
+    Times app;
+    Times bare;
 };
 
 // The console options the library would pick itself: --benchmark_color and
@@ -159,8 +210,13 @@ int main(int argc, char** argv) {
     RatioReporter reporter(console_options(argc, argv));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (reporter.app > 0 && reporter.bare > 0)
-        std::printf("app start is %.2fx a bare Qt Quick window (%.1f ms against %.1f ms)\n", reporter.app / reporter.bare,
-                    reporter.app, reporter.bare);
+    const auto& app = reporter.app;
+    const auto& bare = reporter.bare;
+    if (app.picture > 0 && bare.picture > 0)
+        std::printf("app start is %.2fx a bare Qt Quick window (%.1f ms against %.1f ms)\n", app.picture / bare.picture,
+                    app.picture, bare.picture);
+    if (app.first_frame > 0 && bare.first_frame > 0)
+        std::printf("app first frame is %.2fx a bare Qt Quick window (%.1f ms against %.1f ms)\n",
+                    app.first_frame / bare.first_frame, app.first_frame, bare.first_frame);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <QEvent>
 #include <QFileOpenEvent>
@@ -188,6 +189,17 @@ void App::run_step() {
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
     home->set_window(window_);
     connect(window_, &QQuickWindow::frameSwapped, this, [this] { drawn_ = true; });
+    // For timing start-up. A hidden window (smoke mode) draws only when grabbed and
+    // never swaps, so the end of the first rendering is what counts; it may come on the
+    // render thread.
+    auto first_frame = std::make_shared<QMetaObject::Connection>();
+    *first_frame = connect(
+        window_, &QQuickWindow::afterRendering, this,
+        [first_frame] {
+            if (!QObject::disconnect(*first_frame)) return;
+            if (log::enabled(log::Level::info)) log::write({log::Level::info, target, "first frame drawn", {}, __FILE__});
+        },
+        Qt::DirectConnection);
     connect(window_, &QQuickWindow::sceneGraphError, this, [](QQuickWindow::SceneGraphError, const QString& message) {
         log::write({log::Level::error, target, "the GPU could not draw the window", {{"error", message.toStdString()}},
                     __FILE__});

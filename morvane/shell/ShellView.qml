@@ -1,23 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import Morvane.Kit
-import "../update"
-import "../dashboard"
-import "../game_screen"
 import "../header"
-import "../daily"
-import "../catalogue"
-import "../open_seats"
-import "../sign_in"
-import "../friends"
-import "../admin"
-import "../profile"
-import "../game_type"
-import "../settings_page"
 
 // The window's content: the one page the shell chose. A named page sits in a body
 // container whose element id is "page-" and its name; the nameless pages fill the
 // window as they are.
+//
+// Each page's QML is compiled into the program but its file is loaded the first time
+// the page opens (by `open` below), so that start-up builds only what the first screen
+// draws; the engine keeps a loaded page's compiled form for its next opening. A loader
+// is a focus scope of its own, so each passes the focus on to the page it holds.
 Rectangle {
     id: view
     objectName: "shell"
@@ -26,6 +19,14 @@ Rectangle {
 
     readonly property string kind: shell ? shell.pageKind : ""
     readonly property string page: shell ? shell.page : ""
+
+    // Loads the page `file` (beside this folder) into `loader`; each of `properties` is
+    // a function whose value the page's property follows.
+    function open(loader, file, properties) {
+        const initial = {}
+        for (const name in properties) initial[name] = Qt.binding(properties[name])
+        loader.setSource(file, initial)
+    }
 
     // Every page but the sign-in view has the header bar above it.
     Header {
@@ -49,6 +50,7 @@ Rectangle {
         anchors.top: headerBar.bottom
         anchors.bottom: parent.bottom
         Loader {
+            id: gameScreenPage
             anchors.fill: parent
             sourceComponent: view.kind === "signing-in" ? signingIn
                            : view.kind === "sign-in" ? signIn
@@ -85,23 +87,97 @@ Rectangle {
     }
 
     Component { id: empty; Item {} }
-    Component { id: gameScreen; GameScreen { screen: view.shell.gameScreen } }
     Component { id: signingIn; SigningInPage { shell: view.shell } }
-    Component { id: players; PlayersPage { shell: view.shell } }
-    Component { id: whatsNew; WhatsNewPage { shell: view.shell } }
-    // Inside the screen `view` names its own property, so the shell is reached from the body.
-    Component { id: update; UpdateScreen { view: body.parent.shell.updateScreen } }
-    Component { id: dashboard; DashboardPage { board: view.shell.dashboard; shell: view.shell } }
-    Component { id: dailyBoard; DailyBoardPage { board: view.shell.dailyBoard } }
-    Component { id: highScores; HighScoresPage { scores: view.shell.highScores } }
-    Component { id: allGames; AllGamesPage { catalogue: view.shell.catalogue } }
-    Component { id: seatsPage; SeatsPage { seats: view.shell.seatsPage } }
+    Component {
+        id: gameScreen
+        Loader {
+            id: gameScreenLoader
+            focus: true
+            Component.onCompleted: view.open(gameScreenLoader, "../game_screen/GameScreen.qml",
+                                             {screen: () => view.shell.gameScreen})
+        }
+    }
+    Component {
+        id: players
+        Loader {
+            id: playersLoader
+            focus: true
+            Component.onCompleted: view.open(playersLoader, "PlayersPage.qml", {shell: () => view.shell})
+        }
+    }
+    Component {
+        id: whatsNew
+        Loader {
+            id: whatsNewLoader
+            focus: true
+            Component.onCompleted: view.open(whatsNewLoader, "WhatsNewPage.qml", {shell: () => view.shell})
+        }
+    }
+    Component {
+        id: update
+        Loader {
+            id: updateLoader
+            focus: true
+            Component.onCompleted: view.open(updateLoader, "../update/UpdateScreen.qml",
+                                             {view: () => view.shell.updateScreen})
+        }
+    }
+    Component {
+        id: dashboard
+        Loader {
+            id: dashboardLoader
+            focus: true
+            Component.onCompleted: view.open(dashboardLoader, "../dashboard/DashboardPage.qml",
+                                             {board: () => view.shell.dashboard, shell: () => view.shell})
+        }
+    }
+    Component {
+        id: dailyBoard
+        Loader {
+            id: dailyBoardLoader
+            focus: true
+            Component.onCompleted: view.open(dailyBoardLoader, "../daily/DailyBoardPage.qml",
+                                             {board: () => view.shell.dailyBoard})
+        }
+    }
+    Component {
+        id: highScores
+        Loader {
+            id: highScoresLoader
+            focus: true
+            Component.onCompleted: view.open(highScoresLoader, "../daily/HighScoresPage.qml",
+                                             {scores: () => view.shell.highScores})
+        }
+    }
+    Component {
+        id: allGames
+        Loader {
+            id: allGamesLoader
+            focus: true
+            Component.onCompleted: view.open(allGamesLoader, "../catalogue/AllGamesPage.qml",
+                                             {catalogue: () => view.shell.catalogue})
+        }
+    }
+    Component {
+        id: seatsPage
+        Loader {
+            id: seatsLoader
+            focus: true
+            Component.onCompleted: view.open(seatsLoader, "../open_seats/SeatsPage.qml",
+                                             {seats: () => view.shell.seatsPage})
+        }
+    }
     // The hosted views may go a moment before the page does: each waits for its view.
     Component {
         id: signIn
         Loader {
             active: view.shell.signInWindow !== null
-            sourceComponent: SignInView { model: view.shell.signInWindow }
+            sourceComponent: Loader {
+                id: signInLoader
+                focus: true
+                Component.onCompleted: view.open(signInLoader, "../sign_in/SignInView.qml",
+                                                 {model: () => view.shell.signInWindow})
+            }
         }
     }
     Component {
@@ -114,7 +190,12 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width - 3 * Theme.rem, 940)
                 active: view.shell.friendsPage !== null
-                sourceComponent: FriendsPage { page: view.shell.friendsPage }
+                sourceComponent: Loader {
+                    id: friendsLoader
+                    focus: true
+                    Component.onCompleted: view.open(friendsLoader, "../friends/FriendsPage.qml",
+                                                     {page: () => view.shell.friendsPage})
+                }
             }
         }
     }
@@ -122,11 +203,18 @@ Rectangle {
         id: adminPage
         Loader {
             active: view.shell.adminView !== null
-            sourceComponent: AdminPage {
-                admin: view.shell.adminView
-                inviteRequests: view.shell.inviteRequests
-                contactRequests: view.shell.contactRequests
-                onBack: view.shell.close_admin()
+            sourceComponent: Loader {
+                id: adminLoader
+                focus: true
+                Component.onCompleted: view.open(adminLoader, "../admin/AdminPage.qml", {
+                    admin: () => view.shell.adminView,
+                    inviteRequests: () => view.shell.inviteRequests,
+                    contactRequests: () => view.shell.contactRequests
+                })
+                Connections {
+                    target: adminLoader.item
+                    function onBack() { view.shell.close_admin() }
+                }
             }
         }
     }
@@ -136,24 +224,74 @@ Rectangle {
         // page moves from view to view; each starts at its top.
         Loader {
             active: view.shell.profilePage !== null
-            sourceComponent: ProfilePage {
-                page: view.shell.profilePage
-                onPageChanged: contentY = 0
+            sourceComponent: Loader {
+                id: profileLoader
+                focus: true
+                Component.onCompleted: view.open(profileLoader, "../profile/ProfilePage.qml",
+                                                 {page: () => view.shell.profilePage})
+                Connections {
+                    target: profileLoader.item
+                    function onPageChanged() { profileLoader.item.contentY = 0 }
+                }
             }
         }
     }
     // The pages of one game type.
-    Component { id: rulesPage; RulesView { rules: view.shell.typePages.rules; shell: view.shell } }
-    Component { id: infoPage; InfoView { info: view.shell.typePages.info; shell: view.shell } }
-    Component { id: gameTypePage; GameTypeView { game: view.shell.typePages.game } }
-    Component { id: houseRulesPage; HouseRulesView { rules: view.shell.typePages.houseRules } }
     Component {
-        id: settingsPage
-        SettingsPage {
-            view: body.parent.shell.settingsPage
-            // The shell's sign-in methods view, while it has one.
-            signInCard: body.parent.shell.signInMethods ? signInMethodsCard : null
+        id: rulesPage
+        Loader {
+            id: rulesLoader
+            focus: true
+            Component.onCompleted: view.open(rulesLoader, "../game_type/RulesView.qml",
+                                             {rules: () => view.shell.typePages.rules, shell: () => view.shell})
         }
     }
-    Component { id: signInMethodsCard; SignInMethodsCard { model: view.shell.signInMethods } }
+    Component {
+        id: infoPage
+        Loader {
+            id: infoLoader
+            focus: true
+            Component.onCompleted: view.open(infoLoader, "../game_type/InfoView.qml",
+                                             {info: () => view.shell.typePages.info, shell: () => view.shell})
+        }
+    }
+    Component {
+        id: gameTypePage
+        Loader {
+            id: gameTypeLoader
+            focus: true
+            Component.onCompleted: view.open(gameTypeLoader, "../game_type/GameTypeView.qml",
+                                             {game: () => view.shell.typePages.game})
+        }
+    }
+    Component {
+        id: houseRulesPage
+        Loader {
+            id: houseRulesLoader
+            focus: true
+            Component.onCompleted: view.open(houseRulesLoader, "../game_type/HouseRulesView.qml",
+                                             {rules: () => view.shell.typePages.houseRules})
+        }
+    }
+    Component {
+        id: settingsPage
+        Loader {
+            id: settingsLoader
+            focus: true
+            Component.onCompleted: view.open(settingsLoader, "../settings_page/SettingsPage.qml", {
+                view: () => view.shell.settingsPage,
+                // The shell's sign-in methods view, while it has one.
+                signInCard: () => view.shell.signInMethods ? signInMethodsCard : null
+            })
+        }
+    }
+    Component {
+        id: signInMethodsCard
+        Loader {
+            id: signInMethodsLoader
+            focus: true
+            Component.onCompleted: view.open(signInMethodsLoader, "../sign_in/SignInMethodsCard.qml",
+                                             {model: () => view.shell.signInMethods})
+        }
+    }
 }

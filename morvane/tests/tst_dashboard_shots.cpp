@@ -276,9 +276,11 @@ private slots:
             QVERIFY(!shell->open_screen());
             // The panel reads the shell's update screen.
             QTRY_VERIFY(find(root, "page-update"));
+            // The body's loader holds the page's own loader, which holds the panel.
             auto* loader = find(root, "page-update")->childItems().value(0);
             QVERIFY(loader && !loader->childItems().isEmpty());
-            QVERIFY(loader->childItems().at(0)->property("view").value<QObject*>());
+            auto* panel = qvariant_cast<QQuickItem*>(loader->childItems().at(0)->property("item"));
+            QVERIFY(panel && panel->property("view").value<QObject*>());
             QTest::qWait(50);
             QVERIFY(window->grabWindow().save(QDir(MORVANE_SHOTS_DIR)
                                                   .filePath(QString("dashboard-update-panel-%1x%2-%3.png")
