@@ -1,6 +1,7 @@
 // Pictures of text are the same on every machine only when every test draws in one
 // font: the tests' font set gives DejaVu Sans to plain text, to the controls and to
-// any family a view asks for.
+// any family a view asks for. The colour emoji font stands beside it, as on most
+// desktops, and only emoji ask for it by name.
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,9 +17,12 @@ private slots:
     void only_dejavu_is_offered() {
         const QStringList families = QFontDatabase::families();
         QVERIFY(families.contains("DejaVu Sans"));
+        QVERIFY(families.contains("Noto Color Emoji"));
         // Generic names ("Monospace") stand for one of them.
-        for (const QString& family : families)
+        for (const QString& family : families) {
+            if (family == "Noto Color Emoji") continue;
             QVERIFY2(QFontInfo(QFont(family)).family().startsWith("DejaVu"), qPrintable(family));
+        }
     }
 
     void text_draws_in_dejavu_sans_data() {
