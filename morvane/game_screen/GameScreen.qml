@@ -31,7 +31,10 @@ FocusScope {
         id: keyTarget
         objectName: "game-focus"
         focus: true
-        Accessible.ignored: true
+        // Where the focus lands on opening a game: a screen reader hears the headline.
+        Accessible.role: Accessible.Pane
+        Accessible.name: view.screen ? view.screen.bar.headline : ""
+        Accessible.focusable: true
     }
     Keys.onPressed: (event) => {
         if (view.screen && view.screen.key_pressed(event.key, event.modifiers, event.text, keyTarget.activeFocus))
@@ -403,7 +406,11 @@ FocusScope {
         contentItem: Loader {
             active: view.screen !== null && view.screen.movesMenu !== null
             focus: true
-            sourceComponent: DropdownPanel { vm: view.screen.movesMenu; focus: true }
+            sourceComponent: DropdownPanel {
+                vm: view.screen.movesMenu
+                focus: true
+                Accessible.name: view.screen ? view.screen.log.title : ""
+            }
         }
     }
 

@@ -3,7 +3,8 @@
 # prints one JSON object a node (the visible ones) and a last line with the findings:
 #   walk.py PID [--wait SECONDS]
 # A node is {"id", "parent", "role", "name", "states": [...], "depth"}. Findings are
-# the visible interactive nodes without a name, the radio groups with no chosen entry,
+# the visible interactive nodes and the focused node without a name, the radio groups
+# with no chosen entry,
 # and the sibling interactive nodes that share a role and a name. (Qt 6.4's bridge
 # never sends the checkable state, so a check box that is off looks like any other.)
 import json
@@ -81,6 +82,8 @@ def findings(nodes):
     for n in nodes:
         if n["role"] in INTERACTIVE and not n["name"].strip():
             found.append({"kind": "unnamed", "node": n["id"], "role": n["role"]})
+        if "focused" in n["states"] and not n["name"].strip():
+            found.append({"kind": "unnamed_focus", "node": n["id"], "role": n["role"]})
     for parent, kids in children.items():
         radios = [k for k in kids if k["role"] == "radio button"]
         if len(radios) > 1 and not any("checked" in k["states"] for k in radios):

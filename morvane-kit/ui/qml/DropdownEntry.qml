@@ -14,6 +14,10 @@ Item {
     implicitHeight: row.kind === "heading" ? 28 : row.kind === "separator" ? 9 : (row.detail !== "" ? 52 : 44)
     height: implicitHeight
     objectName: "dropdown-row" + index
+    // A screen reader hears the row the keys light: it takes the focus, unless a search
+    // field keeps it for typing. The keys still reach the panel around it.
+    onLitChanged: if (lit && !vm.hasSearch) face.forceActiveFocus()
+    Component.onCompleted: if (lit && !vm.hasSearch) Qt.callLater(() => { if (entry.lit) face.forceActiveFocus() })
 
     Rectangle {
         visible: entry.row.kind === "separator"
@@ -53,6 +57,7 @@ Item {
     }
 
     Rectangle {
+        id: face
         visible: entry.isRow
         anchors.fill: parent
         radius: 8

@@ -102,11 +102,13 @@ void keep(const Walk& w, const QString& name) {
   for (const auto& n : w.nodes) f.write(QByteArray::fromStdString(n.dump() + "\n"));
 }
 
-// "role|name" or "role|name|checked": a node the screen must hold, chosen if so said.
+// "role|name" or "role|name|state": a node the screen must hold, in that state if so
+// said; "*" stands for any role or name.
 bool holds(const Walk& w, const QString& spec) {
   const QStringList p = spec.split('|');
   return std::ranges::any_of(w.nodes, [&](const Json& n) {
-    if (n["role"] != p[0].toStdString() || n["name"] != p[1].toStdString()) return false;
+    if (p[0] != "*" && n["role"] != p[0].toStdString()) return false;
+    if (p[1] != "*" && n["name"] != p[1].toStdString()) return false;
     return p.size() < 3 || std::ranges::any_of(n["states"], [&](const Json& s) { return s == p[2].toStdString(); });
   });
 }
@@ -129,7 +131,8 @@ struct App {
   QProcess process;
   QString err;
 
-  App(const morvane_world::World& world, const QString& display, const QString& scene, bool from_start) {
+  App(const morvane_world::World& world, const QString& display, const QString& scene, bool from_start,
+      const QString& steps = {}) {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/config");
@@ -151,6 +154,7 @@ struct App {
     env.insert("TZ", "UTC0");
     for (const char* name : {"MORVANE_SMOKE", "MORVANE_LOG_FORMAT", "MORVANE_STEPS", "MORVANE_CLICK", "WAYLAND_DISPLAY"})
       env.remove(name);
+    if (!steps.isEmpty()) env.insert("MORVANE_STEPS", steps);
     process.setProcessEnvironment(env);
     QObject::connect(&process, &QProcess::readyReadStandardError,
                      [this] { err += QString::fromUtf8(process.readAllStandardError()); });
@@ -238,24 +242,31 @@ private slots:
     QTest::addColumn<QString>("scene");
     QTest::addColumn<bool>("signed_in");
     QTest::addColumn<QStringList>("expected");  // names a walker must find on the screen
+    QTest::addColumn<QString>("steps");
     QTest::newRow("dashboard") << "dashboard" << true
-                               << QStringList{"radio button|All|checked", "check box|Your turn 23"};
-    QTest::newRow("game") << "game_at w-four-in-a-row" << true << QStringList{};
+                               << QStringList{"radio button|All|checked", "check box|Your turn 23"} << "";
+    QTest::newRow("game") << "game_at w-four-in-a-row" << true << QStringList{"*|*|focused"} << "";
+    // The Moves menu, opened by its key: named, its lit row focused.
+    QTest::newRow("moves") << "game_at w-four-in-a-row" << true
+                           << QStringList{"popup menu|Moves", "menu item|*|focused"} << "wait 300; key m; wait 500";
     QTest::newRow("settings") << "settings" << true
                               << QStringList{"radio button|System|checked", "radio button|Classic|checked",
                                              "radio button|Date and 24-hour clock|checked",
-                                             "radio button|Blue|checked", "check box|Boards grow with the window"};
-    QTest::newRow("friends") << "friends" << true << QStringList{};
+                                             "radio button|Blue|checked", "check box|Boards grow with the window"}
+                              << "";
+    QTest::newRow("friends") << "friends" << true << QStringList{} << "";
     QTest::newRow("sign_in") << "sign_in has-account" << false
-                             << QStringList{"text|Email address", "page tab|Create an Account|checked"};
+                             << QStringList{"text|Email address", "page tab|Create an Account|checked"} << "";
   }
   void screens() {
     QFETCH(QString, scene);
     QFETCH(bool, signed_in);
     QFETCH(QStringList, expected);
+    QFETCH(QString, steps);
     if (!signed_in) secret::remove(places_, world_->base());
-    App app(*world_, display_->name, scene, true);
+    App app(*world_, display_->name, scene, true, steps);
     QVERIFY2(app.ready(), qPrintable(app.err.right(4000)));
+    if (!steps.isEmpty()) QTest::qWait(1500);  // the steps run once the scene is shown
     const Walk w = walk_of(app.process.processId());
     QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
     keep(w, QTest::currentDataTag());
