@@ -210,8 +210,12 @@ bool Shell::scene_shown() const {
     const scene::Scene& staged = *scene();
     const auto& s = session_;
     // The signed-out scenes come first: nobody is signed in for them.
-    if (std::holds_alternative<scene::Unopened>(staged))
-        return !s.own_player && !known_players_.empty() && routing::choose(facts()).name == "players";
+    // A device that offers nobody shows the sign-in window in the players page's place.
+    if (std::holds_alternative<scene::Unopened>(staged)) {
+        if (s.own_player || players_task_.running()) return false;
+        if (known_players_.empty()) return sign_in_window_ != nullptr;
+        return routing::choose(facts()).name == "players";
+    }
     if (sign_in_stage()) return sign_in_window_ != nullptr;
     if (!scene_opened_ || !s.own_player || s.games_task.running()) return false;
     if (logos_.loading()) return false;

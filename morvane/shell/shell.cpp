@@ -290,6 +290,19 @@ void Shell::load_players() {
     TaskContext* task = players_task_.start();
     auto load = std::make_shared<PlayersLoad>();
     load->asked_own = client_.has_token();
+    if (!load->asked_own) {
+        // Nobody is signed in: every request would be refused, and the device keeps no
+        // players of its own, so nothing is asked and nobody is offered.
+        load->players = std::vector<types::Player>{};
+        QMetaObject::invokeMethod(
+            task,
+            [this, task, load] {
+                if (players_task_.finish(task)) players_loaded(std::move(*load));
+            },
+            Qt::QueuedConnection);
+        notify();
+        return;
+    }
     const Client client = client_;
     auto ask_players = [this, task, load, client] {
         client.players().then(task, [this, task, load](morvane_api::client::Result<std::vector<types::Player>> r) {
@@ -298,13 +311,10 @@ void Shell::load_players() {
             players_loaded(std::move(*load));
         });
     };
-    if (load->asked_own)
-        client.me().then(task, [load, ask_players](morvane_api::client::Result<types::OwnPlayer> r) {
-            load->own = std::move(r);
-            ask_players();
-        });
-    else
+    client.me().then(task, [load, ask_players](morvane_api::client::Result<types::OwnPlayer> r) {
+        load->own = std::move(r);
         ask_players();
+    });
     notify();
 }
 
@@ -668,6 +678,11 @@ void Shell::forget_me() {
     drop_friends_page();
     drop_profile_page();
     session_ = Session{};
+    // The players the server offered this player are not the next person's to see.
+    known_players_.clear();
+    pictures::publish(known_players_, pictures_, *context_);
+    // Signed-out screens follow the system's appearance and language again.
+    morvane_kit::settings::set_player(std::nullopt, *context_);
     publish_toasts();
     notify();
 }

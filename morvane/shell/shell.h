@@ -1053,7 +1053,8 @@ private:
     Session session_;
     std::shared_ptr<bool> starting_ = std::make_shared<bool>(false);
 
-    // Kept across sign-outs: the device's players, the catalogue, the window, updates.
+    // Kept across sign-outs: the catalogue, the window, updates. The players list is
+    // the signed-in player's, dropped with them.
     std::vector<types::Player> known_players_;
     std::vector<types::GameType> game_types_;
     std::unique_ptr<QObject> sign_in_window_;

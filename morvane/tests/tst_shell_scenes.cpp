@@ -376,37 +376,47 @@ private slots:
         QVERIFY(t.shell->scene_ready());
     }
 
-    // The players page counts only while nobody is signed in and players are known.
+    // The signed-out scene is shown once the device's offer is on screen: the players
+    // page while players are known, else the sign-in window in its place. Nothing is
+    // asked of the server for it, and while someone is signed in it never counts.
     void the_players_page_data() {
-        QTest::addColumn<QByteArray>("players");
+        QTest::addColumn<bool>("players");  // players are known to the device
+        QTest::addColumn<bool>("signed_in");
         QTest::addColumn<bool>("shown");
-        QTest::addColumn<QString>("page");  // with nobody to pick, the sign-in window
-        QTest::newRow("players known") << QByteArray(R"([{"id":"p1","name":"Ann"}])") << true << "players";
-        QTest::newRow("nobody known") << QByteArray("[]") << false << "";
+        QTest::addColumn<QString>("page_kind");
+        QTest::newRow("players known") << true << false << true << "named";
+        QTest::newRow("nobody known: the sign-in window") << false << false << true << "sign-in";
+        QTest::newRow("signed in") << true << true << false << "named";
     }
     void the_players_page() {
-        QFETCH(QByteArray, players);
+        QFETCH(bool, players);
+        QFETCH(bool, signed_in);
         QFETCH(bool, shown);
-        QFETCH(QString, page);
+        QFETCH(QString, page_kind);
         Fixture f;
-        f.server.answer("GET", "/players", data(players));
+        f.server.answer("GET", "/players", data(R"([{"id":"p1","name":"Ann"}])"));
         auto setup = f.setup();
         setup.scene = scene::Scene{scene::Unopened{}};
         log_capture::Capture logs;
         auto shell = std::make_unique<Shell>(f.client(), f.desk.context, std::move(setup));
+        QTRY_VERIFY(ShellProbe::settled(*shell));
+        if (players) ShellProbe::known_players(*shell) = {morvane_api::types::Player{.id = "p1", .name = "Ann"}};
+        if (signed_in) ShellProbe::session(*shell).own_player = morvane_api::types::Player{.id = "p1", .name = "Ann"};
         QQuickWindow window;
         window.resize(300, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         shell->set_window(&window);
-        QTRY_VERIFY(ShellProbe::settled(*shell));
-        QCOMPARE(shell->page(), page);
+        shell->notify();
         if (shown) {
             QTRY_COMPARE(told(logs), 1);
         } else {
             QTest::qWait(300);
             QCOMPARE(told(logs), 0);
         }
+        QCOMPARE(shell->page_kind(), page_kind);
+        if (players && !signed_in) QCOMPARE(shell->page(), QString("players"));
+        for (const auto& r : f.server.requests()) QVERIFY(r.path != "/players");
         shell->set_window(nullptr);
     }
 
