@@ -966,9 +966,13 @@ void Shell::dismiss_toast(const QString& key) {
     publish_toasts();
 }
 
-void Shell::tell_scene_ready() {
-    const auto tell = [] {
-        if (log::enabled(log::Level::info)) log::write({log::Level::info, target, "scene_ready", {}, __FILE__});
+void Shell::tell_scene_ready(std::optional<std::string> failure) {
+    const auto tell = [failure = std::move(failure)] {
+        if (!log::enabled(log::Level::info)) return;
+        if (failure)
+            log::write({log::Level::info, target, "scene_ready", {{"failed", *failure}}, __FILE__});
+        else
+            log::write({log::Level::info, target, "scene_ready", {}, __FILE__});
     };
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = connect(window_, &QQuickWindow::frameSwapped, this, [once, tell] {
