@@ -114,7 +114,7 @@ ScrollArea {
         // The statistics: a loading line until the first ones, dimmed while new ones load.
         Text {
             objectName: "adminLoading"
-            visible: !page.admin.statsShown
+            visible: !page.admin.statsShown && page.admin.statsFailure === ""
             Layout.fillWidth: true
             Layout.leftMargin: Theme.rem * 1.5
             Layout.rightMargin: Theme.rem * 1.5
@@ -122,6 +122,17 @@ ScrollArea {
             font.pixelSize: Theme.rem * 0.875
             color: Theme.muted
             text: page.admin.texts.loading
+        }
+        FailedLoad {
+            objectName: "adminStatsFailed"
+            visible: !page.admin.statsShown && text !== ""
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            text: page.admin.statsFailure
+            retryId: "admin-stats-again"
+            retryLabel: page.admin.texts.tryAgain
+            onRetry: page.admin.retryStats()
         }
         ColumnLayout {
             objectName: "adminStats"

@@ -33,6 +33,14 @@ Card {
             Layout.fillWidth: true
             text: card.look.picturesNone
         }
+        FailedLoad {
+            objectName: "adminPicturesFailed"
+            Layout.fillWidth: true
+            text: card.look.picturesFailed
+            retryId: "admin-pictures-again"
+            retryLabel: card.look.tryAgain
+            onRetry: card.admin.retryPictures()
+        }
         Repeater {
             model: card.admin.pictureRows
             RowLayout {

@@ -34,6 +34,14 @@ Card {
             Layout.fillWidth: true
             text: card.look.reportsNone
         }
+        FailedLoad {
+            objectName: "adminReportsFailed"
+            Layout.fillWidth: true
+            text: card.look.reportsFailed
+            retryId: "admin-reports-again"
+            retryLabel: card.look.tryAgain
+            onRetry: card.admin.retryReports()
+        }
         Repeater {
             model: card.admin.reportRows
             RowLayout {

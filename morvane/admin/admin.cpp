@@ -11,6 +11,7 @@
 #include "morvane-kit/ui/theme.h"
 #include "morvane/admin/looks.h"
 #include "morvane/texts/app_texts.h"
+#include "morvane/texts/errors.h"
 
 namespace morvane::admin {
 
@@ -133,14 +134,17 @@ void Admin::load_ai_usage() { load_into(ai_usage_, "/admin/ai-opponent/usage"); 
 
 void Admin::load() {
     auto* task = load_task_.start();
+    stats_failure_.reset();  // the loading line shows again while it is asked
     const std::string url = client_.base() + "/admin/stats?period=" + std::string(key(period_));
     // No data is a failure here: figures of nothing would look like a quiet service.
     Client::required(client_.send<Stats>(http::RequestBuilder::get(url))).then(task, [this, task](Result<Stats> answer) {
         if (!load_task_.finish(task)) return;
-        if (answer)
+        if (answer) {
             stats_ = std::move(*answer);
-        else
+        } else {
+            stats_failure_ = errors::text(answer.error());
             fail(answer.error());
+        }
         notify();
     });
 }
@@ -294,6 +298,7 @@ QVariantMap Admin::head_look() const {
 
 QVariantMap Admin::texts_look() const {
     return {{"loading", q(say("admin.loading"))},
+            {"tryAgain", q(say("admin.try_again"))},
             {"note", q(say("admin.note"))},
             {"findTitle", q(label(say("admin.find.title")))},
             {"findHint", q(say("admin.find.hint"))},

@@ -108,6 +108,7 @@ class Admin : public morvane_kit::ViewModel {
     Q_PROPERTY(bool gameMode READ game_mode NOTIFY changed)
     Q_PROPERTY(bool statsShown READ stats_shown NOTIFY changed)
     Q_PROPERTY(bool reloading READ reloading NOTIFY changed)
+    Q_PROPERTY(QString statsFailure READ stats_failure_text NOTIFY changed)
     Q_PROPERTY(QVariantMap texts READ texts_look NOTIFY changed)
     Q_PROPERTY(QString finderText READ finder_text NOTIFY changed)
     Q_PROPERTY(QVariantMap finder READ finder_look NOTIFY changed)
@@ -148,6 +149,11 @@ public:
     const std::optional<morvane_api::stats::Stats>& stats() const { return stats_; }
     const std::optional<std::string>& game() const { return game_; }
     bool loading_stats() const { return load_task_.running(); }
+    // Why the last load of the statistics, of the reported pictures or of the filed
+    // reports failed, in the operator's language; none once one has come.
+    const std::optional<std::string>& stats_failure() const { return stats_failure_; }
+    const std::optional<std::string>& pictures_failure() const { return pictures_failure_; }
+    const std::optional<std::string>& reports_failure() const { return reports_failure_; }
     const std::optional<morvane_api::types::FoundPlayer>& found() const { return found_; }
     bool finding() const { return find_task_.running(); }
     const std::optional<std::vector<morvane_api::types::ReportedPicture>>& pictures() const { return pictures_; }
@@ -184,6 +190,10 @@ public:
     // Another period reloads the statistics; the chosen one does nothing.
     void choose(StatsPeriod period);
     Q_INVOKABLE void choosePeriod(const QString& key);
+    // Each failed load's "Try again".
+    Q_INVOKABLE void retryStats() { load(); }
+    Q_INVOKABLE void retryPictures() { load_reported(); }
+    Q_INVOKABLE void retryReports() { load_filed(); }
     // A game type of the report, shown on its own; nothing loads.
     Q_INVOKABLE void pickGame(const QString& key);
     // "admin-report": back to the whole service; nothing loads.
@@ -276,6 +286,7 @@ public:
     bool game_mode() const { return game_.has_value(); }
     bool stats_shown() const { return stats_.has_value(); }
     bool reloading() const { return stats_ && load_task_.running(); }
+    QString stats_failure_text() const { return QString::fromStdString(stats_failure_.value_or("")); }
     QVariantMap texts_look() const;
     QString finder_text() const { return QString::fromStdString(finder_); }
     QVariantMap finder_look() const;
@@ -331,6 +342,9 @@ private:
     shell::TaskSlot find_task_;
     std::optional<std::vector<morvane_api::types::ReportedPicture>> pictures_;
     std::optional<std::vector<morvane_api::types::FiledReport>> reports_;
+    std::optional<std::string> stats_failure_;
+    std::optional<std::string> pictures_failure_;
+    std::optional<std::string> reports_failure_;
     std::optional<morvane_api::types::AIUsage> ai_usage_;
     std::optional<std::vector<morvane_api::types::AIOpponentDecision>> decisions_;
     std::optional<morvane_api::types::PaidOverview> paid_;

@@ -10,6 +10,7 @@
 #include "morvane/admin/numbers.h"
 #include "morvane/admin/tiles.h"
 #include "morvane/texts/app_texts.h"
+#include "morvane/texts/errors.h"
 
 namespace morvane::admin {
 
@@ -111,8 +112,10 @@ void Admin::load_filed() {
             keeping_out_ = false;
             if (answer) {
                 reports_ = std::move(*answer);
+                reports_failure_.reset();
             } else {
-                if (!reports_) reports_.emplace();  // the card stops waiting
+                // A list already shown stays, with the failure beside it.
+                reports_failure_ = errors::text(answer.error());
                 fail(answer.error());
             }
             notify();
@@ -132,7 +135,7 @@ void Admin::load_reported() {
         .then(this, [this](Result<std::vector<types::ReportedPicture>> answer) {
             if (!answer) {
                 judging_ = false;
-                if (!pictures_) pictures_.emplace();
+                pictures_failure_ = errors::text(answer.error());
                 fail(answer.error());
                 notify();
                 return;
@@ -146,6 +149,7 @@ void Admin::load_reported() {
 void Admin::fetch_picture(std::shared_ptr<PictureFetch> fetch) {
     if (fetch->next == fetch->list.size()) {
         judging_ = false;
+        pictures_failure_.reset();
         pictures_ = std::move(fetch->list);
         images_ = std::move(fetch->images);
         notify();
@@ -221,10 +225,13 @@ QVariantMap Admin::moderation_look() const {
     const auto runs = decision_runs(decisions_, game_, known_);
     return {{"picturesTitle", q(say("admin.pictures.title"))},
             {"picturesHint", q(say("admin.pictures.hint"))},
-            {"picturesNone", pictures_ && pictures_->empty() ? q(say("admin.pictures.none")) : QString()},
+            {"picturesNone", pictures_ && pictures_->empty() && !pictures_failure_ ? q(say("admin.pictures.none")) : QString()},
+            {"picturesFailed", q(pictures_failure_.value_or(""))},
+            {"reportsFailed", q(reports_failure_.value_or(""))},
+            {"tryAgain", q(say("admin.try_again"))},
             {"reportsTitle", q(say("admin.reports.title"))},
             {"reportsHint", q(say("admin.reports.hint"))},
-            {"reportsNone", reports_ && reports_->empty() ? q(say("admin.reports.none")) : QString()},
+            {"reportsNone", reports_ && reports_->empty() && !reports_failure_ ? q(say("admin.reports.none")) : QString()},
             {"decisionsShown", runs.has_value()},
             {"decisionsTitle", q(say("admin.decisions.title"))},
             {"decisionsHint", q(say("admin.decisions.hint"))},

@@ -455,6 +455,7 @@ constexpr texts::Row rows[] = {
      "Aujourd'hui pour l'instant",
      "Hoje até agora",
      "Oggi finora"},
+    {"admin.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
     {"admin.unavailable", "Unavailable", "Otillgängliga", "Indisponibles", "Indisponíveis", "Non disponibili"},
     {"admin.whole_service", "Whole service", "Hela tjänsten", "Tout le service", "Todo o serviço", "Tutto il servizio"},
     {"admin.with_computer.all", "All games", "Alla spel", "Toutes les parties", "Todos os jogos", "Tutte le partite"},

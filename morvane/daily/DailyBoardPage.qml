@@ -125,6 +125,16 @@ Flickable {
                     color: Theme.muted
                     font.pixelSize: Theme.rem * 7 / 8
                 }
+                FailedLoad {
+                    objectName: "daily-failed"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 0.5 * Theme.rem
+                    Layout.rightMargin: 0.5 * Theme.rem
+                    text: page.board.failure
+                    retryId: "daily-again"
+                    retryLabel: page.board.words.tryAgain
+                    onRetry: page.board.retry()
+                }
                 Repeater {
                     model: page.board.rows
                     delegate: BoardLine {

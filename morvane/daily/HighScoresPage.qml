@@ -124,6 +124,16 @@ Flickable {
                     color: Theme.muted
                     font.pixelSize: Theme.rem * 7 / 8
                 }
+                FailedLoad {
+                    objectName: "score-failed"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 0.5 * Theme.rem
+                    Layout.rightMargin: 0.5 * Theme.rem
+                    text: page.scores.failure
+                    retryId: "score-again"
+                    retryLabel: page.scores.words.tryAgain
+                    onRetry: page.scores.retry()
+                }
                 Repeater {
                     model: page.scores.rows
                     delegate: BoardLine {

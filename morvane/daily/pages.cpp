@@ -139,7 +139,12 @@ QString DailyBoardView::solved() const {
 
 bool DailyBoardView::loading() const {
     const auto& page = shell_->session().daily_page;
-    return page && !page->board;
+    return page && !page->board && !page->failure;
+}
+
+QString DailyBoardView::failure() const {
+    const auto& page = shell_->session().daily_page;
+    return page && page->failure ? *page->failure : QString();
 }
 
 bool DailyBoardView::later_enabled() const {
@@ -162,12 +167,14 @@ QString DailyBoardView::note() const {
 QVariantMap DailyBoardView::words() const {
     return {{"back", texts::qtranslate("rules.back")},     {"earlier", texts::qtranslate("daily.earlier")},
             {"later", texts::qtranslate("daily.later")},   {"loading", texts::qtranslate("daily.loading")},
+            {"tryAgain", texts::qtranslate("daily.try_again")},
             {"player", texts::qtranslate("score.player")}, {"score", texts::qtranslate("daily.score")}};
 }
 
 void DailyBoardView::back() { shell_->close_daily_board(); }
 void DailyBoardView::earlier() { shell_->earlier_daily_board(); }
 void DailyBoardView::later() { shell_->step_daily_board(1); }
+void DailyBoardView::retry() { shell_->retry_daily_board(); }
 
 // ---- the high scores page
 
@@ -225,7 +232,12 @@ QVariant HighScoresView::logo() const {
 
 bool HighScoresView::loading() const {
     const auto& page = shell_->session().scores_page;
-    return page && !page->board;
+    return page && !page->board && !page->failure;
+}
+
+QString HighScoresView::failure() const {
+    const auto& page = shell_->session().scores_page;
+    return page && page->failure ? *page->failure : QString();
 }
 
 QString HighScoresView::empty() const {
@@ -242,6 +254,7 @@ QString HighScoresView::standing() const {
 QVariantMap HighScoresView::words() const {
     return {{"back", texts::qtranslate("rules.back")},
             {"loading", texts::qtranslate("score.loading")},
+            {"tryAgain", texts::qtranslate("daily.try_again")},
             {"player", texts::qtranslate("score.player")},
             {"total", texts::qtranslate("score.total_column")},
             {"games", texts::qtranslate("score.games")},
@@ -253,6 +266,7 @@ void HighScoresView::choose(int index) {
 }
 
 void HighScoresView::back() { shell_->close_scores(); }
+void HighScoresView::retry() { shell_->retry_scores(); }
 
 void register_qml_types() {
     static const bool done = [] {

@@ -68,6 +68,7 @@ class DailyBoardView : public morvane_kit::ViewModel {
     Q_PROPERTY(QString solved READ solved NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool laterEnabled READ later_enabled NOTIFY changed)
+    Q_PROPERTY(QString failure READ failure NOTIFY changed)
     Q_PROPERTY(QString note READ note NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* rows READ rows CONSTANT)
@@ -86,6 +87,8 @@ public:
     QString solved() const;
     bool loading() const;
     bool later_enabled() const;
+    // Why the board did not come; empty while it comes or came.
+    QString failure() const;
     // "Nobody has solved…" or "You have not solved…" under the rows; empty: none.
     QString note() const;
     QVariantMap words() const;
@@ -94,6 +97,7 @@ public:
     Q_INVOKABLE void back();
     Q_INVOKABLE void earlier();
     Q_INVOKABLE void later();
+    Q_INVOKABLE void retry();
 
 private:
     void refresh();
@@ -110,6 +114,7 @@ class HighScoresView : public morvane_kit::ViewModel {
     Q_PROPERTY(QVariant logo READ logo NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString empty READ empty NOTIFY changed)
+    Q_PROPERTY(QString failure READ failure NOTIFY changed)
     Q_PROPERTY(QString standing READ standing NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* tabs READ tabs CONSTANT)
@@ -127,6 +132,8 @@ public:
     bool loading() const;
     // "No Player has played…" for a board without rows; empty otherwise.
     QString empty() const;
+    // Why the boards or the board did not come; empty while they come or came.
+    QString failure() const;
     QString standing() const;
     QVariantMap words() const;
     morvane_kit::ui::KeyedListModel* tabs() const { return tabs_.get(); }
@@ -134,6 +141,7 @@ public:
 
     Q_INVOKABLE void choose(int index);
     Q_INVOKABLE void back();
+    Q_INVOKABLE void retry();
 
 private:
     void refresh();

@@ -19,6 +19,7 @@ constexpr texts::Row rows[] = {
     {"daily.solved.one", "%{count} solved", "%{count} har löst", "%{count} l'a résolu", "%{count} resolveu", "%{count} l'ha risolto"},
     {"daily.title", "Daily board: %{name}", "Dagens topplista: %{name}", "Classement du jour\u00a0: %{name}", "Classificação do dia: %{name}", "Classifica del giorno: %{name}"},
     {"daily.today", "Today's puzzle · %{day}", "Dagens pussel · %{day}", "Puzzle du jour · %{day}", "Desafio de hoje · %{day}", "Rompicapo di oggi · %{day}"},
+    {"daily.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
     {"daily.unsolved", "You have not solved this day's puzzle.", "Du har inte löst dagens pussel.", "Vous n'avez pas résolu le puzzle de ce jour.", "Não resolveu o desafio deste dia.", "Non hai risolto il rompicapo di questo giorno."},
     {"score.average", "Average", "Snitt", "Moyenne", "Média", "Media"},
     {"score.empty", "No Player has played %{minimum} Games here yet", "Ingen spelare har spelat %{minimum} spel här ännu", "Aucun joueur n'a encore joué %{minimum} parties ici", "Nenhum jogador jogou ainda %{minimum} jogos aqui", "Nessun giocatore ha ancora giocato %{minimum} partite qui"},

@@ -203,6 +203,15 @@ FocusScope {
                             font.pixelSize: 0.875 * Theme.rem
                         }
                     }
+                    FailedLoad {
+                        objectName: "dashboard-failed"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 0.5 * Theme.rem
+                        text: page.board.failure
+                        retryId: "dashboard-again"
+                        retryLabel: page.board.words.refresh
+                        onRetry: page.board.retry()
+                    }
                     SectionHeading { label: page.board.headings.finished || "" }
                     Repeater { model: page.board.finishedRows; delegate: gameRow }
                     Button {

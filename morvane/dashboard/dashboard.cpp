@@ -270,6 +270,10 @@ void Dashboard::rebuild() {
                                                                          : "dashboard.empty.open_seats");
     }
 
+    // Lists that never came are not empty: the failure stands in their place.
+    failure_ = !s.games_loaded && s.load_failure ? *s.load_failure : QString();
+    if (!failure_.isEmpty()) empty_text_.clear();
+
     finished_button_.clear();
     if (!choice && lists.finished.size() > finished_limit)
         finished_button_ = shell_->finished_expanded()
@@ -311,6 +315,7 @@ void Dashboard::stat(const QString& list) {
 }
 
 void Dashboard::toggle_finished() { shell_->toggle_finished(); }
+void Dashboard::retry() { shell_->refresh("retry"); }
 
 void Dashboard::open(const QString& game_id, const QString& game_type) {
     const std::string id = game_id.toStdString(), type = game_type.toStdString();

@@ -37,6 +37,7 @@ class Dashboard : public morvane_kit::ViewModel {
     Q_PROPERTY(QString welcome READ welcome NOTIFY changed)
     Q_PROPERTY(QString waitingLine READ waiting_line NOTIFY changed)
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
+    Q_PROPERTY(QString failure READ failure NOTIFY changed)
     Q_PROPERTY(QString finishedButton READ finished_button NOTIFY changed)
     Q_PROPERTY(QVariantMap headings READ headings NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
@@ -60,6 +61,8 @@ public:
     QString welcome() const { return welcome_; }
     QString waiting_line() const { return waiting_line_; }
     QString empty_text() const { return empty_text_; }
+    // Why the lists never came, in the lists' place; empty once they have.
+    QString failure() const { return failure_; }
     // The finished section's button; empty: none.
     QString finished_button() const { return finished_button_; }
     // By section name ("turn", "alone", "waiting", "open", "finished"); empty for a
@@ -81,6 +84,7 @@ public:
     // A statistic tile: "turn", "waiting", "open" or "finished".
     Q_INVOKABLE void stat(const QString& list);
     Q_INVOKABLE void toggle_finished();
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void reload();
     // A game row's click: its game opens, or the update panel for a type that needs
     // a newer app; a row that cannot be opened does nothing.
@@ -103,6 +107,7 @@ private:
     QString welcome_;
     QString waiting_line_;
     QString empty_text_;
+    QString failure_;
     QString finished_button_;
     QVariantMap headings_;
     QVariantList request_cards_;

@@ -27,13 +27,28 @@ ColumnLayout {
         objectName: "profile-waiting"
         visible: !view.theirs.loaded
         Layout.fillWidth: true
-        implicitHeight: Math.max(160, waitLine.implicitHeight + 3 * Theme.rem)
-        ProfileMuted {
-            id: waitLine
+        implicitHeight: Math.max(160, waitColumn.implicitHeight + 3 * Theme.rem)
+        ColumnLayout {
+            id: waitColumn
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 3 * Theme.rem)
-            horizontalAlignment: Text.AlignHCenter
-            text: view.theirs.waitText
+            width: Math.min(Math.max(waitLine.implicitWidth, again.implicitWidth), parent.width - 3 * Theme.rem)
+            spacing: Theme.rem * 0.75
+            ProfileMuted {
+                id: waitLine
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: view.theirs.waitText
+            }
+            Button {
+                id: again
+                visible: view.theirs.failed === true
+                elementId: "profile-again"
+                Layout.alignment: Qt.AlignHCenter
+                variant: "outline"
+                size: "small"
+                text: view.words.tryAgain
+                onClicked: view.retry()
+            }
         }
     }
 

@@ -90,6 +90,13 @@ void ProfilePage::set_surroundings(Surroundings surroundings) {
 
 // ---- the load
 
+void ProfilePage::retry() {
+    if (!load_error_ || profile_) return;
+    load_error_.reset();  // the loading line while it is asked again
+    notify();
+    load();
+}
+
 void ProfilePage::load() {
     auto loaded = std::make_shared<Loaded>();
     const types::ProfileRequest body{who_.kind == Who::Kind::Player ? std::optional<std::string_view>(who_.player_id)
@@ -409,6 +416,7 @@ QVariantMap ProfilePage::words() const {
                                 t("profile.win_rate"), t("profile.best")}},
         {"loading", t("profile.loading")},
         {"previewNote", t("profile.preview_note")},
+        {"tryAgain", t("profile.try_again")},
         {"online", t("game.online")},
         {"together", t("profile.together")},
         {"noneTogether", t("players.none_together")},
@@ -514,6 +522,7 @@ void ProfilePage::build_theirs() {
     theirs_ = {
         {"loaded", loaded},
         {"waitText", load_error_ ? q(*load_error_) : t("profile.loading")},
+        {"failed", !loaded && load_error_.has_value()},
         {"viewedId", q(viewed_id())},
         {"name", loaded ? q(profile_->name) : QString()},
         {"playerId", loaded ? q(profile_->player_code) : QString()},

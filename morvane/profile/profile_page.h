@@ -118,6 +118,8 @@ public:
 
     // ---- the own profile
     Q_INVOKABLE void go_back();
+    // The profile that failed to load, asked for again.
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void open_preview();
     // Opens the name editor with the text; the editor takes it once (take_pending).
     Q_INVOKABLE void rename(const QString& text);

@@ -65,6 +65,7 @@ constexpr texts::Row rows[] = {
     {"profile.together", "Games together", "Spel tillsammans", "Parties ensemble", "Jogos em conjunto", "Partite insieme"},
     {"profile.together.finished_many", "%{count} finished games together", "%{count} avslutade spel tillsammans", "%{count} parties terminées ensemble", "%{count} jogos terminados em conjunto", "%{count} partite finite insieme"},
     {"profile.together.finished_many.one", "%{count} finished game together", "%{count} avslutat spel tillsammans", "%{count} partie terminée ensemble", "%{count} jogo terminado em conjunto", "%{count} partita finita insieme"},
+    {"profile.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
     {"profile.win_rate", "Win rate", "Vinstandel", "Taux de victoire", "Taxa de vitórias", "Vittorie %"},
     {"profile.won", "Won", "Vunna", "Gagnées", "Ganhos", "Vinte"},
 };

@@ -127,10 +127,9 @@ void Shell::sync_request_views() {
 void Shell::sync_sign_in_window() {
     const auto& s = session_;
     // Not while a kept sign-in is read or used, so that "Signing in…" shows meanwhile.
-    // While the device's players list is loading or has players to offer, the
-    // "Who is playing?" page stays.
+    // While the device has players to offer, the "Who is playing?" page stays.
     const bool wanted = !s.own_player && !s.sign_in_task.running() && !s.kept_sign_in && !client_.has_token() &&
-                        !players_task_.running() && known_players_.empty();
+                        known_players_.empty();
     if (!wanted) {
         sign_in_window_subscriptions_.clear();
         sign_in_window_.reset();

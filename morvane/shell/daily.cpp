@@ -25,6 +25,8 @@ using Dailies = std::map<std::string, std::optional<std::string>>;
 
 constexpr std::string_view target = "morvane::shell";
 
+QString text_of(const Error& error) { return QString::fromStdString(errors::text(error)); }
+
 // Today's game of the type: the one begun, else a new one.
 Call<Result<std::string>> daily_game(Client client, std::string game_type) {
     return Call<Result<std::string>>([client = std::move(client), game_type = std::move(game_type)](
@@ -127,13 +129,21 @@ void Shell::open_daily_board(std::string game_type, std::optional<std::string> d
     s.daily_page = DailyPage{game_type, shown, std::nullopt};
     run(s.daily_task, client_.daily_board(game_type, shown), [this, shown](Result<types::DailyBoard> board) {
         auto& s = session_;
-        if (!board)
-            fail(board.error());
-        else if (s.daily_page && s.daily_page->day == shown)
+        if (!board) {
+            if (!signs_out(board.error()) && s.daily_page && s.daily_page->day == shown)
+                s.daily_page->failure = text_of(board.error());
+        } else if (s.daily_page && s.daily_page->day == shown) {
             s.daily_page->board = std::move(*board);
+        }
         notify();
     });
     notify();
+}
+
+void Shell::retry_daily_board() {
+    const auto& page = session_.daily_page;
+    if (!page || !page->failure) return;
+    open_daily_board(page->game_type, page->day);
 }
 
 void Shell::step_daily_board(std::int64_t days) {
@@ -165,7 +175,7 @@ void Shell::open_scores(std::string game_type, json::Json options) {
     run(s.scores_task, client_.high_score_boards(game_type), [this](Result<std::vector<json::Json>> boards) {
         auto& s = session_;
         if (!boards) {
-            fail(boards.error());
+            if (!signs_out(boards.error()) && s.scores_page) s.scores_page->failure = text_of(boards.error());
         } else if (s.scores_page) {
             auto& page = *s.scores_page;
             std::size_t chosen = 0;
@@ -193,15 +203,29 @@ void Shell::show_board(std::size_t index) {
     const types::ScoreRequest request{page.game_type, std::cref(daily ? none : page.boards[index]), daily};
     page.chosen = index;
     page.board.reset();
+    page.failure.reset();
     run(s.scores_task, client_.high_score_board(request), [this](Result<types::Board> board) {
         auto& s = session_;
-        if (!board)
-            fail(board.error());
-        else if (s.scores_page)
+        if (!board) {
+            if (!signs_out(board.error()) && s.scores_page) s.scores_page->failure = text_of(board.error());
+        } else if (s.scores_page) {
             s.scores_page->board = std::move(*board);
+        }
         notify();
     });
     notify();
+}
+
+void Shell::retry_scores() {
+    auto& page = session_.scores_page;
+    if (!page || !page->failure) return;
+    // The list of boards came when a board was asked for; else it is the list that failed.
+    if (session_.scores_task.running()) return;
+    if (page->boards.empty() && !page->board) {
+        open_scores(page->game_type, page->wanted);
+        return;
+    }
+    show_board(page->chosen);
 }
 
 void Shell::close_scores() {

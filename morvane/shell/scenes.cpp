@@ -210,8 +210,12 @@ bool Shell::scene_shown() const {
     const scene::Scene& staged = *scene();
     const auto& s = session_;
     // The signed-out scenes come first: nobody is signed in for them.
-    if (std::holds_alternative<scene::Unopened>(staged))
-        return !s.own_player && !known_players_.empty() && routing::choose(facts()).name == "players";
+    // A device that offers nobody shows the sign-in window in the players page's place.
+    if (std::holds_alternative<scene::Unopened>(staged)) {
+        if (s.own_player || players_task_.running()) return false;
+        if (known_players_.empty()) return sign_in_window_ != nullptr;
+        return routing::choose(facts()).name == "players";
+    }
     if (sign_in_stage()) return sign_in_window_ != nullptr;
     if (!scene_opened_ || !s.own_player || s.games_task.running()) return false;
     if (logos_.loading()) return false;
@@ -278,6 +282,46 @@ bool Shell::scene_shown() const {
         staged);
 }
 
+std::optional<std::string> Shell::scene_failure() const {
+    if (!scene() || !scene_opened_) return std::nullopt;
+    const auto& s = session_;
+    if (!s.own_player || s.games_task.running()) return std::nullopt;
+    const auto text = [](const std::optional<QString>& failure) -> std::optional<std::string> {
+        if (!failure) return std::nullopt;
+        return failure->toStdString();
+    };
+    auto* screen = open_screen();
+    return std::visit(
+        Overloaded{
+            [&](const scene::Admin&) -> std::optional<std::string> {
+                const auto* admin = qobject_cast<const admin::Admin*>(admin_view());
+                if (!admin || admin->loading_stats()) return std::nullopt;
+                return admin->stats_failure();
+            },
+            [&](const scene::DailyBoard&) -> std::optional<std::string> {
+                if (screen || !s.daily_page || s.daily_task.running()) return std::nullopt;
+                return text(s.daily_page->failure);
+            },
+            [&](const scene::Scores&) -> std::optional<std::string> {
+                if (screen || !s.scores_page || s.scores_task.running()) return std::nullopt;
+                return text(s.scores_page->failure);
+            },
+            [&](const scene::Profile&) -> std::optional<std::string> {
+                const auto* page = current_profile_page();
+                if (!page || page->profile()) return std::nullopt;
+                return page->load_error();
+            },
+            // A game without steps, or whose replay did not load, says so on its screen.
+            [&](const scene::ReplayAt& r) -> std::optional<std::string> {
+                if (!screen || screen->game_id() != r.game_id || screen->loading() || screen_scene_) return std::nullopt;
+                if (screen->replaying()) return std::nullopt;
+                return text(screen->error());
+            },
+            [](const auto&) -> std::optional<std::string> { return std::nullopt; },
+        },
+        *scene());
+}
+
 // The game screen's part of a game scene, handed on once the screen shows its game:
 // its first position may open the tips panel, and the chat asked for comes after.
 void Shell::hand_on_scene() {
@@ -317,7 +361,9 @@ void Shell::check_scene() {
     }
     apply_scene_scroll();
     const bool shown = scene_test_ ? scene_test_() : scene_shown();
-    if (!shown) {
+    // A page that could not load shows its failure, and that is all the scene will show.
+    const auto failure = shown || scene_test_ ? std::nullopt : scene_failure();
+    if (!shown && !failure) {
         if (!scene_poll_) {
             scene_poll_ = new QTimer(this);
             scene_poll_->setInterval(poll_every);
@@ -328,7 +374,7 @@ void Shell::check_scene() {
     }
     scene_ready_told_ = true;
     if (scene_poll_) scene_poll_->deleteLater();
-    tell_scene_ready();
+    tell_scene_ready(failure);
 }
 
 void Shell::apply_scene_scroll() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "morvane-api/json/value.h"
 #include "morvane-api/types/leader_boards.h"
 
@@ -18,6 +20,7 @@ struct ScoresPage {
     std::vector<morvane_api::json::Json> boards;  // the option sets with a board; empty until answered
     std::size_t chosen = 0;                       // position in `boards`
     std::optional<morvane_api::types::Board> board;
+    std::optional<QString> failure;  // why the boards or the board did not come
     bool operator==(const ScoresPage&) const = default;
 };
 

@@ -295,6 +295,19 @@ void Shell::load_players() {
     TaskContext* task = players_task_.start();
     auto load = std::make_shared<PlayersLoad>();
     load->asked_own = client_.has_token();
+    if (!load->asked_own) {
+        // Nobody is signed in: every request would be refused, and the device keeps no
+        // players of its own, so nothing is asked and nobody is offered.
+        load->players = std::vector<types::Player>{};
+        QMetaObject::invokeMethod(
+            task,
+            [this, task, load] {
+                if (players_task_.finish(task)) players_loaded(std::move(*load));
+            },
+            Qt::QueuedConnection);
+        notify();
+        return;
+    }
     const Client client = client_;
     auto ask_players = [this, task, load, client] {
         client.players().then(task, [this, task, load](morvane_api::client::Result<std::vector<types::Player>> r) {
@@ -303,13 +316,10 @@ void Shell::load_players() {
             players_loaded(std::move(*load));
         });
     };
-    if (load->asked_own)
-        client.me().then(task, [load, ask_players](morvane_api::client::Result<types::OwnPlayer> r) {
-            load->own = std::move(r);
-            ask_players();
-        });
-    else
+    client.me().then(task, [load, ask_players](morvane_api::client::Result<types::OwnPlayer> r) {
+        load->own = std::move(r);
         ask_players();
+    });
     notify();
 }
 
@@ -673,6 +683,11 @@ void Shell::forget_me() {
     drop_friends_page();
     drop_profile_page();
     session_ = Session{};
+    // The players the server offered this player are not the next person's to see.
+    known_players_.clear();
+    pictures::publish(known_players_, pictures_, *context_);
+    // Signed-out screens follow the system's appearance and language again.
+    morvane_kit::settings::set_player(std::nullopt, *context_);
     publish_toasts();
     notify();
 }
@@ -956,9 +971,13 @@ void Shell::dismiss_toast(const QString& key) {
     publish_toasts();
 }
 
-void Shell::tell_scene_ready() {
-    const auto tell = [] {
-        if (log::enabled(log::Level::info)) log::write({log::Level::info, target, "scene_ready", {}, __FILE__});
+void Shell::tell_scene_ready(std::optional<std::string> failure) {
+    const auto tell = [failure = std::move(failure)] {
+        if (!log::enabled(log::Level::info)) return;
+        if (failure)
+            log::write({log::Level::info, target, "scene_ready", {{"failed", *failure}}, __FILE__});
+        else
+            log::write({log::Level::info, target, "scene_ready", {}, __FILE__});
     };
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = connect(window_, &QQuickWindow::frameSwapped, this, [once, tell] {

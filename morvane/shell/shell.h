@@ -132,6 +132,7 @@ struct DailyPage {
     std::string game_type;
     std::string day;
     std::optional<types::DailyBoard> board;
+    std::optional<QString> failure;  // why the board did not come, in the player's language
     bool operator==(const DailyPage&) const = default;
 };
 
@@ -855,12 +856,16 @@ public:
     // "Earlier day": one day back, with no lower limit.
     void earlier_daily_board();
     void close_daily_board();
+    // The failed board asked for again.
+    void retry_daily_board();
     std::string today() const;
     // The page of the type's high scores, on the board of these options when it has one.
     void open_scores(std::string game_type, morvane_api::json::Json options);
     // A tab: an option set's board, or the daily board at the index past the last set.
     void show_board(std::size_t index);
     void close_scores();
+    // What failed asked for again: the boards' list, or the chosen board.
+    void retry_scores();
     // The running total of the setup's pick: a type key and the options it would start
     // with (none while no type is picked or its options cannot be formed). Asks the
     // server only when the pair changed.
@@ -893,6 +898,9 @@ public:
     // ---- the start-up scene of the automation mode (scenes.cpp)
     // Whether the staged scene is on screen now, judged by its kind.
     bool scene_shown() const;
+    // The failure the staged scene's page shows in place of what it could not load;
+    // the scene is shown as well once it is on screen.
+    std::optional<std::string> scene_failure() const;
     // The sign-in window's first stage, when the scene names one.
     std::optional<std::string> sign_in_stage() const;
     bool scene_opened() const { return scene_opened_; }
@@ -1020,7 +1028,7 @@ private:
     void kept_read(QObject* task, std::optional<morvane_kit::sign_in::SignIn> found);
     void window_activation();
     void apply_settings();
-    void tell_scene_ready();
+    void tell_scene_ready(std::optional<std::string> failure = std::nullopt);
     void set_looking(bool looking);
     struct PlayersLoad;
     struct GamesLoad;
@@ -1053,7 +1061,8 @@ private:
     Session session_;
     std::shared_ptr<bool> starting_ = std::make_shared<bool>(false);
 
-    // Kept across sign-outs: the device's players, the catalogue, the window, updates.
+    // Kept across sign-outs: the catalogue, the window, updates. The players list is
+    // the signed-in player's, dropped with them.
     std::vector<types::Player> known_players_;
     std::vector<types::GameType> game_types_;
     std::unique_ptr<QObject> sign_in_window_;

@@ -226,5 +226,14 @@ Card {
             color: Theme.red
             font.pixelSize: 0.75 * Theme.rem
         }
+        Button {
+            visible: card.model.loadFailed
+            elementId: "sign-in-methods-again"
+            variant: "outline"
+            size: "small"
+            disabled: card.model.busy
+            text: card.w.try_again
+            onClicked: card.model.load()
+        }
     }
 }

@@ -141,10 +141,15 @@ void SignInMethods::load() {
 
 void SignInMethods::loaded(Result<std::vector<types::SignInMethod>> methods, std::vector<types::Passkey> passkeys,
                            std::optional<web_passkey::Ahead> ahead) {
-    if (methods)
+    // A problem of another action stays; the one of a failed load goes once it comes.
+    const bool failed_before = std::exchange(load_failed_, !methods);
+    if (methods) {
         methods_ = std::move(*methods);
-    else
+        loaded_ = true;
+        if (failed_before) problem_.reset();
+    } else {
         problem_ = errors::text(methods.error());
+    }
     passkeys_ = std::move(passkeys);
     ahead_ = std::move(ahead);
     notify();
@@ -323,7 +328,7 @@ void SignInMethods::add_passkey() {
 bool SignInMethods::offers_password() const { return !has_password() && !password_open_; }
 bool SignInMethods::editor_shown() const { return password_open_ && !has_password(); }
 bool SignInMethods::shows_actions() const {
-    return !linking_ && (offers_passkeys_ || !offered().empty() || offers_password());
+    return loaded_ && !linking_ && (offers_passkeys_ || !offered().empty() || offers_password());
 }
 QString SignInMethods::waiting_text() const {
     return linking_ ? q(text("sign_in_methods.waiting", {{"method", name(*linking_)}})) : QString();
@@ -342,7 +347,7 @@ QVariantMap SignInMethods::words() const {
     static constexpr std::string_view plain[] = {
         "sign_in_methods.title",  "sign_in_methods.emailed",     "sign_in_methods.remove",
         "sign_in_methods.cancel", "sign_in_methods.save",        "sign_in_methods.add_password",
-        "sign_in_methods.add_passkey", "sign_in_methods.password_hint"};
+        "sign_in_methods.add_passkey", "sign_in_methods.password_hint", "sign_in_methods.try_again"};
     QVariantMap w;
     for (auto key : plain) w.insert(q(key.substr(16)), q(text(key)));
     return w;

@@ -68,6 +68,7 @@ class SignInMethods : public morvane_kit::ViewModel {
     Q_PROPERTY(bool linking READ is_linking NOTIFY changed)
     Q_PROPERTY(QString waiting READ waiting_text NOTIFY changed)
     Q_PROPERTY(QString problem READ problem_text NOTIFY changed)
+    Q_PROPERTY(bool loadFailed READ load_failed NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool addingPasskey READ adding_passkey NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words CONSTANT)
@@ -107,6 +108,9 @@ public:
     const std::optional<web_passkey::Ahead>& ahead() const { return ahead_; }
     const std::optional<std::string>& confirming() const { return confirming_; }
     const std::optional<std::string>& problem() const { return problem_; }
+    // The list did not come: nothing is offered until it does, since offering what the
+    // player may hold already would mislead.
+    bool load_failed() const { return load_failed_; }
     const std::optional<std::string>& linking() const { return linking_; }
     bool password_open() const { return password_open_; }
     bool loading() const { return task_.running(); }
@@ -144,6 +148,8 @@ private:
     std::optional<web_passkey::Ahead> ahead_;
     std::optional<std::string> confirming_;
     std::optional<std::string> problem_;
+    bool loaded_ = false;  // the list came at least once
+    bool load_failed_ = false;
     bool password_open_ = false;
     QString password_;
     std::optional<std::string> linking_;

@@ -436,6 +436,7 @@ constexpr texts::Row rows[] = {
      "Moyens de connexion",
      "Formas de iniciar sessão",
      "Metodi di accesso"},
+    {"sign_in_methods.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
     {"sign_in_methods.used",
      "used %{day}",
      "använd %{day}",

@@ -70,7 +70,7 @@ struct Page {
     std::unique_ptr<morvane_api::client::Client> client;
     std::unique_ptr<Admin> admin;
 
-    explicit Page(bool stats_answer) {
+    explicit Page(bool stats_answer, bool stats_fail = false) {
         server.start();
         auto made = morvane_api::client::Client::create(server.url("/").toString().chopped(1).toStdString());
         client = std::make_unique<morvane_api::client::Client>(std::move(*made));
@@ -83,7 +83,9 @@ struct Page {
         server.answer("GET", "/admin/subscriptions", ok(PAID));
         server.answer("GET", "/admin/players/find",
                       ok(R"({"name":"Ann Lindqvist","player_code":"K7Q2-M9XD","created_at":"2026-03-05T10:00:00Z","picture_uploaded":true})"));
-        if (stats_answer)
+        if (stats_fail)
+            server.answer("GET", "/admin/stats", {500, {{"content-type", "text/html"}}, "<html>Internal Server Error</html>"});
+        else if (stats_answer)
             server.answer("GET", "/admin/stats", ok(R"({"period":"30d"})"));
         else
             server.answer("GET", "/admin/stats", {200, {{"content-type", "application/json"}}, R"({"success":true})", 5000});
@@ -138,6 +140,30 @@ private slots:
         // The whole-service Back goes to the shell.
         QMetaObject::invokeMethod(find(scene.root.get(), "admin-back"), "clicked");
         QCOMPARE(scene.root->property("backs").toInt(), 1);
+    }
+
+    // Statistics that failed: why, and "Try again" in the loading line's place; the
+    // button asks again.
+    void draws_the_page_whose_statistics_failed_data() { themes_data(); }
+    void draws_the_page_whose_statistics_failed() {
+        QFETCH(bool, dark);
+        morvane_kit::ui::Theme::instance()->set_dark(dark);
+        Page p(false, true);
+        QTRY_VERIFY(p.admin->paid() && p.admin->stats_failure());
+        auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_page.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
+        scene_shot::save(scene.window->grabWindow(), dark ? "admin_page_failed_dark.png" : "admin_page_failed_light.png");
+        QVERIFY(!shown(find(scene.root.get(), "adminLoading")));
+        QVERIFY(shown(find(scene.root.get(), "adminStatsFailed")));
+        QCOMPARE(find(scene.root.get(), "admin-stats-again-text")->property("text").toString(),
+                 QString("The server sent an answer the app cannot read"));
+        auto* again = find(scene.root.get(), "admin-stats-again");
+        QVERIFY(shown(again));
+        const int asked = int(p.server.requests().size());
+        p.server.answer("GET", "/admin/stats", ok(R"({"period":"30d"})"));
+        QMetaObject::invokeMethod(again, "clicked");
+        QTRY_VERIFY(p.admin->stats_shown());
+        QCOMPARE(int(p.server.requests().size()), asked + 1);
+        QTRY_VERIFY(!shown(find(scene.root.get(), "adminStatsFailed")));
     }
 
     // A found player with the gift buttons, the paid-time card, and the report's note.

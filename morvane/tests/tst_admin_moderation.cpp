@@ -313,28 +313,47 @@ private slots:
 
     // ---- failed and empty loads
 
+    // The empty state only after a list came; a failed one says why and asks again.
     void list_loads_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("first_fails");
-        QTest::addColumn<bool>("heard");
-        QTest::newRow("reports without data") << "/admin/reports" << false << false;
-        QTest::newRow("reports failing first") << "/admin/reports" << true << true;
-        QTest::newRow("pictures without data") << "/admin/pictures/reported" << false << false;
-        QTest::newRow("pictures failing first") << "/admin/pictures/reported" << true << true;
+        QTest::newRow("reports without data") << "/admin/reports" << false;
+        QTest::newRow("reports failing first") << "/admin/reports" << true;
+        QTest::newRow("pictures without data") << "/admin/pictures/reported" << false;
+        QTest::newRow("pictures failing first") << "/admin/pictures/reported" << true;
     }
     void list_loads() {
         QFETCH(QString, path);
         QFETCH(bool, first_fails);
-        QFETCH(bool, heard);
+        const bool reports = path == "/admin/reports";
+        const QString none = reports ? "reportsNone" : "picturesNone";
+        const QString failed = reports ? "reportsFailed" : "picturesFailed";
+        const QString nobody = reports ? QString("No Player is reported.") : QString("No picture is reported.");
         Page p;
         p.server.answer("GET", path, first_fails ? refusal("forbidden") : no_data());
         Admin& admin = p.open();
-        p.settle();
-        // Present and empty either way, so the card stops waiting.
-        QVERIFY(path == "/admin/reports" ? admin.reports()->empty() : admin.pictures()->empty());
-        QTRY_COMPARE(p.shell->heard.size(), std::size_t(heard ? 1 : 0));
-        QCOMPARE(admin.moderation_look()[path == "/admin/reports" ? "reportsNone" : "picturesNone"].toString(),
-                 path == "/admin/reports" ? QString("No Player is reported.") : QString("No picture is reported."));
+        if (!first_fails) p.settle();
+        QTRY_COMPARE(p.shell->heard.size(), std::size_t(first_fails ? 1 : 0));
+        QTRY_VERIFY(admin.stats() && admin.decisions() && (reports ? admin.pictures().has_value() : admin.reports().has_value()));
+        const auto list = [&] { return reports ? admin.reports().has_value() : admin.pictures().has_value(); };
+        if (!first_fails) {
+            QVERIFY(list());
+            QCOMPARE(admin.moderation_look()[none].toString(), nobody);
+            QCOMPARE(admin.moderation_look()[failed].toString(), QString());
+            return;
+        }
+        QVERIFY(!list());
+        QCOMPARE(admin.moderation_look()[none].toString(), QString());
+        QCOMPARE(admin.moderation_look()[failed].toString(), QString("Refused: forbidden"));
+
+        p.server.answer("GET", path, no_data());
+        const int asked = p.count(path);
+        if (reports) admin.retryReports();
+        else admin.retryPictures();
+        QTRY_COMPARE(p.count(path), asked + 1);
+        QTRY_VERIFY(list());
+        QCOMPARE(admin.moderation_look()[none].toString(), nobody);
+        QCOMPARE(admin.moderation_look()[failed].toString(), QString());
     }
 
     // A failed reload keeps the list that was shown.
@@ -348,6 +367,7 @@ private slots:
         QTRY_VERIFY(!admin.keeping_out());
         QCOMPARE(admin.reports()->size(), std::size_t(1));
         QTRY_COMPARE(p.shell->heard.size(), std::size_t(1));
+        QCOMPARE(admin.moderation_look()["reportsFailed"].toString(), QString("Refused: forbidden"));
     }
 
     // ---- the rows

@@ -281,16 +281,28 @@ private slots:
         QVERIFY(!admin.loading_stats() && !admin.reloading());
     }
 
-    void a_failed_first_load_keeps_loading_and_asks_no_more() {
+    // A failed first load says why in the statistics' place, asks nothing by itself,
+    // and "Try again" asks again, with the loading line while it does.
+    void a_failed_first_load_shows_why_until_asked_again() {
         Page p;
-        p.server.answer("GET", "/admin/stats", {503, {}, "down"});
+        p.server.answer("GET", "/admin/stats", {503, {}, "<html>down</html>"});
         Admin& admin = p.open();
         QVERIFY(p.server.wait_for_requests(FIRST_LOADS.size()));
         QTRY_VERIFY(!admin.loading_stats());
         QTest::qWait(100);
         QVERIFY(!admin.stats_shown());
+        // The server answered: its answer could not be read, the network was fine.
+        QCOMPARE(admin.stats_failure_text(), QString("The server sent an answer the app cannot read"));
         QCOMPARE(p.server.requests().size(), FIRST_LOADS.size());
         QCOMPARE(p.shell->heard.size(), std::size_t(1));
+
+        p.server.answer("GET", "/admin/stats", later(ok(stats_for("30d")), 100));
+        admin.retryStats();
+        QVERIFY(admin.loading_stats());
+        QCOMPARE(admin.stats_failure_text(), QString());
+        QTRY_VERIFY(admin.stats_shown());
+        QCOMPARE(admin.stats_failure_text(), QString());
+        QCOMPARE(p.server.requests().size(), FIRST_LOADS.size() + 1);
     }
 
     // ---- the head and the modes

@@ -150,7 +150,11 @@ private slots:
         QTRY_VERIFY(shell->rules_texts().entry(" / /") && shell->rules_texts().entry(" / /")->absent());
         QCOMPARE(*shell->rules_of("chess"), QString("# Chess"));
         QVERIFY(!shell->rules_of("reversi"));
-        QCOMPARE(f.server.requests().size() - requests_to(f, "/players"), 1);
+        // Only the one real path is asked; the signed-out sign-in window reads the catalogue.
+        QStringList asked;
+        for (const auto& r : f.server.requests())
+            if (r.path != "/game-types") asked << r.path;
+        QCOMPARE(asked, QStringList{"/rules/chess.md"});
     }
 
     void notes_load_only_for_an_open_info_page() {

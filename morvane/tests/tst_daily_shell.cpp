@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(requests_to(f, "/game-types/sudoku/daily-board"), 2);
     }
 
-    void closing_drops_the_answer_and_a_failure_keeps_the_page_loading() {
+    void closing_drops_the_answer() {
         Fixture f;
         f.server.answer("GET", "/game-types/sudoku/daily-board", data(board_json("2026-12-31"), 200));
         auto shell = ready(f);
@@ -288,33 +288,82 @@ private slots:
         QVERIFY(!s.daily_page);
         QTest::qWait(300);
         QVERIFY(!s.daily_page);
-
-        f.server.answer("GET", "/game-types/sudoku/daily-board", refusal("internal", 500));
-        shell->open_daily_board("sudoku");
-        QTRY_VERIFY(!s.daily_task.running());
-        QVERIFY(s.daily_page && !s.daily_page->board);
-        QVERIFY(s.error_toast.has_value() || !shell->toast_list().empty());
     }
 
-    void unreadable_rows_keep_both_pages_loading() {
+    // Each way an answer can fail, on each board: the page stops loading and says why
+    // in the player's language, in the rows' place; "Try again" asks again and shows
+    // what comes.
+    void a_failed_board_says_why_and_asks_again_data() {
+        QTest::addColumn<QString>("page");  // "daily", "boards" (the tabs' list), "board"
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shown");
+        const QString unreadable = "The server sent an answer the app cannot read";
+        const QStringList kinds = {"refused", "html 500", "cut json", "wrong types", "bad utf-8", "deep nesting"};
+        for (const QString page : {"daily", "boards", "board"})
+            for (const QString& kind : kinds)
+                QTest::newRow(qPrintable(page + ", " + kind))
+                    << page << kind << (kind == "refused" ? QString("This game cannot be read right now") : unreadable);
+    }
+    void a_failed_board_says_why_and_asks_again() {
+        QFETCH(QString, page);
+        QFETCH(QString, kind);
+        QFETCH(QString, shown);
         Fixture f;
-        f.server.answer("GET", "/game-types/sudoku/daily-board",
-                        data(R"({"game_type":"sudoku","day":"2026-12-31","rows":[{"rank":"first"}]})"));
+        const QString path = page == "daily"    ? "/game-types/sudoku/daily-board"
+                             : page == "boards" ? "/game-types/sudoku/high-score-boards"
+                                                : "/high-score-board";
+        const QByteArray method = page == "board" ? "POST" : "GET";
+        const QByteArray good = page == "daily"    ? board_json("2026-12-31")
+                                : page == "boards" ? QByteArray("[{}]")
+                                                   : QByteArray(R"({"game_type":"sudoku","options":{},"minimum_games":3,"rows":[]})");
+        const QByteArray wrong = page == "daily" ? R"({"game_type":"sudoku","day":"2026-12-31","rows":[{"rank":"first"}]})"
+                                 : page == "boards" ? R"({"not":"a list"})"
+                                                    : R"({"game_type":"sudoku","rows":[{"total":"lots"}]})";
+        morvane_testing::Reply broken;
+        broken.headers = {{"content-type", "application/json"}};
+        if (kind == "refused") {
+            broken = refusal("game_unavailable", 500);
+        } else if (kind == "html 500") {
+            broken.status = 500;
+            broken.headers = {{"content-type", "text/html"}};
+            broken.body = "<html><body>Internal Server Error</body></html>";
+        } else if (kind == "cut json") {
+            broken.body = "{\"success\":true,\"data\":{\"game_type\":\"sud";
+        } else if (kind == "wrong types") {
+            broken = data(wrong);
+        } else if (kind == "bad utf-8") {
+            broken.body = QByteArray("{\"success\":true,\"data\":{\"game_type\":\"sudoku\",\"day\":\"") + "\xff\xfe" + "\"}}";
+        } else {
+            broken.body = R"({"success":true,"data":)" + QByteArray(10000, '[') + QByteArray(10000, ']') + "}";
+        }
         f.server.answer("GET", "/game-types/sudoku/high-score-boards", data("[{}]"));
-        f.server.answer("POST", "/high-score-board", data(R"({"game_type":"sudoku","rows":[{"total":"lots"}]})"));
+        f.server.answer("POST", "/high-score-board", data(R"({"game_type":"sudoku","options":{},"minimum_games":3,"rows":[]})"));
+        f.server.answer(method, path, broken);
         auto shell = ready(f);
         auto& s = ShellProbe::session(*shell);
-        shell->open_daily_board("sudoku");
-        QTRY_VERIFY(!s.daily_task.running());
-        QVERIFY(s.daily_page && !s.daily_page->board);
-        QTRY_VERIFY(s.error_toast.has_value() || !shell->toast_list().empty());
-        shell->close_daily_board();
-        s.error_toast.reset();
-        shell->open_scores("sudoku", Json::object());
-        QTRY_COMPARE(requests_to(f, "/high-score-board"), 1);
-        QTRY_VERIFY(!s.scores_task.running());
-        QVERIFY(s.scores_page && !s.scores_page->board);
-        QTRY_VERIFY(shell->high_scores_view()->loading());
+        const auto failure = [&] {
+            return page == "daily" ? shell->daily_board_view()->failure() : shell->high_scores_view()->failure();
+        };
+        const auto loading = [&] {
+            return page == "daily" ? shell->daily_board_view()->loading() : shell->high_scores_view()->loading();
+        };
+        if (page == "daily") shell->open_daily_board("sudoku", "2026-12-31");
+        else shell->open_scores("sudoku", Json::object());
+        QTRY_COMPARE(failure(), shown);
+        QVERIFY(!loading());
+        QVERIFY(page == "daily" ? !s.daily_page->board : !s.scores_page->board);
+        // Said once, on the page, not again in a toast.
+        QVERIFY(!s.error_toast);
+
+        const int asked = requests_to(f, path, method);
+        f.server.answer(method, path, data(good));
+        if (page == "daily") shell->daily_board_view()->retry();
+        else shell->high_scores_view()->retry();
+        QVERIFY(loading());
+        QCOMPARE(failure(), QString());
+        QTRY_VERIFY(page == "daily" ? s.daily_page->board.has_value() : s.scores_page->board.has_value());
+        QCOMPARE(requests_to(f, path, method), asked + 1);
+        QCOMPARE(failure(), QString());
     }
 
     void the_board_path_encodes_key_and_day() {

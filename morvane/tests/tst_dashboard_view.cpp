@@ -348,6 +348,64 @@ private slots:
         QCOMPARE(home.view()->empty_text(), text);
     }
 
+    // Lists that failed on their first load are not empty: the failure, in the
+    // player's language, stands where the empty card would; Refresh asks again. A
+    // later failure keeps the rows that were shown.
+    void a_failed_first_load_is_no_empty_list_data() {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        const QString unreadable = "The server sent an answer the app cannot read";
+        QTest::newRow("html 500") << QByteArray("500") << QByteArray("text/html") << QByteArray("<html>oops</html>")
+                                  << unreadable;
+        QTest::newRow("cut json") << QByteArray("200") << QByteArray("application/json")
+                                  << QByteArray(R"({"success":true,"data":{"g1":{"id")") << unreadable;
+        QTest::newRow("wrong types") << QByteArray("200") << QByteArray("application/json")
+                                     << QByteArray(R"({"success":true,"data":[1,2,3]})") << unreadable;
+        QTest::newRow("deep nesting") << QByteArray("200") << QByteArray("application/json")
+                                      << QByteArray(R"({"success":true,"data":)") + QByteArray(10000, '[') +
+                                             QByteArray(10000, ']') + "}"
+                                      << unreadable;
+        QTest::newRow("refused") << QByteArray("200") << QByteArray("application/json")
+                                 << QByteArray(R"({"success":false,"code":"game_unavailable","error":"x"})")
+                                 << "This game cannot be read right now";
+    }
+    void a_failed_first_load_is_no_empty_list() {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        Home home;
+        morvane_testing::Reply broken;
+        broken.status = status.toInt();
+        broken.headers = {{"content-type", type}};
+        broken.body = body;
+        QVERIFY(home.load({}));
+        home.session().games_loaded = false;  // as on the first load
+        home.f.server.answer("GET", "/games/active", broken);
+        home.shell->refresh("test");
+        QTRY_VERIFY(!home.session().games_task.running());
+        home.draw();
+        QCOMPARE(home.view()->failure(), text);
+        QCOMPARE(home.view()->empty_text(), QString());
+
+        // Refresh, and the lists come: the empty card is true now.
+        QVERIFY(home.load({}));
+        QCOMPARE(home.view()->failure(), QString());
+        QCOMPARE(home.view()->empty_text(), QString("No games in play. Start one on the right."));
+
+        // Once lists came, a failed reload keeps them and says so beside them.
+        QVERIFY(home.load({game("g1")}));
+        home.f.server.answer("GET", "/games/active", broken);
+        home.shell->refresh("test");
+        QTRY_VERIFY(!home.session().games_task.running());
+        home.draw();
+        QCOMPARE(home.view()->failure(), QString());
+        QCOMPARE(home.session().games.size(), 1u);
+        QCOMPARE(home.session().load_failure.value_or(""), text);
+    }
+
     void alone_is_focused_only_through_the_saved_filter() {
         Home home;
         home.f.desk.context.globals().write<morvane_kit::settings::Store>()->set_device(

@@ -10,6 +10,11 @@ namespace {
 
 client::Error make(const QString& kind, const QString& code) {
     if (kind == "transport") return client::Error(http::Error{http::Error::Kind::timeout, "timed out", {}, "https://x/y"});
+    if (kind == "cut off") return client::Error(http::Error{http::Error::Kind::body, "closed", {}, "https://x/y"});
+    if (kind == "unreadable")
+        return client::Error(http::Error::decode(morvane_api::json::Error{}, "https://x/y"));
+    if (kind == "plain 404") return client::Error(client::Error::Server{"not_found", "Not found."});
+    if (kind == "status") return client::Error(http::Error::status_error(500, "https://x/y"));
     if (kind == "server") return client::Error(client::Error::Server{code.toStdString(), "The server's own words."});
     if (kind == "empty") return client::Error(client::Error::Empty{});
     if (kind == "cancelled") return client::Error(client::Error::Cancelled{});
@@ -30,6 +35,17 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("shown");
         QTest::newRow("transport") << "en" << "transport" << "" << "Could not reach the server";
+        QTest::newRow("answer cut off on the way") << "en" << "cut off" << "" << "Could not reach the server";
+        // The server answered, with something the app cannot read.
+        QTest::newRow("answer that does not read") << "en" << "unreadable" << ""
+                                                   << "The server sent an answer the app cannot read";
+        QTest::newRow("error status") << "sv" << "status" << ""
+                                      << QString::fromUtf8("Servern skickade ett svar som appen inte kan läsa");
+        QTest::newRow("plain not found") << "en" << "plain 404" << "" << "The server has nothing under that address";
+        QTest::newRow("plain not found in French") << "fr" << "plain 404" << ""
+                                                   << QString::fromUtf8("Le serveur n'a rien à cette adresse");
+        // The server's own refusal keeps its own words where no sentence has its code.
+        QTest::newRow("refused as not found") << "en" << "server" << "not_found" << "The server's own words.";
         QTest::newRow("known code") << "en" << "server" << "game_unavailable" << "This game cannot be read right now";
         QTest::newRow("known code in Swedish") << "sv" << "server" << "game_unavailable"
                                                << QString::fromUtf8("Det här spelet kan inte läsas just nu");

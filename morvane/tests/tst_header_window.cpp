@@ -98,6 +98,10 @@ struct Window {
             shell->load_game_types();
             QTRY_VERIFY(!session.games_task.running() && !session.open_games_task.running());
             QTRY_VERIFY(!ShellProbe::game_types(*shell).empty());
+        } else {
+            // Players on offer keep the players page, under the bar, in place of the
+            // sign-in window.
+            ShellProbe::known_players(*shell) = {Player{.id = "me", .name = "Ann"}, Player{.id = "bo", .name = "Bo Lindqvist"}};
         }
         shell->notify();
     }

@@ -119,6 +119,30 @@ private slots:
         }
     }
 
+    // A profile that did not come says why with a Try again in its place; the button
+    // asks again, with the loading line meanwhile, and the profile shows once it comes.
+    void a_failed_profile_is_asked_again() {
+        Host h;
+        h.server.answer("POST", "/players/profile", reply_of("gone", ANN_PROFILE));
+        h.show(who_of("p1"));
+        h.settle(1);
+        auto& p = *h.page;
+        QTRY_VERIFY(p.load_error().has_value());
+        QTRY_VERIFY(p.theirs_view()["failed"].toBool());
+        QCOMPARE(p.theirs_view()["waitText"].toString(), QString("gone is down"));
+
+        h.server.answer("POST", "/players/profile", reply_of("good", ANN_PROFILE));
+        p.retry();
+        QVERIFY(!p.load_error());
+        QTRY_VERIFY(!p.theirs_view()["failed"].toBool());
+        QCOMPARE(p.theirs_view()["waitText"].toString(), QString("Loading the Profile"));
+        QTRY_VERIFY(p.profile().has_value());
+        QCOMPARE(int(h.server.requests().size()), 2);
+        p.retry();  // nothing failed: nothing is asked
+        QTest::qWait(50);
+        QCOMPARE(int(h.server.requests().size()), 2);
+    }
+
     void empty_own_extras_read_as_empty_records() {
         Host h;
         h.server.answer("POST", "/players/profile", data(ANN_PROFILE));

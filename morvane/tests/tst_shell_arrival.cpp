@@ -157,7 +157,8 @@ private slots:
             QVERIFY(!s.own_player);
         }
         QTRY_COMPARE(s.load_failure.value_or(""), failure);
-        QCOMPARE(ShellProbe::known_players(*shell).size(), players == "ok" ? 3u : 0u);
+        // A lost session leaves nobody on offer: the list was the signed-out player's.
+        QCOMPARE(ShellProbe::known_players(*shell).size(), players == "ok" && me != "signed out" ? 3u : 0u);
 
         if (me == "ok") {  // the account values
             QVERIFY(s.seats_computers && s.name_pending && s.payments_open && *s.game_emails);
@@ -222,15 +223,15 @@ private slots:
         QCOMPARE(*f.desk.store().player, std::string("p2"));
     }
 
-    void without_a_sign_in_the_last_player_comes_first_data() {
+    // Without a sign-in every request would be refused, so none is sent and nobody is
+    // offered, whether or not a player was asked for at start.
+    void without_a_sign_in_nothing_is_asked_data() {
         QTest::addColumn<QString>("start_player");  // empty: none given
-        QTest::addColumn<int>("players_reads");     // 2 when a player is chosen
-        QTest::newRow("no automatic choice") << "" << 1;
-        QTest::newRow("choose the given player") << "p3" << 2;
+        QTest::newRow("no automatic choice") << "";
+        QTest::newRow("a player asked for") << "p3";
     }
-    void without_a_sign_in_the_last_player_comes_first() {
+    void without_a_sign_in_nothing_is_asked() {
         QFETCH(QString, start_player);
-        QFETCH(int, players_reads);
         Fixture f;
         f.desk.edit().set_player("p2");
         f.desk.edit().set_player(std::nullopt);
@@ -238,17 +239,16 @@ private slots:
         auto setup = f.setup();
         if (!start_player.isEmpty()) setup.start_player = start_player.toStdString();
         auto shell = f.make(std::nullopt, std::move(setup));
-        QTRY_COMPARE(ShellProbe::known_players(*shell).size(), 3u);
-        std::vector<std::string> order;
-        for (const auto& p : ShellProbe::known_players(*shell)) order.push_back(p.id);
-        QCOMPARE(order, (std::vector<std::string>{"p2", "p1", "p3"}));
-        QTRY_COMPARE(requests_to(f, "/players"), players_reads);
+        QTRY_VERIFY(ShellProbe::settled(*shell));
         QTest::qWait(50);
-        QCOMPARE(requests_to(f, "/players"), players_reads);  // the choice is made once
+        QVERIFY(ShellProbe::settled(*shell));
+        QVERIFY(ShellProbe::known_players(*shell).empty());
+        QCOMPARE(requests_to(f, "/players"), 0);
         QCOMPARE(requests_to(f, "/players/me"), 0);
         QVERIFY(!shell->client().has_token());
+        QVERIFY(!ShellProbe::session(*shell).load_failure);
         shell->settle();
-        QCOMPARE(shell->page(), QString("players"));
+        QCOMPARE(shell->page_kind(), QString("sign-in"));
     }
 
     void choosing_a_player_data() {
@@ -265,11 +265,14 @@ private slots:
         Fixture f;
         f.server.answer("GET", "/players", data(three_players));
         auto shell = f.make();
-        QTRY_COMPARE(ShellProbe::known_players(*shell).size(), 3u);
-        QTRY_COMPARE(requests_to(f, "/players"), 1);
+        QTRY_VERIFY(ShellProbe::settled(*shell));
+        ShellProbe::known_players(*shell) = {Player{.id = "p1", .name = "Ann"}, Player{.id = "p2", .name = "Bo"},
+                                             Player{.id = "p3", .name = "Cy"}};
         shell->choose_player(index);
         QTest::qWait(100);
-        QCOMPARE(requests_to(f, "/players"), reloads ? 2 : 1);
+        // A reload without a sign-in offers nobody; an index out of range reloads nothing.
+        QCOMPARE(ShellProbe::known_players(*shell).size(), reloads ? 0u : 3u);
+        QCOMPARE(requests_to(f, "/players"), 0);
         QCOMPARE(requests_to(f, "/players/me"), 0);  // a chosen player is never signed in by id
         QVERIFY(!shell->client().has_token());
     }

@@ -109,10 +109,13 @@ private slots:
             QCOMPARE(shell->toasts()->count(), 0);
             QVERIFY(secret::read(places, server).has_value());
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(shell->page(), QString("players"), 12000);
+            // The kept session was really lost: the sign-in window says so, and offers
+            // nobody the server named while the device was signed in.
+            QTRY_COMPARE_WITH_TIMEOUT(shell->page_kind(), QString("sign-in"), 12000);
             QTRY_VERIFY(ShellProbe::settled(*shell));
             QTRY_VERIFY(find(window->contentItem(), "toast-LoadFailed"));
-            QTRY_VERIFY(find(window->contentItem(), "reach-player-p2"));
+            QVERIFY(!find(window->contentItem(), "reach-player-p2"));
+            QVERIFY(ShellProbe::known_players(*shell).empty());
             QCOMPARE(shell->toasts()->count(), 1);
             QCOMPARE(shell->toasts()->get(0)["text"].toString(), QString("You are signed out. Sign in again."));
             QVERIFY(!shell->client().has_token());

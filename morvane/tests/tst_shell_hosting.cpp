@@ -147,14 +147,22 @@ private slots:
         QCOMPARE(shell->page_kind(), QString("signing-in"));
     }
 
-    void players_on_offer_keep_the_players_page() {
+    // A first start, with no kept sign-in: nothing that needs a sign-in is asked, so
+    // nothing is refused; the sign-in window greets without an error.
+    void a_first_start_asks_nothing_and_greets() {
         Fixture f;
-        f.server.answer("GET", "/players", data(R"([{"id":"p1","name":"Ann"}])"));
+        f.server.answer("GET", "/players", refusal("signed_out", 401));
         auto shell = f.make();
         QTRY_VERIFY(ShellProbe::settled(*shell));
         shell->settle();
-        QVERIFY(!shell->sign_in_window_view());
-        QCOMPARE(shell->page(), QString("players"));
+        QTest::qWait(100);
+        shell->settle();
+        QVERIFY(shell->sign_in_window_view());
+        QCOMPARE(shell->page_kind(), QString("sign-in"));
+        for (const auto& r : f.server.requests()) QVERIFY2(!r.path.startsWith("/players"), qPrintable(r.path));
+        QVERIFY(!ShellProbe::session(*shell).load_failure);
+        QVERIFY(shell->toast_list().empty());
+        QVERIFY(ShellProbe::known_players(*shell).empty());
     }
 
     void the_scene_stages_the_first_window_only() {
@@ -966,6 +974,89 @@ private slots:
         QCOMPARE(ShellProbe::client(*shell).has_token(), true);
         for (const auto& r : f.server.requests())
             if (r.path == "/players/me") QCOMPARE(r.header("authorization"), QByteArray("Bearer tok-7"));
+    }
+
+    // Sign in, sign out, and sign in as someone else, as one person after another at
+    // the same computer: each gets the sign-in window and then their own dashboard.
+    void signing_out_and_in_again_as_another_player() {
+        Fixture f;
+        const auto token_of = [](const morvane_testing::Request& r) { return r.header("authorization"); };
+        f.server.answer_with("POST", "/sign-in/password", [](const morvane_testing::Request& r) {
+            return r.body.contains("bob@") ? data(R"({"player_id":"p2","token":"tok-bob"})")
+                                           : data(R"({"player_id":"p1","token":"tok-ann"})");
+        });
+        f.server.answer_with("GET", "/players/me", [&](const morvane_testing::Request& r) {
+            if (token_of(r) == "Bearer tok-ann") return data(R"({"id":"p1","name":"Ann"})");
+            if (token_of(r) == "Bearer tok-bob") return data(R"({"id":"p2","name":"Bob"})");
+            return refusal("signed_out", 401);
+        });
+        f.server.answer_with("GET", "/players", [&](const morvane_testing::Request& r) {
+            if (token_of(r) == "Bearer tok-ann") return data(R"([{"id":"p1","name":"Ann"},{"id":"p3","name":"Cleo"}])");
+            if (token_of(r) == "Bearer tok-bob") return data(R"([{"id":"p2","name":"Bob"}])");
+            return refusal("signed_out", 401);
+        });
+        const auto game = [](const char* id, const char* name) {
+            return QByteArray("{\"") + id + "\":{\"id\":\"" + id + "\",\"game_type\":\"chess\",\"players\":[{\"id\":\"x\",\"name\":\"" +
+                   name + "\"}],\"updated_at\":1,\"sequence\":1}}";
+        };
+        f.server.answer_with("GET", "/games/active", [&](const morvane_testing::Request& r) {
+            return data(token_of(r) == "Bearer tok-bob" ? game("g-bob", "Dita") : game("g-ann", "Cleo"));
+        });
+        f.server.answer("GET", "/games/completed", data("{}"));
+        f.server.answer("GET", "/open-games/mine", data("[]"));
+        f.server.answer("GET", "/game-types", data("{}"));
+        f.server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
+        f.server.answer("GET", "/open-games/counts", data("{}"));
+        f.server.answer("POST", "/sign-out", data("{}"));
+        answer_circle(f.server);
+        auto shell = f.make();
+        auto& s = ShellProbe::session(*shell);
+        const auto sign_in_as = [&](const char* email) {
+            QTRY_VERIFY(ShellProbe::settled(*shell));
+            shell->settle();
+            auto* window = qobject_cast<morvane::sign_in_window::SignInWindow*>(shell->sign_in_window_view());
+            QVERIFY(window);
+            QCOMPARE(shell->page_kind(), QString("sign-in"));
+            window->edit_email(email);
+            window->edit_password("secret words");
+            window->submit();
+            QTRY_VERIFY(s.own_player.has_value());
+            QTRY_VERIFY(s.games_loaded);
+            shell->settle();
+            QVERIFY(!shell->sign_in_window_view());
+            QCOMPARE(shell->page(), QString("dashboard"));
+        };
+        const auto game_ids = [&] {
+            QStringList ids;
+            for (const auto& g : s.games) ids << QString::fromStdString(g.id);
+            return ids;
+        };
+
+        sign_in_as("ann@example.com");
+        QCOMPARE(s.own_player->id, std::string("p1"));
+        QCOMPARE(game_ids(), QStringList{"g-ann"});
+        QCOMPARE(ShellProbe::known_players(*shell).size(), 2u);
+
+        shell->sign_out();
+        shell->settle();
+        // Nothing of Ann's stays in sight: not her players, not her games.
+        QCOMPARE(shell->page_kind(), QString("sign-in"));
+        QVERIFY(ShellProbe::known_players(*shell).empty());
+        QVERIFY(s.games.empty());
+        QVERIFY(!f.desk.context.globals().write<morvane_kit::settings::Store>()->player);
+
+        sign_in_as("bob@example.com");
+        QCOMPARE(s.own_player->id, std::string("p2"));
+        QCOMPARE(game_ids(), QStringList{"g-bob"});
+        QCOMPARE(ShellProbe::known_players(*shell).size(), 1u);
+        QCOMPARE(f.desk.context.globals().write<morvane_kit::settings::Store>()->player, std::optional<std::string>("p2"));
+        // No session was lost on the way, so nothing says one was, and no request went
+        // out without a sign-in but the sign-ins themselves.
+        QVERIFY(!s.load_failure);
+        QVERIFY(shell->toast_list().empty());
+        for (const auto& r : f.server.requests())
+            if (!r.path.startsWith("/sign-in") && r.path != "/game-types")
+                QVERIFY2(r.has_header("authorization"), qPrintable(r.path));
     }
 
 private:

@@ -284,9 +284,12 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!l.s->own_player, 5000);
         QCOMPARE(l.s->load_failure, std::optional<QString>("You are signed out. Sign in again."));
-        QTRY_COMPARE(asked(l.f, "/players"), players + 1);
+        // The reload that follows asks nothing without a sign-in and offers nobody.
+        QTRY_VERIFY(ShellProbe::settled(*l.shell));
+        QVERIFY(ShellProbe::known_players(*l.shell).empty());
         QTest::qWait(300);
-        QCOMPARE(asked(l.f, "/players"), players + 1);
+        QCOMPARE(asked(l.f, "/players"), players);
+        QCOMPARE(l.s->load_failure, std::optional<QString>("You are signed out. Sign in again."));
         QVERIFY(!ShellProbe::client(*l.shell).has_token());
     }
 

@@ -68,8 +68,15 @@ void answer_lists(Fixture& f, QByteArray types = "{" + type_json("chess", "Chess
 
 int told(const log_capture::Capture& logs) {
     int n = 0;
-    for (const auto& r : logs.of("morvane::shell")) n += r.text == "scene_ready";
+    for (const auto& r : logs.of("morvane::shell")) n += r.text == "scene_ready" || r.text.starts_with("scene_ready ");
     return n;
+}
+
+// The failure a scene was told shown with; empty when it showed what it asked for.
+std::string told_failure(const log_capture::Capture& logs) {
+    for (const auto& r : logs.of("morvane::shell"))
+        if (r.text.starts_with("scene_ready ")) return r.text.substr(12);
+    return {};
 }
 
 bool logged(const log_capture::Capture& logs, const std::string& text) {
@@ -151,7 +158,8 @@ private slots:
         QTest::newRow("own profile") << "profile" << "profile" << true;
         QTest::newRow("own profile by its id") << "profile me" << "profile" << true;
         QTest::newRow("another player's profile") << "profile bo" << "profile-bo" << true;
-        QTest::newRow("admin section") << "admin invites" << "admin-invites" << false;
+        // Nothing answers the statistics here: the page says so, and that is shown.
+        QTest::newRow("admin section") << "admin invites" << "admin-invites" << true;
     }
     void opens_each_kind_and_tells_it_shown() {
         QFETCH(QString, text);
@@ -175,6 +183,33 @@ private slots:
             QCOMPARE(told(logs), 0);
             QVERIFY(!t.shell->scene_ready());
         }
+    }
+
+    // A page that cannot load is shown once its failure is, and the log line says why,
+    // so that the automation ends instead of waiting.
+    void a_page_that_fails_is_shown_with_its_failure_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("daily board") << "daily_board chess 2026-12-30" << QByteArray("GET") << "/game-types/chess/daily-board";
+        QTest::newRow("high scores' tabs") << "scores chess" << QByteArray("GET") << "/game-types/chess/high-score-boards";
+        QTest::newRow("high scores' board") << "scores chess" << QByteArray("POST") << "/high-score-board";
+        QTest::newRow("admin statistics") << "admin" << QByteArray("GET") << "/admin/stats";
+    }
+    void a_page_that_fails_is_shown_with_its_failure() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        const auto staged = scene::scene_from(text.toStdString());
+        QVERIFY(staged);
+        log_capture::Capture logs;
+        Staged t(staged);
+        t.f.server.answer(method, path, refusal("game_unavailable"));
+        QVERIFY(t.load());
+        QTRY_COMPARE(told(logs), 1);
+        QCOMPARE(told_failure(logs), std::string("failed=\"This game cannot be read right now\""));
+        QTest::qWait(200);
+        QCOMPARE(told(logs), 1);
     }
 
     // What the kinds that only set fields leave behind.
@@ -376,37 +411,47 @@ private slots:
         QVERIFY(t.shell->scene_ready());
     }
 
-    // The players page counts only while nobody is signed in and players are known.
+    // The signed-out scene is shown once the device's offer is on screen: the players
+    // page while players are known, else the sign-in window in its place. Nothing is
+    // asked of the server for it, and while someone is signed in it never counts.
     void the_players_page_data() {
-        QTest::addColumn<QByteArray>("players");
+        QTest::addColumn<bool>("players");  // players are known to the device
+        QTest::addColumn<bool>("signed_in");
         QTest::addColumn<bool>("shown");
-        QTest::addColumn<QString>("page");  // with nobody to pick, the sign-in window
-        QTest::newRow("players known") << QByteArray(R"([{"id":"p1","name":"Ann"}])") << true << "players";
-        QTest::newRow("nobody known") << QByteArray("[]") << false << "";
+        QTest::addColumn<QString>("page_kind");
+        QTest::newRow("players known") << true << false << true << "named";
+        QTest::newRow("nobody known: the sign-in window") << false << false << true << "sign-in";
+        QTest::newRow("signed in") << true << true << false << "named";
     }
     void the_players_page() {
-        QFETCH(QByteArray, players);
+        QFETCH(bool, players);
+        QFETCH(bool, signed_in);
         QFETCH(bool, shown);
-        QFETCH(QString, page);
+        QFETCH(QString, page_kind);
         Fixture f;
-        f.server.answer("GET", "/players", data(players));
+        f.server.answer("GET", "/players", data(R"([{"id":"p1","name":"Ann"}])"));
         auto setup = f.setup();
         setup.scene = scene::Scene{scene::Unopened{}};
         log_capture::Capture logs;
         auto shell = std::make_unique<Shell>(f.client(), f.desk.context, std::move(setup));
+        QTRY_VERIFY(ShellProbe::settled(*shell));
+        if (players) ShellProbe::known_players(*shell) = {morvane_api::types::Player{.id = "p1", .name = "Ann"}};
+        if (signed_in) ShellProbe::session(*shell).own_player = morvane_api::types::Player{.id = "p1", .name = "Ann"};
         QQuickWindow window;
         window.resize(300, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         shell->set_window(&window);
-        QTRY_VERIFY(ShellProbe::settled(*shell));
-        QCOMPARE(shell->page(), page);
+        shell->notify();
         if (shown) {
             QTRY_COMPARE(told(logs), 1);
         } else {
             QTest::qWait(300);
             QCOMPARE(told(logs), 0);
         }
+        QCOMPARE(shell->page_kind(), page_kind);
+        if (players && !signed_in) QCOMPARE(shell->page(), QString("players"));
+        for (const auto& r : f.server.requests()) QVERIFY(r.path != "/players");
         shell->set_window(nullptr);
     }
 

@@ -102,23 +102,26 @@ private slots:
         f.server.answer("GET", "/players", data(R"([{"id":"p1","name":"Ann"}])"));
 
         shell->sign_out();
-        // The device forgets at once, before the server has answered.
+        // The device forgets at once, before the server has answered, and offers the
+        // sign-in window again.
         QVERIFY(!s.own_player);
         QVERIFY(s.answered.empty());
         QVERIFY(!shell->client().has_token());
         shell->settle();
-        QCOMPARE(shell->page(), QString("players"));
+        QCOMPARE(shell->page_kind(), QString("sign-in"));
         QTRY_COMPARE(f.items->removes.load(), 1);
 
         QTRY_COMPARE(requests_to(f, "/sign-out").size(), 1);
         const auto out = requests_to(f, "/sign-out").first();
         QCOMPARE(out.header("authorization"), QByteArray("Bearer tok"));
         QCOMPARE(out.body, QByteArray("{}"));
-        // The players are read again, without the session.
-        QTRY_COMPARE(requests_to(f, "/players").size(), 1);
-        QVERIFY(!requests_to(f, "/players").first().has_header("authorization"));
         QTest::qWait(400);  // the answer comes and changes nothing
         QVERIFY(!shell->client().has_token());
+        // Nothing is asked without a session, so nothing comes back refused.
+        QVERIFY(requests_to(f, "/players").isEmpty());
+        shell->settle();
+        QVERIFY(!s.load_failure);
+        QCOMPARE(shell->page_kind(), QString("sign-in"));
     }
 
     void signing_out_while_signed_out_sends_nothing() {

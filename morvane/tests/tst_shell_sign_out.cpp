@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include "morvane-kit/settings/apply.h"
+#include "morvane-kit/settings/store.h"
 #include "morvane/tests/shell_fixture.h"
 
 using namespace shell_fixture;
@@ -84,6 +86,7 @@ private slots:
         bool applied = false;
         fill(*shell, s, applied);
         QVERIFY(shell->starting());
+        morvane_kit::settings::set_player("p1", f.desk.context);
 
         shell->forget_me();
 
@@ -123,8 +126,11 @@ private slots:
         QVERIFY(!applied);
         for (const auto& r : f.server.requests()) QVERIFY(r.path != "/sign-out");
 
-        // The device keeps its players, the catalogue and a waiting link.
-        QCOMPARE(ShellProbe::known_players(*shell).size(), 1u);
+        // The players the server offered Ann are not the next person's to see; the
+        // settings store is on nobody, so the system's appearance and language apply.
+        QVERIFY(ShellProbe::known_players(*shell).empty());
+        QVERIFY(!f.desk.context.globals().write<morvane_kit::settings::Store>()->player);
+        // The device keeps the catalogue and a waiting link.
         QCOMPARE(ShellProbe::game_types(*shell).size(), 1u);
         QVERIFY(ShellProbe::route(*shell).has_value());
     }

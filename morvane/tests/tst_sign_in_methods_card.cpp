@@ -55,16 +55,60 @@ private slots:
         QTRY_VERIFY(!c->loading());
         QCOMPARE(c->methods().size(), std::size_t(2));
         QCOMPARE(c->problem_text(), QString("refused: busy_now"));
+        QVERIFY(c->load_failed());
         QCOMPARE(c->passkeys().size(), std::size_t(1));
 
-        // A later good load leaves the old problem in place.
+        // A later good load ends the failure it told of.
         f.lists({password_method, google_method}, {});
         f.server.answer("GET", "/players/me/passkeys", refusal("down"));
         c->load();
         QTRY_VERIFY(!c->loading());
         QCOMPARE(c->passkeys().size(), std::size_t(0));
-        QCOMPARE(c->problem_text(), QString("refused: busy_now"));
+        QCOMPARE(c->problem_text(), QString());
+        QVERIFY(!c->load_failed());
         QCOMPARE(c->rows()->count(), 2);
+    }
+
+    // A list that never came offers nothing to add, since the player may hold it
+    // already, and says why in the player's language, not the client's bare words;
+    // Try again loads it.
+    void a_first_list_that_fails_offers_nothing_but_a_retry_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("plain 404") << 404 << QByteArray("text/html") << QByteArray("<html>Not Found</html>")
+                                   << "The server has nothing under that address";
+        QTest::newRow("html 500") << 500 << QByteArray("text/html") << QByteArray("<html>oops</html>")
+                                  << "The server sent an answer the app cannot read";
+        QTest::newRow("cut json") << 200 << QByteArray("application/json") << QByteArray("{\"success\":true,\"data\":[{\"me")
+                                  << "The server sent an answer the app cannot read";
+    }
+    void a_first_list_that_fails_offers_nothing_but_a_retry() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, problem);
+        Card f;
+        morvane_testing::Reply broken;
+        broken.status = status;
+        broken.headers = {{"content-type", type}};
+        broken.body = body;
+        f.server.answer("GET", "/players/me/sign-in-methods", broken);
+        auto c = f.make(true);
+        QTRY_VERIFY(!c->loading());
+        QCOMPARE(c->problem_text(), problem);
+        QVERIFY(c->load_failed());
+        QVERIFY(!c->shows_actions());
+        QCOMPARE(c->rows()->count(), 0);
+
+        f.lists({google_method}, {});
+        c->load();
+        QTRY_VERIFY(!c->loading());
+        QVERIFY(!c->load_failed());
+        QCOMPARE(c->problem_text(), QString());
+        QVERIFY(c->shows_actions());
+        QCOMPARE(c->rows()->count(), 1);
     }
 
     void the_last_method_is_kept_data() {

@@ -1,8 +1,8 @@
 // The program itself against the local world, offscreen, driven by the automation
 // mode: the dashboard, a game of Four in a Row opened from it, the recorded move
 // made by a click on the board and the opponent's answer coming back live; a
-// refused move; the world going away and coming back; and every game opening from
-// the dashboard. Each step's picture goes
+// refused move; the world going away and coming back; signing out and in as another
+// player; and every game opening from the dashboard. Each step's picture goes
 // to shots/ as road_*.png.
 
 #include <QDir>
@@ -249,6 +249,48 @@ private slots:
     QVERIFY(!gone.isNull());
     QVERIFY(gone != shot("road_before_stop.png"));
     QVERIFY(!shot("road_world_back.png").isNull());
+  }
+
+  // Ann signs out from the account menu; the sign-in window comes back with nobody
+  // else's names, Bob signs in with his password and his own dashboard follows. No
+  // session was lost, so nothing says one was.
+  void signing_out_and_in_as_another_player() {
+    Road road;
+    // The account menu's "Sign out", then the sign-in window's two fields and its button.
+    const QString steps = "wait 500; shot road_out_dashboard; click 1055,27; wait 500; click 940,164; wait 1000; "
+                          "shot road_out_sign_in; click 840,291; type bob@world.test; click 840,364; "
+                          "type bob-plays-here; click 840,459; wait 2500";
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(road.job(steps, "road_in_bob.png"));
+    QVERIFY(Road::wait(jobs));
+    const Job& run = *jobs.front();
+    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('\n')));
+
+    const auto& all = road.world.server().requests();
+    const auto at = [&](auto from, const QByteArray& method, const QString& path) {
+      return std::find_if(from, all.end(), [&](const auto& r) { return r.method == method && r.path == path; });
+    };
+    // The test's own sign-in for Ann comes first; the program's sign-out after it.
+    const auto out = at(all.begin(), "POST", "/sign-out");
+    const auto in = at(out, "POST", "/sign-in/password");
+    QVERIFY(out != all.end() && in != all.end() && out < in);
+    QCOMPARE(out->header("authorization"), QByteArray("Bearer ") + QByteArray::fromStdString(road.token));
+    // Signed out, nothing that needs a sign-in was asked, so nothing came back refused.
+    for (auto r = out + 1; r != in; ++r) QVERIFY2(!r->path.startsWith("/players"), qPrintable(r->path));
+    QVERIFY2(!run.err.contains("signed_out"), qPrintable(run.err));
+    // Bob's own record and lists were read with his new sign-in, not Ann's.
+    int bob_reads = 0;
+    for (auto r = in + 1; r != all.end(); ++r)
+      if (r->path == "/players/me" || r->path == "/games/active") {
+        QVERIFY(r->header("authorization") != out->header("authorization"));
+        ++bob_reads;
+      }
+    QVERIFY(bob_reads >= 2);
+    // The pictures: Ann's dashboard, the bare sign-in window, Bob's dashboard.
+    const QImage ann = shot("road_out_dashboard.png"), window = shot("road_out_sign_in.png"), bob = shot("road_in_bob.png");
+    QVERIFY(!ann.isNull() && !window.isNull() && !bob.isNull());
+    QVERIFY(ann != bob && window != bob);
   }
 
   // Every game of the world opens from the dashboard without an error.

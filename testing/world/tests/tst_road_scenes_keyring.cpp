@@ -3,7 +3,7 @@
 // session bus, run through testing/keyring_session), opens each scene of the main
 // road, waits until it is told shown and writes its picture to shots/ as
 // scene_*.png, exiting with status 0: a game with its chat and, after a move, its
-// replay too. The players page is taken signed out.
+// replay too. The signed-out page is taken with nobody signed in.
 
 #include <QDir>
 #include <QImage>
@@ -181,20 +181,19 @@ private slots:
     secret::remove(places, world.base());
   }
 
-  // Signed out, the device's players are offered.
+  // Signed out, the device offers nobody: the sign-in window stands in the players
+  // page's place, and nothing that needs a sign-in is asked for it.
   void the_players_page() {
     if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) QSKIP("no private session bus: run through testing/keyring_session");
     morvane_world::World world;
     QVERIFY(world.load(morvane_world::default_data()));
     QVERIFY(world.start());
-    morvane_testing::Reply players;
-    players.headers = {{"content-type", "application/json"}};
-    players.body = R"({"success":true,"data":[{"id":"p-ann","name":"Ann"},{"id":"p-bob","name":"Bob"}]})";
-    world.server().answer("GET", "/players", players);
     std::vector<std::unique_ptr<Job>> jobs;
     jobs.push_back(std::make_unique<Job>(world, "unopened", "players"));
     QVERIFY(wait(jobs));
     check(*jobs.front(), "players");
+    for (const auto& r : world.server().requests()) QVERIFY2(!r.path.startsWith("/players"), qPrintable(r.path));
+    QVERIFY2(!jobs.front()->err.contains("signed_out"), qPrintable(jobs.front()->err));
   }
 };
 
