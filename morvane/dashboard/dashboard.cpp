@@ -163,23 +163,23 @@ Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
 
 Dashboard::~Dashboard() = default;
 
-QVariantMap Dashboard::words() const {
-    return {{"refresh", texts::qtranslate("dashboard.refresh")},
-            {"withdraw", texts::qtranslate("open.withdraw")},
-            {"replay", texts::qtranslate("replay.title")}};
-}
-
-QVariant Dashboard::logoOf(const QString& game_type, int) const {
+QVariant Dashboard::logoOf(const QString& game_type, const QVariant&) const {
     return shell_->logo_value(game_type.toStdString());
 }
 
-QVariant Dashboard::pictureOf(const QString& player_id, int) const {
+QVariant Dashboard::pictureOf(const QString& player_id, const QVariant&) const {
     if (player_id.isEmpty()) return {};
     return shown(pictures::of(player_id.toStdString(), shell_->context()));
 }
 
 void Dashboard::rebuild() {
-    ++drawn_;
+    QVariantMap words{{"refresh", texts::qtranslate("dashboard.refresh")},
+                      {"withdraw", texts::qtranslate("open.withdraw")},
+                      {"replay", texts::qtranslate("replay.title")}};
+    if (words != words_) {
+        words_ = std::move(words);
+        emit wordsChanged();
+    }
     const auto& s = shell_->session();
     request_cards_ = invite_requests_card(s.own_player && s.own_player->admin, s.invite_requests, s.contact_requests);
     if (!s.own_player) {
@@ -211,14 +211,34 @@ void Dashboard::rebuild() {
     const Around around{me, all, known, settings, style, shell_->wall_clock().now().seconds.time_since_epoch().count(),
                         &s.online};
 
+    // A picture's version rides in the row, so that a row asks for its picture again
+    // when that picture changes, and no other row does.
+    std::map<std::string, QString, std::less<>> logo_keys;
+    const auto logo_key = [&](const std::string& type) {
+        auto it = logo_keys.find(type);
+        if (it == logo_keys.end()) {
+            const auto logo = shell_->logo_of(type);
+            it = logo_keys.emplace(type, logo ? QString::number(logo->cacheKey()) : QString()).first;
+        }
+        return it->second;
+    };
+    const auto face_key = [&](const std::string& player_id) {
+        const auto picture = pictures::of(player_id, context);
+        return picture ? QString::number(reinterpret_cast<quintptr>(picture.get())) : QString();
+    };
     const auto game_rows = [&](const shell::Games& games, const char* list, auto badge, std::size_t limit) {
         std::vector<std::pair<std::string, QVariantMap>> rows;
+        rows.reserve(std::min(games.size(), limit));
         for (std::size_t i = 0; i < games.size() && i < limit; ++i) {
             const auto& game = *games[i];
             auto v = values(game_row(list, i, game, around, badge(game)));
+            v.insert("logoKey", logo_key(game.game_type));
             if (v.value("opponent").toString() == "face") {
                 const auto first = std::ranges::find_if(game.players, [&](const auto& p) { return p.id != me; });
-                if (first != game.players.end()) v.insert("opponentId", QString::fromStdString(first->id));
+                if (first != game.players.end()) {
+                    v.insert("opponentId", QString::fromStdString(first->id));
+                    v.insert("faceKey", face_key(first->id));
+                }
             }
             rows.emplace_back(game.id, std::move(v));
         }
@@ -241,6 +261,7 @@ void Dashboard::rebuild() {
         for (std::size_t i = 0; i < my_open.size(); ++i) {
             const auto& game = *my_open[i];
             auto v = values(open_row(i, game, around, s.seats_computers));
+            v.insert("logoKey", logo_key(game.game_type));
             rows.emplace_back(game.id, std::move(v));
         }
         open = keyed(std::move(rows));
