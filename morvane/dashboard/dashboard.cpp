@@ -233,6 +233,7 @@ void Dashboard::rebuild() {
             const auto& game = *games[i];
             auto v = values(game_row(list, i, game, around, badge(game)));
             v.insert("logoKey", logo_key(game.game_type));
+            v.insert("blockKey", block_key(request_block(game, me, s.deleting_game)));
             if (v.value("opponent").toString() == "face") {
                 const auto first = std::ranges::find_if(game.players, [&](const auto& p) { return p.id != me; });
                 if (first != game.players.end()) {
