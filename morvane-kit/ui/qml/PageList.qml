@@ -37,7 +37,6 @@ Item {
         width: area.width
         y: area.shownFrom
         height: area.shownTo - area.shownFrom
-        contentY: originY + area.shownFrom
         interactive: false
         reuseItems: true
         cacheBuffer: 320
@@ -46,6 +45,23 @@ Item {
         keyNavigationEnabled: false
         onContentYChanged: Qt.callLater(area.order)
         onCountChanged: Qt.callLater(area.order)
+        // Making rows may move the view's origin: place it again.
+        onOriginYChanged: area.place()
+        Component.onCompleted: area.place()
+    }
+
+    // The view shows the part of its content that lies where it stands in the area.
+    property bool placing: false
+    onShownFromChanged: place()
+    function place() {
+        if (placing) return
+        placing = true
+        for (let i = 0; i < 4; ++i) {
+            const y = view.originY + area.shownFrom
+            if (Math.abs(view.contentY - y) < 0.5) break
+            view.contentY = y
+        }
+        placing = false
     }
 
     // Rows made or reused while scrolling join the view's children at the end: put
