@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include <QQmlEngine>
 
@@ -188,6 +189,7 @@ void Dashboard::rebuild() {
         empty_text_.clear();
         finished_button_.clear();
         headings_.clear();
+        shown_.clear();
         for (auto* m : {tiles_.get(), turn_.get(), alone_.get(), waiting_.get(), open_.get(), finished_.get()})
             m->set({});
         return;
@@ -226,22 +228,38 @@ void Dashboard::rebuild() {
         const auto picture = pictures::of(player_id, context);
         return picture ? QString::number(reinterpret_cast<quintptr>(picture.get())) : QString();
     };
+    // A row whose words and pictures are as on the last drawing keeps its values as
+    // they were: no map is built for it and the model's comparison is a pointer's.
+    std::unordered_map<std::string, ShownRow> shown;
     const auto game_rows = [&](const shell::Games& games, const char* list, auto badge, std::size_t limit) {
         std::vector<std::pair<std::string, QVariantMap>> rows;
         rows.reserve(std::min(games.size(), limit));
         for (std::size_t i = 0; i < games.size() && i < limit; ++i) {
             const auto& game = *games[i];
-            auto v = values(game_row(list, i, game, around, badge(game)));
-            v.insert("logoKey", logo_key(game.game_type));
-            v.insert("blockKey", block_key(request_block(game, me, s.deleting_game)));
-            if (v.value("opponent").toString() == "face") {
+            ShownRow now{game_row(list, i, game, around, badge(game)), logo_key(game.game_type),
+                         block_key(request_block(game, me, s.deleting_game)), {}, {}, {}};
+            if (now.row.opponent && now.row.opponent->kind == Opponent::Kind::Face) {
                 const auto first = std::ranges::find_if(game.players, [&](const auto& p) { return p.id != me; });
                 if (first != game.players.end()) {
-                    v.insert("opponentId", QString::fromStdString(first->id));
-                    v.insert("faceKey", face_key(first->id));
+                    now.opponent_id = QString::fromStdString(first->id);
+                    now.face = face_key(first->id);
                 }
             }
-            rows.emplace_back(game.id, std::move(v));
+            const std::string key = std::string(list) + '/' + game.id;
+            const auto before = shown_.find(key);
+            if (before != shown_.end() && before->second.same_as(now)) {
+                now.values = before->second.values;
+            } else {
+                now.values = values(now.row);
+                now.values.insert("logoKey", now.logo);
+                now.values.insert("blockKey", now.block);
+                if (!now.opponent_id.isEmpty()) {
+                    now.values.insert("opponentId", now.opponent_id);
+                    now.values.insert("faceKey", now.face);
+                }
+            }
+            rows.emplace_back(game.id, now.values);
+            shown.insert_or_assign(key, std::move(now));
         }
         return keyed(std::move(rows));
     };
@@ -271,6 +289,8 @@ void Dashboard::rebuild() {
         finished = game_rows(lists.finished, "finished",
                              [&](const types::Game& g) { return std::optional(result_badge(g, me)); },
                              every_finished ? all_rows : finished_limit);
+
+    shown_ = std::move(shown);
 
     const std::map<ListFilter, const std::vector<Item>*> by_list{{ListFilter::Turn, &turn},
                                                                  {ListFilter::Waiting, &waiting},

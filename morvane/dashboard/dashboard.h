@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <QString>
 #include <QVariantMap>
@@ -31,6 +33,16 @@ using morvane_kit::ui::KeyedListModel;
 QVariantMap values(const GameRow& row);
 QVariantMap values(const OpenRow& row);
 QVariantMap values(const waiting::Card& card);
+
+// A game row as last drawn: what its values were made from, and the values.
+struct ShownRow {
+    GameRow row;
+    QString logo, block, opponent_id, face;
+    QVariantMap values;
+    bool same_as(const ShownRow& o) const {
+        return row == o.row && logo == o.logo && block == o.block && opponent_id == o.opponent_id && face == o.face;
+    }
+};
 
 class Dashboard : public morvane_kit::ViewModel {
     Q_OBJECT
@@ -118,6 +130,8 @@ private:
     std::unique_ptr<StartColumn> start_column_;
     std::unique_ptr<RowAnswers> answers_;
     QVariantMap words_;
+    // By list and game id.
+    std::unordered_map<std::string, ShownRow> shown_;
 };
 
 void register_qml_types();
