@@ -1,10 +1,12 @@
-// The dashboard on a load of 500 games: reading the lists from the wire, sorting
-// them into the sections, wording every row and diffing the rows into the keyed
-// models, first into empty models and then as a reload that changed one game.
+// The dashboard's C++ on loads of 500, 10 000 and 100 000 games: reading the lists
+// from the wire, sorting them into the sections, wording every row and diffing the
+// rows into the keyed models, first into empty models and then as a reload that
+// changed one game.
 //
 //   ./build/bench/bench_dashboard [benchmark flags]
 //
-// Ends with one line per case: its time beside the 16.7 ms of a frame at 60 Hz.
+// Ends with one line per case and size: its time, its time per game, and the time
+// beside the 16.7 ms of a frame at 60 Hz.
 
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +28,8 @@
 #include "morvane/dashboard/rows.h"
 #include "morvane/shell/lists.h"
 
+#include "games.h"
+
 using namespace morvane_api;
 using json::Json;
 using morvane_kit::ui::KeyedListModel;
@@ -34,69 +38,11 @@ namespace shell = morvane::shell;
 
 namespace {
 
-constexpr int active_count = 400;
-constexpr int finished_count = 100;
-constexpr std::int64_t now = 1798675200;
-
-struct Sequence {
-    std::uint64_t state = 0x2545F4914F6CDD1DULL;
-    std::uint32_t below(std::uint32_t n) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<std::uint32_t>(state >> 33) % n;
-    }
-};
-
-const char* type_keys[] = {"chess", "go", "reversi", "draughts", "sueca", "kilnbrook"};
-
-Json game(Sequence& s, int index, bool finished, std::uint32_t unread_bump = 0) {
-    Json players = Json::array({{{"id", "me"}, {"name", "Ann"}}});
-    const auto others = s.below(10) == 0 ? 0 : 1 + s.below(3);
-    for (std::uint32_t i = 0; i < others; ++i) {
-        Json p{{"id", "p" + std::to_string(s.below(5000))}, {"name", "Player " + std::to_string(s.below(5000))}};
-        if (s.below(4) == 0) p["computer"] = {{"strength", s.below(2) ? "easy" : "hard"}};
-        players.push_back(p);
-    }
-    Json g{{"id", "g-" + std::to_string(index)},
-           {"game_type", type_keys[s.below(6)]},
-           {"players", players},
-           {"current_player", s.below(2) ? "me" : players.back()["id"]},
-           {"created_at", now - 86400 * (1 + s.below(60))},
-           {"updated_at", now - 60 * s.below(20000)},
-           {"sequence", 1 + s.below(500)},
-           {"chat_unread", s.below(4) == 0 ? s.below(5) + unread_bump : unread_bump},
-           {"options", {{"clock", s.below(2) ? "day" : "week"}, {"castle", s.below(3) == 0}}}};
-    if (!finished && s.below(3) == 0)
-        g["turn"] = {{"started_at", "2026-12-20T00:00:00Z"}, {"stalls_at", "2027-01-03T00:00:00Z"},
-                     {"stalled", s.below(10) == 0}};
-    if (!finished && s.below(12) == 0) g["invitation"] = {{"started_by", "p1"}, {"accepted", Json::array()}};
-    if (finished) g["winners"] = Json::array({s.below(2) ? "me" : "p1"});
-    return g;
-}
-
-std::string body(bool finished, int count, int changed = -1, std::uint32_t bump = 0) {
-    Sequence s;
-    if (finished) s.state ^= 0x9E3779B97F4A7C15ULL;
-    Json map = Json::object();
-    for (int i = 0; i < count; ++i) {
-        Json g = game(s, finished ? 10000 + i : i, finished, i == changed ? bump : 0);
-        const std::string id = g["id"].get<std::string>();
-        map[id] = std::move(g);
-    }
-    return map.dump();
-}
+using bench_games::body;
+using bench_games::now;
 
 std::vector<types::GameType> catalogue() {
-    const auto text = R"([
-      {"key":"chess","name":"Chess","description":"","min_players":2,"max_players":2,"replay":true,
-       "strengths":[{"key":"easy","name":"Easy"},{"key":"hard","name":"Hard"}],
-       "start_options":[{"key":"clock","label":"Clock","type":"choice","default":"day",
-         "choices":[{"value":"day","label":"A day a move"},{"value":"week","label":"A week a move"}]},
-         {"key":"castle","label":"Free castling","type":"toggle","default":false,"house_rule":true}]},
-      {"key":"draughts","name":"Draughts","description":"","min_players":2,"max_players":2},
-      {"key":"go","name":"Go","description":"","min_players":2,"max_players":2,"version":"0.9"},
-      {"key":"reversi","name":"Reversi","description":"","min_players":2,"max_players":2,"answer":"update"},
-      {"key":"sueca","name":"Sueca","description":"","min_players":4,"max_players":4}])";
-    return *json::read<std::vector<types::GameType>>(text);
+    return *json::read<std::vector<types::GameType>>(bench_games::catalogue);
 }
 
 std::vector<types::Game> read_games(const std::string& text) {
@@ -142,35 +88,53 @@ const std::vector<types::GameType>& types_() {
     return all;
 }
 
+// The games of a run: four in five active, the rest finished.
+int active_of(const benchmark::State& state) { return static_cast<int>(state.range(0)) * 4 / 5; }
+int finished_of(const benchmark::State& state) { return static_cast<int>(state.range(0)) - active_of(state); }
+
+void BM_decode(benchmark::State& state) {
+    const auto active = body(false, active_of(state));
+    const auto finished = body(true, finished_of(state));
+    for (auto _ : state) {
+        auto a = read_games(active);
+        auto f = read_games(finished);
+        benchmark::DoNotOptimize(a.size() + f.size());
+    }
+}
+
 void BM_first_load(benchmark::State& state) {
-    const auto active = body(false, active_count);
-    const auto finished = body(true, finished_count);
+    const auto active = body(false, active_of(state));
+    const auto finished = body(true, finished_of(state));
     for (auto _ : state) {
         Models models;
         apply(active, finished, types_(), models);
         benchmark::DoNotOptimize(models.turn.count());
     }
 }
-BENCHMARK(BM_first_load)->Unit(benchmark::kMillisecond);
 
 void BM_reload_one_changed(benchmark::State& state) {
-    const auto finished = body(true, finished_count);
-    const std::string loads[] = {body(false, active_count, 17, 7), body(false, active_count, 17, 9)};
+    const auto finished = body(true, finished_of(state));
+    const std::string loads[] = {body(false, active_of(state), 17, 7), body(false, active_of(state), 17, 9)};
     Models models;
     apply(loads[0], finished, types_(), models);
     std::size_t turn = 0;
     for (auto _ : state) apply(loads[++turn % 2], finished, types_(), models);
 }
-BENCHMARK(BM_reload_one_changed)->Unit(benchmark::kMillisecond);
+
+// 100 000 games show whether any step grows faster than the list.
+BENCHMARK(BM_decode)->Arg(500)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_first_load)->Arg(500)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_reload_one_changed)->Arg(500)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 class BudgetReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> ms;
+    // By case, then games: milliseconds.
+    std::map<std::string, std::map<long, double>> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                ms[run.run_name.function_name] = run.GetAdjustedRealTime();  // in the run's unit, ms
+                ms[run.run_name.function_name][std::stol(run.run_name.args)] = run.GetAdjustedRealTime();
     }
 };
 
@@ -181,8 +145,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, ms] : reporter.ms)
-        std::printf("%s: %.2f ms for %d games, beside a frame of 16.7 ms (%.0f%%)\n", name.c_str(), ms,
-                    active_count + finished_count, 100.0 * ms / 16.7);
+    // Microseconds per game stay flat when a step is linear.
+    for (const auto& [name, by_games] : reporter.ms)
+        for (const auto& [games, ms] : by_games)
+            std::printf("%s: %.2f ms for %ld games, %.2f us a game; beside a frame of 16.7 ms: %.0f%%\n", name.c_str(),
+                        ms, games, 1000.0 * ms / double(games), 100.0 * ms / 16.7);
     benchmark::Shutdown();
 }

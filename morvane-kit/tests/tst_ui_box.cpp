@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -106,6 +107,102 @@ private slots:
             for (int x = 0; x < int(16 * s) && !tinted; ++x)
                 tinted = (shot.pixel(x, y) & 0xffffff) == 0xff00ff;
         QVERIFY(tinted);
+    }
+
+    // A box drawn from its shared, stretched picture looks as the same box painted
+    // whole at its own size: no seam where the middle stretches, no corner cut.
+    void stretched_box_matches_a_whole_painting_data() {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("card with border") << "color: '#fafafa'; radius: 8; borderWidth: 1; borderColor: '#d0d0d0'"
+                                          << QSize(420, 96);
+        QTest::newRow("small shadow") << "color: '#ffffff'; radius: 6; margin: 8; shadows: 'small'" << QSize(300, 70);
+        QTest::newRow("large shadow, offset") << "color: '#ffffff'; radius: 12; margin: 30; shadows: 'large'"
+                                              << QSize(340, 180);
+        QTest::newRow("pill") << "color: '#ffe0b0'; radius: 9999; borderWidth: 1; borderColor: '#c08000'"
+                              << QSize(260, 28);
+        QTest::newRow("glow") << "color: '#10222e'; margin: 11; radius: 10; shadows: 'glow'" << QSize(240, 120);
+        QTest::newRow("inset") << "color: '#ffffff'; radius: 4; shadows: [{ colour: '#00aa00', blur: 6, spread: 3, "
+                                  "dy: 2, inset: true }]"
+                               << QSize(300, 90);
+        QTest::newRow("too small to stretch") << "color: '#ff0000'; radius: 20; shadows: 'medium'; margin: 10"
+                                              << QSize(50, 50);
+        QTest::newRow("gradient") << "gradient: true; gradientAngle: 160; gradientStart: '#ff0000'; "
+                                     "gradientEnd: '#0000ff'; radius: 10"
+                                  << QSize(300, 100);
+    }
+    void stretched_box_matches_a_whole_painting() {
+        QFETCH(QString, look);
+        QFETCH(QSize, size);
+        QQmlComponent component(&engine_);
+        component.setData(QString("import QtQuick\nimport Morvane.Kit\nWindow { width: 400; height: 200; visible: true; "
+                                  "color: 'white'\n Box { objectName: 'box'; x: 10; y: 10; width: %1; height: %2; %3 } }")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(look)
+                              .toUtf8(),
+                          QUrl("qrc:/stretch.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        window->resize(size.width() + 20, size.height() + 20);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* box = root->findChild<BoxItem*>("box");
+        QVERIFY(box);
+        QTRY_COMPARE(window->grabWindow().size(), QSize(size.width() + 20, size.height() + 20));
+        const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+
+        QImage whole(shot.size(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            // Painted whole into an image of the item's size, as the item's bounds clip.
+            QImage item(size, QImage::Format_ARGB32_Premultiplied);
+            item.fill(Qt::transparent);
+            QPainter into(&item);
+            paint_box(into, box->look(), QSizeF(size), 1.0);
+            into.end();
+            QPainter(&whole).drawImage(10, 10, item);
+        }
+        int worst = 0, worst_x = 0, worst_y = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb a = shot.pixel(x, y), b = whole.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                if (d > worst) worst = d, worst_x = x, worst_y = y;
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString("off by %1 at %2,%3").arg(worst).arg(worst_x).arg(worst_y)));
+    }
+
+    // Boxes of one look share one picture whatever their sizes (once they are large
+    // enough to hold their corners), and it goes with the last box that draws it.
+    void boxes_of_one_look_share_a_texture() {
+        QQmlComponent component(&engine_);
+        component.setData(R"(
+import QtQuick
+import Morvane.Kit
+Window {
+    width: 600; height: 600; visible: true; color: "white"
+    property bool shown: true
+    Column {
+        Repeater {
+            model: shown ? 40 : 0
+            Box { width: 300 + 7 * index; height: 60 + index % 5; color: "#fafafa"; radius: 8
+                  borderWidth: 1; borderColor: "#d0d0d0"; margin: 6; shadows: "small" }
+        }
+    }
+}
+)",
+                          QUrl("qrc:/share.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->grabWindow();
+        QCOMPARE(BoxItem::textures_in(window), 1);
+        root->setProperty("shown", false);
+        window->grabWindow();
+        QTRY_COMPARE(BoxItem::textures_in(window), 0);
     }
 
     void blur_spreads_but_keeps_mass() {

@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("reverse") << QStringList{"a", "b", "c", "d"} << QStringList{"d", "c", "b", "a"} << 0;
         QTest::newRow("value change in place") << QStringList{"a=1", "b=1"} << QStringList{"a=1", "b=2"} << 1;
         QTest::newRow("mixed") << QStringList{"a", "b=1", "c", "d"} << QStringList{"e", "b=2", "a", "f"} << 1;
+        QTest::newRow("runs in and out") << QStringList{"a", "b", "c", "d", "e", "f"}
+                                         << QStringList{"x", "y", "a", "d", "z", "f", "w"} << 0;
+        QTest::newRow("a key given twice") << QStringList{"a", "b"} << QStringList{"a", "b", "a"} << 0;
     }
     void diffs_without_reset() {
         QFETCH(QStringList, before);
@@ -53,8 +56,8 @@ private slots:
         connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex&, int f, int l) {
             for (int i = l; i >= f; --i) shadow.removeAt(i);
         });
-        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex&, int f, int) {
-            shadow.insert(f, "new");
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex&, int f, int l) {
+            for (int i = f; i <= l; ++i) shadow.insert(i, "new");
         });
         connect(&model, &QAbstractItemModel::rowsMoved, this, [&](const QModelIndex&, int f, int, const QModelIndex&, int to) {
             shadow.move(f, to > f ? to - 1 : to);
@@ -67,6 +70,28 @@ private slots:
         for (int i = 0; i < shadow.size(); ++i)
             if (shadow[i] != "new") QCOMPARE(shadow[i].section('=', 0, 0), after[i].section('=', 0, 0));
         QCOMPARE(model.rowCount(), int(after.size()));
+    }
+
+    // A long list clears and fills in one step each, and a refresh that changes one
+    // row says so for that row alone.
+    void long_lists_change_in_runs() {
+        QStringList many;
+        for (int i = 0; i < 20000; ++i) many << QString("k%1=%2").arg(i).arg(i % 7);
+        KeyedListModel model;
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
+        model.set(items(many));
+        QCOMPARE(inserted.count(), 1);
+        QStringList one = many;
+        one[12345] = "k12345=changed";
+        model.set(items(one));
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(data.at(0).at(0).toModelIndex().row(), 12345);
+        QCOMPARE(inserted.count(), 1);
+        model.set({});
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(model.count(), 0);
     }
 
     void roles_reach_delegates() {

@@ -2,14 +2,22 @@
 
 #include "morvane-kit/marks/since.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <ranges>
+#include <unordered_map>
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QTextStream>
 
 namespace morvane_kit::ui {
 
@@ -36,8 +44,8 @@ std::vector<Shadow> large_shadow() {
     return {{c, 0, 10, 15, -3, false}, {c, 0, 4, 6, -4, false}};
 }
 
-BoxItem::BoxItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+BoxItem::BoxItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     connect(this, &BoxItem::changed, this, [this] { update(); });
 }
 
@@ -121,11 +129,9 @@ QPainterPath rounded(const QRectF& r, double radius) {
 }
 
 // One shadow drawn into its own image, blurred, and placed at `origin`.
-QImage shadow_image(const QSizeF& size, const QPainterPath& shape, const QColor& colour, double blur, QPointF& origin,
-                    qreal dpr) {
+QImage shadow_image(const QPainterPath& shape, const QColor& colour, double blur, QPointF& origin, qreal dpr) {
     const double pad = blur * 1.5 + 2;
     const QRectF area = shape.boundingRect().adjusted(-pad, -pad, pad, pad);
-    Q_UNUSED(size);
     QImage image((area.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -143,59 +149,239 @@ QImage shadow_image(const QSizeF& size, const QPainterPath& shape, const QColor&
 
 }  // namespace
 
-void BoxItem::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(0, 0, width(), height()).adjusted(margin_, margin_, -margin_, -margin_);
+bool BoxLook::visible() const {
+    return (gradient ? gradient_start.alpha() > 0 || gradient_end.alpha() > 0 : fill.alpha() > 0) ||
+           (border_width > 0 && border_colour.alpha() > 0) ||
+           std::ranges::any_of(shadows, [](const Shadow& s) { return s.colour.alpha() > 0; });
+}
+
+void paint_box(QPainter& painter, const BoxLook& look, QSizeF size, qreal dpr) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double m = look.margin;
+    const QRectF box = QRectF(QPointF(0, 0), size).adjusted(m, m, -m, -m);
     if (box.width() <= 0 || box.height() <= 0) return;
-    const QPainterPath shape = rounded(box, radius_);
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const double radius = look.radius;
+    const QPainterPath shape = rounded(box, radius);
 
     // As in CSS, the first shadow of the list lies on top: paint from the last.
-    for (const Shadow& s : shadows_ | std::views::reverse) {
+    for (const Shadow& s : look.shadows | std::views::reverse) {
         if (s.inset) continue;
         const QRectF r = box.adjusted(-s.spread, -s.spread, s.spread, s.spread).translated(s.dx, s.dy);
         QPointF origin;
-        const QImage image = shadow_image(size(), rounded(r, radius_ + s.spread), s.colour, s.blur, origin, dpr);
-        painter->save();
+        const QImage image = shadow_image(rounded(r, radius + s.spread), s.colour, s.blur, origin, dpr);
+        painter.save();
         QPainterPath outside;
-        outside.addRect(QRectF(0, 0, width(), height()).adjusted(-1e4, -1e4, 1e4, 1e4));
-        painter->setClipPath(outside.subtracted(shape));
-        painter->drawImage(origin, image);
-        painter->restore();
+        outside.addRect(QRectF(QPointF(0, 0), size).adjusted(-1e4, -1e4, 1e4, 1e4));
+        painter.setClipPath(outside.subtracted(shape));
+        painter.drawImage(origin, image);
+        painter.restore();
     }
 
-    if (gradient_) {
-        const QLineF l = css_gradient_line(gradient_angle_, box.width(), box.height());
+    if (look.gradient) {
+        const QLineF l = css_gradient_line(look.gradient_angle, box.width(), box.height());
         QLinearGradient g(l.p1() + box.topLeft(), l.p2() + box.topLeft());
-        g.setColorAt(0, gradient_start_);
-        g.setColorAt(1, gradient_end_);
-        painter->fillPath(shape, g);
-    } else if (fill_.alpha() > 0) {
-        painter->fillPath(shape, fill_);
+        g.setColorAt(0, look.gradient_start);
+        g.setColorAt(1, look.gradient_end);
+        painter.fillPath(shape, g);
+    } else if (look.fill.alpha() > 0) {
+        painter.fillPath(shape, look.fill);
     }
 
-    for (const Shadow& s : shadows_ | std::views::reverse) {
+    for (const Shadow& s : look.shadows | std::views::reverse) {
         if (!s.inset) continue;
         // The inset shadow is the area outside a shrunken, shifted hole, blurred and
         // clipped to the box.
         const QRectF hole = box.adjusted(s.spread, s.spread, -s.spread, -s.spread).translated(s.dx, s.dy);
         QPainterPath ring;
         ring.addRect(box.adjusted(-s.blur * 2 - 4, -s.blur * 2 - 4, s.blur * 2 + 4, s.blur * 2 + 4));
-        ring = ring.subtracted(rounded(hole, std::max(0.0, radius_ - s.spread)));
+        ring = ring.subtracted(rounded(hole, std::max(0.0, radius - s.spread)));
         QPointF origin;
-        const QImage image = shadow_image(size(), ring, s.colour, s.blur, origin, dpr);
-        painter->save();
-        painter->setClipPath(shape);
-        painter->drawImage(origin, image);
-        painter->restore();
+        const QImage image = shadow_image(ring, s.colour, s.blur, origin, dpr);
+        painter.save();
+        painter.setClipPath(shape);
+        painter.drawImage(origin, image);
+        painter.restore();
     }
 
-    if (border_width_ > 0 && border_colour_.alpha() > 0) {
+    if (look.border_width > 0 && look.border_colour.alpha() > 0) {
         // Inside the box, as a border-box border.
-        const double b = border_width_;
-        QPainterPath inner = rounded(box.adjusted(b, b, -b, -b), std::max(0.0, radius_ - b));
-        painter->fillPath(shape.subtracted(inner), border_colour_);
+        const double b = look.border_width;
+        QPainterPath inner = rounded(box.adjusted(b, b, -b, -b), std::max(0.0, radius - b));
+        painter.fillPath(shape.subtracted(inner), look.border_colour);
     }
+}
+
+namespace {
+
+// The shared textures of one window, by look; the nodes that draw one keep it alive.
+struct Textures {
+    std::unordered_map<QString, std::weak_ptr<QSGTexture>> by_key;
+    std::size_t swept_at = 64;
+};
+
+std::mutex textures_lock;
+std::map<const QQuickWindow*, Textures>& all_textures() {
+    static std::map<const QQuickWindow*, Textures> all;
+    return all;
+}
+
+// One axis of the nine-patch, in texture pixels: the fixed start, the one stretched
+// pixel, the fixed end; or, for a box too small to stretch, the whole length at once.
+struct Axis {
+    bool stretch = false;
+    int fixed = 0;       // pixels at each end when stretched
+    int pixels = 0;      // the texture's length
+    double logical = 0;  // the length the texture is painted at
+};
+
+Axis axis_of(double length, double ends, qreal dpr, bool may_stretch) {
+    Axis a;
+    a.fixed = static_cast<int>(std::ceil(ends * dpr));
+    a.stretch = may_stretch && length * dpr >= 2 * a.fixed + 1;
+    a.pixels = a.stretch ? 2 * a.fixed + 1 : std::max(1, static_cast<int>(std::ceil(length * dpr)));
+    a.logical = a.stretch ? a.pixels / dpr : length;
+    return a;
+}
+
+QString key_of(const BoxLook& look, const Axis& x, const Axis& y, qreal dpr) {
+    QString k;
+    QTextStream out(&k);
+    out << look.fill.rgba() << ' ' << look.radius << ' ' << look.border_colour.rgba() << ' ' << look.border_width << ' '
+        << look.margin << ' ' << dpr;
+    if (look.gradient)
+        out << " g" << look.gradient_angle << ' ' << look.gradient_start.rgba() << ' ' << look.gradient_end.rgba();
+    for (const Shadow& s : look.shadows)
+        out << " s" << s.colour.rgba() << ' ' << s.dx << ' ' << s.dy << ' ' << s.blur << ' ' << s.spread << ' ' << s.inset;
+    out << " x" << (x.stretch ? x.pixels : -1) << ' ' << (x.stretch ? 0.0 : x.logical) << " y"
+        << (y.stretch ? y.pixels : -1) << ' ' << (y.stretch ? 0.0 : y.logical);
+    return k;
+}
+
+// Holds the box's patches and the texture they share.
+class BoxNode : public QSGNode {
+public:
+    ~BoxNode() override {
+        // The patches go before the texture they draw.
+        while (QSGNode* child = firstChild()) {
+            removeChildNode(child);
+            delete child;
+        }
+    }
+    QString key;
+    std::shared_ptr<QSGTexture> texture;
+};
+
+}  // namespace
+
+BoxLook BoxItem::look() const {
+    BoxLook l;
+    l.fill = fill_;
+    l.radius = radius_;
+    l.border_colour = border_colour_;
+    l.border_width = border_width_;
+    l.gradient = gradient_;
+    l.gradient_angle = gradient_angle_;
+    l.gradient_start = gradient_start_;
+    l.gradient_end = gradient_end_;
+    l.margin = margin_;
+    l.shadows = shadows_;
+    return l;
+}
+
+int BoxItem::textures_in(const QQuickWindow* window) {
+    const std::scoped_lock hold(textures_lock);
+    const auto it = all_textures().find(window);
+    if (it == all_textures().end()) return 0;
+    return static_cast<int>(std::ranges::count_if(it->second.by_key, [](const auto& e) { return !e.second.expired(); }));
+}
+
+void BoxItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<BoxNode*>(old);
+    BoxLook l = look();
+    const double w = width(), h = height();
+    const double bw = w - 2 * l.margin, bh = h - 2 * l.margin;
+    if (!window() || bw <= 0 || bh <= 0 || !l.visible()) {
+        delete node;
+        return nullptr;
+    }
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    // A radius larger than the box's half is the half; so boxes of other sizes that
+    // clamp the same way share the picture.
+    l.radius = std::max(0.0, std::min(l.radius, std::min(bw, bh) / 2));
+
+    // How far from each end the picture still changes: the corner, the border, and
+    // how far each shadow reaches with its offset, spread and blur.
+    double reach_x = l.border_width, reach_y = l.border_width;
+    for (const Shadow& s : l.shadows) {
+        const double blur = 1.5 * s.blur + 3;
+        reach_x = std::max(reach_x, std::abs(s.dx) + std::abs(s.spread) + blur);
+        reach_y = std::max(reach_y, std::abs(s.dy) + std::abs(s.spread) + blur);
+    }
+    const Axis ax = axis_of(w, l.margin + l.radius + reach_x + 2, dpr, !l.gradient);
+    const Axis ay = axis_of(h, l.margin + l.radius + reach_y + 2, dpr, !l.gradient);
+    const QString key = key_of(l, ax, ay, dpr);
+
+    if (!node) node = new BoxNode;
+    if (node->key != key) {
+        std::shared_ptr<QSGTexture> texture;
+        {
+            const std::scoped_lock hold(textures_lock);
+            Textures& textures = all_textures()[window()];
+            texture = textures.by_key[key].lock();
+            if (!texture) {
+                QImage image(ax.pixels, ay.pixels, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                {
+                    QPainter p(&image);
+                    p.scale(dpr, dpr);
+                    paint_box(p, l, QSizeF(ax.logical, ay.logical), dpr);
+                }
+                texture.reset(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+                textures.by_key[key] = texture;
+                if (textures.by_key.size() > 2 * textures.swept_at) {
+                    std::erase_if(textures.by_key, [](const auto& e) { return e.second.expired(); });
+                    textures.swept_at = std::max<std::size_t>(64, textures.by_key.size());
+                }
+            }
+        }
+        node->key = key;
+        node->texture = std::move(texture);
+        const int patches = (ax.stretch ? 3 : 1) * (ay.stretch ? 3 : 1);
+        while (node->childCount() > patches) {
+            QSGNode* last = node->lastChild();
+            node->removeChildNode(last);
+            delete last;
+        }
+        while (node->childCount() < patches) node->appendChildNode(window()->createImageNode());
+    }
+
+    // The patches' spans: in texture pixels, and in the item's logical pixels.
+    // Each span is (source from, to) and (target from, to), as points' x and y.
+    using Spans = std::vector<std::pair<QPointF, QPointF>>;
+    const auto spans = [](const Axis& a, double length, qreal ratio) {
+        if (!a.stretch) return Spans{{{0, a.logical * ratio}, {0, length}}};
+        const double end = a.fixed / ratio;
+        return Spans{{{0, double(a.fixed)}, {0, end}},
+                     {{double(a.fixed), a.fixed + 1.0}, {end, length - end}},
+                     {{a.fixed + 1.0, double(a.pixels)}, {length - end, length}}};
+    };
+    const auto xs = spans(ax, w, dpr), ys = spans(ay, h, dpr);
+    auto* patch = static_cast<QSGImageNode*>(node->firstChild());
+    for (const auto& [sy, ty] : ys)
+        for (const auto& [sx, tx] : xs) {
+            patch->setTexture(node->texture.get());
+            patch->setOwnsTexture(false);
+            patch->setFiltering(QSGTexture::Linear);
+            patch->setSourceRect(QRectF(QPointF(sx.x(), sy.x()), QPointF(sx.y(), sy.y())));
+            patch->setRect(QRectF(QPointF(tx.x(), ty.x()), QPointF(tx.y(), ty.y())));
+            patch = static_cast<QSGImageNode*>(patch->nextSibling());
+        }
+    return node;
 }
 
 }  // namespace morvane_kit::ui

@@ -1,8 +1,14 @@
 #pragma once
 
-// A CSS box drawn by the painter: rounded corners, a fill or a gradient at a CSS
-// angle, a border inside the box, and a list of outer and inset shadows with blur and
-// spread. Painted in C++ so that it also draws in the software scene graph.
+// A CSS box: rounded corners, a fill or a gradient at a CSS angle, a border inside
+// the box, and a list of outer and inset shadows with blur and spread.
+//
+// The box is painted once per look into a small texture that every box of that look
+// in the window shares, and drawn as a nine-patch whose middle stretches: a row-wide
+// card costs a few scene-graph nodes, not an image of its own size. A gradient does
+// not stretch, and a box too small to hold its corners is painted at its own size;
+// such textures are shared by boxes of the same look and size. Image nodes draw in
+// the software and the GPU scene graph alike.
 //
 // Outer shadows need room outside the box: the item is the box grown by `margin` on
 // every side, so place it with negative anchors margins of the same size.
@@ -12,11 +18,15 @@
 #include <QColor>
 #include <QImage>
 #include <QLineF>
-#include <QQuickPaintedItem>
+#include <QSizeF>
+#include <QQuickItem>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "morvane-kit/marks/looks.h"
+
+class QPainter;
+class QQuickWindow;
 
 namespace morvane_kit::ui {
 
@@ -29,7 +39,27 @@ std::vector<Shadow> small_shadow();
 std::vector<Shadow> medium_shadow();
 std::vector<Shadow> large_shadow();
 
-class BoxItem : public QQuickPaintedItem {
+// Everything a box's picture depends on.
+struct BoxLook {
+    QColor fill = Qt::transparent;
+    double radius = 0;
+    QColor border_colour = Qt::transparent;
+    double border_width = 0;
+    bool gradient = false;
+    double gradient_angle = 180;
+    QColor gradient_start;
+    QColor gradient_end;
+    double margin = 0;
+    std::vector<Shadow> shadows;
+    // Whether it draws anything at all.
+    bool visible() const;
+};
+
+// Paints the look into an item of `size` logical pixels at the painter's origin;
+// `dpr` is the resolution the shadows are blurred at.
+void paint_box(QPainter& painter, const BoxLook& look, QSizeF size, qreal dpr);
+
+class BoxItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Box)
     Q_PROPERTY(QColor color MEMBER fill_ NOTIFY changed)
@@ -51,10 +81,17 @@ public:
     QVariant shadows() const { return shadows_in_; }
     void set_shadows(const QVariant& list);
     const std::vector<Shadow>& shadow_list() const { return shadows_; }
-    void paint(QPainter* painter) override;
+    BoxLook look() const;
+
+    // How many box textures the window holds now (for tests and benchmarks).
+    static int textures_in(const QQuickWindow* window);
 
 signals:
     void changed();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
     QColor fill_ = Qt::transparent;

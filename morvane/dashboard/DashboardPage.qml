@@ -159,20 +159,29 @@ FocusScope {
                             }
                         }
                     }
+                    // Each section makes only the rows in sight (and a margin) and
+                    // reuses them as the page scrolls.
                     SectionHeading { label: page.board.headings.turn || "" }
-                    Repeater { model: page.board.turnRows; delegate: gameRow }
+                    PageList { objectName: "rows-turn"; Layout.fillWidth: true; scroller: scroll
+                               spacing: 0.5 * Theme.rem; model: page.board.turnRows; delegate: gameRow }
                     SectionHeading { label: page.board.headings.alone || "" }
-                    Repeater { model: page.board.aloneRows; delegate: gameRow }
+                    PageList { objectName: "rows-alone"; Layout.fillWidth: true; scroller: scroll
+                               spacing: 0.5 * Theme.rem; model: page.board.aloneRows; delegate: gameRow }
                     SectionHeading { label: page.board.headings.waiting || "" }
-                    Repeater { model: page.board.waitingRows; delegate: gameRow }
+                    PageList { objectName: "rows-waiting"; Layout.fillWidth: true; scroller: scroll
+                               spacing: 0.5 * Theme.rem; model: page.board.waitingRows; delegate: gameRow }
                     SectionHeading { label: page.board.headings.open || "" }
-                    Repeater {
+                    PageList {
+                        objectName: "rows-open"
+                        Layout.fillWidth: true
+                        scroller: scroll
+                        spacing: 0.5 * Theme.rem
                         model: page.board.openRows
-                        OpenRow {
+                        delegate: OpenRow {
                             required property var row
-                            Layout.fillWidth: true
+                            width: ListView.view.width
                             openRow: row
-                            logo: page.board.logoOf(row.gameType, page.board.drawn)
+                            logo: page.board.logoOf(row.gameType, row.logoKey)
                             words: page.board.words
                             onWithdrawn: (id) => page.board.answers.withdrawOpen(id)
                             onSeated: (id, strength) => page.board.answers.seatComputer(id, strength)
@@ -213,7 +222,8 @@ FocusScope {
                         onRetry: page.board.retry()
                     }
                     SectionHeading { label: page.board.headings.finished || "" }
-                    Repeater { model: page.board.finishedRows; delegate: gameRow }
+                    PageList { objectName: "rows-finished"; Layout.fillWidth: true; scroller: scroll
+                               spacing: 0.5 * Theme.rem; model: page.board.finishedRows; delegate: gameRow }
                     Button {
                         visible: page.board.finishedButton !== ""
                         elementId: "finished-all"
@@ -286,10 +296,10 @@ FocusScope {
         id: gameRow
         GameRow {
             required property var row
-            Layout.fillWidth: true
+            width: ListView.view.width
             gameRow: row
-            logo: page.board.logoOf(row.gameType, page.board.drawn)
-            face: row.opponentId ? page.board.pictureOf(row.opponentId, page.board.drawn) : undefined
+            logo: page.board.logoOf(row.gameType, row.logoKey)
+            face: row.opponentId ? page.board.pictureOf(row.opponentId, row.faceKey) : undefined
             words: page.board.words
             requests: requestBlock
             build: function(w) { return page.board.answers.menu(row.id, w) }

@@ -10,7 +10,8 @@ ColumnLayout {
     id: block
     property var gameRow
     property var answers
-    readonly property var entry: answers && gameRow ? answers.blocks[gameRow.id] : undefined
+    // The row's own block, read again when the row's version of it changes.
+    readonly property var entry: answers && gameRow ? answers.blockOf(gameRow.id, gameRow.blockKey) : undefined
     readonly property bool shown: entry !== undefined
     spacing: 0.375 * Theme.rem
     Rectangle {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include <QQmlEngine>
 
@@ -164,23 +165,23 @@ Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
 
 Dashboard::~Dashboard() = default;
 
-QVariantMap Dashboard::words() const {
-    return {{"refresh", texts::qtranslate("dashboard.refresh")},
-            {"withdraw", texts::qtranslate("open.withdraw")},
-            {"replay", texts::qtranslate("replay.title")}};
-}
-
-QVariant Dashboard::logoOf(const QString& game_type, int) const {
+QVariant Dashboard::logoOf(const QString& game_type, const QVariant&) const {
     return shell_->logo_value(game_type.toStdString());
 }
 
-QVariant Dashboard::pictureOf(const QString& player_id, int) const {
+QVariant Dashboard::pictureOf(const QString& player_id, const QVariant&) const {
     if (player_id.isEmpty()) return {};
     return shown(pictures::of(player_id.toStdString(), shell_->context()));
 }
 
 void Dashboard::rebuild() {
-    ++drawn_;
+    QVariantMap words{{"refresh", texts::qtranslate("dashboard.refresh")},
+                      {"withdraw", texts::qtranslate("open.withdraw")},
+                      {"replay", texts::qtranslate("replay.title")}};
+    if (words != words_) {
+        words_ = std::move(words);
+        emit wordsChanged();
+    }
     const auto& s = shell_->session();
     request_cards_ = invite_requests_card(s.own_player && s.own_player->admin, s.invite_requests, s.contact_requests);
     if (!s.own_player) {
@@ -189,6 +190,7 @@ void Dashboard::rebuild() {
         empty_text_.clear();
         finished_button_.clear();
         headings_.clear();
+        shown_.clear();
         for (auto* m : {tiles_.get(), turn_.get(), alone_.get(), waiting_.get(), open_.get(), finished_.get()})
             m->set({});
         return;
@@ -212,16 +214,53 @@ void Dashboard::rebuild() {
     const Around around{me, all, known, settings, style, shell_->wall_clock().now().seconds.time_since_epoch().count(),
                         &s.online};
 
+    // A picture's version rides in the row, so that a row asks for its picture again
+    // when that picture changes, and no other row does.
+    std::map<std::string, QString, std::less<>> logo_keys;
+    const auto logo_key = [&](const std::string& type) {
+        auto it = logo_keys.find(type);
+        if (it == logo_keys.end()) {
+            const auto logo = shell_->logo_of(type);
+            it = logo_keys.emplace(type, logo ? QString::number(logo->cacheKey()) : QString()).first;
+        }
+        return it->second;
+    };
+    const auto face_key = [&](const std::string& player_id) {
+        const auto picture = pictures::of(player_id, context);
+        return picture ? QString::number(reinterpret_cast<quintptr>(picture.get())) : QString();
+    };
+    // A row whose words and pictures are as on the last drawing keeps its values as
+    // they were: no map is built for it and the model's comparison is a pointer's.
+    std::unordered_map<std::string, ShownRow> shown;
     const auto game_rows = [&](const shell::Games& games, const char* list, auto badge, std::size_t limit) {
         std::vector<std::pair<std::string, QVariantMap>> rows;
+        rows.reserve(std::min(games.size(), limit));
         for (std::size_t i = 0; i < games.size() && i < limit; ++i) {
             const auto& game = *games[i];
-            auto v = values(game_row(list, i, game, around, badge(game)));
-            if (v.value("opponent").toString() == "face") {
+            ShownRow now{game_row(list, i, game, around, badge(game)), logo_key(game.game_type),
+                         block_key(request_block(game, me, s.deleting_game)), {}, {}, {}};
+            if (now.row.opponent && now.row.opponent->kind == Opponent::Kind::Face) {
                 const auto first = std::ranges::find_if(game.players, [&](const auto& p) { return p.id != me; });
-                if (first != game.players.end()) v.insert("opponentId", QString::fromStdString(first->id));
+                if (first != game.players.end()) {
+                    now.opponent_id = QString::fromStdString(first->id);
+                    now.face = face_key(first->id);
+                }
             }
-            rows.emplace_back(game.id, std::move(v));
+            const std::string key = std::string(list) + '/' + game.id;
+            const auto before = shown_.find(key);
+            if (before != shown_.end() && before->second.same_as(now)) {
+                now.values = before->second.values;
+            } else {
+                now.values = values(now.row);
+                now.values.insert("logoKey", now.logo);
+                now.values.insert("blockKey", now.block);
+                if (!now.opponent_id.isEmpty()) {
+                    now.values.insert("opponentId", now.opponent_id);
+                    now.values.insert("faceKey", now.face);
+                }
+            }
+            rows.emplace_back(game.id, now.values);
+            shown.insert_or_assign(key, std::move(now));
         }
         return keyed(std::move(rows));
     };
@@ -242,6 +281,7 @@ void Dashboard::rebuild() {
         for (std::size_t i = 0; i < my_open.size(); ++i) {
             const auto& game = *my_open[i];
             auto v = values(open_row(i, game, around, s.seats_computers));
+            v.insert("logoKey", logo_key(game.game_type));
             rows.emplace_back(game.id, std::move(v));
         }
         open = keyed(std::move(rows));
@@ -250,6 +290,8 @@ void Dashboard::rebuild() {
         finished = game_rows(lists.finished, "finished",
                              [&](const types::Game& g) { return std::optional(result_badge(g, me)); },
                              every_finished ? all_rows : finished_limit);
+
+    shown_ = std::move(shown);
 
     const std::map<ListFilter, const std::vector<Item>*> by_list{{ListFilter::Turn, &turn},
                                                                  {ListFilter::Waiting, &waiting},

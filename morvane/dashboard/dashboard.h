@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <QString>
 #include <QVariantMap>
@@ -32,6 +34,16 @@ QVariantMap values(const GameRow& row);
 QVariantMap values(const OpenRow& row);
 QVariantMap values(const waiting::Card& card);
 
+// A game row as last drawn: what its values were made from, and the values.
+struct ShownRow {
+    GameRow row;
+    QString logo, block, opponent_id, face;
+    QVariantMap values;
+    bool same_as(const ShownRow& o) const {
+        return row == o.row && logo == o.logo && block == o.block && opponent_id == o.opponent_id && face == o.face;
+    }
+};
+
 class Dashboard : public morvane_kit::ViewModel {
     Q_OBJECT
     Q_PROPERTY(QString welcome READ welcome NOTIFY changed)
@@ -40,7 +52,8 @@ class Dashboard : public morvane_kit::ViewModel {
     Q_PROPERTY(QString failure READ failure NOTIFY changed)
     Q_PROPERTY(QString finishedButton READ finished_button NOTIFY changed)
     Q_PROPERTY(QVariantMap headings READ headings NOTIFY changed)
-    Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
+    // The rows' own words; changes only with the language, so rows do not re-read it.
+    Q_PROPERTY(QVariantMap words READ words NOTIFY wordsChanged)
     Q_PROPERTY(QVariantList requestCards READ request_cards NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* tiles READ tiles CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* turnRows READ turn_rows CONSTANT)
@@ -52,8 +65,6 @@ class Dashboard : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane::dashboard::StartColumn* startColumn READ start_column CONSTANT)
     // The rows' request blocks and menus.
     Q_PROPERTY(morvane::dashboard::RowAnswers* answers READ answers CONSTANT)
-    // Counts the drawings, so that the rows ask for their pictures again.
-    Q_PROPERTY(int drawn READ drawn NOTIFY changed)
 public:
     explicit Dashboard(shell::Shell& shell, QObject* parent = nullptr);
     ~Dashboard() override;
@@ -68,7 +79,7 @@ public:
     // By section name ("turn", "alone", "waiting", "open", "finished"); empty for a
     // section without rows.
     QVariantMap headings() const { return headings_; }
-    QVariantMap words() const;
+    QVariantMap words() const { return words_; }
     // The operators' request cards above the columns, each with the "source" of its
     // QML; empty: none.
     QVariantList request_cards() const { return request_cards_; }
@@ -94,13 +105,17 @@ public:
     // A key press on the page, by the kit's key name; whether it was used.
     Q_INVOKABLE bool key(const QString& name);
     // A row's pictures: its game type's logo and a player's picture, none while they
-    // are not loaded. A picture cannot ride inside a list row, so the rows ask here.
-    Q_INVOKABLE QVariant logoOf(const QString& game_type, int drawn) const;
-    Q_INVOKABLE QVariant pictureOf(const QString& player_id, int drawn) const;
-    int drawn() const { return drawn_; }
+    // are not loaded. A picture cannot ride inside a list row, so the rows ask here;
+    // each row carries the picture's version ("logoKey", "faceKey"), which changes
+    // when the picture does, and passes it so that only that row asks again.
+    Q_INVOKABLE QVariant logoOf(const QString& game_type, const QVariant& version = {}) const;
+    Q_INVOKABLE QVariant pictureOf(const QString& player_id, const QVariant& version = {}) const;
 
     // Derives everything again from the shell's lists (the shell's changes do this).
     void rebuild();
+
+signals:
+    void wordsChanged();
 
 private:
     shell::Shell* shell_;
@@ -119,7 +134,9 @@ private:
     std::unique_ptr<KeyedListModel> finished_;
     std::unique_ptr<StartColumn> start_column_;
     std::unique_ptr<RowAnswers> answers_;
-    int drawn_ = 0;
+    QVariantMap words_;
+    // By list and game id.
+    std::unordered_map<std::string, ShownRow> shown_;
 };
 
 void register_qml_types();

@@ -110,6 +110,19 @@ RowAnswers::RowAnswers(shell::Shell& shell, QObject* parent) : ViewModel(parent)
     rebuild();
 }
 
+QString block_key(const std::optional<RequestBlock>& block) {
+    if (!block) return {};
+    QString key = QString::fromStdString(block->note) + (block->danger ? "|!" : "|");
+    for (const auto& b : block->buttons)
+        key += '|' + QString::fromStdString(b.id) + ':' + qtranslate(b.label_key) + ':' + QString::fromStdString(b.look);
+    return key;
+}
+
+QVariant RowAnswers::blockOf(const QString& game_id, const QVariant&) const {
+    const auto it = blocks_.constFind(game_id);
+    return it == blocks_.constEnd() ? QVariant() : *it;
+}
+
 void RowAnswers::rebuild() {
     blocks_.clear();
     const auto& s = shell_->session();

@@ -65,6 +65,9 @@ struct RequestBlock {
 };
 std::optional<RequestBlock> request_block(const types::Game& game, std::string_view me,
                                           const std::optional<std::string>& deleting_game);
+// What the block shows, as one text that changes whenever the block does; empty for
+// no block.
+QString block_key(const std::optional<RequestBlock>& block);
 
 struct MenuEntry {
     std::string label_key;
@@ -91,6 +94,10 @@ public:
     explicit RowAnswers(shell::Shell& shell, QObject* parent = nullptr);
 
     QVariantMap blocks() const { return blocks_; }
+    // One game's block, none without one. A row passes its block's version (its
+    // "blockKey"), so that it asks again when its own block changes and the others
+    // do not read every block on each change.
+    Q_INVOKABLE QVariant blockOf(const QString& game_id, const QVariant& version = {}) const;
     QString swiped_key() const;
     double swipe_offset() const;
     // What the slid row uncovers: "Delete", "Ask to delete", …

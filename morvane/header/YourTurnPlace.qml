@@ -95,13 +95,31 @@ Item {
         }
         contentItem: Column {
             spacing: 2
-            Repeater {
+            ListView {
+                id: turns
+                objectName: "waiting-turn-list"
+                width: pop.availableWidth
+                // The header lists a handful of games at most: all of them are in sight.
+                height: contentHeight
+                spacing: 2
+                interactive: false
+                reuseItems: true
+                currentIndex: -1
+                highlightFollowsCurrentItem: false
+                keyNavigationEnabled: false
                 model: place.header.waitingRows
-                Reach {
+                delegate: Reach {
                     id: entry
                     required property var row
+                    required property int index
                     objectName: row.elementId
                     width: pop.availableWidth
+                    // A focused entry stays made, and Tab goes on in the list's order
+                    // however its rows moved.
+                    onActiveFocusChanged: if (activeFocus) {
+                        turns.currentIndex = index
+                        ChildOrder.byY(turns.contentItem)
+                    }
                     height: 52
                     key: "reach-" + row.elementId
                     label: row.typeName + ", " + row.opponents + ", " + row.ago
@@ -121,7 +139,7 @@ Item {
                         spacing: Theme.rem * 0.625
                         GameLogo {
                             size: 28
-                            picture: place.header.logoOf(entry.row.gameType, place.header.drawn)
+                            picture: place.header.logoOf(entry.row.gameType, entry.row.logoKey)
                             seed: entry.row.gameType
                             label: entry.row.typeName
                         }

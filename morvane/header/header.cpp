@@ -67,12 +67,11 @@ Facts Header::facts() const {
     return f;
 }
 
-QVariant Header::logoOf(const QString& game_type, int) const {
+QVariant Header::logoOf(const QString& game_type, const QVariant&) const {
     return shell_->logo_value(game_type.toStdString());
 }
 
 void Header::rebuild() {
-    ++drawn_;
     const auto f = facts();
     shows_ = shows(f);
     const auto& s = shell_->session();
@@ -98,10 +97,12 @@ void Header::rebuild() {
     for (std::size_t i = 0; i < waiting.size() && i < WAITING_ROWS; ++i) {
         const auto& g = waiting[i];
         const auto key = q(g.id);
+        const auto logo = shell_->logo_of(g.game_type);
         rows.push_back({key,
                         {{"elementId", "waiting-turn-" + QString::number(i)},
                          {"index", int(i)},
                          {"gameType", q(g.game_type)},
+                         {"logoKey", logo ? QString::number(logo->cacheKey()) : QString()},
                          {"typeName", shell_->type_title(q(g.game_type))},
                          {"opponents", q(shell::opponent_name(g, me))},
                          {"ago", q(dashboard::row::ago(seconds(your_turn::waiting_since(g)), now))}}});

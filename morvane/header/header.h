@@ -43,8 +43,6 @@ class Header : public morvane_kit::ViewModel {
     Q_PROPERTY(QString yourTurnCount READ your_turn_count NOTIFY changed)
     Q_PROPERTY(bool waitingOpen READ waiting_open NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* waitingRows READ waiting_rows CONSTANT)
-    // Counts the drawings, so that the waiting rows ask for their logos again.
-    Q_PROPERTY(int drawn READ drawn NOTIFY changed)
     Q_PROPERTY(QString waitingAll READ waiting_all NOTIFY changed)
     Q_PROPERTY(bool friendsShown READ friends_shown NOTIFY changed)
     Q_PROPERTY(QString friendsBadge READ friends_badge_text NOTIFY changed)
@@ -96,13 +94,13 @@ public:
     Q_INVOKABLE morvane_kit::dropdown::Dropdown* accountMenu(double anchor_width);
     // A narrow bar shows the update button as an arrow.
     Q_INVOKABLE void setWidth(double width);
-    // A waiting row's logo, none while not loaded: a picture cannot ride inside a row.
-    Q_INVOKABLE QVariant logoOf(const QString& game_type, int drawn) const;
-    int drawn() const { return drawn_; }
+    // A waiting row's logo, none while not loaded: a picture cannot ride inside a row,
+    // its version ("logoKey") does, and the row passes it so that it asks again when
+    // the logo changes.
+    Q_INVOKABLE QVariant logoOf(const QString& game_type, const QVariant& version = {}) const;
 
 private:
     void rebuild();
-    int drawn_ = 0;
 
     shell::Shell* shell_;
     std::unique_ptr<KeyedListModel> rows_;

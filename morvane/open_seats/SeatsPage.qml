@@ -93,11 +93,16 @@ ScrollArea {
                 color: Theme.muted
                 font.pixelSize: 0.875 * Theme.rem
             }
-            Repeater {
+            // Only the cards in sight (and a margin) are made, and reused on scrolling.
+            PageList {
+                objectName: "seats-cards"
+                Layout.fillWidth: true
+                scroller: page
+                spacing: 0.75 * Theme.rem
                 model: page.seats.cards
-                OpenSeatCard {
+                delegate: OpenSeatCard {
                     required property var row
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     seat: row
                     onTake: (gameId) => page.seats.take(gameId)
                 }

@@ -46,6 +46,26 @@ QQuickItem* find(QQuickItem* item, const QString& id) {
     return nullptr;
 }
 
+QQuickItem* first_flickable(QQuickItem* item) {
+    if (item->inherits("QQuickFlickable")) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = first_flickable(child)) return found;
+    return nullptr;
+}
+
+// An element of a dashboard row. The page's lists make only the rows near what is in
+// sight, so the page scrolls down until the row is made.
+QQuickItem* in_row(QQuickItem* root, const QString& id) {
+    auto* scroll = first_flickable(find(root, "page-dashboard"));
+    const double room = scroll->property("contentHeight").toDouble() - scroll->height();
+    for (double y = 0;; y += scroll->height() / 2) {
+        scroll->setProperty("contentY", std::min(y, std::max(0.0, room)));
+        QQuickItem* found = nullptr;
+        if (QTest::qWaitFor([&] { return (found = find(root, id)) != nullptr; }, 300)) return found;
+        if (y >= room) return nullptr;
+    }
+}
+
 const Json ME = {{"id", "me"}, {"name", "Ann"}};
 const Json BO = {{"id", "bo"}, {"name", "Bo Lindqvist"}};
 constexpr std::int64_t NOW = 1798675200;
@@ -231,7 +251,8 @@ private slots:
             for (const char* id : {"turn-0", "turn-1", "alone-0", "waiting-0", "waiting-1", "open-0", "finished-0",
                                    "withdraw-open-0", "open-computer-0", "open-computer-1", "row-detail-w1", "replay-0",
                                    "game-row-menu-t1", "row-requests-t1", "row-swipe-t1"})
-                QVERIFY2(find(root, id), id);
+                QVERIFY2(in_row(root, id), id);
+            first_flickable(find(root, "page-dashboard"))->setProperty("contentY", 0);
             QVERIFY(!find(root, "dashboard-empty")->isVisible());
             QTRY_VERIFY(find(root, "request-card-invite"));
             QVERIFY(find(root, "invite-requests")->isVisible());
@@ -290,6 +311,69 @@ private slots:
         }
         shell->set_window(nullptr);
         morvane_kit::ui::Theme::instance()->set_dark(false);
+    }
+
+    // A logo that arrives while the page is up reaches the rows of its type, and only
+    // theirs change: a refresh does not ask every row for its pictures again.
+    void a_late_logo_changes_only_its_rows() {
+        Fixture f;
+        f.server.answer("GET", "/players", data("[]"));
+        f.server.answer("GET", "/games/active",
+                        data(map_of({game("c1", {{"current_player", "me"}}), game("g1", {{"current_player", "me"}}, "go"),
+                                     game("c2", {{"current_player", "me"}})})));
+        f.server.answer("GET", "/games/completed", data("{}"));
+        f.server.answer("GET", "/open-games/mine", data("[]"));
+        f.server.answer("GET", "/game-types",
+                        data(R"({"chess":{"key":"chess","name":"Chess","description":"","min_players":2,)"
+                             R"("max_players":2,"logo":"/logos/chess.png"},)"
+                             R"("go":{"key":"go","name":"Go","description":"","min_players":2,"max_players":2}})"));
+        f.server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
+        f.server.answer("GET", "/open-games/counts", data("{}"));
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        morvane_testing::Reply logo;
+        logo.headers = {{"content-type", "image/png"}};
+        logo.body = png;
+        logo.delay_ms = 600;
+        f.server.answer("GET", "/logos/chess.png", logo);
+        auto shell = f.make();
+        QTRY_VERIFY(ShellProbe::settled(*shell));
+        auto& session = ShellProbe::session(*shell);
+        session.own_player = Player{.id = "me", .name = "Ann"};
+        shell->load_games();
+        QTRY_VERIFY(!session.games_task.running());
+        QVERIFY(shell->logos().loading());
+
+        QQmlApplicationEngine engine;
+        engine.addImageProvider("assets", new morvane::assets::ImageProvider);
+        morvane::WindowOptions options;
+        options.bounds = QRect(0, 0, 1280, 800);
+        QString error;
+        QVERIFY2(morvane::open_main_window(engine, options, &error, shell.get()), qPrintable(error));
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        shell->set_window(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(find(window->contentItem(), "turn-2"));
+        auto* rows = shell->dashboard_view()->turn_rows();
+        QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+        QTRY_VERIFY(!shell->logos().loading());
+        QTRY_VERIFY(!changed.isEmpty());
+        QStringList redrawn;
+        for (const auto& c : changed) redrawn << rows->items().at(c.at(0).toModelIndex().row()).key;
+        redrawn.sort();
+        QCOMPARE(redrawn, (QStringList{"c1", "c2"}));
+        const std::function<int(QQuickItem*)> drawn = [&](QQuickItem* item) {
+            int n = item->inherits("morvane::ui::PictureItem") && item->property("ready").toBool();
+            for (auto* child : item->childItems()) n += drawn(child);
+            return n;
+        };
+        QTRY_COMPARE(drawn(find(window->contentItem(), "turn-0")), 1);
+        QCOMPARE(drawn(find(window->contentItem(), "turn-1")), 0);  // go has no logo
+        shell->set_window(nullptr);
     }
 
     // A game type's logo, once loaded, is drawn in the row instead of the letter tile.

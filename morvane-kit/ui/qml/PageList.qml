@@ -1,0 +1,88 @@
+import QtQuick
+import Morvane.Kit
+
+// A list that grows with the data, inside a page's ScrollArea: it makes only the rows
+// the page shows, and a margin above and below, and reuses them as the page scrolls.
+// Its height is the rows' whole height (estimated for the rows not made); the view
+// inside covers the part of it that is in sight, so the page keeps one scroll.
+// A row that takes the keyboard focus stays made; one focused out of sight is
+// scrolled into view, and the rows made are kept in their order among the view's
+// children (the order Tab follows), so Tab walks the rows one by one.
+Item {
+    id: area
+    // The page's ScrollArea.
+    property Flickable scroller
+    property alias model: view.model
+    property alias delegate: view.delegate
+    property alias spacing: view.spacing
+    readonly property alias count: view.count
+    readonly property alias view: view
+    visible: view.count > 0
+    implicitHeight: view.contentHeight
+
+    // Where the area starts in the page's content, read again as the page scrolls
+    // or its content changes size.
+    readonly property real startsAt: {
+        if (!scroller) return 0
+        scroller.contentY, scroller.contentHeight, area.y, area.height
+        return area.mapToItem(scroller.contentItem, 0, 0).y
+    }
+    readonly property real shownFrom: scroller ? Math.max(0, Math.min(area.height, scroller.contentY - startsAt)) : 0
+    readonly property real shownTo: scroller
+        ? Math.max(shownFrom, Math.min(area.height, scroller.contentY + scroller.height - startsAt))
+        : area.height
+
+    ListView {
+        id: view
+        width: area.width
+        y: area.shownFrom
+        height: area.shownTo - area.shownFrom
+        interactive: false
+        reuseItems: true
+        cacheBuffer: 320
+        currentIndex: -1
+        highlightFollowsCurrentItem: false
+        keyNavigationEnabled: false
+        onContentYChanged: Qt.callLater(area.order)
+        onCountChanged: Qt.callLater(area.order)
+        // Making rows may move the view's origin: place it again.
+        onOriginYChanged: area.place()
+        Component.onCompleted: area.place()
+    }
+
+    // The view shows the part of its content that lies where it stands in the area.
+    property bool placing: false
+    onShownFromChanged: place()
+    function place() {
+        if (placing) return
+        placing = true
+        for (let i = 0; i < 4; ++i) {
+            const y = view.originY + area.shownFrom
+            if (Math.abs(view.contentY - y) < 0.5) break
+            view.contentY = y
+        }
+        placing = false
+    }
+
+    // Rows made or reused while scrolling join the view's children at the end: put
+    // them back in the list's order, which Tab follows.
+    function order() {
+        if (view.contentItem) ChildOrder.byY(view.contentItem)
+    }
+
+    Connections {
+        target: area.Window.window
+        function onActiveFocusItemChanged() {
+            let item = area.Window.activeFocusItem
+            let row = null
+            for (let i = item; i; i = i.parent)
+                if (i.parent === view.contentItem) { row = i; break }
+            if (!row) return
+            area.order()
+            view.currentIndex = view.indexAt(row.x + 1, row.y + 1)
+            const at = row.mapToItem(area.scroller, 0, 0)
+            if (area.scroller && (at.y + row.height <= 0 || at.y >= area.scroller.height))
+                area.scroller.handle.scroll_to(item)
+        }
+    }
+}
