@@ -86,6 +86,8 @@ Item {
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         onTextEdited: view.model.edit_email(text)
         onEnter: (e) => { view.model.enter(); e.accepted = true }
+        // The first field of its screen: typing starts here, and a screen reader says so.
+        Component.onCompleted: forceActiveFocus()
     }
 
     Rectangle { anchors.fill: parent; color: Theme.page }

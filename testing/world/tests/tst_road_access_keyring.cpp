@@ -256,7 +256,7 @@ private slots:
                               << "";
     QTest::newRow("friends") << "friends" << true << QStringList{} << "";
     QTest::newRow("sign_in") << "sign_in has-account" << false
-                             << QStringList{"text|Email address", "page tab|Create an Account|checked"} << "";
+                             << QStringList{"text|Email address|focused", "page tab|Create an Account|checked"} << "";
   }
   void screens() {
     QFETCH(QString, scene);
