@@ -8,7 +8,33 @@
 #include "morvane-api/client/client.h"
 #include "morvane-api/client/live/live.h"
 #include "morvane-api/json/reader.h"
+#include "morvane-api/types/ai_opponent_decisions.h"
+#include "morvane-api/types/ai_usage_report.h"
 #include "morvane-api/types/chat.h"
+#include "morvane-api/types/clients_and_settings_in_use.h"
+#include "morvane-api/types/contact_requests.h"
+#include "morvane-api/types/daily_boards.h"
+#include "morvane-api/types/daily_puzzles.h"
+#include "morvane-api/types/email_activity.h"
+#include "morvane-api/types/filed_reports.h"
+#include "morvane-api/types/found_players.h"
+#include "morvane-api/types/friend_records.h"
+#include "morvane-api/types/game_activity.h"
+#include "morvane-api/types/health_activity.h"
+#include "morvane-api/types/high_score_board.h"
+#include "morvane-api/types/invite_summary.h"
+#include "morvane-api/types/invite_tree_records.h"
+#include "morvane-api/types/leader_boards.h"
+#include "morvane-api/types/money_overview.h"
+#include "morvane-api/types/open_answer.h"
+#include "morvane-api/types/player_activity.h"
+#include "morvane-api/types/profile.h"
+#include "morvane-api/types/release_notes.h"
+#include "morvane-api/types/reports.h"
+#include "morvane-api/types/service_statistics.h"
+#include "morvane-api/types/sign_in_methods.h"
+#include "morvane-api/types/social_activity.h"
+#include "morvane-api/types/strangers_activity.h"
 #include "morvane-api/types/friends.h"
 #include "morvane-api/types/game.h"
 #include "morvane-api/types/game_requests.h"
@@ -75,6 +101,53 @@ struct Hints {
     });
   }
 };
+
+// What the client's own reader makes of a page's answer: empty when it reads, else why not.
+template <class T>
+std::string reads(const Client& client, const std::string& path) {
+  const auto answer = await(client.get<T>(path));
+  return answer ? std::string() : answer.error().debug();
+}
+
+using Reader = std::string (*)(const Client&, const std::string&);
+namespace activity = morvane_api::activity;
+namespace invites = morvane_api::invites;
+
+// Each page's path, with the record the app reads it into.
+const std::map<std::string, Reader>& page_readers() {
+  static const std::map<std::string, Reader> readers = {
+      {"/admin/stats?period=30d", reads<morvane_api::stats::Stats>},
+      {"/admin/players/activity", reads<activity::PlayerActivity>},
+      {"/admin/games/activity", reads<activity::GameActivity>},
+      {"/admin/strangers/activity", reads<activity::StrangersActivity>},
+      {"/admin/social/activity", reads<activity::SocialActivity>},
+      {"/admin/settings/in-use", reads<types::SettingsInUse>},
+      {"/admin/clients/in-use", reads<types::ClientsInUse>},
+      {"/admin/money", reads<activity::Money>},
+      {"/admin/email", reads<activity::EmailActivity>},
+      {"/admin/health", reads<activity::HealthActivity>},
+      {"/admin/ai-opponent/usage", reads<types::AIUsage>},
+      {"/admin/ai-opponent/decisions", reads<std::vector<types::AIOpponentDecision>>},
+      {"/admin/ai-opponent/games/w-chess/decisions", reads<std::vector<types::AIOpponentDecision>>},
+      {"/admin/pictures/reported", reads<std::vector<types::ReportedPicture>>},
+      {"/admin/reports", reads<std::vector<types::FiledReport>>},
+      {"/admin/subscriptions", reads<types::PaidOverview>},
+      {"/admin/invites", reads<invites::InvitePlace>},
+      {"/admin/invites?player_code=p-ann", reads<invites::InvitePlace>},
+      {"/admin/invites/summary?top=10", reads<invites::InviteSummary>},
+      {"/admin/invites/search?q=Ann", reads<std::vector<invites::InviteFound>>},
+      {"/admin/players/find?player_code=p-ann", reads<types::FoundPlayer>},
+      {"/admin/invite-requests", reads<std::vector<types::InviteRequest>>},
+      {"/admin/contact-requests", reads<std::vector<types::ContactRequest>>},
+      {"/game-types/sudoku/daily", reads<types::Daily>},
+      {"/game-types/klondike/daily", reads<types::Daily>},
+      {"/game-types/sudoku/daily-board?day=2027-01-01", reads<types::DailyBoard>},
+      {"/game-types/klondike/daily-board?day=2026-12-30", reads<types::DailyBoard>},
+      {"/game-types/sudoku/high-score-boards", reads<std::vector<Json>>},
+      {"/players/me/sign-in-methods", reads<std::vector<types::SignInMethod>>},
+  };
+  return readers;
+}
 
 }  // namespace
 
@@ -340,6 +413,89 @@ private slots:
     const auto again = await(c.get<types::Settings>("/settings"));
     QVERIFY(again);
     QCOMPARE(again->revision, changed->revision);
+  }
+
+  // Every page the app opens is answered, and the app's own reader takes the answer;
+  // the operator's pages refuse a player who is not one.
+  void pages_data() {
+    QTest::addColumn<QString>("path");
+    for (const auto& [path, reader] : page_readers()) QTest::newRow(path.c_str()) << QString::fromStdString(path);
+  }
+  void pages() {
+    QFETCH(QString, path);
+    const std::string at = path.toStdString();
+    const bool operator_page = path.startsWith("/admin/");
+    const Client c = operator_page ? as("cy@world.test", "cy-keeps-order") : ann();
+    const std::string read = page_readers().at(at)(c, at);
+    QVERIFY2(read.empty(), read.c_str());
+    if (operator_page) {
+      const auto refused = await(ann().get<Json>(at));
+      QVERIFY(!refused);
+      QCOMPARE(refusal_code(refused.error()), std::string("not_an_admin"));
+    }
+    QCOMPARE(refusal_code(await(anonymous().get<Json>(at)).error()), std::string("signed_out"));
+  }
+
+  // The day asked for heads the board; the high scores are the board of the options asked for.
+  void daily_and_high_score_boards() {
+    const Client c = ann();
+    const auto before = await(c.daily_board("sudoku", "2026-12-30"));
+    QVERIFY2(before, before ? "" : before.error().debug().c_str());
+    QCOMPARE(before->day, std::string("2026-12-30"));
+    QVERIFY(!before->today);
+    QVERIFY(!before->rows.empty());
+    const auto today = await(c.daily_board("sudoku", "2027-01-01"));
+    QVERIFY(today && today->today);
+    const auto options = await(c.high_score_boards("klondike"));
+    QVERIFY(options && options->size() == 1);
+    const auto board = await(c.high_score_board(types::ScoreRequest{"klondike", std::cref(options->front())}));
+    QVERIFY2(board, board ? "" : board.error().debug().c_str());
+    QCOMPARE(board->game_type, std::string("klondike"));
+    QVERIFY(board->you && board->you->rank);
+    const Json none = Json::object();
+    QCOMPARE(refusal_code(await(c.high_score_board(types::ScoreRequest{"chess", std::cref(none)})).error()),
+             std::string("not_found"));
+  }
+
+  // Every game type has a logo picture, rules and changes, and the app reads each of them.
+  void game_type_documents() {
+    const Client c = ann();
+    const auto kinds = await(c.game_types());
+    QVERIFY(kinds && kinds->size() >= 25);
+    for (const auto& [key, type] : *kinds) {
+      QVERIFY2(!type.logo.empty() && !type.rules.empty() && !type.changes.empty(), key.c_str());
+      const auto logo = await(c.logo(type.logo));
+      QVERIFY2(logo && logo->size() > 100, key.c_str());
+      QVERIFY2(std::string(reinterpret_cast<const char*>(logo->data()), 8) == "\x89PNG\r\n\x1a\n", key.c_str());
+      const auto rules = await(c.rules(type.rules));
+      QVERIFY2(rules && rules->starts_with("# " + type.name + "\n"), key.c_str());
+      const auto changes = await(c.changes(type.changes));
+      QVERIFY2(changes && !changes->empty() && !changes->front().changes.empty(), key.c_str());
+    }
+    // The days' puzzles are the games played alone.
+    QVERIFY(kinds->at("sudoku").daily_puzzle && kinds->at("klondike").daily_puzzle);
+    QVERIFY(!kinds->at("chess").daily_puzzle);
+  }
+
+  // Another player's profile lists the games the two sit at together; one's own lists none.
+  void profiles_with_games_together() {
+    const Client c = ann();
+    const auto bob = await(c.post<types::Profile>("/players/profile", Json{{"player_id", "p-bob"}}));
+    QVERIFY2(bob, bob ? "" : bob.error().debug().c_str());
+    const auto active = await(c.get<Json>("/games/active"));
+    const auto done = await(c.get<Json>("/games/completed"));
+    QVERIFY(active && done);
+    std::set<std::string> with_bob;
+    for (const Json* list : {&*active, &*done})
+      for (const auto& [id, game] : list->items())
+        for (const auto& seat : game["players"])
+          if (seat.value("id", "") == "p-bob") with_bob.insert(id);
+    QVERIFY(with_bob.size() >= 20);
+    std::set<std::string> shown;
+    for (const auto& g : bob->shared_games) shown.insert(g.id);
+    QCOMPARE(shown, with_bob);
+    const auto own = await(c.post<types::Profile>("/players/profile", Json::object()));
+    QVERIFY(own && own->own && own->shared_games.empty());
   }
 
   // A data folder that is not there, or names a position that is not, says which file.
