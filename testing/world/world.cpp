@@ -567,6 +567,11 @@ void World::route_pages() {
         return file_reply(QDir(dir_).filePath(QStringLiteral("changes/%1.json").arg(k)), "application/json");
       });
   }
+  // The players' uploaded pictures, as the reported-pictures list names them.
+  for (const QString& name : QDir(QDir(dir_).filePath(QStringLiteral("pictures"))).entryList({QStringLiteral("*.png")}))
+    s.answer_with("GET", QStringLiteral("/pictures/") + name, [this, name](const Request&) {
+      return file_reply(QDir(dir_).filePath(QStringLiteral("pictures/") + name), "image/png");
+    });
   const QString game_types = QStringLiteral("/game-types/");
   const Json dailies = pages_.value("daily", Json::object());
   for (const auto& [key, daily] : dailies.items()) {

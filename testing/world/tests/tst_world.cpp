@@ -472,6 +472,9 @@ private slots:
       const auto changes = await(c.changes(type.changes));
       QVERIFY2(changes && !changes->empty() && !changes->front().changes.empty(), key.c_str());
     }
+    // The reported picture is there to be judged.
+    const auto picture = await(c.logo("/pictures/dee.png"));
+    QVERIFY(picture && picture->size() > 100);
     // The days' puzzles are the games played alone.
     QVERIFY(kinds->at("sudoku").daily_puzzle && kinds->at("klondike").daily_puzzle);
     QVERIFY(!kinds->at("chess").daily_puzzle);
