@@ -427,6 +427,7 @@ Json World::state_for(const Game& game, const std::string& viewer) const {
   state["your_turn"] = mine;
   // Only the player to move is told the legal moves.
   if (!mine) state["legal_moves"] = Json::array();
+  else state["legal_moves"] = offered(game.line[game.at]);
   return state;
 }
 
@@ -533,6 +534,14 @@ std::expected<void, QString> World::load_pages(const QString& dir) {
     if (const auto over = overlays.find(key); over != overlays.end()) type.merge_patch(*over);
   }
   return {};
+}
+
+// Where the line goes on, its move is the one move offered, so the table marks where
+// to play; at its end the position's own list stands.
+Json World::offered(const Json& position) const {
+  const auto recorded = position.find("recorded_move");
+  if (recorded == position.end()) return position.value("legal_moves", Json::array());
+  return Json::array({*recorded});
 }
 
 Json World::shared_games(const std::string& a, const std::string& b) const {

@@ -154,7 +154,17 @@ private slots:
         {"daily_board sudoku", "daily_board"},
         {"daily_board klondike 2026-12-30", "daily_board_earlier"},
         {"scores klondike", "scores"},
+        {"game_at w-reversi", "game_reversi"},
+        {"game_at w-chess", "game_chess"},
+        {"game_at w-draughts", "game_draughts"},
+        {"game_at w-go", "game_go"},
+        {"game_at w-crest-count", "game_crest_count"},
     };
+    // Crest Count rolls by itself on opening: the world takes that roll as the line's.
+    QStringList refused;
+    QObject::connect(&world, &morvane_world::World::said, [&refused](const QString& line) {
+      if (line.startsWith("move refused")) refused << line;
+    });
     // A few programs at a time.
     std::vector<std::unique_ptr<Job>> jobs;
     for (std::size_t from = 0; from < scenes.size(); from += 4) {
@@ -165,6 +175,7 @@ private slots:
       for (auto& job : batch) jobs.push_back(std::move(job));
     }
     for (std::size_t i = 0; i < jobs.size(); ++i) check(*jobs[i], scenes[i].second);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
     // Each was taken signed in: the lists were asked for with Ann's token.
     const auto& asked = world.server().requests();
     QVERIFY(std::ranges::count_if(asked, [](const auto& r) { return r.path == "/games/active"; }) >= 5);

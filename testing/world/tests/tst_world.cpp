@@ -501,6 +501,56 @@ private slots:
     QVERIFY(own && own->own && own->shared_games.empty());
   }
 
+  // A game that follows a line offers its player the line's move alone, takes it, and
+  // the other seats answer until the player's turn comes again, as far as the line goes.
+  void follows_its_line_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("moves");  // the signed-in player's moves in the line
+    QTest::newRow("four in a row") << "w-four-in-a-row" << 4;
+    QTest::newRow("reversi") << "w-reversi" << 2;
+    QTest::newRow("chess") << "w-chess" << 3;
+    QTest::newRow("draughts, with captures") << "w-draughts" << 3;
+    QTest::newRow("go") << "w-go" << 2;
+    QTest::newRow("crest count, three seats") << "w-crest-count" << 5;
+  }
+  void follows_its_line() {
+    QFETCH(QString, game);
+    QFETCH(int, moves);
+    world_->set_answer_delay(20);
+    const Client c = ann();
+    const std::string id = game.toStdString();
+    const auto state = [&] {
+      auto s = await(c.game_state(id));
+      if (!s) qFatal("no state: %s", s.error().debug().c_str());
+      return std::move(*s);
+    };
+    std::uint64_t seen = state().sequence;
+    for (int i = 0; i < moves; ++i) {
+      const auto now = state();
+      QVERIFY2(now.your_turn, qPrintable(QString("move %1").arg(i)));
+      QCOMPARE(now.legal_moves.size(), std::size_t(1));
+      const Json move = now.legal_moves.front();
+      const std::string type = move.value("type", "");
+      const auto checked = await(c.check_move(id, type, move));
+      QVERIFY(checked && !*checked);
+      const auto taken = await(c.post<Json>("/move", types::MoveRequest<>{id, type, std::cref(move)}));
+      QVERIFY2(taken, taken ? "" : taken.error().debug().c_str());
+      // The answers come; the player's turn comes back on a later position.
+      QTRY_VERIFY_WITH_TIMEOUT(state().your_turn && state().sequence > now.sequence, 5000);
+      QVERIFY(state().sequence > seen);
+      seen = state().sequence;
+    }
+    // Past its end the line takes no move of its own.
+    const auto end = state();
+    QVERIFY(!end.legal_moves.empty());
+    const Json any = end.legal_moves.front();
+    const auto past = await(c.post<Json>("/move", types::MoveRequest<>{id, any.value("type", ""), std::cref(any)}));
+    QVERIFY(!past);
+    QCOMPARE(refusal_code(past.error()), std::string("not_recorded"));
+    const auto replay = await(c.replay(id));
+    QVERIFY(replay && replay->steps.size() >= std::size_t(2 * moves));
+  }
+
   // A data folder that is not there, or names a position that is not, says which file.
   void bad_data_names_the_file() {
     QTemporaryDir dir;
