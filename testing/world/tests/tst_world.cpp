@@ -512,6 +512,9 @@ private slots:
     QTest::newRow("draughts, with captures") << "w-draughts" << 3;
     QTest::newRow("go") << "w-go" << 2;
     QTest::newRow("crest count, three seats") << "w-crest-count" << 5;
+    QTest::newRow("chinese checkers, with hops") << "w-chinese-checkers" << 2;
+    QTest::newRow("sudoku, played alone") << "w-sudoku" << 3;
+    QTest::newRow("backgammon, rolls and moves") << "w-backgammon" << 3;
   }
   void follows_its_line() {
     QFETCH(QString, game);
@@ -524,7 +527,8 @@ private slots:
       if (!s) qFatal("no state: %s", s.error().debug().c_str());
       return std::move(*s);
     };
-    std::uint64_t seen = state().sequence;
+    const std::uint64_t first = state().sequence;
+    std::uint64_t seen = first;
     for (int i = 0; i < moves; ++i) {
       const auto now = state();
       QVERIFY2(now.your_turn, qPrintable(QString("move %1").arg(i)));
@@ -548,7 +552,9 @@ private slots:
     QVERIFY(!past);
     QCOMPARE(refusal_code(past.error()), std::string("not_recorded"));
     const auto replay = await(c.replay(id));
-    QVERIFY(replay && replay->steps.size() >= std::size_t(2 * moves));
+    // Every move of the line, the player's and the answers, is a step of the replay.
+    QVERIFY(replay);
+    QCOMPARE(replay->steps.size(), std::size_t(end.sequence - first));
   }
 
   // A data folder that is not there, or names a position that is not, says which file.
