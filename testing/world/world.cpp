@@ -518,6 +518,9 @@ std::expected<void, QString> World::load_pages(const QString& dir) {
     if (!read->is_object()) return std::unexpected(QStringLiteral("admin.json: not an object"));
     admin_ = std::move(*read);
   }
+  // Lists kept per player that world.json leaves out come from pages.json.
+  for (const char* list : {"friend_requests", "played_with"})
+    if (!data_.contains(list) && pages_.contains(list)) data_[list] = pages_[list];
   // A game type's logo, rules and changes are the files of its key beside the data,
   // and what pages.json says of a type is laid over world.json's record of it.
   Json& types = data_["game_types"];
@@ -622,12 +625,55 @@ void World::route_pages() {
       return data(*it);
     });
   });
+  route_open_games();
   s.answer_with("GET", "/players/me/sign-in-methods", [this](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) {
       return data(pages_.value("sign_in_methods", Json::object()).value(p.id, Json::array()));
     });
   });
   route_admin();
+}
+
+// Open seats: the caller's own games wait in "mine", the others' are found by a search.
+Json World::open_games(const std::string& player, bool own) const {
+  Json out = Json::array();
+  const auto stamp = [](std::int64_t at) {
+    return QDateTime::fromSecsSinceEpoch(at, Qt::UTC).toString(Qt::ISODate).toStdString();
+  };
+  for (Json game : pages_.value("open_games", Json::array())) {
+    if ((text(game, "started_by") == player) != own) continue;
+    // Times run from now, so a seat never runs out while the world is up.
+    const std::int64_t since = now() - 3600 * game.value("waiting_hours", std::int64_t{1});
+    game.erase("waiting_hours");
+    game["waiting_since"] = stamp(since);
+    game["runs_out_at"] = stamp(since + 7 * 24 * 3600);
+    out.push_back(std::move(game));
+  }
+  return out;
+}
+
+void World::route_open_games() {
+  server_.answer_with("GET", "/open-games/mine", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) { return data(open_games(p.id, true)); });
+  });
+  server_.answer_with("GET", "/open-games/counts", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      Json counts = Json::object();
+      for (const auto& game : open_games(p.id, false))
+        counts[text(game, "game_type")] = counts.value(text(game, "game_type"), 0) + 1;
+      return data(counts);
+    });
+  });
+  server_.answer_with("GET", "/open-games/search", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      const std::string type = r.query.queryItemValue(QStringLiteral("game_type")).toStdString();
+      Json found = Json::array();
+      for (auto& game : open_games(p.id, false))
+        if (type.empty() || text(game, "game_type") == type) found.push_back(std::move(game));
+      const auto count = found.size();
+      return data(Json{{"open_games", std::move(found)}, {"count", count}});
+    });
+  });
 }
 
 void World::route_admin() {

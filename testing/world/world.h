@@ -98,6 +98,8 @@ class World : public QObject {
   std::expected<void, QString> load_pages(const QString& dir);
   void route_pages();
   void route_admin();
+  void route_open_games();
+  Json open_games(const std::string& player, bool own) const;
   // The moves the player to move is told of.
   Json offered(const Json& position) const;
   // The games two players sit at together, for a profile.

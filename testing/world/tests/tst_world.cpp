@@ -25,7 +25,10 @@
 #include "morvane-api/types/invite_summary.h"
 #include "morvane-api/types/invite_tree_records.h"
 #include "morvane-api/types/leader_boards.h"
+#include "morvane-api/types/friend_requests.h"
 #include "morvane-api/types/money_overview.h"
+#include "morvane-api/types/open_games_page.h"
+#include "morvane-api/types/waiting_game.h"
 #include "morvane-api/types/open_answer.h"
 #include "morvane-api/types/player_activity.h"
 #include "morvane-api/types/profile.h"
@@ -145,6 +148,11 @@ const std::map<std::string, Reader>& page_readers() {
       {"/game-types/klondike/daily-board?day=2026-12-30", reads<types::DailyBoard>},
       {"/game-types/sudoku/high-score-boards", reads<std::vector<Json>>},
       {"/players/me/sign-in-methods", reads<std::vector<types::SignInMethod>>},
+      {"/open-games/search?game_type=chess", reads<types::OpenPage>},
+      {"/open-games/mine", reads<std::vector<types::WaitingGame>>},
+      {"/open-games/counts", reads<morvane_api::json::TextMap<std::uint32_t>>},
+      {"/friend-requests", reads<types::FriendRequests>},
+      {"/players/shared", reads<std::vector<types::PlayerToAdd>>},
   };
   return readers;
 }
@@ -455,6 +463,33 @@ private slots:
     const Json none = Json::object();
     QCOMPARE(refusal_code(await(c.high_score_board(types::ScoreRequest{"chess", std::cref(none)})).error()),
              std::string("not_found"));
+  }
+
+  // Others' open seats are found, one's own wait apart; a friend's game says whose it is.
+  void open_seats_and_requests() {
+    const Client c = ann();
+    const auto all = await(c.get<types::OpenPage>("/open-games/search"));
+    QVERIFY2(all, all ? "" : all.error().debug().c_str());
+    QCOMPARE(all->count, std::uint32_t(all->open_games.size()));
+    QVERIFY(all->open_games.size() >= 3);
+    std::set<std::string> starters;
+    bool friends_game = false;
+    for (const auto& g : all->open_games) {
+      starters.insert(g.started_by);
+      QVERIFY(g.open_seats > 0 && g.runs_out_at.seconds > g.waiting_since.seconds);
+      friends_game |= g.friend_ && g.friend_->id == "p-bob";
+    }
+    QVERIFY(!starters.contains("p-ann"));
+    QVERIFY(friends_game);
+    const auto chess = await(c.get<types::OpenPage>("/open-games/search?game_type=chess"));
+    QVERIFY(chess && chess->open_games.size() == 1 && chess->open_games.front().game_type == "chess");
+    const auto mine = await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"));
+    QVERIFY(mine && mine->size() == 1 && mine->front().started_by == "p-ann");
+    const auto counts = await(c.get<morvane_api::json::TextMap<std::uint32_t>>("/open-games/counts"));
+    QVERIFY(counts && counts->at("chess") == 1 && !counts->contains("king"));
+    const auto asked = await(c.get<types::FriendRequests>("/friend-requests"));
+    QVERIFY(asked && asked->received.size() == 1 && asked->sent.size() == 1);
+    QCOMPARE(asked->received.front().player.id, std::string("p-cai"));
   }
 
   // Every game type has a logo picture, rules and changes, and the app reads each of them.
