@@ -626,6 +626,19 @@ void World::route_pages() {
     });
   });
   route_open_games();
+  // The "Who is playing?" page asks before anyone signs in: then it lists the players
+  // who sign in here, by name alone.
+  s.answer_with("GET", "/players", [this](const Request& r) {
+    const Player* me = caller(r);
+    Json list = Json::array();
+    for (const auto& p : players_) {
+      if (me)
+        list.push_back({{"id", p.id}, {"name", p.name}, {"admin", p.admin}});
+      else if (!p.email.empty() && !p.password.empty())
+        list.push_back({{"id", p.id}, {"name", p.name}});
+    }
+    return data(list);
+  });
   s.answer_with("GET", "/players/me/sign-in-methods", [this](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) {
       return data(pages_.value("sign_in_methods", Json::object()).value(p.id, Json::array()));

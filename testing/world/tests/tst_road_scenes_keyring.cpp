@@ -235,10 +235,6 @@ private slots:
     morvane_world::World world;
     QVERIFY(world.load(morvane_world::default_data()));
     QVERIFY(world.start());
-    morvane_testing::Reply players;
-    players.headers = {{"content-type", "application/json"}};
-    players.body = R"({"success":true,"data":[{"id":"p-ann","name":"Ann"},{"id":"p-bob","name":"Bob"}]})";
-    world.server().answer("GET", "/players", players);
     std::vector<std::unique_ptr<Job>> jobs;
     jobs.push_back(std::make_unique<Job>(world, "unopened", "players"));
     QVERIFY(wait(jobs));

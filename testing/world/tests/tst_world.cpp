@@ -45,6 +45,7 @@
 #include "morvane-api/types/game_type.h"
 #include "morvane-api/types/groups.h"
 #include "morvane-api/types/own_player.h"
+#include "morvane-api/types/player.h"
 #include "morvane-api/types/passkeys.h"
 #include "morvane-api/types/replay.h"
 #include "morvane-api/types/requests.h"
@@ -463,6 +464,20 @@ private slots:
     const Json none = Json::object();
     QCOMPARE(refusal_code(await(c.high_score_board(types::ScoreRequest{"chess", std::cref(none)})).error()),
              std::string("not_found"));
+  }
+
+  // Signed out, the players who sign in here are listed by name, without their addresses.
+  void players_before_signing_in() {
+    const auto out = await(anonymous().players());
+    QVERIFY2(out, out ? "" : out.error().debug().c_str());
+    std::set<std::string> ids;
+    for (const auto& p : *out) {
+      ids.insert(p.id);
+      QVERIFY(p.email.empty());
+    }
+    QCOMPARE(ids, (std::set<std::string>{"p-ann", "p-bob", "p-cy", "p-dee"}));
+    const auto in = await(ann().players());
+    QVERIFY(in && in->size() > out->size());
   }
 
   // Others' open seats are found, one's own wait apart; a friend's game says whose it is.
