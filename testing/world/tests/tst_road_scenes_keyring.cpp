@@ -162,6 +162,7 @@ private slots:
         {"game_at w-chinese-checkers", "game_chinese_checkers"},
         {"game_at w-sudoku", "game_sudoku"},
         {"game_at w-klondike", "game_klondike"},
+        {"game_at w-sjuan", "game_sjuan"},
         {"game_at w-backgammon", "game_backgammon"},
     };
     // Crest Count rolls by itself on opening: the world takes that roll as the line's.

@@ -565,6 +565,7 @@ private slots:
     QTest::newRow("chinese checkers, with hops") << "w-chinese-checkers" << 2;
     QTest::newRow("sudoku, played alone") << "w-sudoku" << 3;
     QTest::newRow("klondike, played alone") << "w-klondike" << 4;
+    QTest::newRow("sjuan, four seats") << "w-sjuan" << 2;
     QTest::newRow("backgammon, rolls and moves") << "w-backgammon" << 3;
   }
   void follows_its_line() {
