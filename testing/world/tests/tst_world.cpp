@@ -498,8 +498,12 @@ private slots:
     QVERIFY(friends_game);
     const auto chess = await(c.get<types::OpenPage>("/open-games/search?game_type=chess"));
     QVERIFY(chess && chess->open_games.size() == 1 && chess->open_games.front().game_type == "chess");
-    const auto mine = await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"));
-    QVERIFY(mine && mine->size() == 1 && mine->front().started_by == "p-ann");
+    // Bob's own game waits in his list, not in his search.
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    const auto mine = await(bob.get<std::vector<types::WaitingGame>>("/open-games/mine"));
+    QVERIFY(mine && mine->size() == 1 && mine->front().started_by == "p-bob");
+    const auto others = await(bob.get<types::OpenPage>("/open-games/search"));
+    QVERIFY(others && std::ranges::none_of(others->open_games, [](const auto& g) { return g.started_by == "p-bob"; }));
     const auto counts = await(c.get<morvane_api::json::TextMap<std::uint32_t>>("/open-games/counts"));
     QVERIFY(counts && counts->at("chess") == 1 && !counts->contains("king"));
     const auto asked = await(c.get<types::FriendRequests>("/friend-requests"));
