@@ -128,6 +128,7 @@ std::expected<void, QString> World::load(const QString& dir) {
     games_[game.id] = std::move(game);
   }
   data_ = std::move(*world);
+  if (auto pages = load_pages(dir); !pages) return pages;
   route();
   return {};
 }
@@ -209,7 +210,8 @@ void World::route() {
       const std::string id = body.contains("player_id") ? text(body, "player_id") : p.id;
       const auto it = std::find_if(players_.begin(), players_.end(), [&](const Player& q) { return q.id == id; });
       if (it == players_.end()) return refused("not_found", "There is no such player.", 404);
-      return data(Json{{"name", it->name}, {"player_code", it->id}, {"own", it->id == p.id}});
+      return data(Json{{"name", it->name}, {"player_code", it->id}, {"own", it->id == p.id},
+                       {"shared_games", it->id == p.id ? Json::array() : shared_games(p.id, it->id)}});
     });
   });
   own("/players/name", [](const Player& p) { return Json{{"name", p.name}}; });
@@ -271,6 +273,7 @@ void World::route() {
       });
     });
   }
+  route_pages();
 }
 
 void World::route_game(Game& game) {
@@ -424,6 +427,7 @@ Json World::state_for(const Game& game, const std::string& viewer) const {
   state["your_turn"] = mine;
   // Only the player to move is told the legal moves.
   if (!mine) state["legal_moves"] = Json::array();
+  else state["legal_moves"] = offered(game.line[game.at]);
   return state;
 }
 
@@ -475,6 +479,263 @@ Json World::per_player(const char* list, const std::string& player, Json fallbac
   if (all == data_.end() || !all->is_object()) return fallback;
   const auto mine = all->find(player);
   return mine == all->end() ? fallback : *mine;
+}
+
+// ---- the pages beside the games
+
+namespace {
+
+Reply file_reply(const QString& path, const char* type) {
+  QFile file(path);
+  Reply r;
+  if (!file.open(QIODevice::ReadOnly)) {
+    r.status = 404;
+    return r;
+  }
+  r.status = 200;
+  r.headers = {{"content-type", type}};
+  r.body = file.readAll();
+  return r;
+}
+
+}  // namespace
+
+std::expected<void, QString> World::load_pages(const QString& dir) {
+  dir_ = dir;
+  pages_ = Json::object();
+  admin_ = Json::object();
+  // Both are optional: a world of players and games alone still loads.
+  const QDir folder(dir);
+  if (folder.exists(QStringLiteral("pages.json"))) {
+    auto read = read_json(folder.filePath(QStringLiteral("pages.json")));
+    if (!read) return std::unexpected(read.error());
+    if (!read->is_object()) return std::unexpected(QStringLiteral("pages.json: not an object"));
+    pages_ = std::move(*read);
+  }
+  if (folder.exists(QStringLiteral("admin.json"))) {
+    auto read = read_json(folder.filePath(QStringLiteral("admin.json")));
+    if (!read) return std::unexpected(read.error());
+    if (!read->is_object()) return std::unexpected(QStringLiteral("admin.json: not an object"));
+    admin_ = std::move(*read);
+  }
+  // Lists kept per player that world.json leaves out come from pages.json.
+  for (const char* list : {"friend_requests", "played_with"})
+    if (!data_.contains(list) && pages_.contains(list)) data_[list] = pages_[list];
+  // A game type's logo, rules and changes are the files of its key beside the data,
+  // and what pages.json says of a type is laid over world.json's record of it.
+  Json& types = data_["game_types"];
+  if (!types.is_object()) types = Json::object();
+  const Json overlays = pages_.value("game_types", Json::object());
+  for (auto& [key, type] : types.items()) {
+    const QString k = QString::fromStdString(key);
+    if (text(type, "logo").empty() && folder.exists(QStringLiteral("logos/%1.png").arg(k)))
+      type["logo"] = "/logos/" + key + ".png";
+    if (text(type, "rules").empty() && folder.exists(QStringLiteral("rules/%1.md").arg(k)))
+      type["rules"] = "/rules/" + key + ".md";
+    if (text(type, "changes").empty() && folder.exists(QStringLiteral("changes/%1.json").arg(k)))
+      type["changes"] = "/changes/" + key + ".json";
+    if (const auto over = overlays.find(key); over != overlays.end()) type.merge_patch(*over);
+  }
+  return {};
+}
+
+// Where the line goes on, its move is the one move offered, so the table marks where
+// to play; at its end the position's own list stands.
+Json World::offered(const Json& position) const {
+  const auto recorded = position.find("recorded_move");
+  if (recorded == position.end()) return position.value("legal_moves", Json::array());
+  return Json::array({*recorded});
+}
+
+Json World::shared_games(const std::string& a, const std::string& b) const {
+  Json out = Json::array();
+  for (const auto& [id, game] : games_) {
+    bool has_a = false, has_b = false;
+    for (const auto& seat : game.line[game.at].value("players", Json::array())) {
+      has_a |= text(seat, "id") == a;
+      has_b |= text(seat, "id") == b;
+    }
+    if (has_a && has_b) out.push_back({{"id", id}, {"game_type", text(game.line[game.at], "game_type")}});
+  }
+  return out;
+}
+
+void World::route_pages() {
+  auto& s = server_;
+  const Json types = data_.value("game_types", Json::object());
+  for (const auto& [key, type] : types.items()) {
+    const QString k = QString::fromStdString(key);
+    // The documents are public, as the service's own files are.
+    if (!text(type, "logo").empty())
+      s.answer_with("GET", QString::fromStdString(text(type, "logo")), [this, k](const Request&) {
+        return file_reply(QDir(dir_).filePath(QStringLiteral("logos/%1.png").arg(k)), "image/png");
+      });
+    if (!text(type, "rules").empty())
+      s.answer_with("GET", QString::fromStdString(text(type, "rules")), [this, k](const Request&) {
+        return file_reply(QDir(dir_).filePath(QStringLiteral("rules/%1.md").arg(k)), "text/markdown; charset=utf-8");
+      });
+    if (!text(type, "changes").empty())
+      s.answer_with("GET", QString::fromStdString(text(type, "changes")), [this, k](const Request&) {
+        return file_reply(QDir(dir_).filePath(QStringLiteral("changes/%1.json").arg(k)), "application/json");
+      });
+  }
+  // The players' uploaded pictures, as the reported-pictures list names them.
+  for (const QString& name : QDir(QDir(dir_).filePath(QStringLiteral("pictures"))).entryList({QStringLiteral("*.png")}))
+    s.answer_with("GET", QStringLiteral("/pictures/") + name, [this, name](const Request&) {
+      return file_reply(QDir(dir_).filePath(QStringLiteral("pictures/") + name), "image/png");
+    });
+  const QString game_types = QStringLiteral("/game-types/");
+  const Json dailies = pages_.value("daily", Json::object());
+  for (const auto& [key, daily] : dailies.items()) {
+    const QString at = game_types + QString::fromStdString(key);
+    s.answer_with("GET", at + QStringLiteral("/daily"), [this, key](const Request& r) {
+      return as_player(r, [&](const Player&, const Json&) { return data(pages_["daily"][key]); });
+    });
+  }
+  const Json daily_boards = pages_.value("daily_boards", Json::object());
+  for (const auto& [key, board] : daily_boards.items()) {
+    const QString at = game_types + QString::fromStdString(key);
+    // Every day shows the one board this world keeps, headed with the day asked for.
+    s.answer_with("GET", at + QStringLiteral("/daily-board"), [this, key](const Request& r) {
+      return as_player(r, [&](const Player&, const Json&) {
+        Json board = pages_["daily_boards"][key];
+        const QString day = r.query.queryItemValue(QStringLiteral("day"));
+        if (!day.isEmpty()) {
+          board["today"] = board.value("day", std::string()) == day.toStdString();
+          board["day"] = day.toStdString();
+        }
+        return data(board);
+      });
+    });
+  }
+  const Json boards = pages_.value("high_score_boards", Json::object());
+  for (const auto& [key, board] : boards.items()) {
+    const QString at = game_types + QString::fromStdString(key);
+    s.answer_with("GET", at + QStringLiteral("/high-score-boards"), [this, key](const Request& r) {
+      return as_player(r, [&](const Player&, const Json&) {
+        return data(Json::array({pages_["high_score_boards"][key].value("options", Json::object())}));
+      });
+    });
+  }
+  s.answer_with("POST", "/high-score-board", [this](const Request& r) {
+    return as_player(r, [&](const Player&, const Json& body) {
+      const Json all = pages_.value("high_score_boards", Json::object());
+      const auto it = all.find(text(body, "game_type"));
+      if (it == all.end()) return refused("not_found", "There is no such board.", 404);
+      return data(*it);
+    });
+  });
+  route_open_games();
+  // The "Who is playing?" page asks before anyone signs in: then it lists the players
+  // who sign in here, by name alone.
+  s.answer_with("GET", "/players", [this](const Request& r) {
+    const Player* me = caller(r);
+    Json list = Json::array();
+    for (const auto& p : players_) {
+      if (me)
+        list.push_back({{"id", p.id}, {"name", p.name}, {"admin", p.admin}});
+      else if (!p.email.empty() && !p.password.empty())
+        list.push_back({{"id", p.id}, {"name", p.name}});
+    }
+    return data(list);
+  });
+  s.answer_with("GET", "/players/me/sign-in-methods", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      return data(pages_.value("sign_in_methods", Json::object()).value(p.id, Json::array()));
+    });
+  });
+  route_admin();
+}
+
+// Open seats: the caller's own games wait in "mine", the others' are found by a search.
+Json World::open_games(const std::string& player, bool own) const {
+  Json out = Json::array();
+  const auto stamp = [](std::int64_t at) {
+    return QDateTime::fromSecsSinceEpoch(at, Qt::UTC).toString(Qt::ISODate).toStdString();
+  };
+  for (Json game : pages_.value("open_games", Json::array())) {
+    if ((text(game, "started_by") == player) != own) continue;
+    // Times run from now, so a seat never runs out while the world is up.
+    const std::int64_t since = now() - 3600 * game.value("waiting_hours", std::int64_t{1});
+    game.erase("waiting_hours");
+    game["waiting_since"] = stamp(since);
+    game["runs_out_at"] = stamp(since + 7 * 24 * 3600);
+    out.push_back(std::move(game));
+  }
+  return out;
+}
+
+void World::route_open_games() {
+  server_.answer_with("GET", "/open-games/mine", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) { return data(open_games(p.id, true)); });
+  });
+  server_.answer_with("GET", "/open-games/counts", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      Json counts = Json::object();
+      for (const auto& game : open_games(p.id, false))
+        counts[text(game, "game_type")] = counts.value(text(game, "game_type"), 0) + 1;
+      return data(counts);
+    });
+  });
+  server_.answer_with("GET", "/open-games/search", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      const std::string type = r.query.queryItemValue(QStringLiteral("game_type")).toStdString();
+      Json found = Json::array();
+      for (auto& game : open_games(p.id, false))
+        if (type.empty() || text(game, "game_type") == type) found.push_back(std::move(game));
+      const auto count = found.size();
+      return data(Json{{"open_games", std::move(found)}, {"count", count}});
+    });
+  });
+}
+
+void World::route_admin() {
+  // The operator's pages answer the operator alone.
+  const auto operator_only = [this](const Request& r, const std::function<Reply(const Player&, const Json&)>& answer) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      if (!p.admin) return refused("not_an_admin", "This page is for the service's operators.", 403);
+      return answer(p, body);
+    });
+  };
+  for (const auto& [path, payload] : admin_.items()) {
+    server_.answer_with("GET", QString::fromStdString(path), [this, path, operator_only](const Request& r) {
+      return operator_only(r, [&](const Player&, const Json&) { return data(admin_[path]); });
+    });
+  }
+  // A game's own decisions are those of the list that name it.
+  for (const auto& [id, game] : games_) {
+    const QString at = QStringLiteral("/admin/ai-opponent/games/%1/decisions").arg(QString::fromStdString(id));
+    server_.answer_with("GET", at, [this, id, operator_only](const Request& r) {
+      return operator_only(r, [&](const Player&, const Json&) {
+        Json mine = Json::array();
+        for (const auto& d : admin_.value("/admin/ai-opponent/decisions", Json::array()))
+          if (text(d, "game_id") == id) mine.push_back(d);
+        return data(mine);
+      });
+    });
+  }
+  // An answered request leaves its list; the other actions are taken and change nothing here.
+  const auto answered = [this, operator_only](const char* path, const char* list) {
+    server_.answer_with("POST", QString::fromLatin1(path), [this, list, operator_only](const Request& r) {
+      return operator_only(r, [&](const Player&, const Json& body) {
+        Json& requests = admin_[list];
+        const Json number = body.value("number", Json());
+        for (auto it = requests.begin(); requests.is_array() && it != requests.end(); ++it)
+          if (it->value("number", Json()) == number) {
+            requests.erase(it);
+            return data(Json::object());
+          }
+        return refused("not_found", "There is no such request.", 404);
+      });
+    });
+  };
+  answered("/admin/invite-requests/invite", "/admin/invite-requests");
+  answered("/admin/contact-requests/answered", "/admin/contact-requests");
+  for (const char* path : {"/admin/subscriptions/gift", "/admin/keep-outs", "/admin/keep-outs/lift",
+                           "/admin/pictures/reported/keep"})
+    server_.answer_with("POST", QString::fromLatin1(path), [operator_only](const Request& r) {
+      return operator_only(r, [](const Player&, const Json&) { return data(Json::object()); });
+    });
 }
 
 }  // namespace morvane_world

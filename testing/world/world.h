@@ -93,12 +93,26 @@ class World : public QObject {
   Json named(Json players) const;
   Json per_player(const char* list, const std::string& player, Json fallback) const;
 
+  // The pages beside the games: the operator's figures, the dailies and their boards,
+  // sign-in methods, and each game type's logo, rules and changes.
+  std::expected<void, QString> load_pages(const QString& dir);
+  void route_pages();
+  void route_admin();
+  void route_open_games();
+  Json open_games(const std::string& player, bool own) const;
+  // The moves the player to move is told of.
+  Json offered(const Json& position) const;
+  // The games two players sit at together, for a profile.
+  Json shared_games(const std::string& a, const std::string& b) const;
+
   morvane_testing::FakeServer server_;
   std::vector<Player> players_;
   std::map<std::string, Game> games_;
   std::map<std::string, std::string> tokens_;  // token → player id
   std::map<std::string, std::pair<std::string, std::string>> sign_ups_;  // e-mail → code, password
   Json data_;
+  Json pages_, admin_;
+  QString dir_;
   int answer_delay_ms_ = 800;
 };
 

@@ -33,11 +33,11 @@ T await(morvane_api::client::Call<T> call) {
   return std::move(*out);
 }
 
-// The dashboard of a window 1120 wide: rows of the player's turn from the top, then
-// the games played alone under their heading.
-constexpr int FIRST_ROW = 397;
+// The dashboard of a window 1120 wide: rows of the player's turn under the open seats
+// and the players met in games, then the games played alone under their heading.
+constexpr int FIRST_ROW = 699;
 constexpr int ROW_PITCH = 86;
-constexpr int FIRST_ALONE_ROW = 2406;
+constexpr int FIRST_ALONE_ROW = 2708;
 constexpr int COLUMN_3 = 423;  // Four in a Row's fourth column at 1120x800
 
 QString shots() { return QStringLiteral(MORVANE_SHOTS_DIR); }
@@ -202,8 +202,8 @@ private slots:
     QVERIFY2(qAbs(below.lightness() - above.lightness()) > 100, "the two discs look alike");
   }
 
-  // A move the recorded game did not make is refused with the world's text; the game
-  // stays where it was and the program goes on.
+  // A move the recorded game did not make is not offered: a click on another column
+  // sends nothing, the game stays where it was and the program goes on.
   void refused_move() {
     Road road;
     const QString steps = QString("click 400,%1; wait 1000; click 180,400; shot road_refused").arg(FIRST_ROW);
@@ -213,7 +213,7 @@ private slots:
     const Job& run = *jobs.front();
     QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
     QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('\n')));
-    QCOMPARE(road.asked("POST", "/move"), 1);
+    QCOMPARE(road.asked("POST", "/move"), 0);
     const auto state = await(road.ann().game_state("w-four-in-a-row"));
     QVERIFY(state);
     QCOMPARE(state->sequence, 1u);
@@ -318,7 +318,7 @@ private slots:
       for (std::size_t i = from; i < std::min(rows.size(), from + 5); ++i) {
         names.push_back(QString::fromStdString(rows[i].first));
         jobs.push_back(road.job(QString("click 400,%1; wait 1500").arg(rows[i].second),
-                                "road_game_" + names.back() + ".png", "1120x2600"));
+                                "road_game_" + names.back() + ".png", "1120x2900"));
       }
       QVERIFY(Road::wait(jobs));
       for (std::size_t i = 0; i < jobs.size(); ++i) {

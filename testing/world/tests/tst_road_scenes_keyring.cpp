@@ -150,7 +150,26 @@ private slots:
         {"update_offer", "update_offer"},
         {"updating", "newest_version"},
         {"profile", "profile"},
+        {"profile p-bob", "profile_bob"},
+        {"daily_board sudoku", "daily_board"},
+        {"daily_board klondike 2026-12-30", "daily_board_earlier"},
+        {"scores klondike", "scores"},
+        {"game_at w-reversi", "game_reversi"},
+        {"game_at w-chess", "game_chess"},
+        {"game_at w-draughts", "game_draughts"},
+        {"game_at w-go", "game_go"},
+        {"game_at w-crest-count", "game_crest_count"},
+        {"game_at w-chinese-checkers", "game_chinese_checkers"},
+        {"game_at w-sudoku", "game_sudoku"},
+        {"game_at w-klondike", "game_klondike"},
+        {"game_at w-sjuan", "game_sjuan"},
+        {"game_at w-backgammon", "game_backgammon"},
     };
+    // Crest Count rolls by itself on opening: the world takes that roll as the line's.
+    QStringList refused;
+    QObject::connect(&world, &morvane_world::World::said, [&refused](const QString& line) {
+      if (line.startsWith("move refused")) refused << line;
+    });
     // A few programs at a time.
     std::vector<std::unique_ptr<Job>> jobs;
     for (std::size_t from = 0; from < scenes.size(); from += 4) {
@@ -161,6 +180,7 @@ private slots:
       for (auto& job : batch) jobs.push_back(std::move(job));
     }
     for (std::size_t i = 0; i < jobs.size(); ++i) check(*jobs[i], scenes[i].second);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
     // Each was taken signed in: the lists were asked for with Ann's token.
     const auto& asked = world.server().requests();
     QVERIFY(std::ranges::count_if(asked, [](const auto& r) { return r.path == "/games/active"; }) >= 5);
@@ -178,6 +198,36 @@ private slots:
     replay.push_back(std::make_unique<Job>(world, "replay_at w-four-in-a-row 1", "replay"));
     QVERIFY(wait(replay));
     check(*replay.front(), "replay");
+    secret::remove(places, world.base());
+  }
+
+  // The operator's pages, each section filled.
+  void the_operator_pages() {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) QSKIP("no private session bus: run through testing/keyring_session");
+    morvane_world::World world;
+    QVERIFY(world.load(morvane_world::default_data()));
+    QVERIFY(world.start());
+    auto client = Client::create(world.base());
+    QVERIFY(client);
+    const auto kept = await(client->sign_in_with_password("cy@world.test", "cy-keeps-order"));
+    QVERIFY(kept);
+    QTemporaryDir dir;
+    secret::Places places;
+    places.open = keyring::secret_service();
+    places.file = std::filesystem::path(dir.path().toStdString()) / "sign-in.json";
+    {
+      const morvane_kit::sign_in::Store writer(places);
+      writer.keep(world.base(), {"p-cy", kept->token});
+      QVERIFY(writer.settle(5s));
+    }
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(std::make_unique<Job>(world, "admin", "admin"));
+    QVERIFY(wait(jobs));
+    check(*jobs.front(), "admin");
+    // No page of the operator's went unanswered or was refused.
+    QVERIFY(std::ranges::count_if(world.server().requests(), [](const auto& r) { return r.path.startsWith("/admin/"); }) >= 19);
+    QVERIFY2(!jobs.front()->err.contains("status=404"), qPrintable(jobs.front()->err));
+    QVERIFY(!jobs.front()->err.contains("status=403"));
     secret::remove(places, world.base());
   }
 

@@ -8,7 +8,36 @@
 #include "morvane-api/client/client.h"
 #include "morvane-api/client/live/live.h"
 #include "morvane-api/json/reader.h"
+#include "morvane-api/types/ai_opponent_decisions.h"
+#include "morvane-api/types/ai_usage_report.h"
 #include "morvane-api/types/chat.h"
+#include "morvane-api/types/clients_and_settings_in_use.h"
+#include "morvane-api/types/contact_requests.h"
+#include "morvane-api/types/daily_boards.h"
+#include "morvane-api/types/daily_puzzles.h"
+#include "morvane-api/types/email_activity.h"
+#include "morvane-api/types/filed_reports.h"
+#include "morvane-api/types/found_players.h"
+#include "morvane-api/types/friend_records.h"
+#include "morvane-api/types/game_activity.h"
+#include "morvane-api/types/health_activity.h"
+#include "morvane-api/types/high_score_board.h"
+#include "morvane-api/types/invite_summary.h"
+#include "morvane-api/types/invite_tree_records.h"
+#include "morvane-api/types/leader_boards.h"
+#include "morvane-api/types/friend_requests.h"
+#include "morvane-api/types/money_overview.h"
+#include "morvane-api/types/open_games_page.h"
+#include "morvane-api/types/waiting_game.h"
+#include "morvane-api/types/open_answer.h"
+#include "morvane-api/types/player_activity.h"
+#include "morvane-api/types/profile.h"
+#include "morvane-api/types/release_notes.h"
+#include "morvane-api/types/reports.h"
+#include "morvane-api/types/service_statistics.h"
+#include "morvane-api/types/sign_in_methods.h"
+#include "morvane-api/types/social_activity.h"
+#include "morvane-api/types/strangers_activity.h"
 #include "morvane-api/types/friends.h"
 #include "morvane-api/types/game.h"
 #include "morvane-api/types/game_requests.h"
@@ -16,6 +45,7 @@
 #include "morvane-api/types/game_type.h"
 #include "morvane-api/types/groups.h"
 #include "morvane-api/types/own_player.h"
+#include "morvane-api/types/player.h"
 #include "morvane-api/types/passkeys.h"
 #include "morvane-api/types/replay.h"
 #include "morvane-api/types/requests.h"
@@ -75,6 +105,58 @@ struct Hints {
     });
   }
 };
+
+// What the client's own reader makes of a page's answer: empty when it reads, else why not.
+template <class T>
+std::string reads(const Client& client, const std::string& path) {
+  const auto answer = await(client.get<T>(path));
+  return answer ? std::string() : answer.error().debug();
+}
+
+using Reader = std::string (*)(const Client&, const std::string&);
+namespace activity = morvane_api::activity;
+namespace invites = morvane_api::invites;
+
+// Each page's path, with the record the app reads it into.
+const std::map<std::string, Reader>& page_readers() {
+  static const std::map<std::string, Reader> readers = {
+      {"/admin/stats?period=30d", reads<morvane_api::stats::Stats>},
+      {"/admin/players/activity", reads<activity::PlayerActivity>},
+      {"/admin/games/activity", reads<activity::GameActivity>},
+      {"/admin/strangers/activity", reads<activity::StrangersActivity>},
+      {"/admin/social/activity", reads<activity::SocialActivity>},
+      {"/admin/settings/in-use", reads<types::SettingsInUse>},
+      {"/admin/clients/in-use", reads<types::ClientsInUse>},
+      {"/admin/money", reads<activity::Money>},
+      {"/admin/email", reads<activity::EmailActivity>},
+      {"/admin/health", reads<activity::HealthActivity>},
+      {"/admin/ai-opponent/usage", reads<types::AIUsage>},
+      {"/admin/ai-opponent/decisions", reads<std::vector<types::AIOpponentDecision>>},
+      {"/admin/ai-opponent/games/w-chess/decisions", reads<std::vector<types::AIOpponentDecision>>},
+      {"/admin/pictures/reported", reads<std::vector<types::ReportedPicture>>},
+      {"/admin/reports", reads<std::vector<types::FiledReport>>},
+      {"/admin/subscriptions", reads<types::PaidOverview>},
+      {"/admin/invites", reads<invites::InvitePlace>},
+      {"/admin/invites?player_code=p-ann", reads<invites::InvitePlace>},
+      {"/admin/invites/summary?top=10", reads<invites::InviteSummary>},
+      {"/admin/invites/search?q=Ann", reads<std::vector<invites::InviteFound>>},
+      {"/admin/players/find?player_code=p-ann", reads<types::FoundPlayer>},
+      {"/admin/invite-requests", reads<std::vector<types::InviteRequest>>},
+      {"/admin/contact-requests", reads<std::vector<types::ContactRequest>>},
+      {"/game-types/sudoku/daily", reads<types::Daily>},
+      {"/game-types/klondike/daily", reads<types::Daily>},
+      {"/game-types/sudoku/daily-board?day=2027-01-01", reads<types::DailyBoard>},
+      {"/game-types/klondike/daily-board?day=2026-12-30", reads<types::DailyBoard>},
+      {"/game-types/sudoku/high-score-boards", reads<std::vector<Json>>},
+      {"/players/me/sign-in-methods", reads<std::vector<types::SignInMethod>>},
+      {"/open-games/search?game_type=chess", reads<types::OpenPage>},
+      {"/open-games/mine", reads<std::vector<types::WaitingGame>>},
+      {"/open-games/counts", reads<morvane_api::json::TextMap<std::uint32_t>>},
+      {"/friend-requests", reads<types::FriendRequests>},
+      {"/players/shared", reads<std::vector<types::PlayerToAdd>>},
+  };
+  return readers;
+}
 
 }  // namespace
 
@@ -340,6 +422,195 @@ private slots:
     const auto again = await(c.get<types::Settings>("/settings"));
     QVERIFY(again);
     QCOMPARE(again->revision, changed->revision);
+  }
+
+  // Every page the app opens is answered, and the app's own reader takes the answer;
+  // the operator's pages refuse a player who is not one.
+  void pages_data() {
+    QTest::addColumn<QString>("path");
+    for (const auto& [path, reader] : page_readers()) QTest::newRow(path.c_str()) << QString::fromStdString(path);
+  }
+  void pages() {
+    QFETCH(QString, path);
+    const std::string at = path.toStdString();
+    const bool operator_page = path.startsWith("/admin/");
+    const Client c = operator_page ? as("cy@world.test", "cy-keeps-order") : ann();
+    const std::string read = page_readers().at(at)(c, at);
+    QVERIFY2(read.empty(), read.c_str());
+    if (operator_page) {
+      const auto refused = await(ann().get<Json>(at));
+      QVERIFY(!refused);
+      QCOMPARE(refusal_code(refused.error()), std::string("not_an_admin"));
+    }
+    QCOMPARE(refusal_code(await(anonymous().get<Json>(at)).error()), std::string("signed_out"));
+  }
+
+  // The day asked for heads the board; the high scores are the board of the options asked for.
+  void daily_and_high_score_boards() {
+    const Client c = ann();
+    const auto before = await(c.daily_board("sudoku", "2026-12-30"));
+    QVERIFY2(before, before ? "" : before.error().debug().c_str());
+    QCOMPARE(before->day, std::string("2026-12-30"));
+    QVERIFY(!before->today);
+    QVERIFY(!before->rows.empty());
+    const auto today = await(c.daily_board("sudoku", "2027-01-01"));
+    QVERIFY(today && today->today);
+    const auto options = await(c.high_score_boards("klondike"));
+    QVERIFY(options && options->size() == 1);
+    const auto board = await(c.high_score_board(types::ScoreRequest{"klondike", std::cref(options->front())}));
+    QVERIFY2(board, board ? "" : board.error().debug().c_str());
+    QCOMPARE(board->game_type, std::string("klondike"));
+    QVERIFY(board->you && board->you->rank);
+    const Json none = Json::object();
+    QCOMPARE(refusal_code(await(c.high_score_board(types::ScoreRequest{"chess", std::cref(none)})).error()),
+             std::string("not_found"));
+  }
+
+  // Signed out, the players who sign in here are listed by name, without their addresses.
+  void players_before_signing_in() {
+    const auto out = await(anonymous().players());
+    QVERIFY2(out, out ? "" : out.error().debug().c_str());
+    std::set<std::string> ids;
+    for (const auto& p : *out) {
+      ids.insert(p.id);
+      QVERIFY(p.email.empty());
+    }
+    QCOMPARE(ids, (std::set<std::string>{"p-ann", "p-bob", "p-cy", "p-dee"}));
+    const auto in = await(ann().players());
+    QVERIFY(in && in->size() > out->size());
+  }
+
+  // Others' open seats are found, one's own wait apart; a friend's game says whose it is.
+  void open_seats_and_requests() {
+    const Client c = ann();
+    const auto all = await(c.get<types::OpenPage>("/open-games/search"));
+    QVERIFY2(all, all ? "" : all.error().debug().c_str());
+    QCOMPARE(all->count, std::uint32_t(all->open_games.size()));
+    QVERIFY(all->open_games.size() >= 3);
+    std::set<std::string> starters;
+    bool friends_game = false;
+    for (const auto& g : all->open_games) {
+      starters.insert(g.started_by);
+      QVERIFY(g.open_seats > 0 && g.runs_out_at.seconds > g.waiting_since.seconds);
+      friends_game |= g.friend_ && g.friend_->id == "p-bob";
+    }
+    QVERIFY(!starters.contains("p-ann"));
+    QVERIFY(friends_game);
+    const auto chess = await(c.get<types::OpenPage>("/open-games/search?game_type=chess"));
+    QVERIFY(chess && chess->open_games.size() == 1 && chess->open_games.front().game_type == "chess");
+    // Bob's own game waits in his list, not in his search.
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    const auto mine = await(bob.get<std::vector<types::WaitingGame>>("/open-games/mine"));
+    QVERIFY(mine && mine->size() == 1 && mine->front().started_by == "p-bob");
+    const auto others = await(bob.get<types::OpenPage>("/open-games/search"));
+    QVERIFY(others && std::ranges::none_of(others->open_games, [](const auto& g) { return g.started_by == "p-bob"; }));
+    const auto counts = await(c.get<morvane_api::json::TextMap<std::uint32_t>>("/open-games/counts"));
+    QVERIFY(counts && counts->at("chess") == 1 && !counts->contains("king"));
+    const auto asked = await(c.get<types::FriendRequests>("/friend-requests"));
+    QVERIFY(asked && asked->received.size() == 1 && asked->sent.size() == 1);
+    QCOMPARE(asked->received.front().player.id, std::string("p-cai"));
+  }
+
+  // Every game type has a logo picture, rules and changes, and the app reads each of them.
+  void game_type_documents() {
+    const Client c = ann();
+    const auto kinds = await(c.game_types());
+    QVERIFY(kinds && kinds->size() >= 25);
+    for (const auto& [key, type] : *kinds) {
+      QVERIFY2(!type.logo.empty() && !type.rules.empty() && !type.changes.empty(), key.c_str());
+      const auto logo = await(c.logo(type.logo));
+      QVERIFY2(logo && logo->size() > 100, key.c_str());
+      QVERIFY2(std::string(reinterpret_cast<const char*>(logo->data()), 8) == "\x89PNG\r\n\x1a\n", key.c_str());
+      const auto rules = await(c.rules(type.rules));
+      QVERIFY2(rules && rules->starts_with("# " + type.name + "\n"), key.c_str());
+      const auto changes = await(c.changes(type.changes));
+      QVERIFY2(changes && !changes->empty() && !changes->front().changes.empty(), key.c_str());
+    }
+    // The reported picture is there to be judged.
+    const auto picture = await(c.logo("/pictures/dee.png"));
+    QVERIFY(picture && picture->size() > 100);
+    // The days' puzzles are the games played alone.
+    QVERIFY(kinds->at("sudoku").daily_puzzle && kinds->at("klondike").daily_puzzle);
+    QVERIFY(!kinds->at("chess").daily_puzzle);
+  }
+
+  // Another player's profile lists the games the two sit at together; one's own lists none.
+  void profiles_with_games_together() {
+    const Client c = ann();
+    const auto bob = await(c.post<types::Profile>("/players/profile", Json{{"player_id", "p-bob"}}));
+    QVERIFY2(bob, bob ? "" : bob.error().debug().c_str());
+    const auto active = await(c.get<Json>("/games/active"));
+    const auto done = await(c.get<Json>("/games/completed"));
+    QVERIFY(active && done);
+    std::set<std::string> with_bob;
+    for (const Json* list : {&*active, &*done})
+      for (const auto& [id, game] : list->items())
+        for (const auto& seat : game["players"])
+          if (seat.value("id", "") == "p-bob") with_bob.insert(id);
+    QVERIFY(with_bob.size() >= 20);
+    std::set<std::string> shown;
+    for (const auto& g : bob->shared_games) shown.insert(g.id);
+    QCOMPARE(shown, with_bob);
+    const auto own = await(c.post<types::Profile>("/players/profile", Json::object()));
+    QVERIFY(own && own->own && own->shared_games.empty());
+  }
+
+  // A game that follows a line offers its player the line's move alone, takes it, and
+  // the other seats answer until the player's turn comes again, as far as the line goes.
+  void follows_its_line_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("moves");  // the signed-in player's moves in the line
+    QTest::newRow("four in a row") << "w-four-in-a-row" << 4;
+    QTest::newRow("reversi") << "w-reversi" << 2;
+    QTest::newRow("chess") << "w-chess" << 3;
+    QTest::newRow("draughts, with captures") << "w-draughts" << 3;
+    QTest::newRow("go") << "w-go" << 2;
+    QTest::newRow("crest count, three seats") << "w-crest-count" << 5;
+    QTest::newRow("chinese checkers, with hops") << "w-chinese-checkers" << 2;
+    QTest::newRow("sudoku, played alone") << "w-sudoku" << 3;
+    QTest::newRow("klondike, played alone") << "w-klondike" << 4;
+    QTest::newRow("sjuan, four seats") << "w-sjuan" << 2;
+    QTest::newRow("backgammon, rolls and moves") << "w-backgammon" << 3;
+  }
+  void follows_its_line() {
+    QFETCH(QString, game);
+    QFETCH(int, moves);
+    world_->set_answer_delay(20);
+    const Client c = ann();
+    const std::string id = game.toStdString();
+    const auto state = [&] {
+      auto s = await(c.game_state(id));
+      if (!s) qFatal("no state: %s", s.error().debug().c_str());
+      return std::move(*s);
+    };
+    const std::uint64_t first = state().sequence;
+    std::uint64_t seen = first;
+    for (int i = 0; i < moves; ++i) {
+      const auto now = state();
+      QVERIFY2(now.your_turn, qPrintable(QString("move %1").arg(i)));
+      QCOMPARE(now.legal_moves.size(), std::size_t(1));
+      const Json move = now.legal_moves.front();
+      const std::string type = move.value("type", "");
+      const auto checked = await(c.check_move(id, type, move));
+      QVERIFY(checked && !*checked);
+      const auto taken = await(c.post<Json>("/move", types::MoveRequest<>{id, type, std::cref(move)}));
+      QVERIFY2(taken, taken ? "" : taken.error().debug().c_str());
+      // The answers come; the player's turn comes back on a later position.
+      QTRY_VERIFY_WITH_TIMEOUT(state().your_turn && state().sequence > now.sequence, 5000);
+      QVERIFY(state().sequence > seen);
+      seen = state().sequence;
+    }
+    // Past its end the line takes no move of its own.
+    const auto end = state();
+    QVERIFY(!end.legal_moves.empty());
+    const Json any = end.legal_moves.front();
+    const auto past = await(c.post<Json>("/move", types::MoveRequest<>{id, any.value("type", ""), std::cref(any)}));
+    QVERIFY(!past);
+    QCOMPARE(refusal_code(past.error()), std::string("not_recorded"));
+    const auto replay = await(c.replay(id));
+    // Every move of the line, the player's and the answers, is a step of the replay.
+    QVERIFY(replay);
+    QCOMPARE(replay->steps.size(), std::size_t(end.sequence - first));
   }
 
   // A data folder that is not there, or names a position that is not, says which file.
