@@ -10,6 +10,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "kit_fixture.h"
+#include "morvane-kit/tests/pixels.h"
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/ui/dropdown.h"
 #include "morvane-kit/ui/theme.h"
@@ -108,7 +109,8 @@ private slots:
         // The surface inside the panel, the page outside it, the border at its edge.
         QCOMPARE(at(panel->width() - 6, 44), p.surface);
         QCOMPARE(at(panel->width() + 30, panel->height() / 2), p.page);
-        QCOMPARE(at(panel->width() / 2, 0.5), p.line);
+        // The border's one pixel row is blended from the box's shared picture, so within a level or two.
+        QVERIFY2(pixels::near(at(panel->width() / 2, 0.5), p.line, 2), qPrintable(pixels::hex(at(panel->width() / 2, 0.5))));
         // The highlighted row's fill: the checked row at the top level, Teal in the level.
         const int lit = vm.highlighted_index();
         QVERIFY(lit >= 0);

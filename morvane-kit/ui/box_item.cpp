@@ -10,6 +10,7 @@
 #include <numbers>
 #include <ranges>
 #include <unordered_map>
+#include <utility>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -327,6 +328,8 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QString key = key_of(l, ax, ay, dpr);
 
     if (!node) node = new BoxNode;
+    // The earlier texture lives until no patch draws it any more.
+    std::shared_ptr<QSGTexture> previous;
     if (node->key != key) {
         std::shared_ptr<QSGTexture> texture;
         {
@@ -350,14 +353,22 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             }
         }
         node->key = key;
-        node->texture = std::move(texture);
+        previous = std::exchange(node->texture, std::move(texture));
         const int patches = (ax.stretch ? 3 : 1) * (ay.stretch ? 3 : 1);
         while (node->childCount() > patches) {
             QSGNode* last = node->lastChild();
             node->removeChildNode(last);
             delete last;
         }
-        while (node->childCount() < patches) node->appendChildNode(window()->createImageNode());
+        // A patch joins the tree with its texture: the software renderer reads it at once.
+        for (QSGNode* child = node->firstChild(); child; child = child->nextSibling())
+            static_cast<QSGImageNode*>(child)->setTexture(node->texture.get());
+        while (node->childCount() < patches) {
+            QSGImageNode* patch = window()->createImageNode();
+            patch->setOwnsTexture(false);
+            patch->setTexture(node->texture.get());
+            node->appendChildNode(patch);
+        }
     }
 
     // The patches' spans: in texture pixels, and in the item's logical pixels.

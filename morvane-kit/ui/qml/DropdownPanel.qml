@@ -98,6 +98,9 @@ FocusScope {
         anchors.bottomMargin: 4
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // The view model moves the highlight: the keys go on to the panel, also from a
+        // lit row that holds the focus.
+        keyNavigationEnabled: false
         model: panel.vm.rows
         header: Item {
             x: 4

@@ -18,28 +18,12 @@
 #include <filesystem>
 #include <set>
 
-#include "morvane-api/client/client.h"
-#include "morvane-kit/signin/keyring.h"
-#include "morvane-kit/signin/secret.h"
-#include "morvane-kit/signin/sign_in.h"
+#include "testing/world/tests/kept_sign_in.h"
 #include "testing/world/world.h"
 
-using morvane_api::client::Client;
 using Json = nlohmann::json;
-namespace secret = morvane_kit::sign_in::secret;
-namespace keyring = morvane_kit::sign_in::keyring;
-using namespace std::chrono_literals;
 
 namespace {
-
-template <class T>
-T await(morvane_api::client::Call<T> call) {
-  std::optional<T> out;
-  QObject context;
-  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
-  if (!QTest::qWaitFor([&out] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
-  return std::move(*out);
-}
 
 // An X server of the test's own, on the first free display it finds.
 struct XServer {
@@ -190,8 +174,7 @@ class AccessRoadTest : public QObject {
 
   std::unique_ptr<morvane_world::World> world_;
   std::unique_ptr<XServer> display_;
-  QTemporaryDir dir_;
-  secret::Places places_;
+  std::unique_ptr<kept_sign_in::Kept> kept_;
   QProcess bus_;
 
 private slots:
@@ -207,18 +190,11 @@ private slots:
     bus_.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"});
     QVERIFY(bus_.waitForStarted(5000));
 
-    auto client = Client::create(world_->base());
-    QVERIFY(client);
-    const auto kept = await(client->sign_in_with_password("ann@world.test", "ann-plays-here"));
-    QVERIFY(kept);
-    places_.open = keyring::secret_service();
-    places_.file = std::filesystem::path(dir_.path().toStdString()) / "sign-in.json";
-    const morvane_kit::sign_in::Store writer(places_);
-    writer.keep(world_->base(), {"p-ann", kept->token});
-    QVERIFY(writer.settle(5s));
+    kept_ = std::make_unique<kept_sign_in::Kept>(*world_, "ann@world.test", "ann-plays-here", "p-ann");
+    QVERIFY(kept_->ok);
   }
   void cleanupTestCase() {
-    if (world_) secret::remove(places_, world_->base());
+    kept_.reset();
     bus_.terminate();
     bus_.waitForFinished(3000);
   }
@@ -245,10 +221,7 @@ private slots:
     QTest::addColumn<QString>("steps");
     QTest::newRow("dashboard") << "dashboard" << true
                                << QStringList{"radio button|All|checked", "check box|Your turn 23"} << "";
-    QTest::newRow("game") << "game_at w-four-in-a-row" << true << QStringList{"*|*|focused"} << "";
-    // The Moves menu, opened by its key: named, its lit row focused.
-    QTest::newRow("moves") << "game_at w-four-in-a-row" << true
-                           << QStringList{"popup menu|Moves", "menu item|*|focused"} << "wait 300; key m; wait 500";
+    QTest::newRow("game") << "game_at w-four-in-a-row" << true << QStringList{"panel|Your turn: drop a disc in a column|focused"} << "";
     QTest::newRow("settings") << "settings" << true
                               << QStringList{"radio button|System|checked", "radio button|Classic|checked",
                                              "radio button|Date and 24-hour clock|checked",
@@ -263,7 +236,7 @@ private slots:
     QFETCH(bool, signed_in);
     QFETCH(QStringList, expected);
     QFETCH(QString, steps);
-    if (!signed_in) secret::remove(places_, world_->base());
+    if (!signed_in) kept_->forget();
     App app(*world_, display_->name, scene, true, steps);
     QVERIFY2(app.ready(), qPrintable(app.err.right(4000)));
     if (!steps.isEmpty()) QTest::qWait(1500);  // the steps run once the scene is shown

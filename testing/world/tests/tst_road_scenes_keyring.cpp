@@ -18,9 +18,7 @@
 #include "morvane-api/client/client.h"
 #include "morvane-api/types/game_state.h"
 #include "morvane-api/types/requests.h"
-#include "morvane-kit/signin/keyring.h"
-#include "morvane-kit/signin/secret.h"
-#include "morvane-kit/signin/sign_in.h"
+#include "testing/world/tests/kept_sign_in.h"
 #include "testing/world/world.h"
 
 using morvane_api::client::Client;
@@ -33,14 +31,7 @@ namespace {
 
 QString shots() { return QStringLiteral(MORVANE_SHOTS_DIR); }
 
-template <class T>
-T await(morvane_api::client::Call<T> call) {
-  std::optional<T> out;
-  QObject context;
-  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
-  if (!QTest::qWaitFor([&out] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
-  return std::move(*out);
-}
+using kept_sign_in::await;
 
 // One start of the program on a scene, in a home of its own; the secret service is
 // the one on the test's private bus.
@@ -118,22 +109,9 @@ private slots:
     const auto loaded = world.load(morvane_world::default_data());
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
     QVERIFY(world.start());
-    auto client = Client::create(world.base());
-    QVERIFY(client);
-    const auto kept = await(client->sign_in_with_password("ann@world.test", "ann-plays-here"));
-    QVERIFY(kept);
-
     // Kept as the program keeps it: in the service, keyed by the server.
-    QTemporaryDir dir;
-    secret::Places places;
-    places.open = keyring::secret_service();
-    places.file = std::filesystem::path(dir.path().toStdString()) / "sign-in.json";
-    {
-      const morvane_kit::sign_in::Store writer(places);
-      writer.keep(world.base(), {"p-ann", kept->token});
-      QVERIFY(writer.settle(5s));
-    }
-    QVERIFY(secret::read(places, world.base()));
+    kept_sign_in::Kept kept(world, "ann@world.test", "ann-plays-here", "p-ann");
+    QVERIFY(kept.ok);
 
     const std::vector<std::pair<QString, QString>> scenes = {
         {"dashboard", "dashboard"},
@@ -189,7 +167,7 @@ private slots:
 
     // Ann's recorded move and Bob's answer give the game a replay of two steps.
     world.set_answer_delay(0);
-    const auto ann = std::move(*Client::create(world.base())).signed_in(kept->token);
+    const auto ann = std::move(*Client::create(world.base())).signed_in(kept.token);
     const morvane_api::json::Json column = Json{{"type", "drop"}, {"column", 3}};
     QVERIFY(await(ann.post<morvane_api::json::Json>(
         "/move", morvane_api::types::MoveRequest<>{"w-four-in-a-row", "drop", std::cref(column)})));
@@ -198,7 +176,6 @@ private slots:
     replay.push_back(std::make_unique<Job>(world, "replay_at w-four-in-a-row 1", "replay"));
     QVERIFY(wait(replay));
     check(*replay.front(), "replay");
-    secret::remove(places, world.base());
   }
 
   // The operator's pages, each section filled.
@@ -207,19 +184,8 @@ private slots:
     morvane_world::World world;
     QVERIFY(world.load(morvane_world::default_data()));
     QVERIFY(world.start());
-    auto client = Client::create(world.base());
-    QVERIFY(client);
-    const auto kept = await(client->sign_in_with_password("cy@world.test", "cy-keeps-order"));
-    QVERIFY(kept);
-    QTemporaryDir dir;
-    secret::Places places;
-    places.open = keyring::secret_service();
-    places.file = std::filesystem::path(dir.path().toStdString()) / "sign-in.json";
-    {
-      const morvane_kit::sign_in::Store writer(places);
-      writer.keep(world.base(), {"p-cy", kept->token});
-      QVERIFY(writer.settle(5s));
-    }
+    kept_sign_in::Kept kept(world, "cy@world.test", "cy-keeps-order", "p-cy");
+    QVERIFY(kept.ok);
     std::vector<std::unique_ptr<Job>> jobs;
     jobs.push_back(std::make_unique<Job>(world, "admin", "admin"));
     QVERIFY(wait(jobs));
@@ -228,7 +194,6 @@ private slots:
     QVERIFY(std::ranges::count_if(world.server().requests(), [](const auto& r) { return r.path.startsWith("/admin/"); }) >= 19);
     QVERIFY2(!jobs.front()->err.contains("status=404"), qPrintable(jobs.front()->err));
     QVERIFY(!jobs.front()->err.contains("status=403"));
-    secret::remove(places, world.base());
   }
 
   // Signed out, the device offers nobody: the sign-in window stands in the players
