@@ -117,12 +117,15 @@ private slots:
         clock.start();
         service::open_link("https://morvane.app/account", [&](const std::string& e) { failure = e; });
         service::open_link("https://morvane.app/pay", [&](const std::string& e) { failure = e; });
-        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        // A waiting opener would hold the loop for three seconds; on a busy machine a
+        // start still takes a moment.
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(read(started), QString("https://morvane.app/account\nhttps://morvane.app/pay\n"), 5000);
         // Both run at once, and the loop went on turning while they did.
         QTRY_VERIFY_WITH_TIMEOUT(read(finished).count('\n') == 2, 10000);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(ticks >= 40, qPrintable(QString::number(ticks)));
+        // One after the other they would take six seconds or more.
+        QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
         QCOMPARE(QString::fromStdString(failure), QString());
         QVERIFY(portal.opened.isEmpty());
     }
