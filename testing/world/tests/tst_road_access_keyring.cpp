@@ -88,8 +88,8 @@ void keep(const Walk& w, const QString& name) {
 
 // "role|name" or "role|name|state": a node the screen must hold, in that state if so
 // said; "*" stands for any role or name.
-bool holds(const Walk& w, const QString& spec) {
-  const QStringList p = spec.split('|');
+bool holds(const Walk& w, const QString& wanted) {
+  const QStringList p = wanted.split('|');
   return std::ranges::any_of(w.nodes, [&](const Json& n) {
     if (p[0] != "*" && n["role"] != p[0].toStdString()) return false;
     if (p[1] != "*" && n["name"] != p[1].toStdString()) return false;
@@ -245,7 +245,7 @@ private slots:
     keep(w, QTest::currentDataTag());
     qInfo("%s: %d interactive nodes, %d findings", qPrintable(scene), w.interactive, int(w.findings.size()));
     QVERIFY2(w.findings.empty(), qPrintable(describe(w)));
-    for (const QString& spec : expected) QVERIFY2(holds(w, spec), qPrintable(spec));
+    for (const QString& wanted : expected) QVERIFY2(holds(w, wanted), qPrintable(wanted));
   }
 
 };
