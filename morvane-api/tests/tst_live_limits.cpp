@@ -242,7 +242,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(server.upgrades >= 12, 20000);
             const qint64 peak = status_kb("VmHWM:");
             qInfo("resident before %lld kB, peak %lld kB", before, peak);
+#ifndef __SANITIZE_ADDRESS__
+            // Under the address sanitizer freed memory waits in quarantine, so resident
+            // size says nothing there.
             QVERIFY2(peak - before < 48 << 10, qPrintable(QString("peak %1 kB, before %2 kB").arg(peak).arg(before)));
+#endif
             QTRY_VERIFY(log.count("msg=\"live message too large\"") >= 11);
         }
         QVERIFY2(log.size() < 64 << 10, qPrintable(QString::number(log.size())));
