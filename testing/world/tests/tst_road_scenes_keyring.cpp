@@ -23,9 +23,6 @@
 
 using morvane_api::client::Client;
 using Json = nlohmann::ordered_json;
-namespace secret = morvane_kit::sign_in::secret;
-namespace keyring = morvane_kit::sign_in::keyring;
-using namespace std::chrono_literals;
 
 namespace {
 
