@@ -165,17 +165,24 @@ private slots:
         s.f.desk.edit().take("p1", Json{{"app", {{"appearance", "light"}}}}, 4);
         s.f.desk.edit().record({"app", "times"}, Json("relative"));
         s.start();
-        // What the shell itself writes at its start is in the file before the sync.
+        s.f.server.answer("GET", "/settings", {status, {{"content-type", "application/json"}}, fetched});
+        s.f.server.answer("PATCH", "/settings", refusal("down", 503));
+        // What the shell itself writes at its start is in the file before the sync; the
+        // save wakes an upload of its own, which must end first or the fetch's upload
+        // may be folded into it.
         s.f.desk.edit().save();
+        QCoreApplication::processEvents();
+        auto& session = ShellProbe::session(*s.shell);
+        QTRY_VERIFY(!session.settings_send_task.running());
         QFile before_file(QString::fromStdString(file.string()));
         QVERIFY(before_file.open(QIODevice::ReadOnly));
         const QByteArray before = before_file.readAll();
         before_file.close();
-        s.f.server.answer("GET", "/settings", {status, {{"content-type", "application/json"}}, fetched});
-        s.f.server.answer("PATCH", "/settings", refusal("down", 503));
+        const auto sent_before = patches(s.f).size();
         s.shell->fetch_settings();
-        QTRY_COMPARE(patches(s.f).size(), 1);
-        QTRY_VERIFY(!ShellProbe::session(*s.shell).settings_send_task.running());
+        QTRY_VERIFY(!session.settings_fetch_task.running());
+        QTRY_VERIFY(!session.settings_send_task.running());
+        QCOMPARE(patches(s.f).size(), sent_before + 1);
         QTest::qWait(30);
 
         QFile after(QString::fromStdString(file.string()));
