@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -216,7 +217,11 @@ private slots:
         QCOMPARE(find(scene.root.get(), "adminTitle")->property("text").toString(), QString("Chess"));
         QVERIFY(!shown(find(scene.root.get(), "admin-find")));
         QCOMPARE(find(scene.root.get(), "adminReport")->opacity(), 0.5);
-        // "admin-report" goes back to the whole service without a request.
+        // "admin-report" goes back to the whole service without a request; the week's
+        // request is counted once it is in, which on a busy machine is after the click.
+        QTRY_VERIFY(std::ranges::any_of(p.server.requests(), [](const morvane_testing::Request& r) {
+            return r.path == "/admin/stats" && r.query_value("period") == "7d";
+        }));
         const int asked = p.server.requests().size();
         QMetaObject::invokeMethod(find(scene.root.get(), "admin-report"), "clicked");
         QTRY_COMPARE(find(scene.root.get(), "adminTitle")->property("text").toString(), QString("Admin"));

@@ -1,3 +1,4 @@
+#include <optional>
 #include <QBuffer>
 #include <QPainter>
 #include <QQmlEngine>
@@ -183,17 +184,23 @@ private slots:
     void a_keep_out_click_holds_the_buttons() {
         Page p;
         QTRY_VERIFY(p.admin->reports() && p.admin->stats());
-        p.server.answer("POST", "/admin/keep-outs", {200, {{"content-type", "application/json"}}, R"({"success":true})", 200});
+        // The answer waits long enough for a busy machine to look at the held buttons.
+        p.server.answer("POST", "/admin/keep-outs", {200, {{"content-type", "application/json"}}, R"({"success":true})", 1500});
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_moderation.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 40);
         QQuickItem* root = scene.window->contentItem();
+        // The reports' rows are made again when they reload, so a button can be briefly absent.
+        auto enabled = [&](const char* name) -> std::optional<bool> {
+            QQuickItem* item = find(root, name);
+            return item ? std::optional(item->isEnabled()) : std::nullopt;
+        };
         const int before = p.server.requests().size();
         QMetaObject::invokeMethod(find(root, "admin-keep-out-0-0"), "clicked");
-        QTRY_VERIFY(!find(root, "admin-lift-1")->isEnabled());
-        QVERIFY(!find(root, "admin-keep-out-0-7")->isEnabled());
-        QVERIFY(find(root, "admin-keep-picture-0")->isEnabled());
+        QTRY_COMPARE(enabled("admin-lift-1"), std::optional(false));
+        QTRY_COMPARE(enabled("admin-keep-out-0-7"), std::optional(false));
+        QTRY_COMPARE(enabled("admin-keep-picture-0"), std::optional(true));
         QVERIFY(p.server.wait_for_requests(before + 1));
         QCOMPARE(p.server.requests()[before].body, QByteArray(R"({"player_code":"C3C3-2222","days":0})"));
-        QTRY_VERIFY(find(root, "admin-lift-1")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(enabled("admin-lift-1"), std::optional(true), 10000);
         QCOMPARE(p.server.requests().last().path, QString("/admin/reports"));
     }
 

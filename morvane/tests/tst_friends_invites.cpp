@@ -340,9 +340,13 @@ private slots:
         shell.clock.advance(1900ms);
         shell.settle();
         QCOMPARE(shell.count("GET", "/beta-invites"), std::size_t{1});
+        // The next poll is timed from this one's answer: the clock moves on only once it
+        // is in (a status that stays "Sending" shows nothing else of it).
+        QSignalSpy answered(page, &morvane_kit::ViewModel::changed);
         shell.clock.advance(100ms);
         QTRY_COMPARE(shell.count("GET", "/beta-invites"), std::size_t{2});
-        QTRY_COMPARE(text(), after_first);
+        QTRY_VERIFY(!answered.isEmpty());
+        QCOMPARE(text(), after_first);
         shell.clock.advance(7900ms);
         shell.settle();
         QCOMPARE(shell.count("GET", "/beta-invites"), std::size_t{2});

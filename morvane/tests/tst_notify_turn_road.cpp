@@ -198,7 +198,9 @@ private slots:
         const int loads = asked(f, "/games/active");
         active(game("g1", 2, "p-ann") + "," + game("g2", 2, "p-ann"));
         f.server.push_text(R"({"type":"game","game_id":"g1","sequence":2})");
-        QTRY_VERIFY((f.clock.advance(std::chrono::seconds(1)), asked(f, "/games/active") > loads));
+        // The clock moves only until the reload is asked: a step after the answer would
+        // run the pulse it starts to its end before the dashboard is looked at.
+        QTRY_VERIFY(asked(f, "/games/active") > loads || (f.clock.advance(std::chrono::seconds(1)), false));
         QTRY_COMPARE(turn_toasts(*shell),
                      QStringList{"TurnToast:game:four-in-a-row:g1 Your turn|Four in a Row with Bob"});
         QCOMPARE(s.turn_pulse, 2u);
