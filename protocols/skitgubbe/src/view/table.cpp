@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/faces.h"
+#include "cards/trick_table.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/marks/seat.h"
 #include "morvane-kit/text/text.h"
@@ -45,20 +46,16 @@ std::optional<std::size_t> index_in(std::span<const Card> hand, const Card& card
 
 SkitgubbeTable::SkitgubbeTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock) {
-    namespace drag = morvane_kit::drag;
-    // The drag only shows what the lifted cards already say; the table redraws once.
-    carrier_ = drag::carry_held<Card>(this, [](SkitgubbeTable& t, const Card&, QPointF) { t.notify(); });
-    landing_ = drag::landing<Card, int>(
-        this, [](const Card&, const int&) { return true; },
-        [](SkitgubbeTable& t, const Card& card, const int&) { t.dropped(card); });
+    // The drag only shows what the lifted cards already say; the table redraws once. The
+    // pile lights for any cards and takes them.
+    const auto drops = cards::table::drops<Card>(
+        this, [](SkitgubbeTable& t, const Card& card) { t.dropped(card); }, true, cards::table::Areas::Box);
+    carrier_ = drops.carrier;
+    landing_ = drops.box;
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 
-const View* SkitgubbeTable::shown_view() const {
-    if (replayed_) return &replayed_->view;
-    if (view_) return &*view_;
-    return nullptr;
-}
+const View* SkitgubbeTable::shown_view() const { return cards::table::shown(replayed_, view_); }
 
 std::span<const Move> SkitgubbeTable::legal() const {
     if (replayed_) return {};
