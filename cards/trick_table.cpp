@@ -10,6 +10,11 @@ bool put_away_key(finished::Finished& finished, bool replaying, const morvane_ki
     return finished.put_away(context);
 }
 
+bool before_action(finished::Finished& finished, bool replaying, std::string_view name, morvane_kit::Context& context) {
+    if (replaying) return false;
+    return !(finished.put_away(context) && name == "next_trick");
+}
+
 namespace {
 QString card_key(const Card& card) {
     return QStringLiteral("%1-%2").arg(static_cast<int>(index(card.suit))).arg(card.rank);

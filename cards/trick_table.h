@@ -9,8 +9,11 @@
 // does.
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -89,6 +92,36 @@ auto recent_plays(std::span<const morvane_kit::protocol::Past> pasts, Read read)
         if (const auto* play = std::get_if<Play>(&*move)) return play->card;
         return std::nullopt;
     });
+}
+
+// What an action does before its own work: nothing at all while a past step is shown,
+// and a held trick is put away first, which is all "next_trick" asks. Whether the
+// action's own work is still to do; the caller redraws either way.
+bool before_action(finished::Finished& finished, bool replaying, std::string_view name, morvane_kit::Context& context);
+
+// A replayed step as the table opens it: the step's view and who made its move.
+template <class View>
+struct Step {
+    View view;
+    std::string mover;
+};
+
+// The opening of a replay: without a step the table is live again (no value); else the
+// step's view, read with the game's reader (its message when it does not read), and the
+// mover's name, `unknown` for a seat the names do not reach.
+template <class Replayed, class Read>
+auto step(std::optional<Replayed>& replayed, const std::optional<morvane_kit::protocol::Past>& past, Read read,
+          std::string_view unknown)
+    -> std::expected<std::optional<Step<std::decay_t<decltype(*read(past->state))>>>, QString> {
+    using View = std::decay_t<decltype(*read(past->state))>;
+    if (!past) {
+        replayed.reset();
+        return std::optional<Step<View>>();
+    }
+    auto view = read(past->state);
+    if (!view) return std::unexpected(QString::fromStdString(std::string(view.error())));
+    const bool named = past->seat && *past->seat < past->names.size();
+    return std::optional(Step<View>{std::move(*view), named ? past->names[*past->seat] : std::string(unknown)});
 }
 
 // The drop areas of a card table: the carried card (the table redraws as a drag starts

@@ -113,13 +113,9 @@ void AugurinTable::press_felt() {
 }
 
 void AugurinTable::act(std::string_view name) {
-    if (replayed_) {
+    if (!cards::table::before_action(finished_, replayed_.has_value(), name, context_)) {
         notify();
         return;
-    }
-    if (finished_.put_away(context_)) {
-        notify();
-        if (name == "next_trick") return;
     }
     if (name == "resign") {
         if (is_legal(moves_, Resign{})) send(Resign{});
@@ -162,15 +158,12 @@ QString AugurinTable::caption() const { return replayed_ ? replayed_->caption : 
 
 protocol::Shown AugurinTable::replay(std::optional<protocol::Past> past) {
     notify();
-    if (!past) {
-        replayed_.reset();
-        return {};
-    }
-    auto read = read_view(past->state);
-    if (!read) return std::unexpected(q(read.error()));
-    const std::string mover = past->seat && *past->seat < past->names.size() ? past->names[*past->seat]
-                                                                            : u8(said("augurin.unknown_player"));
-    Replayed step{std::move(*read), {}, std::nullopt};
+    auto opened = cards::table::step(
+        replayed_, past, [](const Json& state) { return read_view(state); }, u8(said("augurin.unknown_player")));
+    if (!opened) return std::unexpected(opened.error());
+    if (!*opened) return {};
+    const std::string& mover = (*opened)->mover;
+    Replayed step{std::move((*opened)->view), {}, std::nullopt};
     if (auto move = read_move(past->moved)) {
         std::visit(
             [&]<class K>(const K& m) {

@@ -179,13 +179,9 @@ std::vector<protocol::Action> KingTable::actions() const {
 }
 
 void KingTable::act(std::string_view name) {
-    if (replayed_) {
+    if (!cards::table::before_action(finished_, replayed_.has_value(), name, context_)) {
         notify();
         return;
-    }
-    if (finished_.put_away(context_)) {
-        notify();
-        if (name == "next_trick") return;
     }
     if (split()) {
         const auto turn = [&](Direction d) {

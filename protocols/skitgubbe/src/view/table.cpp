@@ -100,15 +100,12 @@ QString SkitgubbeTable::name(Seat seat) const {
 
 protocol::Shown SkitgubbeTable::replay(std::optional<protocol::Past> past) {
     notify();
-    if (!past) {
-        replayed_.reset();
-        return {};
-    }
-    auto read = decode_view(past->state);
-    if (!read) return std::unexpected(q(read.error()));
-    const View& v = *read;
-    const std::string mover = past->seat && *past->seat < past->names.size() ? past->names[*past->seat]
-                                                                            : text_now("skitgubbe.unknown_player");
+    auto opened = cards::table::step(
+        replayed_, past, [](const Json& state) { return decode_view(state); }, text_now("skitgubbe.unknown_player"));
+    if (!opened) return std::unexpected(opened.error());
+    if (!*opened) return {};
+    const View& v = (*opened)->view;
+    const std::string& mover = (*opened)->mover;
     QString line;
     if (auto move = decode_move(past->moved)) {
         const auto with_name = [&](std::string_view key) { return said(key, {{"name", mover}}); };
@@ -137,7 +134,7 @@ protocol::Shown SkitgubbeTable::replay(std::optional<protocol::Past> past) {
     }
     lifted_.clear();
     selection_.reset();
-    replayed_ = Replayed{std::move(*read), line};
+    replayed_ = Replayed{std::move((*opened)->view), line};
     return {};
 }
 

@@ -305,15 +305,12 @@ QString SuecaTable::caption() const { return replayed_ ? replayed_->caption : QS
 
 protocol::Shown SuecaTable::replay(std::optional<protocol::Past> past) {
     notify();
-    if (!past) {
-        replayed_.reset();
-        return {};
-    }
-    auto read = read_view(past->state);
-    if (!read) return std::unexpected(q(read.error()));
-    const std::string mover = past->seat && *past->seat < past->names.size() ? past->names[*past->seat]
-                                                                            : u8(said("sueca.unknown_player"));
-    Replayed step{std::move(*read), {}, std::nullopt};
+    auto opened = cards::table::step(
+        replayed_, past, [](const Json& state) { return read_view(state); }, u8(said("sueca.unknown_player")));
+    if (!opened) return std::unexpected(opened.error());
+    if (!*opened) return {};
+    const std::string& mover = (*opened)->mover;
+    Replayed step{std::move((*opened)->view), {}, std::nullopt};
     if (auto move = read_move(past->moved)) {
         if (const auto* play = std::get_if<Play>(&*move)) {
             step.card = play->card;
