@@ -1,10 +1,11 @@
 #pragma once
 
 // What the card tables around a trick run the same way, whatever their own rules: the
-// view on screen while a past step is replayed, the cards the fade follows, the lifted
-// card that clicks raise, lower or play, the felt press and the keys that put a held
-// trick away, the cards the recent-play marks follow, the drop areas a carried card
-// lands on, and the hand as the board's model keeps it. Each game passes what differs:
+// view on screen while a past step is replayed, the opening of a replayed step, the
+// cards the fade follows, the lifted card that clicks raise, lower or play, the felt
+// press, the keys and the first steps of an action that put a held trick away, the
+// cards the recent-play marks follow, the drop areas a carried card lands on, and the
+// hand as the board's model keeps it. Each game passes what differs:
 // its own card, view and move types, whether a card may be used now, and what a drop
 // does.
 
@@ -86,7 +87,8 @@ bool put_away_key(finished::Finished& finished, bool replaying, const morvane_ki
 template <class Play, class Read>
 auto recent_plays(std::span<const morvane_kit::protocol::Past> pasts, Read read) {
     using Card = std::decay_t<decltype(std::declval<const Play&>().card)>;
-    return morvane_kit::since::Since<Card>::from(pasts, [&read](const morvane_kit::protocol::Past& past) -> std::optional<Card> {
+    using Past = morvane_kit::protocol::Past;
+    return morvane_kit::since::Since<Card>::from(pasts, [&read](const Past& past) -> std::optional<Card> {
         auto move = read(past.moved);
         if (!move) return std::nullopt;
         if (const auto* play = std::get_if<Play>(&*move)) return play->card;
@@ -143,7 +145,8 @@ Drops drops(Table* table, std::type_identity_t<void (*)(Table&, const Card&)> dr
     out.carrier = redraw ? drag::carry_held<Card>(table, [](Table& t, const Card&, QPointF) { t.notify(); })
                          : drag::carry_held<Card>(table, [](Table&, const Card&, QPointF) {});
     if (areas != Areas::Box)
-        out.row = drag::takes<Card, int>(table, [dropped](Table& t, const Card& card, const int&) { dropped(t, card); });
+        out.row =
+            drag::takes<Card, int>(table, [dropped](Table& t, const Card& card, const int&) { dropped(t, card); });
     if (areas != Areas::Row)
         out.box = drag::landing<Card, int>(
             table, [](const Card&, const int&) { return true; },

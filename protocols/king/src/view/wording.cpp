@@ -147,8 +147,8 @@ std::vector<protocol::Tag> KingTable::tags() const {
 
 protocol::Shown KingTable::replay(std::optional<protocol::Past> past) {
     notify();
-    auto opened =
-        cards::table::step(replayed_, past, [](const Json& state) { return read_view(state); }, text_now("king.unknown_player"));
+    auto opened = cards::table::step(
+        replayed_, past, [](const Json& state) { return read_view(state); }, text_now("king.unknown_player"));
     if (!opened) return std::unexpected(opened.error());
     if (!*opened) return {};
     const QString who = q((*opened)->mover);
