@@ -110,14 +110,15 @@ bool Finished::put_away(morvane_kit::Context& context) {
     return true;
 }
 
+// Putting the trick away is what the table waits for, so it is the emphasised choice.
 morvane_kit::protocol::Action action() {
     return {morvane_kit::ui::text(QStringLiteral("cards.next_trick")), "next_trick",
-            morvane_kit::protocol::Weight::Normal};
+            morvane_kit::protocol::Weight::Main};
 }
 
 morvane_kit::protocol::Action next_hand() {
     return {morvane_kit::ui::text(QStringLiteral("cards.next_hand")), "next_trick",
-            morvane_kit::protocol::Weight::Normal};
+            morvane_kit::protocol::Weight::Main};
 }
 
 QString headline(const QString& name, std::size_t waiting, bool your_turn) {

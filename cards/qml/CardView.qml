@@ -10,8 +10,9 @@ Item {
     property int shade: 1
     // Below 1 while the card turns over in the air (with shade 2).
     property real narrow: 1
-    width: root.picture.width
-    height: root.picture.height
+    // No picture (a look not drawn yet) takes no room.
+    width: root.picture?.width ?? 0
+    height: root.picture?.height ?? 0
 
     CardPaint {
         anchors.fill: parent

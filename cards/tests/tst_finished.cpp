@@ -143,9 +143,11 @@ private slots:
         const auto next = action();
         QCOMPARE(next.label, "Next trick");
         QCOMPARE(QString::fromUtf8(next.name.data()), "next_trick");
-        QCOMPARE(next.weight, morvane_kit::protocol::Weight::Normal);
+        // The table waits for it: the emphasised button, not an ordinary one.
+        QCOMPARE(next.weight, morvane_kit::protocol::Weight::Main);
         QCOMPARE(next_hand().label, "Next hand");
         QCOMPARE(QString::fromUtf8(next_hand().name.data()), "next_trick");
+        QCOMPARE(next_hand().weight, morvane_kit::protocol::Weight::Main);
     }
 
     void the_headline_data() {

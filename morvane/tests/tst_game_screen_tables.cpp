@@ -224,6 +224,11 @@ private slots:
     void a_first_move_by_keys_leaves_once_data() { key_rows(); }
     void a_first_move_by_keys_leaves_once() { played(); }
 
+    // The trick and shedding tables: Tab to a card, Return lifts it, and the lifted
+    // card's own button plays it; bids and contracts are the bar's buttons.
+    void a_card_table_move_by_keys_leaves_once_data() { trick_key_rows(); }
+    void a_card_table_move_by_keys_leaves_once() { played(); }
+
 private:
     void played() {
         QFETCH(QString, game);
@@ -319,6 +324,21 @@ private:
             "tab reach-offered-7; key Return; tab *[elementId=bid]; key Return", R"({"type":"open","furnace":7,"bid":10})");
         row("crest count: Tab to Stop", "crest-count", FIXTURES_CRESTCOUNT, "decide", "tab *[elementId=stop]; key Return",
             R"({"type":"stop"})");
+    }
+
+    static void trick_key_rows() {
+        columns();
+        row("sueca: Tab to a card, Return, then Play", "sueca", FIXTURES_SUECA, "middle",
+            "tab *[lit=1]; key Return; tab *[elementId=play]; key Return",
+            R"({"type":"play","card":{"suit":"hearts","rank":1}})");
+        row("skitgubbe: Tab to a card, Return, then Play", "skitgubbe", FIXTURES_SKITGUBBE, "play",
+            "tab *[lit=1]; key Return; tab *[elementId=play]; key Return",
+            R"({"type":"play","cards":[{"suit":"clubs","rank":9}]})");
+        row("augurin: Tab to a bid", "augurin", FIXTURES_AUGURIN, "start", "tab *[elementId=bid_2]; key Return",
+            R"({"type":"bid","tricks":2})");
+        row("king: Tab to Down, then a contract", "king", FIXTURES_KING, "choose",
+            "tab *[elementId=direction_down]; key Return; tab *[elementId=choose_hearts]; key Return",
+            R"({"type":"choose","trump":"hearts","down":true})");
     }
 
     static void rows() {

@@ -172,6 +172,8 @@ private slots:
         QVERIFY(t->finished().held);
         QCOMPARE(t->headline(), QString("bob takes the trick \u00b7 your turn"));
         QCOMPARE(names(t->actions()).front(), QString("next_trick"));
+        // What the table waits for is the emphasised button.
+        QCOMPARE(t->actions().front().weight, protocol::Weight::Main);
         QVERIFY(!t->key({"escape"}));
         QVERIFY(t->key({"space"}));
         QVERIFY(!t->finished().held);

@@ -39,30 +39,7 @@ Item {
     // A card of the viewer's hand; in the drag layer it draws the carried look instead.
     Component {
         id: handCardView
-        Item {
-            id: face
-            property var look
-            readonly property bool proxy: parent !== null && parent.objectName === "dragProxy"
-            width: look ? look.placed.picture.width : 0
-            height: look ? look.placed.picture.height : 0
-            Loader {
-                active: face.look !== undefined && face.proxy
-                sourceComponent: CarriedLook { look: face.look.carried }
-            }
-            Loader {
-                active: face.look !== undefined && !face.proxy
-                sourceComponent: Styled {
-                    lit: face.look.lit
-                    label: face.look.spoken
-                    onClicked: (point, count) => { if (root.table) root.table.clickHand(face.look.index, count) }
-                    Backed {
-                        lit: face.look.lit
-                        felt: root.table ? root.table.felt : "black"
-                        Shown { placed: face.look.placed }
-                    }
-                }
-            }
-        }
+        HandFace { table: root.table }
     }
 
     // Another seat: its label over face-down cards, or the dead hand face up.

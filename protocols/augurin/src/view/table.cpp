@@ -5,6 +5,7 @@
 #include "cards/faces.h"
 #include "cards/hand.h"
 #include "cards/trick.h"
+#include "cards/trick_table.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/marks/explain.h"
 #include "morvane-kit/marks/seat.h"
@@ -42,31 +43,19 @@ QString key_of(const Card& card) {
 
 AugurinTable::AugurinTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), appear_(clock.now()), drawn_at_(clock.now()) {
-    namespace drag = morvane_kit::drag;
-    carrier_ = drag::carry_held<Card>(this, [](AugurinTable& t, const Card&, QPointF) { t.notify(); });
-    // A drop anywhere on the middle row counts as a double click on the carried card.
-    middle_ = drag::takes<Card, int>(this, [](AugurinTable& t, const Card& card, const int&) { t.click(card, 2); });
-    // The ring lies inside the middle row and lights for any card; it takes the drop
-    // too, since only the innermost drop area hears it.
-    trick_box_ = drag::landing<Card, int>(
-        this, [](const Card&, const int&) { return true; },
-        [](AugurinTable& t, const Card& card, const int&) { t.click(card, 2); });
+    // A drop anywhere on the middle row, the ring within it included, counts as a double
+    // click on the carried card.
+    const auto drops = cards::table::drops<Card>(
+        this, [](AugurinTable& t, const Card& card) { t.click(card, 2); }, true, cards::table::Areas::RowAndBox);
+    carrier_ = drops.carrier;
+    middle_ = drops.row;
+    trick_box_ = drops.box;
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 
-const View* AugurinTable::shown_view() const {
-    if (replayed_) return &replayed_->view;
-    if (view_) return &*view_;
-    return nullptr;
-}
+const View* AugurinTable::shown_view() const { return cards::table::shown(replayed_, view_); }
 
-std::vector<Card> AugurinTable::placed(const View& view) {
-    std::vector<Card> out;
-    for (const auto& laid : view.trick) out.push_back(laid.card);
-    if (view.last_trick)
-        for (const auto& laid : view.last_trick->cards) out.push_back(laid.card);
-    return out;
-}
+std::vector<Card> AugurinTable::placed(const View& view) { return cards::table::placed(view); }
 
 QString AugurinTable::name(Seat seat) const {
     if (position_ && seat < position_->names.size()) return q(position_->names[seat]);
@@ -114,38 +103,19 @@ void AugurinTable::send(const Move& move) {
 
 void AugurinTable::click(const Card& card, int count) {
     if (!replayed_ && finished_.put_away(context_)) notify();
-    const bool can = may_play(card);
-    if (can && count >= 2) {
-        // Without hints the server judges the card; nothing else is checked here.
-        send(Play{card});
-    } else if (can) {
-        if (selected_ == card) selected_.reset();
-        else selected_ = card;
-    } else {
-        selected_.reset();
-    }
+    // Without hints the server judges the card; nothing else is checked here.
+    if (cards::table::lift(selected_, card, may_play(card), count)) send(Play{card});
     notify();
 }
 
 void AugurinTable::press_felt() {
-    if (!replayed_ && finished_.put_away(context_)) {
-        selected_.reset();
-        notify();
-        return;
-    }
-    const bool had = selected_.has_value();
-    selected_.reset();
-    if (had) notify();
+    if (cards::table::press_felt(finished_, replayed_.has_value(), selected_, context_)) notify();
 }
 
 void AugurinTable::act(std::string_view name) {
-    if (replayed_) {
+    if (!cards::table::before_action(finished_, replayed_.has_value(), name, context_)) {
         notify();
         return;
-    }
-    if (finished_.put_away(context_)) {
-        notify();
-        if (name == "next_trick") return;
     }
     if (name == "resign") {
         if (is_legal(moves_, Resign{})) send(Resign{});
@@ -168,8 +138,7 @@ void AugurinTable::play_choice(const protocol::Choice& choice) {
 }
 
 bool AugurinTable::key(const protocol::KeyStroke& stroke) {
-    if (replayed_ || !finished_.held || (stroke.key != "space" && stroke.key != "enter")) return false;
-    const bool changed = finished_.put_away(context_);
+    const bool changed = cards::table::put_away_key(finished_, replayed_.has_value(), stroke, context_);
     if (changed) notify();
     return changed;
 }
@@ -189,15 +158,12 @@ QString AugurinTable::caption() const { return replayed_ ? replayed_->caption : 
 
 protocol::Shown AugurinTable::replay(std::optional<protocol::Past> past) {
     notify();
-    if (!past) {
-        replayed_.reset();
-        return {};
-    }
-    auto read = read_view(past->state);
-    if (!read) return std::unexpected(q(read.error()));
-    const std::string mover = past->seat && *past->seat < past->names.size() ? past->names[*past->seat]
-                                                                            : u8(said("augurin.unknown_player"));
-    Replayed step{std::move(*read), {}, std::nullopt};
+    auto opened = cards::table::step(
+        replayed_, past, [](const Json& state) { return read_view(state); }, u8(said("augurin.unknown_player")));
+    if (!opened) return std::unexpected(opened.error());
+    if (!*opened) return {};
+    const std::string& mover = (*opened)->mover;
+    Replayed step{std::move((*opened)->view), {}, std::nullopt};
     if (auto move = read_move(past->moved)) {
         std::visit(
             [&]<class K>(const K& m) {
@@ -222,12 +188,7 @@ protocol::Shown AugurinTable::replay(std::optional<protocol::Past> past) {
 }
 
 void AugurinTable::recent(const std::vector<protocol::Past>& pasts) {
-    since_ = morvane_kit::since::Since<Card>::from(pasts, [](const protocol::Past& past) -> std::optional<Card> {
-        auto move = read_move(past.moved);
-        if (!move) return std::nullopt;
-        if (const auto* play = as_play(*move)) return play->card;
-        return std::nullopt;
-    });
+    since_ = cards::table::recent_plays<Play>(pasts, [](const Json& moved) { return read_move(moved); });
     notify();
 }
 

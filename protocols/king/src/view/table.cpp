@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "cards/faces.h"
+#include "cards/trick_table.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/marks/seat.h"
 #include "morvane-kit/settings/definitions.h"
@@ -87,9 +88,12 @@ KingTable::KingTable(morvane_kit::Context& context, const morvane_kit::Clock& cl
     : protocol::Table(parent), context_(context), clock_(clock), appear_(clock.now()), now_(clock.now()) {
     namespace drag = morvane_kit::drag;
     portuguese_ = morvane_kit::settings::toggle(settings::PORTUGUESE_NAMES, context_);
-    carrier_ = drag::carry_held<Card>(this, [](KingTable&, const Card&, QPointF) {});
-    // A card dropped anywhere on the middle row is a double click on it.
-    middle_ = drag::takes<Card, int>(this, [](KingTable& t, const Card& card, const int&) { t.click(card, 2); });
+    // A card dropped anywhere on the middle row is a double click on it; the centre only
+    // lights, so that a drop on the trick reaches the row.
+    const auto drops = cards::table::drops<Card>(
+        this, [](KingTable& t, const Card& card) { t.click(card, 2); }, false, cards::table::Areas::Row);
+    carrier_ = drops.carrier;
+    middle_ = drops.row;
     centre_light_ = drag::lit_while_carried<Card, int>(this, [](const Card&, const int&) { return true; });
     settings_ = context_.globals().observe<morvane_kit::settings::Store>(this, [this] {
         portuguese_ = morvane_kit::settings::toggle(settings::PORTUGUESE_NAMES, context_);
@@ -98,11 +102,7 @@ KingTable::KingTable(morvane_kit::Context& context, const morvane_kit::Clock& cl
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 
-const View* KingTable::shown_view() const {
-    if (replayed_) return &replayed_->view;
-    if (view_) return &*view_;
-    return nullptr;
-}
+const View* KingTable::shown_view() const { return cards::table::shown(replayed_, view_); }
 
 protocol::Shown KingTable::show(protocol::Position position) {
     notify();
@@ -114,12 +114,8 @@ protocol::Shown KingTable::show(protocol::Position position) {
     position_ = std::move(position);
     if (!read) return std::unexpected(QString::fromStdString(read.error()));
     view_ = std::move(*read);
-    std::vector<Card> placed;
-    for (const auto& laid : view_->trick) placed.push_back(laid.card);
-    if (view_->last_trick)
-        for (const auto& laid : view_->last_trick->cards) placed.push_back(laid.card);
     const bool moving = morvane_kit::settings::moving(context_);
-    appear_.follow(std::move(placed), moving && !replayed_, clock_.now());
+    appear_.follow(cards::table::placed(*view_), moving && !replayed_, clock_.now());
     if (!moving) appear_.clear();
     finished_ = finished_.see(game, view_->last_trick, settings::FINISHED_TRICK, context_);
     return {};
@@ -183,13 +179,9 @@ std::vector<protocol::Action> KingTable::actions() const {
 }
 
 void KingTable::act(std::string_view name) {
-    if (replayed_) {
+    if (!cards::table::before_action(finished_, replayed_.has_value(), name, context_)) {
         notify();
         return;
-    }
-    if (finished_.put_away(context_)) {
-        notify();
-        if (name == "next_trick") return;
     }
     if (split()) {
         const auto turn = [&](Direction d) {
@@ -220,8 +212,7 @@ std::optional<protocol::Ask> KingTable::ask(std::string_view name) const {
 }
 
 bool KingTable::key(const protocol::KeyStroke& stroke) {
-    if (replayed_ || !finished_.held || (stroke.key != "space" && stroke.key != "enter")) return false;
-    if (!finished_.put_away(context_)) return false;
+    if (!cards::table::put_away_key(finished_, replayed_.has_value(), stroke, context_)) return false;
     notify();
     return true;
 }
@@ -252,29 +243,16 @@ bool KingTable::acceptable(const Card& card) const {
 
 void KingTable::click(const Card& card, int count) {
     if (!replayed_ && finished_.put_away(context_)) notify();
-    const bool ok = acceptable(card);
-    if (count >= 2 && ok) {
+    if (cards::table::lift(picked_, card, acceptable(card), count)) {
         // Only a listed move leaves, also with hints off; an unlisted card drops the pick.
         if (contains(legal_, Play{card})) send(Play{card});
         else picked_.reset();
-    } else if (ok && count == 1) {
-        picked_ = picked_ == card ? std::nullopt : std::optional(card);
-    } else {
-        picked_.reset();
     }
     notify();
 }
 
 void KingTable::press_felt() {
-    if (!replayed_ && finished_.put_away(context_)) {
-        picked_.reset();
-        notify();
-        return;
-    }
-    if (picked_) {
-        picked_.reset();
-        notify();
-    }
+    if (cards::table::press_felt(finished_, replayed_.has_value(), picked_, context_)) notify();
 }
 
 void KingTable::click_at(int index, int count) {
@@ -315,12 +293,7 @@ std::optional<float> KingTable::wide() const { return play_width(size_.first) + 
 QString KingTable::caption() const { return replayed_ ? replayed_->caption : QString(); }
 
 void KingTable::recent(const std::vector<protocol::Past>& pasts) {
-    since_ = morvane_kit::since::Since<Card>::from(pasts, [](const protocol::Past& past) -> std::optional<Card> {
-        auto move = read_move(past.moved);
-        if (!move) return std::nullopt;
-        if (const auto* play = std::get_if<Play>(&*move)) return play->card;
-        return std::nullopt;
-    });
+    since_ = cards::table::recent_plays<Play>(pasts, [](const Json& moved) { return read_move(moved); });
     notify();
 }
 

@@ -5,6 +5,7 @@
 
 #include "cards/finished.h"
 #include "cards/pieces.h"
+#include "cards/trick_table.h"
 #include "morvane-kit/text/text.h"
 #include "protocols/king/src/lib/texts.h"
 #include "protocols/king/src/view/table.h"
@@ -146,18 +147,15 @@ std::vector<protocol::Tag> KingTable::tags() const {
 
 protocol::Shown KingTable::replay(std::optional<protocol::Past> past) {
     notify();
-    if (!past) {
-        replayed_.reset();
-        return {};
-    }
-    auto read = read_view(past->state);
-    if (!read) return std::unexpected(QString::fromStdString(read.error()));
-    const QString who = past->seat && *past->seat < past->names.size() ? q(past->names[*past->seat])
-                                                                        : q(text_now("king.unknown_player"));
+    auto opened = cards::table::step(
+        replayed_, past, [](const Json& state) { return read_view(state); }, text_now("king.unknown_player"));
+    if (!opened) return std::unexpected(opened.error());
+    if (!*opened) return {};
+    const QString who = q((*opened)->mover);
     std::optional<Move> move;
     if (auto m = read_move(past->moved)) move = std::move(*m);
     picked_.reset();
-    Replayed step{std::move(*read), {}, std::nullopt};
+    Replayed step{std::move((*opened)->view), {}, std::nullopt};
     if (move && std::holds_alternative<Ultimatum>(*move) && portuguese_) {
         const std::string name = s(who), call(CALL);
         step.caption = q(text_now("king.replay.called_named", {{"name", name}, {"call", call}}));

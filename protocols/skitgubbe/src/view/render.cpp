@@ -3,6 +3,7 @@
 #include "cards/faces.h"
 #include "cards/hand.h"
 #include "cards/trick.h"
+#include "cards/trick_table.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/marks/looks.h"
 #include "morvane-kit/settings/definitions.h"
@@ -26,31 +27,6 @@ QString said(std::string_view key, std::initializer_list<morvane_kit::text::Valu
 }
 
 bool contains(std::span<const Card> list, const Card& card) { return std::ranges::find(list, card) != list.end(); }
-
-QString card_key(const Card& card) {
-    return QStringLiteral("%1-%2").arg(static_cast<int>(cards::index(card.suit))).arg(card.rank);
-}
-
-std::vector<morvane_kit::ui::KeyedListModel::Item> keyed(const cards::trick::HandLook& look) {
-    std::vector<morvane_kit::ui::KeyedListModel::Item> out;
-    int i = 0;
-    for (const auto& c : look.cards) {
-        QVariantMap row;
-        row["index"] = i++;
-        row["placed"] = QVariant::fromValue(c.placed);
-        row["lit"] = c.lit_index();
-        row["spoken"] = c.spoken_name();
-        row["draggable"] = c.draggable;
-        row["carried"] = QVariant::fromValue(c.carried);
-        row["card"] = QVariant::fromValue(c.card);
-        // A second copy of a card (never in one deck) still gets a key of its own.
-        QString key = card_key(c.card);
-        for (int n = 2; std::ranges::any_of(out, [&](const auto& item) { return item.key == key; }); ++n)
-            key = card_key(c.card) + QStringLiteral("#%1").arg(n);
-        out.push_back({key, row});
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -225,7 +201,7 @@ void SkitgubbeTable::render() {
         for (const auto& card : d.hand.cards) hand_order_.push_back(card.card);
     }
     board_ = std::move(d);
-    hand_model_.set(keyed(board_.hand));
+    hand_model_.set(cards::table::keyed(board_.hand));
     std::vector<morvane_kit::ui::KeyedListModel::Item> cells;
     if (board_.seated)
         for (std::size_t slot = 0; slot < board_.cells.size(); ++slot)

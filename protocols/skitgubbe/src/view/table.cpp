@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/faces.h"
+#include "cards/trick_table.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/marks/seat.h"
 #include "morvane-kit/text/text.h"
@@ -45,20 +46,16 @@ std::optional<std::size_t> index_in(std::span<const Card> hand, const Card& card
 
 SkitgubbeTable::SkitgubbeTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock) {
-    namespace drag = morvane_kit::drag;
-    // The drag only shows what the lifted cards already say; the table redraws once.
-    carrier_ = drag::carry_held<Card>(this, [](SkitgubbeTable& t, const Card&, QPointF) { t.notify(); });
-    landing_ = drag::landing<Card, int>(
-        this, [](const Card&, const int&) { return true; },
-        [](SkitgubbeTable& t, const Card& card, const int&) { t.dropped(card); });
+    // The drag only shows what the lifted cards already say; the table redraws once. The
+    // pile lights for any cards and takes them.
+    const auto drops = cards::table::drops<Card>(
+        this, [](SkitgubbeTable& t, const Card& card) { t.dropped(card); }, true, cards::table::Areas::Box);
+    carrier_ = drops.carrier;
+    landing_ = drops.box;
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 
-const View* SkitgubbeTable::shown_view() const {
-    if (replayed_) return &replayed_->view;
-    if (view_) return &*view_;
-    return nullptr;
-}
+const View* SkitgubbeTable::shown_view() const { return cards::table::shown(replayed_, view_); }
 
 std::span<const Move> SkitgubbeTable::legal() const {
     if (replayed_) return {};
@@ -103,15 +100,12 @@ QString SkitgubbeTable::name(Seat seat) const {
 
 protocol::Shown SkitgubbeTable::replay(std::optional<protocol::Past> past) {
     notify();
-    if (!past) {
-        replayed_.reset();
-        return {};
-    }
-    auto read = decode_view(past->state);
-    if (!read) return std::unexpected(q(read.error()));
-    const View& v = *read;
-    const std::string mover = past->seat && *past->seat < past->names.size() ? past->names[*past->seat]
-                                                                            : text_now("skitgubbe.unknown_player");
+    auto opened = cards::table::step(
+        replayed_, past, [](const Json& state) { return decode_view(state); }, text_now("skitgubbe.unknown_player"));
+    if (!opened) return std::unexpected(opened.error());
+    if (!*opened) return {};
+    const View& v = (*opened)->view;
+    const std::string& mover = (*opened)->mover;
     QString line;
     if (auto move = decode_move(past->moved)) {
         const auto with_name = [&](std::string_view key) { return said(key, {{"name", mover}}); };
@@ -140,7 +134,7 @@ protocol::Shown SkitgubbeTable::replay(std::optional<protocol::Past> past) {
     }
     lifted_.clear();
     selection_.reset();
-    replayed_ = Replayed{std::move(*read), line};
+    replayed_ = Replayed{std::move((*opened)->view), line};
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "cards/faces.h"
 #include "cards/hand.h"
 #include "cards/trick.h"
+#include "cards/trick_table.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-kit/marks/seat.h"
 #include "morvane-kit/settings/definitions.h"
@@ -29,23 +30,6 @@ QString said(std::string_view key, std::initializer_list<morvane_kit::text::Valu
 
 std::string u8(const QString& s) { return s.toStdString(); }
 
-std::vector<morvane_kit::ui::KeyedListModel::Item> keyed(const cards::trick::HandLook& look) {
-    std::vector<morvane_kit::ui::KeyedListModel::Item> out;
-    int i = 0;
-    for (const auto& c : look.cards) {
-        QVariantMap row;
-        row["index"] = i++;
-        row["placed"] = QVariant::fromValue(c.placed);
-        row["lit"] = c.lit_index();
-        row["spoken"] = c.spoken_name();
-        row["draggable"] = c.draggable;
-        row["carried"] = QVariant::fromValue(c.carried);
-        row["card"] = QVariant::fromValue(c.card);
-        out.push_back({QStringLiteral("%1-%2").arg(c.suit_index()).arg(c.rank_index()), row});
-    }
-    return out;
-}
-
 std::optional<Play> as_play(const Move& move) {
     if (const auto* play = std::get_if<Play>(&move)) return *play;
     return std::nullopt;
@@ -55,31 +39,18 @@ std::optional<Play> as_play(const Move& move) {
 
 SuecaTable::SuecaTable(morvane_kit::Context& context, const morvane_kit::Clock& clock, QObject* parent)
     : protocol::Table(parent), context_(context), clock_(clock), appear_(clock.now()), now_(clock.now()) {
-    namespace drag = morvane_kit::drag;
-    carrier_ = drag::carry_held<Card>(this, [](SuecaTable&, const Card&, QPointF) {});
-    // A drop on the middle row counts as a double click on the carried card.
-    middle_ = drag::takes<Card, int>(this, [](SuecaTable& t, const Card& card, const int&) { t.click(card, {}, 2); });
-    // The trick box lies inside the middle row and lights for any card; it takes the
-    // drop too, since only the innermost drop area hears it.
-    trick_box_ = drag::landing<Card, int>(
-        this, [](const Card&, const int&) { return true; },
-        [](SuecaTable& t, const Card& card, const int&) { t.click(card, {}, 2); });
+    // A drop on the middle row or its trick box counts as a double click on the card.
+    const auto drops = cards::table::drops<Card>(
+        this, [](SuecaTable& t, const Card& card) { t.click(card, {}, 2); }, false, cards::table::Areas::RowAndBox);
+    carrier_ = drops.carrier;
+    middle_ = drops.row;
+    trick_box_ = drops.box;
     connect(&context_, &morvane_kit::Context::invalidated, this, &ViewModel::notify);
 }
 
-const View* SuecaTable::shown_view() const {
-    if (replayed_) return &replayed_->view;
-    if (view_) return &*view_;
-    return nullptr;
-}
+const View* SuecaTable::shown_view() const { return cards::table::shown(replayed_, view_); }
 
-std::vector<Card> SuecaTable::placed(const View& view) {
-    std::vector<Card> out;
-    for (const auto& laid : view.trick) out.push_back(laid.card);
-    if (view.last_trick)
-        for (const auto& laid : view.last_trick->cards) out.push_back(laid.card);
-    return out;
-}
+std::vector<Card> SuecaTable::placed(const View& view) { return cards::table::placed(view); }
 
 protocol::Shown SuecaTable::show(protocol::Position position) {
     notify();
@@ -106,18 +77,8 @@ bool SuecaTable::usable(const Card& card, std::optional<Seat> seat) const {
 
 void SuecaTable::click(const Card& card, std::optional<Seat> seat, int count) {
     if (!replayed_ && finished_.put_away(context_)) notify();
-    const bool can = usable(card, seat);
-    if (can && count >= 2) {
-        // The server judges a card played without hints; nothing else is checked here.
-        moves_.clear();
-        lifted_.reset();
-        emit_played(write_move(Play{card, seat}), false);
-    } else if (can) {
-        if (lifted_ == card) lifted_.reset();
-        else lifted_ = card;
-    } else {
-        lifted_.reset();
-    }
+    // The server judges a card played without hints; nothing else is checked here.
+    if (cards::table::lift(lifted_, card, usable(card, seat), count)) send(Play{card, seat});
     notify();
 }
 
@@ -136,16 +97,7 @@ void SuecaTable::play_choice(const protocol::Choice& choice) {
 }
 
 void SuecaTable::press_felt() {
-    if (!replayed_ && finished_.put_away(context_)) {
-        notify();
-        lifted_.reset();
-        notify();
-        return;
-    }
-    if (lifted_) {
-        lifted_.reset();
-        notify();
-    }
+    if (cards::table::press_felt(finished_, replayed_.has_value(), lifted_, context_)) notify();
 }
 
 QString SuecaTable::player_name(std::optional<Seat> dead, Seat seat) const {
@@ -353,15 +305,12 @@ QString SuecaTable::caption() const { return replayed_ ? replayed_->caption : QS
 
 protocol::Shown SuecaTable::replay(std::optional<protocol::Past> past) {
     notify();
-    if (!past) {
-        replayed_.reset();
-        return {};
-    }
-    auto read = read_view(past->state);
-    if (!read) return std::unexpected(q(read.error()));
-    const std::string mover = past->seat && *past->seat < past->names.size() ? past->names[*past->seat]
-                                                                            : u8(said("sueca.unknown_player"));
-    Replayed step{std::move(*read), {}, std::nullopt};
+    auto opened = cards::table::step(
+        replayed_, past, [](const Json& state) { return read_view(state); }, u8(said("sueca.unknown_player")));
+    if (!opened) return std::unexpected(opened.error());
+    if (!*opened) return {};
+    const std::string& mover = (*opened)->mover;
+    Replayed step{std::move((*opened)->view), {}, std::nullopt};
     if (auto move = read_move(past->moved)) {
         if (const auto* play = std::get_if<Play>(&*move)) {
             step.card = play->card;
@@ -379,18 +328,12 @@ protocol::Shown SuecaTable::replay(std::optional<protocol::Past> past) {
 }
 
 void SuecaTable::recent(const std::vector<protocol::Past>& pasts) {
-    since_ = morvane_kit::since::Since<Card>::from(pasts, [](const protocol::Past& past) -> std::optional<Card> {
-        auto move = read_move(past.moved);
-        if (!move) return std::nullopt;
-        if (const auto* play = std::get_if<Play>(&*move)) return play->card;
-        return std::nullopt;
-    });
+    since_ = cards::table::recent_plays<Play>(pasts, [](const Json& moved) { return read_move(moved); });
     notify();
 }
 
 bool SuecaTable::key(const protocol::KeyStroke& stroke) {
-    if (replayed_ || !finished_.held || (stroke.key != "space" && stroke.key != "enter")) return false;
-    finished_.put_away(context_);
+    if (!cards::table::put_away_key(finished_, replayed_.has_value(), stroke, context_)) return false;
     notify();
     return true;
 }
@@ -547,11 +490,11 @@ void SuecaTable::render() {
         for (const auto& card : d.hand.cards) hand_order_.push_back(card.card);
     }
     drawing_ = std::move(d);
-    hand_model_.set(keyed(drawing_.hand));
+    hand_model_.set(cards::table::keyed(drawing_.hand));
     cards::trick::HandLook dead;
     for (const auto* other : {&drawing_.top, &drawing_.left, &drawing_.right})
         if (other->dead) dead = other->hand;
-    dead_model_.set(keyed(dead));
+    dead_model_.set(cards::table::keyed(dead));
     if (was != animating_) emit changed();
 }
 
