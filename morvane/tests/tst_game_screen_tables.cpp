@@ -179,7 +179,7 @@ QString ring_covered(QQuickWindow* window, QQuickItem* focused) {
 
 // The gestures of one row, ";" between them: "click T", "double T", "drag T>T",
 // "key K" (a key name as Qt spells it, or one character), "tab T" (Tab until T holds
-// the focus), "holds T" (T still holds it), "ringed" (the focused element's ring shows
+// the focus), "backtab T" (Shift+Tab until it does), "holds T" (T still holds it), "ringed" (the focused element's ring shows
 // whole), "wait".
 QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
     for (const auto& raw : script.split(';', Qt::SkipEmptyParts)) {
@@ -220,16 +220,18 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
             const int key = QKeySequence::fromString(arg)[0].toCombined();
             QTest::keyClick(window, Qt::Key(key & ~Qt::KeyboardModifierMask),
                             Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
-        } else if (verb == "tab") {
-            // Tab on through the window's stops until the named one holds the focus.
+        } else if (verb == "tab" || verb == "backtab") {
+            // Tab on (or back, as X11 and Wayland send Shift+Tab) through the window's
+            // stops until the named one holds the focus.
+            const Qt::Key step = verb == "tab" ? Qt::Key_Tab : Qt::Key_Backtab;
             const Wanted w = wanted(arg);
             int presses = 0;
             for (; presses < 120; ++presses) {
                 auto* focused = window->activeFocusItem();
                 if (focused && w.matches(focused)) break;
-                QTest::keyClick(window, Qt::Key_Tab);
+                QTest::keyClick(window, step, step == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             }
-            if (presses == 120) return "Tab never reached " + arg;
+            if (presses == 120) return verb + " never reached " + arg;
         } else if (verb == "holds") {
             // The focus stays where the player left it, across the redraw a key made.
             auto* focused = window->activeFocusItem();
@@ -383,6 +385,8 @@ private:
         columns();
         row("zovivove: Tab to a hand card, then a pile", "zovivove", FIXTURES_ZOVIVOVE, "start",
             "tab *[key=hand-0]; key Return; holds *[key=hand-0]; ringed; tab *[key=pile-1]; key Return", R"({"type":"build","from":"hand","card":1,"pile":1})");
+        row("zovivove: Tab to a hand card, back to a pile", "zovivove", FIXTURES_ZOVIVOVE, "start",
+            "tab *[key=hand-0]; key Return; backtab *[key=pile-1]; key Space", R"({"type":"build","from":"hand","card":1,"pile":1})");
         row("zovivove: Tab to the stock, then a pile", "zovivove", FIXTURES_ZOVIVOVE, "start",
             "tab *[key=stock]; key Return; holds *[key=stock]; ringed; tab *[key=pile-2]; key Return", R"({"type":"build","from":"stock","pile":2})");
         row("chinese checkers: Tab to a peg, then a hole", "chinese-checkers", FIXTURES_CHINESECHECKERS, "middle",
