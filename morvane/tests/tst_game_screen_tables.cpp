@@ -5,6 +5,7 @@
 // leaves for the server, once.
 
 #include <QJSValue>
+#include <QWheelEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -180,8 +181,9 @@ QString ring_covered(QQuickWindow* window, QQuickItem* focused) {
 // The gestures of one row, ";" between them: "click T", "double T", "drag T>T",
 // "key K" (a key name as Qt spells it, or one character), "tab T" (Tab until T holds
 // the focus), "backtab T" (Shift+Tab until it does), "holds T" (T still holds it),
-// "ringed" (the focused element's ring shows whole), "framed" (no ring outside the
-// frame that hides the focused element), "wait".
+// "ringed" (the focused element's ring shows whole), "inview" (no frame hides it),
+// "framed" (a frame hides it, and no ring is drawn outside), "zoom T" (Control and the
+// wheel over T), "wait".
 QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
     for (const auto& raw : script.split(';', Qt::SkipEmptyParts)) {
         const QString gesture = raw.trimmed();
@@ -252,19 +254,36 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
                 QTest::qWait(50);
             }
             if (!covered.isEmpty()) return covered;
-        } else if (verb == "framed") {
-            // A focused piece that a clipping frame hides, wholly or in part: the ring
-            // drawn above the board stays away rather than float over what lies outside.
+        } else if (verb == "framed" || verb == "inview") {
+            // "inview": the focused piece lies whole inside every frame that clips it.
+            // "framed": a frame hides it, and the ring drawn above the board stays away
+            // rather than float over what lies outside the frame.
             auto* focused = window->activeFocusItem();
-            if (!focused) return QString("framed: nothing holds the focus");
-            const QRectF piece = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
-            bool hidden = false;
-            for (auto* i = focused->parentItem(); i; i = i->parentItem())
-                if (i->clip() && !i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).contains(piece)) hidden = true;
-            if (!hidden) return QString("framed: the focused piece lies inside its frames");
-            QList<QQuickItem*> rings;
-            collect(window->contentItem(), wanted("keyRing"), rings);
-            if (!rings.isEmpty()) return QString("framed: the ring is drawn over what lies outside the frame");
+            if (!focused) return verb + ": nothing holds the focus";
+            const auto hidden = [&] {
+                const QRectF piece = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+                for (auto* i = focused->parentItem(); i; i = i->parentItem())
+                    if (i->clip() && !i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).contains(piece)) return true;
+                return false;
+            };
+            if (verb == "inview") {
+                // The pan lands with the table's next frame.
+                for (int attempt = 0; attempt < 40 && hidden(); ++attempt) QTest::qWait(50);
+                if (hidden()) return QString("inview: the focused piece lies outside its frame");
+            } else {
+                if (!hidden()) return QString("framed: the focused piece lies inside its frames");
+                QList<QQuickItem*> rings;
+                collect(window->contentItem(), wanted("keyRing"), rings);
+                if (!rings.isEmpty()) return QString("framed: the ring is drawn over what lies outside the frame");
+            }
+        } else if (verb == "zoom") {
+            // Control and the wheel, two notches up, with the pointer over the place.
+            auto p = where(arg);
+            if (!p) return missing(arg);
+            move_to(window, *p);
+            QWheelEvent wheel(*p, window->mapToGlobal(*p), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &wheel);
         } else if (verb == "wait") {
             QTest::qWait(arg.isEmpty() ? 100 : arg.toInt());
         } else {
@@ -422,9 +441,12 @@ private:
             R"({"type":"draw"})");
         row("candlewold: Tab to a lit chip", "candlewold", FIXTURES_CANDLEWOLD, "auction", "tab reach-weight-5-2; ringed; key Return",
             R"({"type":"bid","weight":5})");
-        row("tile rummy: a tile zoomed out of view keeps its ring in the frame", "tile-rummy", FIXTURES_TILERUMMY, "runs",
-            "click *[elementId=zoom_in]; click *[elementId=zoom_in]; tab *[key=tile-41]; framed; tab *[elementId=draw]; key Return",
+        row("tile rummy: a tile behind the zoomed frame's edge pans into view", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "click *[elementId=zoom_in]; click *[elementId=zoom_in]; tab *[key=tile-41]; inview; ringed; tab *[elementId=draw];"
+            "key Return",
             R"({"type":"draw"})");
+        row("tile rummy: a focused tile zoomed out of view takes its ring with it", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "tab *[key=tile-41]; zoom frame@0.95,0.95; framed; tab *[elementId=draw]; key Return", R"({"type":"draw"})");
         row("tile rummy: Tab to Draw", "tile-rummy", FIXTURES_TILERUMMY, "runs", "tab *[key=tile-1]; ringed; tab *[elementId=draw]; key Return",
             R"({"type":"draw"})");
     }
