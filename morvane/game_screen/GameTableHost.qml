@@ -27,4 +27,54 @@ Item {
         source: host.bridge ? host.bridge.viewUrl : ""
         onLoaded: item.table = host.bridge.table
     }
+
+    // The focused piece's ring, drawn again above the whole board: a piece's own ring
+    // lies in the piece's layer, where what is drawn after it (the next card of a fan,
+    // the run laid on a card) covers it. Hidden where a clipping frame hides the piece.
+    Rectangle {
+        id: keyRing
+        objectName: "keyRing"
+        property Item ring: null
+        visible: ring !== null
+        color: "transparent"
+        radius: ring ? ring.radius : 0
+        border.width: ring ? ring.border.width : 0
+        border.color: ring ? ring.border.color : "transparent"
+
+        function within(item, outer) {
+            for (let i = item; i; i = i.parent) if (i === outer) return true
+            return false
+        }
+        function place() {
+            const held = host.Window.activeFocusItem
+            let ring = null
+            if (held && board.item && within(held, board.item)) {
+                for (let k = 0; k < held.children.length; ++k) {
+                    const child = held.children[k]
+                    if (child.objectName === "focusRing" && child.visible) { ring = child; break }
+                }
+            }
+            if (!ring) { keyRing.ring = null; return }
+            const r = host.mapFromItem(ring, 0, 0, ring.width, ring.height)
+            for (let i = held.parent; i && i !== board.item; i = i.parent) {
+                if (!i.clip) continue
+                const c = host.mapFromItem(i, 0, 0, i.width, i.height)
+                if (r.x < c.x || r.y < c.y || r.x + r.width > c.x + c.width || r.y + r.height > c.y + c.height) {
+                    keyRing.ring = null
+                    return
+                }
+            }
+            keyRing.x = r.x
+            keyRing.y = r.y
+            keyRing.width = r.width
+            keyRing.height = r.height
+            keyRing.ring = ring
+        }
+    }
+    // Pieces move, lift and glide: the ring follows each frame and each change of focus.
+    Connections {
+        target: host.Window.window
+        function onAfterAnimating() { keyRing.place() }
+        function onActiveFocusItemChanged() { keyRing.place() }
+    }
 }

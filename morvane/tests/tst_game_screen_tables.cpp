@@ -5,11 +5,13 @@
 // leaves for the server, once.
 
 #include <QJSValue>
+#include <QWheelEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -145,9 +147,43 @@ void drag(QQuickWindow* window, QPointF from, QPointF to) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, to.toPoint());
 }
 
+// Where the focused element's ring does not show: the ring is 2 pixels wide, 1 to 3
+// pixels outside the element (the renderer may place it a pixel either way); just
+// outside the middle of each side its blue must be drawn, not a neighbour laid over it.
+QString ring_covered(QQuickWindow* window, QQuickItem* focused) {
+    const QImage image = window->grabWindow();
+    const qreal dpr = image.devicePixelRatio();
+    const QRectF r = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+    const int cx = int(r.center().x()), cy = int(r.center().y());
+    const int top = int(std::floor(r.top())), bottom = int(std::ceil(r.bottom()));
+    const int left = int(std::floor(r.left())), right = int(std::ceil(r.right()));
+    const QList<std::pair<const char*, QList<QPoint>>> sides = {{"top", {{cx, top - 1}, {cx, top - 2}, {cx, top - 3}}},
+                                                                {"bottom", {{cx, bottom}, {cx, bottom + 1}, {cx, bottom + 2}}},
+                                                                {"left", {{left - 1, cy}, {left - 2, cy}, {left - 3, cy}}},
+                                                                {"right", {{right, cy}, {right + 1, cy}, {right + 2, cy}}}};
+    for (const auto& [side, points] : sides) {
+        QStringList seen;
+        for (const auto& p : points) {
+            const QColor c = image.pixelColor((QPointF(p) * dpr).toPoint());
+            if (c.blue() > c.red() + 60 && c.blue() > c.green() + 30) {
+                seen.clear();
+                break;
+            }
+            seen.push_back(c.name());
+        }
+        if (!seen.isEmpty())
+            return QString("the ring of %1 is covered on its %2 side (%3 there)")
+                .arg(focused->property("key").toString(), side, seen.join(' '));
+    }
+    return {};
+}
+
 // The gestures of one row, ";" between them: "click T", "double T", "drag T>T",
 // "key K" (a key name as Qt spells it, or one character), "tab T" (Tab until T holds
-// the focus), "wait".
+// the focus), "backtab T" (Shift+Tab until it does), "holds T" (T still holds it),
+// "ringed" (the focused element's ring shows whole), "inview" (no frame hides it),
+// "framed" (a frame hides it, and no ring is drawn outside), "zoom T" (Control and the
+// wheel over T), "wait".
 QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
     for (const auto& raw : script.split(';', Qt::SkipEmptyParts)) {
         const QString gesture = raw.trimmed();
@@ -187,16 +223,67 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
             const int key = QKeySequence::fromString(arg)[0].toCombined();
             QTest::keyClick(window, Qt::Key(key & ~Qt::KeyboardModifierMask),
                             Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
-        } else if (verb == "tab") {
-            // Tab on through the window's stops until the named one holds the focus.
+        } else if (verb == "tab" || verb == "backtab") {
+            // Tab on (or back, as X11 and Wayland send Shift+Tab) through the window's
+            // stops until the named one holds the focus.
+            const Qt::Key step = verb == "tab" ? Qt::Key_Tab : Qt::Key_Backtab;
             const Wanted w = wanted(arg);
             int presses = 0;
             for (; presses < 120; ++presses) {
                 auto* focused = window->activeFocusItem();
                 if (focused && w.matches(focused)) break;
-                QTest::keyClick(window, Qt::Key_Tab);
+                QTest::keyClick(window, step, step == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             }
-            if (presses == 120) return "Tab never reached " + arg;
+            if (presses == 120) return verb + " never reached " + arg;
+        } else if (verb == "holds") {
+            // The focus stays where the player left it, across the redraw a key made.
+            auto* focused = window->activeFocusItem();
+            if (!focused || !wanted(arg).matches(focused)) {
+                const QString now = focused ? focused->objectName() + " (" + focused->metaObject()->className() + ")"
+                                            : QString("nothing");
+                return "the focus left " + arg + " for " + now;
+            }
+        } else if (verb == "ringed") {
+            auto* focused = window->activeFocusItem();
+            if (!focused) return QString("ringed: nothing holds the focus");
+            QString covered;
+            // A piece that just moved may be a frame away from its place.
+            for (int attempt = 0; attempt < 40; ++attempt) {
+                covered = ring_covered(window, focused);
+                if (covered.isEmpty()) break;
+                QTest::qWait(50);
+            }
+            if (!covered.isEmpty()) return covered;
+        } else if (verb == "framed" || verb == "inview") {
+            // "inview": the focused piece lies whole inside every frame that clips it.
+            // "framed": a frame hides it, and the ring drawn above the board stays away
+            // rather than float over what lies outside the frame.
+            auto* focused = window->activeFocusItem();
+            if (!focused) return verb + ": nothing holds the focus";
+            const auto hidden = [&] {
+                const QRectF piece = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+                for (auto* i = focused->parentItem(); i; i = i->parentItem())
+                    if (i->clip() && !i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).contains(piece)) return true;
+                return false;
+            };
+            if (verb == "inview") {
+                // The pan lands with the table's next frame.
+                for (int attempt = 0; attempt < 40 && hidden(); ++attempt) QTest::qWait(50);
+                if (hidden()) return QString("inview: the focused piece lies outside its frame");
+            } else {
+                if (!hidden()) return QString("framed: the focused piece lies inside its frames");
+                QList<QQuickItem*> rings;
+                collect(window->contentItem(), wanted("keyRing"), rings);
+                if (!rings.isEmpty()) return QString("framed: the ring is drawn over what lies outside the frame");
+            }
+        } else if (verb == "zoom") {
+            // Control and the wheel, two notches up, with the pointer over the place.
+            auto p = where(arg);
+            if (!p) return missing(arg);
+            move_to(window, *p);
+            QWheelEvent wheel(*p, window->mapToGlobal(*p), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &wheel);
         } else if (verb == "wait") {
             QTest::qWait(arg.isEmpty() ? 100 : arg.toInt());
         } else {
@@ -228,6 +315,11 @@ private slots:
     // card's own button plays it; bids and contracts are the bar's buttons.
     void a_card_table_move_by_keys_leaves_once_data() { trick_key_rows(); }
     void a_card_table_move_by_keys_leaves_once() { played(); }
+
+    // The card, tile and peg tables by keys alone: Tab to what a click would pick,
+    // Return, and on to the place or the button that completes the move.
+    void board_keys_data() { board_key_rows(); }
+    void board_keys() { played(); }
 
 private:
     void played() {
@@ -339,6 +431,44 @@ private:
         row("king: Tab to Down, then a contract", "king", FIXTURES_KING, "choose",
             "tab *[elementId=direction_down]; key Return; tab *[elementId=choose_hearts]; key Return",
             R"({"type":"choose","trump":"hearts","down":true})");
+    }
+
+    // Their tab stops carry the element's name in `key`, not always as the item's name.
+    static void board_key_rows() {
+        columns();
+        row("zovivove: Tab to a hand card, then a pile", "zovivove", FIXTURES_ZOVIVOVE, "start",
+            "tab *[key=hand-0]; key Return; holds *[key=hand-0]; ringed; tab *[key=pile-1]; key Return", R"({"type":"build","from":"hand","card":1,"pile":1})");
+        row("zovivove: Tab to a hand card, back to a pile", "zovivove", FIXTURES_ZOVIVOVE, "start",
+            "tab *[key=hand-0]; key Return; backtab *[key=pile-1]; key Space", R"({"type":"build","from":"hand","card":1,"pile":1})");
+        row("zovivove: Tab to the stock, then a pile", "zovivove", FIXTURES_ZOVIVOVE, "start",
+            "tab *[key=stock]; key Return; holds *[key=stock]; ringed; tab *[key=pile-2]; key Return", R"({"type":"build","from":"stock","pile":2})");
+        row("chinese checkers: Tab to a peg, then a hole", "chinese-checkers", FIXTURES_CHINESECHECKERS, "middle",
+            "tab *[key=hole-111]; key Return; holds *[key=hole-111]; ringed; tab *[key=hole-102]; ringed; key Return",
+            R"({"type":"move","from":{"q":-4,"r":5},"path":[{"q":-4,"r":4}]})");
+        row("sjuan: Tab to a card, then Lay", "sjuan", FIXTURES_SJUAN, "start",
+            "tab card-1-7; key Return; holds card-1-7; ringed; tab *[elementId=lay]; key Return", R"({"type":"play","card":{"suit":"hearts","rank":7}})");
+        row("klondike: Tab to a run with one place to go", "klondike", FIXTURES_KLONDIKE, "middle", "tab *[key=card-200]; ringed; key Return",
+            R"({"type":"move","from":"tableau-3","to":"tableau-1","count":3})");
+        row("klondike: Tab to the stock", "klondike", FIXTURES_KLONDIKE, "middle", "tab *[key=stock]; key Return",
+            R"({"type":"draw"})");
+        row("last card: Tab to two cards, then Play", "lastcard", FIXTURES_LASTCARD, "pair",
+            "tab hand-11; key Return; holds hand-11; ringed; tab hand-12; key Return; holds hand-12; ringed; tab *[elementId=play]; key Return",
+            R"({"type":"play","card":11,"then":[12]})");
+        row("last card: Tab to a wild, then a colour", "lastcard", FIXTURES_LASTCARD, "pair",
+            "tab hand-15; key Return; holds hand-15; tab name-colour-lime; ringed; key Return",
+            R"({"type":"play","card":15,"colour":"lime"})");
+        row("last card: Tab to the draw pile", "lastcard", FIXTURES_LASTCARD, "pair", "tab draw-pile; key Return",
+            R"({"type":"draw"})");
+        row("candlewold: Tab to a lit chip", "candlewold", FIXTURES_CANDLEWOLD, "auction", "tab reach-weight-5-2; ringed; key Return",
+            R"({"type":"bid","weight":5})");
+        row("tile rummy: a tile behind the zoomed frame's edge pans into view", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "click *[elementId=zoom_in]; click *[elementId=zoom_in]; tab *[key=tile-41]; inview; ringed; tab *[elementId=draw];"
+            "key Return",
+            R"({"type":"draw"})");
+        row("tile rummy: a focused tile zoomed out of view takes its ring with it", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "tab *[key=tile-41]; zoom frame@0.95,0.95; framed; tab *[elementId=draw]; key Return", R"({"type":"draw"})");
+        row("tile rummy: Tab to Draw", "tile-rummy", FIXTURES_TILERUMMY, "runs", "tab *[key=tile-1]; ringed; tab *[elementId=draw]; key Return",
+            R"({"type":"draw"})");
     }
 
     static void rows() {

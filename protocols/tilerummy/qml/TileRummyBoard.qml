@@ -103,6 +103,20 @@ Item {
         }
     }
 
+    // A table tile the keys reach behind the zoom frame's edge: the table pans it into
+    // view, so the focus never rests on a tile the player cannot see.
+    function reveal(item) {
+        if (!board.table) return
+        let inside = false
+        for (let i = item.parent; i; i = i.parent) if (i === frame) { inside = true; break }
+        if (!inside) return
+        const r = frame.mapFromItem(item, 0, 0, item.width, item.height)
+        const room = 6
+        const dx = r.x < room ? room - r.x : r.x + r.width > frame.width - room ? frame.width - room - r.x - r.width : 0
+        const dy = r.y < room ? room - r.y : r.y + r.height > frame.height - room ? frame.height - room - r.y - r.height : 0
+        if (dx !== 0 || dy !== 0) board.table.pan(dx, dy)
+    }
+
     // A tile in its place: carried alone or with its marked group, marked by a click.
     component TileItem: Item {
         id: tile
@@ -141,6 +155,7 @@ Item {
             label: tile.row.spoken
             taps: false
             onActivated: board.table.click(tile.row.id, false)
+            onActiveFocusChanged: if (activeFocus) board.reveal(tile)
         }
         TapHandler {
             onTapped: (point) => board.table.click(tile.row.id, (point.modifiers & Qt.ShiftModifier) !== 0)
