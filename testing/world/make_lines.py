@@ -169,6 +169,114 @@ def sueca():
     line.write("sueca")
 
 
+# ---------------------------------------------------------------- Go
+# The recorded opening, then both players pass and the game is counted: stones and
+# the empty points each colour alone surrounds, with komi for white.
+
+def go_area(board):
+    size = len(board)
+    score = {"b": 0, "w": 0}
+    points = {"black": [], "white": []}
+    seen = set()
+    for y in range(size):
+        for x in range(size):
+            c = board[y][x]
+            if c in score:
+                score[c] += 1
+            elif (x, y) not in seen:
+                region, touches, todo = [], set(), [(x, y)]
+                seen.add((x, y))
+                while todo:
+                    px, py = todo.pop()
+                    region.append((px, py))
+                    for nx, ny in ((px + 1, py), (px - 1, py), (px, py + 1), (px, py - 1)):
+                        if 0 <= nx < size and 0 <= ny < size:
+                            n = board[ny][nx]
+                            if n == "." and (nx, ny) not in seen:
+                                seen.add((nx, ny))
+                                todo.append((nx, ny))
+                            elif n != ".":
+                                touches.add(n)
+                if len(touches) == 1:
+                    owner = touches.pop()
+                    score[owner] += len(region)
+                    points["black" if owner == "b" else "white"] += [{"x": a, "y": b} for a, b in sorted(region)]
+    return score, points
+
+
+@game("go")
+def go():
+    with open(os.path.join(OUT, "go.json")) as f:
+        opening = json.load(f)[:5]
+    line = Line("go", [p["id"] for p in opening[0]["players"]], opening[0]["sequence"])
+    line.positions = opening
+    line.sequence = opening[-1]["sequence"] + 1
+    last = opening[-1]
+    state = copy.deepcopy(last["state"])
+    line.play({"type": "pass"})
+    state.update(next="white", passes=1, last={"type": "pass", "color": "black"})
+    line.at(state, "p-bob", [{"type": "pass"}, {"type": "resign"}])
+    line.play({"type": "pass"})
+    score, points = go_area(state["board"])
+    white = score["w"] + state["komi"]
+    winner = "white" if white > score["b"] else "black"
+    state.update(next="black", passes=2, last={"type": "pass", "color": "white"})
+    state["result"] = {"winner": winner, "by": "score", "score": {"black": score["b"], "white": white},
+                       "points": points, "margin": abs(white - score["b"])}
+    line.over(state, winners=["p-bob" if winner == "white" else "p-ann"])
+    line.write("go")
+
+
+# ---------------------------------------------------------------- Rodizid
+# The race's last throws: Ann has three pieces home and brings the fourth in with an
+# exact throw, Bob's throw moving one of his pieces on the loop in between.
+
+@game("rodizid")
+def rodizid():
+    seats = ["p-ann", "p-bob"]
+    state = {
+        "seats": [{"player": "p-ann", "colour": 0, "pieces": [44, 44, 44, 38], "resigned": False},
+                  {"player": "p-bob", "colour": 2, "pieces": [44, 27, -1, 41], "resigned": False}],
+        "blocks": True, "next": 0, "thrown": False, "throws": 61,
+        "throw": {"seat": 1, "die": 4}, "last": {"seat": 1, "piece": 1, "from": 23, "to": 27, "knocked": []},
+    }
+    line = Line("rodizid", seats, 140)
+
+    def movable(seat, die):
+        out = []
+        for i, at in enumerate(state["seats"][seat]["pieces"]):
+            if at == 44 or (at < 0 and die != 6) or (at >= 0 and at + die > 44):
+                continue
+            out.append(i)
+        return out
+
+    def turn(seat, die, piece):
+        state["next"] = seat
+        state["thrown"] = False
+        line.at(state, seats[seat], [{"type": "throw"}, {"type": "resign"}])
+        line.play({"type": "throw"})
+        state["thrown"] = True
+        state["throws"] += 1
+        state["throw"] = {"seat": seat, "die": die}
+        options = movable(seat, die)
+        line.at(state, seats[seat], [{"type": "move", "piece": i} for i in options] + [{"type": "resign"}])
+        line.play({"type": "move", "piece": piece})
+        pieces = state["seats"][seat]["pieces"]
+        state["last"] = {"seat": seat, "piece": piece, "from": pieces[piece], "to": pieces[piece] + die, "knocked": []}
+        pieces[piece] += die
+        state["thrown"] = False
+        state["next"] = 1 - seat
+
+    turn(0, 4, 3)   # 38 → 42, in the home column
+    turn(1, 5, 1)   # 27 → 32 on the loop
+    turn(0, 2, 3)   # 42 → 44: home, the fourth piece
+    assert all(p == 44 for p in state["seats"][0]["pieces"])
+    state["winner"] = 0
+    state["next"] = 1
+    line.over(state, winners=["p-ann"])
+    line.write("rodizid")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:

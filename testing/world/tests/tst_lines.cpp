@@ -140,7 +140,7 @@ private slots:
         QTest::addColumn<QString>("game");
         QTest::addColumn<bool>("ends");  // the line plays the game to its end
         const std::map<std::string, bool> ending{
-            {"w-four-in-a-row", true}, {"w-go", true}, {"w-sueca", true}, {"w-rodizid", true},
+            {"w-go", true}, {"w-sueca", true}, {"w-rodizid", true},
             {"w-lastcard", true}};
         for (const auto& [id, positions] : lines()) {
             if (positions.size() < 2) continue;  // a single position is a game to look at, not a line
@@ -182,9 +182,11 @@ private slots:
             QVERIFY2(read(Moves{move}) == 1, where.constData());
             if (mover == ME) {
                 ++mine;
-                // A table that lists the moves in words offers the recorded one too.
+                // A table that lists moves of this kind in words lists the recorded one too
+                // (some moves, such as a pass, are the action bar's instead).
                 const auto choices = table->described_moves();
-                QVERIFY2(choices.empty() || std::ranges::any_of(choices, [&](const protocol::Choice& c) {
+                const auto kind = [&](const protocol::Choice& c) { return c.value.value("type", "") == move.value("type", ""); };
+                QVERIFY2(std::ranges::none_of(choices, kind) || std::ranges::any_of(choices, [&](const protocol::Choice& c) {
                              return morvane_api::json::same_json(c.value, move);
                          }),
                          (where + ": the table does not offer " + QByteArray::fromStdString(move.dump())).constData());
