@@ -8,6 +8,7 @@
 import copy
 import json
 import os
+import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -275,6 +276,171 @@ def rodizid():
     state["next"] = 1
     line.over(state, winners=["p-ann"])
     line.write("rodizid")
+
+
+# ---------------------------------------------------------------- tricks
+# One trick after another: `choose(seat, legal)` picks each card, `legal(hand, trick)`
+# lists what may be played, `winner(trick)` names the seat that takes it, and
+# `position(state)` brings the shared state up to date before each move is offered.
+
+def tricks(line, seats, state, hands, legal, choose, winner, extra, until):
+    """Plays until `until(state)`; `extra` adds moves beside the plays (resign)."""
+    while not until(state):
+        seat = state["turn_seat"]
+        allowed = legal(hands[seat], state["trick"])
+        line.at(state, seats[seat], [{"type": "play", "card": c} for c in allowed] + extra)
+        chosen = choose(seat, allowed, state)
+        line.play({"type": "play", "card": chosen})
+        hands[seat].remove(chosen)
+        state["trick"].append({"seat": seat, "card": chosen})
+        state["cards"][seat] -= 1
+        state["hand"] = hands[0]
+        state["turn_seat"] = (seat + 1) % len(seats)
+        if len(state["trick"]) == len(seats):
+            won = winner(state["trick"])
+            state["tricks"][won] += 1
+            state["last_trick"] = {"winner": won, "cards": state["trick"]}
+            state["trick"] = []
+            state["turn_seat"] = won
+            yield won
+
+
+def follow(hand, trick):
+    return plays(hand, trick[0]["card"]["suit"] if trick else None)
+
+
+def highest_of_led(trick, order=lambda r: 14 if r == 1 else r):
+    led = trick[0]["card"]["suit"]
+    best = max((l for l in trick if l["card"]["suit"] == led), key=lambda l: order(l["card"]["rank"]))
+    return best["seat"]
+
+
+# ---------------------------------------------------------------- King
+# The first hand, "no tricks": Ann leads low, every seat follows suit and ducks when
+# it can, and each trick taken costs its taker twenty.
+
+DECK = [card(s, r) for s in ("spades", "hearts", "diamonds", "clubs") for r in range(1, 14)]
+
+
+def deal_rest(mine, seats, each, skip=()):
+    """The cards Ann does not hold, dealt round the other seats in a fixed order."""
+    rest = [c for c in DECK if c not in mine and c not in skip]
+    random.Random(seats * 1000 + each).shuffle(rest)  # the same deal on every run
+    hands = [list(mine)]
+    for k in range(seats - 1):
+        hands.append(rest[k * each:(k + 1) * each])
+    return hands
+
+
+def rank_high(r):
+    return 14 if r == 1 else r
+
+
+@game("king")
+def king():
+    seats = ["p-ann", "p-bob", "p-cid", "p-dee"]
+    mine = [card("hearts", 12), card("hearts", 3), card("spades", 1), card("spades", 10), card("spades", 4),
+            card("clubs", 13), card("clubs", 9), card("clubs", 2), card("diamonds", 11), card("diamonds", 7),
+            card("diamonds", 5), card("hearts", 8), card("hearts", 13)]
+    hands = deal_rest(mine, 4, 13)
+    state = {"seat": 0, "hand": hands[0], "cards": [13, 13, 13, 13], "dealer_seat": 3, "hand_number": 1,
+             "rule": "tricks", "phase": "play", "turn_seat": 0, "trick": [], "tricks": [0, 0, 0, 0],
+             "hand_scores": [0, 0, 0, 0], "sheet": [], "totals": [0, 0, 0, 0]}
+    line = Line("king", seats, 10)
+    def choose(seat, allowed, state):
+        trick = state["trick"]
+        if seat == 0 and not trick and card("spades", 4) in allowed:
+            return card("spades", 4)
+        if not trick:
+            return min(allowed, key=lambda c: rank_high(c["rank"]))
+        led = trick[0]["card"]["suit"]
+        top = max(rank_high(l["card"]["rank"]) for l in trick if l["card"]["suit"] == led)
+        under = [c for c in allowed if c["suit"] != led or rank_high(c["rank"]) < top]
+        pool = under or allowed
+        return max(pool, key=lambda c: rank_high(c["rank"])) if under else min(pool, key=lambda c: rank_high(c["rank"]))
+
+    played = {"ann": 0}
+
+    def until(state):
+        return state["turn_seat"] == 0 and not state["trick"] and played["ann"] >= 2 and state["cards"][0] < 13 - 1
+
+    for won in tricks(line, seats, state, hands, follow, choose, highest_of_led, [{"type": "resign"}],
+                      lambda st: st["turn_seat"] == 0 and st["cards"][0] == 11):
+        state["hand_scores"][won] -= 20
+    line.at(state, "p-ann", [{"type": "play", "card": c} for c in follow(hands[0], state["trick"])] + [{"type": "resign"}])
+    line.write("king")
+
+
+# ---------------------------------------------------------------- Augurin
+# The third round, three cards each, hearts trumps: the four bids, then Ann leads her
+# Joker, which takes the trick whatever follows, and leads again.
+
+def augurin_legal(hand, trick):
+    led = None
+    for l in trick:
+        c = l["card"]
+        if "star" in c:
+            return list(hand)  # after a Joker, anything goes
+        if "suit" in c:
+            led = c["suit"]
+            break
+    if led is None:
+        return list(hand)
+    same = [c for c in hand if c.get("suit") == led]
+    return [c for c in hand if "suit" not in c or c.get("suit") == led] if same else list(hand)
+
+
+def augurin_winner(trick, trump):
+    for l in trick:
+        if "star" in l["card"]:
+            return l["seat"]
+    numbered = [l for l in trick if "suit" in l["card"]]
+    if not numbered:
+        return trick[0]["seat"]
+    trumps = [l for l in numbered if l["card"]["suit"] == trump]
+    led = numbered[0]["card"]["suit"]
+    pool = trumps or [l for l in numbered if l["card"]["suit"] == led]
+    return max(pool, key=lambda l: l["card"]["rank"])["seat"]
+
+
+@game("augurin")
+def augurin():
+    seats = ["p-ann", "p-bob", "p-cid", "p-dee"]
+    hands = [
+        [{"star": 1}, card("hearts", 5), card("spades", 12)],
+        [card("clubs", 7), card("diamonds", 12), card("hearts", 2)],
+        [{"fool": 1}, card("spades", 3), card("hearts", 11)],
+        [card("clubs", 13), card("spades", 9), card("diamonds", 4)],
+    ]
+    sheet = [{"round": 1, "dealer_seat": 0, "trump": "hearts", "bids": [1, 0, 1, 0], "tricks": [1, 0, 0, 0],
+              "scores": [30, 20, -10, 20]},
+             {"round": 2, "dealer_seat": 1, "trump": "diamonds", "bids": [2, 0, 1, 2], "tricks": [2, 1, 1, 0],
+              "scores": [40, -10, 30, -20]}]
+    state = {"seat": 0, "hand": hands[0], "cards": [3, 3, 3, 3], "deck": 47, "round": 3, "rounds": 15,
+             "dealer_seat": 3, "phase": "bid", "turn_seat": 0, "lead_seat": 0, "trump_card": card("hearts", 9),
+             "trump": "hearts", "bids": [None, None, None, None], "tricks": [0, 0, 0, 0], "trick": [],
+             "sheet": sheet, "totals": [70, 10, 20, 0], "winners": [], "uneven_bids": False}
+    line = Line("augurin", seats, 31)
+    # Bidding from the dealer's left: Ann, then Bob, Cid and Dee.
+    for seat, bid in ((0, 1), (1, 0), (2, 1), (3, 0)):
+        state["turn_seat"] = seat
+        line.at(state, seats[seat], [{"type": "bid", "tricks": n} for n in range(4)] + [{"type": "resign"}])
+        line.play({"type": "bid", "tricks": bid})
+        state["bids"][seat] = bid
+    state["phase"] = "play"
+    state["turn_seat"] = 0
+    picks = {0: [{"star": 1}], 1: [card("clubs", 7)], 2: [{"fool": 1}], 3: [card("spades", 9)]}
+
+    def choose(seat, allowed, state):
+        c = picks[seat].pop(0)
+        assert c in allowed, (seat, c, allowed)
+        return c
+
+    for won in tricks(line, seats, state, hands, augurin_legal, choose, lambda t: augurin_winner(t, "hearts"),
+                      [{"type": "resign"}], lambda st: st["cards"][0] == 2 and st["turn_seat"] == 0 and not st["trick"]):
+        state["lead_seat"] = won
+    line.at(state, "p-ann", [{"type": "play", "card": c} for c in augurin_legal(hands[0], [])] + [{"type": "resign"}])
+    line.write("augurin")
 
 
 def main():
