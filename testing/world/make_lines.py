@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "data", "lines")
 
-NAMES = {"p-ann": "Ann", "p-bob": "Bob", "p-cid": "Cid", "p-dee": "Dee", "p-cy": "Cy", "p-di": "Di"}
+NAMES = {"p-ann": "Ann", "p-bob": "Bob", "p-cid": "Cid", "p-dee": "Dee", "p-cy": "Cy", "p-di": "Di", "p-cyd": "Cyd", "p-cai": "Cai"}
 
 
 class Line:
@@ -441,6 +441,54 @@ def augurin():
         state["lead_seat"] = won
     line.at(state, "p-ann", [{"type": "play", "card": c} for c in augurin_legal(hands[0], [])] + [{"type": "resign"}])
     line.write("augurin")
+
+
+# ---------------------------------------------------------------- Last Card
+# The end of a hand of three: each play matches the top card's colour or number, and
+# Ann goes out with her last card, which ends the game.
+
+def lc(id, colour, number):
+    return {"id": id, "colour": colour, "kind": "number", "number": number}
+
+
+def lc_fits(c, top, colour):
+    return c.get("kind") == "wild" or c.get("colour") == colour or (
+        c.get("kind") == "number" and top.get("kind") == "number" and c.get("number") == top.get("number"))
+
+
+@game("lastcard")
+def lastcard():
+    seats = ["p-ann", "p-bob", "p-cyd"]
+    hands = [[lc(11, "orange", 7), lc(14, "lime", 2)],
+             [lc(31, "teal", 7), lc(32, "plum", 9), lc(33, "orange", 5)],
+             [lc(41, "teal", 2), {"id": 42, "colour": "plum", "kind": "skip"}]]
+    top = lc(30, "orange", 3)
+    state = {"seat": 0, "hand": hands[0], "hands": [2, 3, 2], "top": top, "colour": "orange", "direction": 1,
+             "draw_pile": 38, "discard_pile": 12, "turn_seat": 0, "drawn": None, "draws_left": 0, "owed": 0,
+             "last": {"seat": 2, "kind": "play", "card": top, "colour": "", "target": None, "forced": 0, "owed": 0},
+             "winner_seats": [], "out": [False, False, False], "hands_played": 0, "totals": [0, 0, 0],
+             "scored": [], "went_out": []}
+    line = Line("lastcard", seats, 24)
+    for seat, id in ((0, 11), (1, 31), (2, 41), (0, 14)):
+        state["turn_seat"] = seat
+        fits = [c for c in hands[seat] if lc_fits(c, state["top"], state["colour"])]
+        line.at(state, seats[seat], [{"type": "play", "card": c["id"]} for c in fits] + [{"type": "draw"}, {"type": "resign"}])
+        line.play({"type": "play", "card": id})
+        played = next(c for c in hands[seat] if c["id"] == id)
+        hands[seat].remove(played)
+        state["hand"] = hands[0]
+        state["hands"][seat] -= 1
+        state["top"] = played
+        state["colour"] = played["colour"]
+        state["discard_pile"] += 1
+        state["last"] = {"seat": seat, "kind": "play", "card": played, "colour": "", "target": None, "forced": 0, "owed": 0}
+    assert not hands[0]
+    state["turn_seat"] = 1
+    state["winner_seats"] = [0]
+    state["hands_played"] = 1
+    state["totals"] = [14, 0, 0]  # Ann scores the cards left in the others' hands
+    line.over(state, winners=["p-ann"])
+    line.write("lastcard")
 
 
 def main():
