@@ -491,6 +491,58 @@ def lastcard():
     line.write("lastcard")
 
 
+# ---------------------------------------------------------------- Skitgubbe
+# Play on the pile: a card as high as the top one or higher (a two or a ten at any
+# time), then a card from the stock back to three in hand.
+
+def palace_rank(r):
+    return 14 if r == 1 else r
+
+
+def palace_fits(c, pile):
+    if not pile or c["rank"] in (2, 10):
+        return True
+    return palace_rank(c["rank"]) >= palace_rank(pile[-1]["card"]["rank"])
+
+
+@game("skitgubbe")
+def skitgubbe():
+    seats = ["p-ann", "p-bob", "p-cy"]
+    hands = [[card("spades", 7), card("clubs", 9), card("diamonds", 4)],
+             [card("diamonds", 8), card("spades", 12), card("hearts", 3)],
+             [card("clubs", 8), card("diamonds", 13), card("clubs", 5)]]
+    stock = [card("hearts", 2), card("clubs", 6), card("spades", 4), card("hearts", 12), card("diamonds", 6),
+             card("spades", 9)]
+    state = {"seat": 0, "phase": "playing", "hand": hands[0], "cards": [3, 3, 3],
+             "up": [[card("spades", 12), card("hearts", 2), card("clubs", 10)],
+                    [card("spades", 1), card("diamonds", 5), card("clubs", 7)],
+                    [card("hearts", 3), card("diamonds", 11), card("spades", 8)]],
+             "down": [[True, True, True], [True, True, True], [True, True, True]],
+             "ready": [True, True, True], "stock": 20,
+             "pile": [{"seat": 1, "card": card("spades", 4)}, {"seat": 2, "card": card("hearts", 5)}],
+             "last_pile": {"seat": 2, "taken": False, "cards": [
+                 {"seat": 0, "card": card("spades", 13)}, {"seat": 1, "card": card("hearts", 10)},
+                 {"seat": 2, "card": card("spades", 10)}]},
+             "gone": 5, "turn_seat": 0, "out": [False, False, False]}
+    line = Line("skitgubbe", seats, 40)
+    picks = [(0, card("spades", 7)), (1, card("diamonds", 8)), (2, card("clubs", 8)),
+             (0, card("clubs", 9)), (1, card("spades", 12)), (2, card("diamonds", 13))]
+    for seat, chosen in picks:
+        state["turn_seat"] = seat
+        fits = [c for c in hands[seat] if palace_fits(c, state["pile"])]
+        line.at(state, seats[seat], [{"type": "play", "cards": [c]} for c in fits] + [{"type": "take"}])
+        line.play({"type": "play", "cards": [chosen]})
+        hands[seat].remove(chosen)
+        state["pile"].append({"seat": seat, "card": chosen})
+        hands[seat].append(stock.pop(0))
+        state["stock"] -= 1
+        state["hand"] = hands[0]
+        state["turn_seat"] = (seat + 1) % 3
+    fits = [c for c in hands[0] if palace_fits(c, state["pile"])]
+    line.at(state, "p-ann", [{"type": "play", "cards": [c]} for c in fits] + [{"type": "take"}])
+    line.write("skitgubbe")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:
