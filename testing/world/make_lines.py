@@ -543,6 +543,78 @@ def skitgubbe():
     line.write("skitgubbe")
 
 
+# ---------------------------------------------------------------- Zovivove
+# Building piles go up from one to twelve, the joker (0) standing for any card; a turn
+# builds as far as it likes and ends with a discard, and the next seat's hand is
+# filled back to five from the draw pile.
+
+@game("zovivove")
+def zovivove():
+    seats = ["p-ann", "p-bob", "p-cy"]
+    hands = [[5, 1, 9, 0, 3], [1, 8, 10, 6, 12], [1, 5, 7, 9, 11]]
+    stocks = [[1, 2, 6], [7, 3], [4, 8]]  # the top first; the rest stays face down
+    draw = [4, 11, 2, 10, 6]
+    state = {"seat": 0, "turn_seat": 0, "stock_size": 20, "hand": hands[0], "hands": [5, 5, 5],
+             "stocks": [20, 20, 20], "stock_tops": [s[0] for s in stocks],
+             "discards": [[[], [], [], []] for _ in seats], "building": [[], [], [], []], "draw": 44}
+    line = Line("zovivove", seats, 30)
+
+    def fits(c, pile):
+        return c == 0 or c == len(pile) + 1
+
+    def legal(seat):
+        out = []
+        for p, pile in enumerate(state["building"]):
+            if fits(stocks[seat][0], pile):
+                out.append({"type": "build", "from": "stock", "pile": p})
+        for c in sorted(set(hands[seat]), key=hands[seat].index):
+            out += [{"type": "build", "from": "hand", "card": c, "pile": p}
+                    for p, pile in enumerate(state["building"]) if fits(c, pile)]
+        for d, pile in enumerate(state["discards"][seat]):
+            if pile:
+                out += [{"type": "build", "from": "discard", "discard": d, "pile": p}
+                        for p, b in enumerate(state["building"]) if fits(pile[-1], b)]
+        for c in sorted(set(hands[seat])):
+            out += [{"type": "discard", "card": c, "discard": d} for d in range(4)]
+        return out + [{"type": "resign"}]
+
+    def move(seat, m):
+        line.at(state, seats[seat], legal(seat))
+        line.play(m)
+        if m["type"] == "build":
+            if m["from"] == "stock":
+                c = stocks[seat].pop(0)
+                state["stocks"][seat] -= 1
+                state["stock_tops"][seat] = stocks[seat][0]
+            elif m["from"] == "hand":
+                c = m["card"]
+                hands[seat].remove(c)
+            else:
+                c = state["discards"][seat][m["discard"]].pop()
+            state["building"][m["pile"]].append(c)
+        else:
+            hands[seat].remove(m["card"])
+            state["discards"][seat][m["discard"]].append(m["card"])
+            nxt = (seat + 1) % 3
+            state["turn_seat"] = nxt
+            while len(hands[nxt]) < 5:
+                hands[nxt].append(draw.pop(0))
+                state["draw"] -= 1
+        state["hands"] = [len(h) for h in hands]
+        state["hand"] = hands[0]
+
+    move(0, {"type": "build", "from": "stock", "pile": 0})
+    move(0, {"type": "build", "from": "stock", "pile": 0})
+    move(0, {"type": "build", "from": "hand", "card": 3, "pile": 0})
+    move(0, {"type": "discard", "card": 9, "discard": 0})
+    move(1, {"type": "build", "from": "hand", "card": 1, "pile": 1})
+    move(1, {"type": "discard", "card": 12, "discard": 0})
+    move(2, {"type": "build", "from": "hand", "card": 1, "pile": 2})
+    move(2, {"type": "discard", "card": 11, "discard": 0})
+    line.at(state, "p-ann", legal(0))
+    line.write("zovivove")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:
