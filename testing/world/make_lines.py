@@ -615,6 +615,64 @@ def zovivove():
     line.write("zovivove")
 
 
+# ---------------------------------------------------------------- Tile Rummy
+# Ann opens with three tens (thirty, the opening's least), Bob draws, Ann lays a red
+# run, and Bob opens with a run of his own. A play names the whole table after it.
+
+def tile(id, colour, number):
+    return {"id": id, "colour": colour, "number": number}
+
+
+@game("tile-rummy")
+def tile_rummy():
+    seats = ["p-ann", "p-bob"]
+    rack = [tile(1, "red", 5), tile(2, "red", 6), tile(3, "red", 7), tile(4, "blue", 10), tile(5, "black", 10),
+            tile(6, "green", 10), tile(7, "blue", 2), tile(8, "black", 13), tile(9, "green", 4),
+            tile(10, "red", 11), tile(11, "blue", 8), tile(12, "black", 3), {"id": 105, "joker": True},
+            tile(14, "green", 9)]
+    bobs = [tile(51, "black", 11), tile(52, "black", 12), tile(53, "black", 13), tile(54, "orange", 13)]
+    state = {"seat": 0, "rack": rack, "racks": [14, 14], "pool": 78, "sets": [], "cells": [],
+             "table_grid": {"columns": 24, "rows": 7}, "opened": [False, False], "opening": 30, "turn_seat": 0}
+    line = Line("tile-rummy", seats, 3)
+    tiles = {t["id"]: t for t in rack + bobs}
+
+    def value(ids):
+        return sum(tiles[i]["number"] for i in ids)
+
+    def play(seat, new, at):
+        sets = [[t["id"] for t in s] for s in state["sets"]] + [new]
+        cells = state["cells"] + [at]
+        move = {"type": "play", "sets": sets, "at": cells}
+        assert state["opened"][seat] or value(new) >= state["opening"]
+        line.at(state, seats[seat], [move, {"type": "draw"}, {"type": "resign"}])
+        line.play(move)
+        state["sets"].append([tiles[i] for i in new])
+        state["cells"] = cells
+        state["opened"][seat] = True
+        state["racks"][seat] -= len(new)
+        if seat == 0:
+            state["rack"] = [t for t in state["rack"] if t["id"] not in new]
+        state["last"] = {"seat": seat, "kind": "play", "tiles": len(new)}
+        state["placed"] = new
+        state["turn_seat"] = 1 - seat
+
+    def draw(seat, legal):
+        line.at(state, seats[seat], legal + [{"type": "draw"}, {"type": "resign"}])
+        line.play({"type": "draw"})
+        state["racks"][seat] += 1
+        state["pool"] -= 1
+        state["last"] = {"seat": seat, "kind": "draw"}
+        state.pop("placed", None)
+        state["turn_seat"] = 1 - seat
+
+    play(0, [4, 5, 6], {"col": 0, "row": 0})
+    draw(1, [])
+    play(0, [1, 2, 3], {"col": 4, "row": 0})
+    play(1, [51, 52, 53], {"col": 8, "row": 0})
+    line.at(state, "p-ann", [{"type": "play"}, {"type": "draw"}, {"type": "touch"}, {"type": "resign"}])
+    line.write("tile-rummy")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:
