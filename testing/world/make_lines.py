@@ -673,6 +673,46 @@ def tile_rummy():
     line.write("tile-rummy")
 
 
+# ---------------------------------------------------------------- Saltmere
+# The landmark draft before the first era: from each offer of four, the first drafter
+# takes one, the other two, and the first the last; the next offer starts with the
+# other player.
+
+def landmark(id, needs, amount):
+    return {"id": id, "needs": needs, "effects": [{"type": "points", "amount": amount}], "built": False}
+
+
+@game("saltmere")
+def saltmere():
+    seats = ["p-ann", "p-bob"]
+    offers = [[landmark("tide_clock", ["stone", "stone", "glass"], 3),
+               landmark("chain_gate", ["stone", "stone", "glass"], 3),
+               landmark("fire_raft", ["iron"], 3), landmark("great_granary", ["timber", "rope"], 3)],
+              [landmark("sea_wall", ["stone", "stone", "timber"], 4), landmark("lighthouse", ["glass", "glass"], 4),
+               landmark("salt_exchange", ["rope", "iron"], 3), landmark("bell_tower", ["stone", "glass"], 3)]]
+
+    def city():
+        return {"coins": 5, "cards": [], "landmarks": [], "breakthroughs": [], "points": {"total": 0}}
+
+    state = {"seat": 0, "phase": "draft", "era": 0, "turn_seat": 0, "offer": offers[0], "cities": [city(), city()],
+             "prices": {"discard": 2}}
+    line = Line("saltmere", seats, 12)
+    order = [(0, "tide_clock"), (1, "fire_raft"), (1, "chain_gate"), (0, "great_granary"), (1, "lighthouse")]
+    for seat, pick in order:
+        state["turn_seat"] = seat
+        line.at(state, seats[seat], [{"type": "draft", "landmark": l["id"]} for l in state["offer"]] + [{"type": "resign"}])
+        line.play({"type": "draft", "landmark": pick})
+        taken = next(l for l in state["offer"] if l["id"] == pick)
+        state["offer"] = [l for l in state["offer"] if l["id"] != pick]
+        state["cities"][seat]["landmarks"].append(taken)
+        state["last"] = {"seat": seat, "type": "draft", "landmark": pick}
+        if not state["offer"]:
+            state["offer"] = offers[1]
+    state["turn_seat"] = 0
+    line.at(state, "p-ann", [{"type": "draft", "landmark": l["id"]} for l in state["offer"]] + [{"type": "resign"}])
+    line.write("saltmere")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:
