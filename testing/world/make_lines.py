@@ -713,6 +713,59 @@ def saltmere():
     line.write("saltmere")
 
 
+# ---------------------------------------------------------------- Runnelby
+# The first takes of a round: all of one colour from a pool, the rest of the pool to
+# the basin, into a row with room for that colour or into the ballast.
+
+@game("runnelby")
+def runnelby():
+    seats = ["p-ann", "p-bob", "p-cy", "p-di"]
+    with open(os.path.join(HERE, "..", "..", "protocols", "runnelby", "tests", "fixtures", "start.json")) as f:
+        state = json.load(f)["state"]
+    line = Line("runnelby", seats, 20)
+
+    def fits(board, row, colour):
+        r = board["rows"][row]
+        wall = state["quay_colours"][row].index(colour)
+        return not board["quay"][row][wall] and (r["count"] == 0 or (r["colour"] == colour and r["count"] < row + 1))
+
+    def legal(seat):
+        out = []
+        board = state["boards"][seat]
+        sources = [("pool", i, p) for i, p in enumerate(state["pools"]) if p] + \
+                  ([("basin", None, state["basin"])] if state["basin"] else [])
+        for kind, i, tiles in sources:
+            for colour in sorted(set(tiles)):
+                base = {"type": "take", "from": kind} | ({"pool": i} if kind == "pool" else {}) | {"colour": colour}
+                out += [base | {"into": "row", "row": r} for r in range(5) if fits(board, r, colour)]
+                out.append(base | {"into": "ballast"})
+        return out + [{"type": "resign"}]
+
+    def take(seat, pool, colour, row):
+        state["turn_seat"] = seat
+        line.at(state, seats[seat], legal(seat))
+        line.play({"type": "take", "from": "pool", "pool": pool, "colour": colour, "into": "row", "row": row})
+        tiles = state["pools"][pool]
+        taken = tiles.count(colour)
+        state["basin"] += [t for t in tiles if t != colour]
+        state["pools"][pool] = []
+        r = state["boards"][seat]["rows"][row]
+        room = row + 1 - r["count"]
+        r["colour"] = colour
+        r["count"] += min(room, taken)
+        spill = max(0, taken - room)
+        state["boards"][seat]["ballast"] += [colour] * spill
+        state["last"] = {"seat": seat, "from": "pool", "pool": pool, "colour": colour, "taken": taken, "into": "row",
+                         "row": row, "ballast": spill, "token": False}
+        state["turn_seat"] = (seat + 1) % 4
+
+    for seat, pool, colour, row in ((0, 0, 0, 0), (1, 1, 4, 1), (2, 2, 2, 2), (3, 5, 3, 1),
+                                    (0, 6, 1, 1), (1, 3, 4, 0), (2, 4, 0, 1), (3, 7, 4, 2)):
+        take(seat, pool, colour, row)
+    line.at(state, "p-ann", legal(0))
+    line.write("runnelby")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:
