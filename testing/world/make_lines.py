@@ -766,6 +766,68 @@ def runnelby():
     line.write("runnelby")
 
 
+# ---------------------------------------------------------------- Candlewold
+# Ann adds a good and fills the offer, so Bob must ring; Cid passes, Ann bids her five
+# and Bob cannot bid more, so Ann buys the offer with a weight that now lies face down.
+# The seat after the seller adds next.
+
+@game("candlewold")
+def candlewold():
+    seats = ["p-ann", "p-bob", "p-cid"]
+    with open(os.path.join(HERE, "..", "..", "protocols", "candlewold", "tests", "fixtures", "start.json")) as f:
+        state = json.load(f)["state"]
+    bag = ["pepper", "silver"]
+    line = Line("candlewold", seats, 30)
+
+    def turn_moves():
+        if len(state["block"]) >= state["block_size"] or state["bag"] == 0:
+            return [{"type": "ring"}, {"type": "resign"}]
+        ring = [{"type": "ring"}] if len(state["block"]) >= state["smallest_lot"] else []
+        return [{"type": "add"}] + ring + [{"type": "resign"}]
+
+    def bids(seat):
+        top = max([b["weight"] for b in state["auction"]["bids"]], default=0)
+        up = sorted({w["value"] for w in state["weights"][seat] if w["up"] and w["value"] > top})
+        return [{"type": "bid", "weight": v} for v in up] + [{"type": "pass"}, {"type": "resign"}]
+
+    def add(seat):
+        state["turn_seat"] = seat
+        line.at(state, seats[seat], turn_moves())
+        line.play({"type": "add"})
+        good = bag.pop(0)
+        state["block"].append(good)
+        state["bag"] -= 1
+        state["last"] = {"seat": seat, "type": "add", "good": good, "ended": False}
+
+    add(0)
+    state["turn_seat"] = 1
+    line.at(state, "p-bob", turn_moves())
+    line.play({"type": "ring"})
+    state["auction"] = {"auctioneer": 1, "bids": []}
+    state["last"] = {"seat": 1, "type": "ring", "ended": False}
+    for seat, move in ((2, {"type": "pass"}), (0, {"type": "bid", "weight": 5}), (1, {"type": "pass"})):
+        state["turn_seat"] = seat
+        line.at(state, seats[seat], bids(seat))
+        line.play(move)
+        if move["type"] == "bid":
+            state["auction"]["bids"].append({"seat": seat, "weight": move["weight"]})
+            state["last"] = {"seat": seat, "type": "bid", "weight": move["weight"], "ended": False}
+    # The heaviest bid buys: Ann takes the goods, her weight turns face down.
+    lot = state["block"]
+    for good in lot:
+        state["holdings"][0][good] = state["holdings"][0].get(good, 0) + 1
+    chip = next(w for w in state["weights"][0] if w["up"] and w["value"] == 5)
+    chip["up"] = False
+    state["last"] = {"seat": 1, "type": "pass", "auctioneer": 1, "winner": 0, "price": 5, "lot": lot,
+                     "discarded": [], "ended": False}
+    state["block"] = []
+    state["auction"] = None
+    add(2)
+    state["turn_seat"] = 0
+    line.at(state, "p-ann", turn_moves())
+    line.write("candlewold")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:
