@@ -66,10 +66,15 @@ class Line:
         })
         self.sequence += 1
 
-    def write(self, name):
+    def write(self, name, compact=False):
+        """`compact`: one position a line, for lines whose moves run into the hundreds."""
         with open(os.path.join(OUT, name + ".json"), "w") as f:
-            json.dump(self.positions, f, indent=1, ensure_ascii=False)
-            f.write("\n")
+            if compact:
+                f.write("[\n" + ",\n".join(json.dumps(p, ensure_ascii=False, separators=(",", ":"))
+                                            for p in self.positions) + "\n]\n")
+            else:
+                json.dump(self.positions, f, indent=1, ensure_ascii=False)
+                f.write("\n")
 
 
 def card(suit, rank):
@@ -826,6 +831,67 @@ def candlewold():
     state["turn_seat"] = 0
     line.at(state, "p-ann", turn_moves())
     line.write("candlewold")
+
+
+# ---------------------------------------------------------------- Furrowmead
+# Every seat draws the same card on its own croft: a shape of the card's, moved
+# anywhere it fits on empty squares, in one of the card's crops. Ann, Bob and Cid draw
+# the first card, then the second, and Ann has the third before her.
+
+FURROW_CODES = {"pasture": 1, "barley": 2, "kale": 3, "woodlot": 4, "water": 5}
+
+
+@game("furrowmead")
+def furrowmead():
+    seats = ["p-ann", "p-bob", "p-cid"]
+    fixtures = os.path.join(HERE, "..", "..", "protocols", "furrowmead", "tests", "fixtures")
+    with open(os.path.join(fixtures, "start.json")) as f:
+        state = json.load(f)["state"]
+    with open(os.path.join(fixtures, "next_card.json")) as f:
+        second = json.load(f)["state"]["card"]
+    with open(os.path.join(fixtures, "pass.json")) as f:
+        third = json.load(f)["state"]["card"]
+    cards = [state["card"], second, third]
+    side = 11
+    crofts = [[[0] * side for _ in range(side)] for _ in seats]
+    for croft in crofts:
+        for r, c in state["bracken"]:
+            croft[r][c] = 6
+    state["crofts"] = crofts
+    line = Line("furrowmead", seats, 1)
+
+    def legal(seat, card):
+        croft = state["crofts"][seat]
+        out = []
+        for o, option in enumerate(card["options"]):
+            for crop in card["crops"]:
+                for dr in range(side):
+                    for dc in range(side):
+                        cells = [[r + dr, c + dc] for r, c in option["cells"]]
+                        if all(r < side and c < side and croft[r][c] == 0 for r, c in cells):
+                            out.append({"type": "draw", "card": card["index"], "option": o, "cells": cells, "crop": crop})
+        return out + [{"type": "resign"}]
+
+    def draw(seat, card, option, at, crop):
+        state["card"] = card
+        line.at(state, seats[seat], legal(seat, card))
+        cells = [[r + at[0], c + at[1]] for r, c in card["options"][option]["cells"]]
+        line.play({"type": "draw", "card": card["index"], "option": option, "cells": cells, "crop": crop})
+        for r, c in cells:
+            state["crofts"][seat][r][c] = FURROW_CODES[crop]
+        if seat == 0:
+            state["time"] += card["time"]
+            state["coins"] += 1 if card["options"][option]["coin"] else 0
+
+    draw(0, cards[0], 1, (2, 2), "barley")
+    draw(1, cards[0], 0, (4, 4), "kale")
+    draw(2, cards[0], 1, (0, 0), "barley")
+    draw(0, cards[1], 1, (5, 2), "woodlot")
+    draw(1, cards[1], 2, (6, 6), "woodlot")
+    draw(2, cards[1], 0, (3, 8), "woodlot")
+    state["card"] = cards[2]
+    line.at(state, "p-ann", legal(0, cards[2]))
+    line.write("furrowmead", compact=True)
 
 
 def main():
