@@ -894,6 +894,67 @@ def furrowmead():
     line.write("furrowmead", compact=True)
 
 
+# ---------------------------------------------------------------- Velthorn
+# Tiles go next to the map where every touching side matches; after placing, the
+# player may post a ranger on a feature of the new tile or skip, and the next player
+# draws. A turn of r quarter turns clockwise shows the tile's side (s - r) mod 4 at s.
+
+@game("velthorn")
+def velthorn():
+    seats = ["p-ann", "p-bob"]
+    with open(os.path.join(HERE, "..", "..", "protocols", "velthorn", "tests", "fixtures", "start.json")) as f:
+        state = json.load(f)["state"]
+    tiles = state["tiles"]
+    draws = ["lodge", "cross", "springs", "road"]
+    line = Line("velthorn", seats, 7)
+    near = {0: (0, -1), 1: (1, 0), 2: (0, 1), 3: (-1, 0)}
+
+    def side(placed, s):
+        return tiles[placed["tile"]]["edges"][(s - placed["rotation"]) % 4]
+
+    def places(name):
+        board = {(b["x"], b["y"]): b for b in state["board"]}
+        spots = sorted({(x + dx, y + dy) for x, y in board for dx, dy in near.values()} - set(board), key=lambda p: (p[1], p[0]))
+        out = []
+        for x, y in spots:
+            for r in range(4):
+                me = {"tile": name, "rotation": r}
+                if all(side(me, s) == side(board[(x + dx, y + dy)], (s + 2) % 4)
+                       for s, (dx, dy) in near.items() if (x + dx, y + dy) in board):
+                    out.append({"type": "place", "x": x, "y": y, "rotation": r})
+        return out
+
+    def turn(seat, x, y, r, spot):
+        state["turn_seat"] = seat
+        state["phase"] = "place"
+        name = state["drawn"]
+        line.at(state, seats[seat], places(name) + [{"type": "resign"}])
+        line.play({"type": "place", "x": x, "y": y, "rotation": r})
+        state["board"].append({"x": x, "y": y, "tile": name, "rotation": r})
+        state["last"] = {"seat": seat, "x": x, "y": y, "tile": name, "rotation": r, "scored": []}
+        state["phase"] = "ranger"
+        posts = [{"type": "ranger", "spot": i} for i in range(len(tiles[name]["features"]))] if state["supply"][seat] else []
+        line.at(state, seats[seat], posts + [{"type": "skip"}, {"type": "resign"}])
+        if spot is None:
+            line.play({"type": "skip"})
+        else:
+            line.play({"type": "ranger", "spot": spot})
+            state["rangers"].append({"x": x, "y": y, "spot": spot, "seat": seat})
+            state["supply"][seat] -= 1
+            state["last"]["spot"] = spot
+        state["drawn"] = draws.pop(0)
+        state["tiles_left"] -= 1
+        state["phase"] = "place"
+        state["turn_seat"] = 1 - seat
+
+    turn(0, 1, 0, 0, 0)     # the bay right of the road, a ranger on its lake
+    turn(1, 0, -1, 0, 0)    # the lodge above, its trail running into the road; a ranger at the lodge
+    turn(0, 0, 1, 0, None)  # the crossing below ends the trail
+    turn(1, -1, 0, 2, None)  # the springs turned so their moor meets the road
+    line.at(state, "p-ann", places(state["drawn"]) + [{"type": "resign"}])
+    line.write("velthorn")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:
