@@ -955,6 +955,95 @@ def velthorn():
     line.write("velthorn")
 
 
+# ---------------------------------------------------------------- Kilnbrook
+# Fuel and building go against the turn order, last seat first: Bob has bought, Ann
+# buys two coal for her coal furnace's store and is done, Cid two oil; then Bob builds
+# into Fenwick along the pipe from Elstow, and it is Ann's turn to build.
+
+def fuel_cost(market, amount):
+    prices = market["prices"]
+    return sum(prices[:amount]) if amount <= len(prices) and amount <= market["stock"] else None
+
+
+@game("kilnbrook")
+def kilnbrook():
+    seats = ["p-ann", "p-bob", "p-cid"]
+    with open(os.path.join(HERE, "..", "..", "protocols", "kilnbrook", "tests", "fixtures", "start.json")) as f:
+        state = json.load(f)["state"]
+    state.update(phase="fuel", turn_seat=0)
+    markets = {m["kind"]: m for m in state["fuels"]}
+    markets["coal"]["prices"] = [3, 4, 5, 5, 6, 6]
+    markets["oil"]["prices"] = [4, 5, 5, 6]
+    line = Line("kilnbrook", seats, 52)
+
+    def store(seat, kind):
+        """How much more of this fuel the seat's furnaces hold: twice what they burn."""
+        company = state["companies"][seat]
+        room = sum(2 * f["burns"] for f in company["furnaces"]
+                   if f["fuel"] == kind or (f["fuel"] == "mixed" and kind in ("coal", "oil")))
+        return room - company["fuel"].get(kind, 0)
+
+    def buys(seat):
+        out = []
+        for kind in ("wood", "coal", "oil", "peat"):
+            for n in range(1, store(seat, kind) + 1):
+                cost = fuel_cost(markets[kind], n)
+                if cost is not None and cost <= state["companies"][seat]["money"]:
+                    out.append({"type": "buy", "fuel": kind, "amount": n, "cost": cost})
+        return out + [{"type": "done"}]
+
+    def buy(seat, kind, amount):
+        state["turn_seat"] = seat
+        cost = fuel_cost(markets[kind], amount)
+        line.at(state, seats[seat], buys(seat))
+        line.play({"type": "buy", "fuel": kind, "amount": amount, "cost": cost})
+        company = state["companies"][seat]
+        company["money"] -= cost
+        company["fuel"][kind] = company["fuel"].get(kind, 0) + amount
+        markets[kind]["stock"] -= amount
+        markets[kind]["prices"] = markets[kind]["prices"][amount:]
+        line.at(state, seats[seat], buys(seat))
+        line.play({"type": "done"})
+
+    buy(0, "coal", 2)
+    buy(2, "oil", 2)
+    state["phase"] = "build"
+    towns = {t["id"]: t for t in state["towns"]}
+    pipes = {}
+    for p in state["pipes"]:
+        if p["from"] in towns and p["to"] in towns:
+            pipes.setdefault(p["from"], []).append((p["to"], p["cost"]))
+            pipes.setdefault(p["to"], []).append((p["from"], p["cost"]))
+
+    def builds(seat):
+        """Each open town at the cheapest pipe cost from the seat's own, plus ten for the house."""
+        mine = [t for t in towns if seat in towns[t].get("houses", [])]
+        far = {t: 0 for t in mine}
+        todo = list(mine)
+        while todo:  # cheapest pipes, the map being small
+            t = todo.pop(0)
+            for n, c in pipes.get(t, []):
+                if far[t] + c < far.get(n, 10 ** 9):
+                    far[n] = far[t] + c
+                    todo.append(n)
+        out = [{"type": "build", "town": t, "cost": far[t] + 10} for t in sorted(far)
+               if t not in mine and not towns[t].get("houses") and far[t] + 10 <= state["companies"][seat]["money"]]
+        return out + [{"type": "done"}]
+
+    state["turn_seat"] = 1
+    line.at(state, "p-bob", builds(1))
+    move = next(m for m in builds(1) if m.get("town") == "f")
+    line.play(move)
+    towns["f"]["houses"] = [1]
+    state["companies"][1]["money"] -= move["cost"]
+    state["companies"][1]["towns"] += 1
+    line.at(state, "p-bob", builds(1))
+    line.play({"type": "done"})
+    state["turn_seat"] = 0
+    line.at(state, "p-ann", builds(0))
+    line.write("kilnbrook")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:
