@@ -1044,6 +1044,53 @@ def kilnbrook():
     line.write("kilnbrook")
 
 
+# ---------------------------------------------------------------- Four in a Row
+# The recorded opening, then Ann builds two threats at once: Bob blocks one and Ann
+# drops into the other for four in a row.
+
+def four_wins(board, disc):
+    rows, cols = len(board), len(board[0])
+    for r in range(rows):
+        for c in range(cols):
+            for dr, dc in ((0, 1), (1, 0), (1, 1), (1, -1)):
+                cells = [(r + dr * k, c + dc * k) for k in range(4)]
+                if all(0 <= y < rows and 0 <= x < cols and board[y][x] == disc for y, x in cells):
+                    return [{"column": x, "row": y} for y, x in cells]
+    return None
+
+
+@game("four-in-a-row")
+def four_in_a_row():
+    with open(os.path.join(OUT, "four-in-a-row.json")) as f:
+        opening = json.load(f)[:9]
+    line = Line("four-in-a-row", ["p-ann", "p-bob"], opening[-1]["sequence"] + 1)
+    line.positions = opening
+    state = copy.deepcopy(opening[-1]["state"])
+    board = [list(r) for r in state["board"]]
+
+    def legal():
+        return [{"type": "drop", "column": c} for c in range(state["columns"]) if board[0][c] == "."] + [{"type": "resign"}]
+
+    for k, column in enumerate([3, 3, 1, 4, 4]):
+        disc = "xo"[k % 2]
+        if k:
+            line.at(state, ["p-ann", "p-bob"][k % 2], legal())
+        line.play({"type": "drop", "column": column})
+        row = max(r for r in range(state["rows"]) if board[r][column] == ".")
+        board[row][column] = disc
+        state["board"] = ["".join(r) for r in board]
+        state["next"] = "o" if disc == "x" else "x"
+        state["last"] = {"column": column, "row": row}
+        won = four_wins(board, disc)
+        assert (won is not None) == (k == 4), k
+        if k < 4:
+            assert not four_wins(board, "o")
+    state["line"] = won
+    state["result"] = {"winner": "x", "end": "line"}
+    line.over(state, winners=["p-ann"])
+    line.write("four-in-a-row")
+
+
 def main():
     wanted = sys.argv[1:] or list(GAMES)
     for name in wanted:

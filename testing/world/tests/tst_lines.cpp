@@ -139,9 +139,9 @@ private slots:
     void each_step_is_legal_data() {
         QTest::addColumn<QString>("game");
         QTest::addColumn<bool>("ends");  // the line plays the game to its end
-        const std::map<std::string, bool> ending{
-            {"w-go", true}, {"w-sueca", true}, {"w-rodizid", true},
-            {"w-lastcard", true}};
+        const std::set<std::string> ending{
+            "w-four-in-a-row", "w-go", "w-sueca", "w-rodizid",
+            "w-lastcard"};
         for (const auto& [id, positions] : lines()) {
             if (positions.size() < 2) continue;  // a single position is a game to look at, not a line
             QTest::newRow(id.c_str()) << QString::fromStdString(id) << ending.contains(id);

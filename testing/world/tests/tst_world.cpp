@@ -560,7 +560,7 @@ private slots:
   void follows_its_line_data() {
     QTest::addColumn<QString>("game");
     QTest::addColumn<int>("moves");  // the signed-in player's moves in the line
-    QTest::newRow("four in a row") << "w-four-in-a-row" << 4;
+    QTest::newRow("four in a row, to the win") << "w-four-in-a-row" << 7;
     QTest::newRow("reversi") << "w-reversi" << 2;
     QTest::newRow("chess") << "w-chess" << 3;
     QTest::newRow("draughts, with captures") << "w-draughts" << 3;
@@ -573,6 +573,18 @@ private slots:
     QTest::newRow("backgammon, rolls and moves") << "w-backgammon" << 3;
     QTest::newRow("sueca, to the match's end") << "w-sueca" << 2;
     QTest::newRow("rodizid, to the race's end") << "w-rodizid" << 4;
+    QTest::newRow("last card, to the last card") << "w-lastcard" << 2;
+    QTest::newRow("augurin, bids and a trick") << "w-augurin" << 2;
+    QTest::newRow("king, three seats answering") << "w-king" << 2;
+    QTest::newRow("skitgubbe") << "w-skitgubbe" << 2;
+    QTest::newRow("zovivove, a turn of several moves") << "w-zovivove" << 4;
+    QTest::newRow("tile rummy") << "w-tile-rummy" << 2;
+    QTest::newRow("saltmere, the draft") << "w-saltmere" << 2;
+    QTest::newRow("runnelby") << "w-runnelby" << 2;
+    QTest::newRow("candlewold, an auction") << "w-candlewold" << 2;
+    QTest::newRow("furrowmead") << "w-furrowmead" << 2;
+    QTest::newRow("velthorn, place then post") << "w-velthorn" << 4;
+    QTest::newRow("kilnbrook") << "w-kilnbrook" << 2;
   }
   void follows_its_line() {
     QFETCH(QString, game);
