@@ -14,6 +14,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "data", "lines")
 
+# With --check nothing is written: the files that differ from what the rules give
+# are named and the run fails, so a line edited by hand cannot drift from its rules.
+CHECKING = False
+STALE = []
+
 NAMES = {"p-ann": "Ann", "p-bob": "Bob", "p-cid": "Cid", "p-dee": "Dee", "p-cy": "Cy", "p-di": "Di", "p-cyd": "Cyd", "p-cai": "Cai"}
 
 
@@ -68,13 +73,19 @@ class Line:
 
     def write(self, name, compact=False):
         """`compact`: one position a line, for lines whose moves run into the hundreds."""
-        with open(os.path.join(OUT, name + ".json"), "w") as f:
-            if compact:
-                f.write("[\n" + ",\n".join(json.dumps(p, ensure_ascii=False, separators=(",", ":"))
-                                            for p in self.positions) + "\n]\n")
-            else:
-                json.dump(self.positions, f, indent=1, ensure_ascii=False)
-                f.write("\n")
+        if compact:
+            text = "[\n" + ",\n".join(json.dumps(p, ensure_ascii=False, separators=(",", ":"))
+                                       for p in self.positions) + "\n]\n"
+        else:
+            text = json.dumps(self.positions, indent=1, ensure_ascii=False) + "\n"
+        path = os.path.join(OUT, name + ".json")
+        if CHECKING:
+            with open(path) as f:
+                if f.read() != text:
+                    STALE.append(name)
+            return
+        with open(path, "w") as f:
+            f.write(text)
 
 
 def card(suit, rank):
@@ -1092,9 +1103,16 @@ def four_in_a_row():
 
 
 def main():
-    wanted = sys.argv[1:] or list(GAMES)
+    global CHECKING
+    args = sys.argv[1:]
+    CHECKING = "--check" in args
+    wanted = [a for a in args if a != "--check"] or list(GAMES)
+    # The lines that extend a recorded opening read it from their own file: in a check
+    # the file stands as written, so the opening is the one the file holds.
     for name in wanted:
         GAMES[name]()
+    if STALE:
+        sys.exit("not what the rules give: " + ", ".join(STALE) + " (run testing/world/make_lines.py)")
 
 
 if __name__ == "__main__":
