@@ -143,11 +143,16 @@ def sueca():
             {"seat": 0, "card": card("clubs", 1)}, {"seat": 1, "card": card("clubs", 5)},
             {"seat": 2, "card": card("clubs", 2)}, {"seat": 3, "card": card("clubs", 13)}]},
         "hand_number": 4, "tricks": [5, 3], "card_points": points, "game_points": [3, 2], "target": 4,
-        "last_hand": {"card_points": [40, 80]},
+        "last_hand": {"card_points": [29, 91]},
         "paid": [{"side": 0, "game_points": 1}, {"side": 0, "game_points": 2}, {"side": 1, "game_points": 2}],
         "results": [{"card_points": [70, 50], "game_points": 1}, {"card_points": [91, 29], "game_points": 2},
-                    {"card_points": [40, 80], "game_points": 2}],
+                    {"card_points": [29, 91], "game_points": 2}],
     }
+    # Past sixty card points a hand pays one game point, from ninety-one two.
+    for result, paid in zip(state["results"], state["paid"]):
+        side = 0 if result["card_points"][0] > 60 else 1
+        assert paid == {"side": side, "game_points": 1 if result["card_points"][side] < 91 else 2}, paid
+    assert [sum(p["game_points"] for p in state["paid"] if p["side"] == k) for k in (0, 1)] == state["game_points"]
     line = Line("sueca", seats, 113)
     trump = state["trump_suit"]
     for pick in [[0, 0, 0, 0], [0, 0, 0, 0]]:
@@ -428,14 +433,17 @@ def augurin():
         [{"fool": 1}, card("spades", 3), card("hearts", 11)],
         [card("clubs", 13), card("spades", 9), card("diamonds", 4)],
     ]
-    sheet = [{"round": 1, "dealer_seat": 0, "trump": "hearts", "bids": [1, 0, 1, 0], "tricks": [1, 0, 0, 0],
+    sheet = [{"round": 1, "dealer_seat": 1, "trump": "hearts", "bids": [1, 0, 1, 0], "tricks": [1, 0, 0, 0],
               "scores": [30, 20, -10, 20]},
-             {"round": 2, "dealer_seat": 1, "trump": "diamonds", "bids": [2, 0, 1, 2], "tricks": [2, 1, 1, 0],
-              "scores": [40, -10, 30, -20]}]
+             {"round": 2, "dealer_seat": 2, "trump": "diamonds", "bids": [2, 0, 1, 0], "tricks": [1, 0, 1, 0],
+              "scores": [-10, 20, 30, 20]}]
+    for row in sheet:  # a round of n cards has n tricks; a bid made scores 20 and 10 a trick, else -10 a trick off
+        assert sum(row["tricks"]) == row["round"], row
+        assert row["scores"] == [20 + 10 * t if b == t else -10 * abs(b - t) for b, t in zip(row["bids"], row["tricks"])]
     state = {"seat": 0, "hand": hands[0], "cards": [3, 3, 3, 3], "deck": 47, "round": 3, "rounds": 15,
              "dealer_seat": 3, "phase": "bid", "turn_seat": 0, "lead_seat": 0, "trump_card": card("hearts", 9),
              "trump": "hearts", "bids": [None, None, None, None], "tricks": [0, 0, 0, 0], "trick": [],
-             "sheet": sheet, "totals": [70, 10, 20, 0], "winners": [], "uneven_bids": False}
+             "sheet": sheet, "totals": [sum(r["scores"][k] for r in sheet) for k in range(4)], "winners": [], "uneven_bids": False}
     line = Line("augurin", seats, 31)
     # Bidding from the dealer's left: Ann, then Bob, Cid and Dee.
     for seat, bid in ((0, 1), (1, 0), (2, 1), (3, 0)):
