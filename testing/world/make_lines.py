@@ -787,7 +787,7 @@ def runnelby():
                                     (0, 6, 1, 1), (1, 3, 4, 0), (2, 4, 0, 1), (3, 7, 4, 2)):
         take(seat, pool, colour, row)
     line.at(state, "p-ann", legal(0))
-    line.write("runnelby")
+    line.write("runnelby", compact=True)
 
 
 # ---------------------------------------------------------------- Candlewold
