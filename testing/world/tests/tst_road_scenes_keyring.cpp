@@ -139,6 +139,20 @@ private slots:
         {"game_at w-klondike", "game_klondike"},
         {"game_at w-sjuan", "game_sjuan"},
         {"game_at w-backgammon", "game_backgammon"},
+        {"game_at w-augurin", "game_augurin"},
+        {"game_at w-candlewold", "game_candlewold"},
+        {"game_at w-furrowmead", "game_furrowmead"},
+        {"game_at w-kilnbrook", "game_kilnbrook"},
+        {"game_at w-king", "game_king"},
+        {"game_at w-lastcard", "game_lastcard"},
+        {"game_at w-rodizid", "game_rodizid"},
+        {"game_at w-runnelby", "game_runnelby"},
+        {"game_at w-saltmere", "game_saltmere"},
+        {"game_at w-skitgubbe", "game_skitgubbe"},
+        {"game_at w-sueca", "game_sueca"},
+        {"game_at w-tile-rummy", "game_tile_rummy"},
+        {"game_at w-velthorn", "game_velthorn"},
+        {"game_at w-zovivove", "game_zovivove"},
     };
     // Crest Count rolls by itself on opening: the world takes that roll as the line's.
     QStringList refused;

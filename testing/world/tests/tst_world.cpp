@@ -560,17 +560,31 @@ private slots:
   void follows_its_line_data() {
     QTest::addColumn<QString>("game");
     QTest::addColumn<int>("moves");  // the signed-in player's moves in the line
-    QTest::newRow("four in a row") << "w-four-in-a-row" << 4;
+    QTest::newRow("four in a row, to the win") << "w-four-in-a-row" << 7;
     QTest::newRow("reversi") << "w-reversi" << 2;
     QTest::newRow("chess") << "w-chess" << 3;
     QTest::newRow("draughts, with captures") << "w-draughts" << 3;
-    QTest::newRow("go") << "w-go" << 2;
+    QTest::newRow("go, to the count") << "w-go" << 3;
     QTest::newRow("crest count, three seats") << "w-crest-count" << 5;
     QTest::newRow("chinese checkers, with hops") << "w-chinese-checkers" << 2;
     QTest::newRow("sudoku, played alone") << "w-sudoku" << 3;
     QTest::newRow("klondike, played alone") << "w-klondike" << 4;
     QTest::newRow("sjuan, four seats") << "w-sjuan" << 2;
     QTest::newRow("backgammon, rolls and moves") << "w-backgammon" << 3;
+    QTest::newRow("sueca, to the match's end") << "w-sueca" << 2;
+    QTest::newRow("rodizid, to the race's end") << "w-rodizid" << 4;
+    QTest::newRow("last card, to the last card") << "w-lastcard" << 2;
+    QTest::newRow("augurin, bids and a trick") << "w-augurin" << 2;
+    QTest::newRow("king, three seats answering") << "w-king" << 2;
+    QTest::newRow("skitgubbe") << "w-skitgubbe" << 2;
+    QTest::newRow("zovivove, a turn of several moves") << "w-zovivove" << 4;
+    QTest::newRow("tile rummy") << "w-tile-rummy" << 2;
+    QTest::newRow("saltmere, the draft") << "w-saltmere" << 2;
+    QTest::newRow("runnelby") << "w-runnelby" << 2;
+    QTest::newRow("candlewold, an auction") << "w-candlewold" << 2;
+    QTest::newRow("furrowmead") << "w-furrowmead" << 2;
+    QTest::newRow("velthorn, place then post") << "w-velthorn" << 4;
+    QTest::newRow("kilnbrook") << "w-kilnbrook" << 2;
   }
   void follows_its_line() {
     QFETCH(QString, game);
@@ -595,13 +609,24 @@ private slots:
       QVERIFY(checked && !*checked);
       const auto taken = await(c.post<Json>("/move", types::MoveRequest<>{id, type, std::cref(move)}));
       QVERIFY2(taken, taken ? "" : taken.error().debug().c_str());
-      // The answers come; the player's turn comes back on a later position.
-      QTRY_VERIFY_WITH_TIMEOUT(state().your_turn && state().sequence > now.sequence, 5000);
+      // The answers come; the player's turn comes back on a later position, or the game ends.
+      QTRY_VERIFY_WITH_TIMEOUT((state().your_turn || state().is_game_over) && state().sequence > now.sequence, 5000);
       QVERIFY(state().sequence > seen);
       seen = state().sequence;
     }
-    // Past its end the line takes no move of its own.
     const auto end = state();
+    if (end.is_game_over) {
+      // A line played to its end takes nothing more, and the game has its result.
+      QVERIFY(end.legal_moves.empty());
+      QVERIFY(!end.winners.empty() || !end.outcomes.empty());
+      const Json any{{"type", "resign"}};
+      const auto past = await(c.post<Json>("/move", types::MoveRequest<>{id, "resign", std::cref(any)}));
+      QVERIFY(!past);
+      QCOMPARE(refusal_code(past.error()), std::string("game_over"));
+      QCOMPARE(await(c.replay(id))->steps.size(), std::size_t(end.sequence - first));
+      return;
+    }
+    // Past its end the line takes no move of its own.
     QVERIFY(!end.legal_moves.empty());
     const Json any = end.legal_moves.front();
     const auto past = await(c.post<Json>("/move", types::MoveRequest<>{id, any.value("type", ""), std::cref(any)}));
