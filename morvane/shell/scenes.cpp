@@ -271,7 +271,9 @@ bool Shell::scene_shown() const {
             },
             [&](const scene::DailyBoard&) { return s.daily_page && s.daily_page->board.has_value(); },
             [&](const scene::Scores&) { return s.scores_page && s.scores_page->board.has_value(); },
-            [&](const scene::OpenSeats&) { return !s.seats_request && s.seats_page && !s.seats_page->loading; },
+            [&](const scene::OpenSeats&) {
+                return !s.seats_request && s.seats_page && !s.seats_page->loading && !s.seats_failure;
+            },
             [&](const scene::Outdated&) { return update_->step().is<update::Download::NotYetOut>(); },
             [&](const scene::UpdateOffer&) { return !game && update_->offer().has_value(); },
             [&](const scene::Updating&) { return update_->step().is<update::Download::Current>(); },
@@ -305,6 +307,10 @@ std::optional<std::string> Shell::scene_failure() const {
             [&](const scene::Scores&) -> std::optional<std::string> {
                 if (screen || !s.scores_page || s.scores_task.running()) return std::nullopt;
                 return text(s.scores_page->failure);
+            },
+            [&](const scene::OpenSeats&) -> std::optional<std::string> {
+                if (s.seats_request || !s.seats_page || s.seats_page->loading) return std::nullopt;
+                return text(s.seats_failure);
             },
             [&](const scene::Profile&) -> std::optional<std::string> {
                 const auto* page = current_profile_page();
