@@ -68,6 +68,15 @@ Column {
     }
 
     FriendSubheading { objectName: "friends-heading"; label: column.page.friendsHeading }
+    // A failed load keeps the lists it had, and says so.
+    FailedLoad {
+        objectName: "friends-failed"
+        width: column.width
+        text: column.page.circleFailure
+        retryId: "friends-again"
+        retryLabel: column.page.tryAgainText
+        onRetry: column.page.retryCircle()
+    }
     Text {
         objectName: "friends-none"
         visible: column.page.noFriends
@@ -125,6 +134,14 @@ Column {
         }
     }
 
+    FailedLoad {
+        objectName: "invites-failed"
+        width: column.width
+        text: column.page.invitesFailure
+        retryId: "invites-again"
+        retryLabel: column.page.tryAgainText
+        onRetry: column.page.retryInvites()
+    }
     FriendSubheading {
         objectName: "waiting-heading"
         visible: waiting.count > 0
