@@ -66,8 +66,14 @@ void Shell::fetch_seats(types::OpenSearch search) {
             if (!s.seats_page) return;
             if (!answer) {
                 s.seats_page->loading = false;
-                s.seats_failure = QString::fromStdString(errors::text(answer.error()));
-                fail(answer.error());
+                const QString why = QString::fromStdString(errors::text(answer.error()));
+                // Without seats the failure stands in their place; beside shown ones a toast tells it.
+                if (!s.seats_page->games.empty()) {
+                    s.seats_failure = why;
+                    fail(answer.error());
+                } else if (!signs_out(answer.error())) {
+                    s.seats_failure = why;
+                }
             } else {
                 s.seats_failure.reset();
                 seat_list::received(*s.seats_page, std::move(*answer), search);

@@ -208,7 +208,8 @@ private slots:
     }
 
     // A search that failed found nothing to show: the page says why where "none
-    // found" would, in the player's language, and Try again runs the same search.
+    // found" would, in the player's language, without a toast, and Try again runs the
+    // same search. A failed next page keeps the seats shown and says so in a toast.
     void a_failed_search_is_no_empty_list_data() {
         QTest::addColumn<QString>("kind");
         for (const auto& kind : failed_answers::kinds()) QTest::newRow(qPrintable(kind)) << kind;
@@ -226,6 +227,7 @@ private slots:
         QTRY_COMPARE(page->failure(), failed_answers::shown(kind));
         QCOMPARE(page->empty_text(), QString());
         QCOMPARE(page->cards()->count(), 0);
+        QVERIFY(d.errors().isEmpty());  // told once, in place
 
         // Try again: the same search, and while it runs the page is loading again.
         d.f.server.answer_once("GET", "/open-games/search", data(page_json({}, 0), 100));
@@ -250,6 +252,7 @@ private slots:
         QTRY_VERIFY(!page->loading());
         QCOMPARE(page->failure(), QString());
         QCOMPARE(page->count_line(), QString("5 open seats"));
+        QCOMPARE(d.errors(), QStringList{failed_answers::shown(kind)});
     }
 
     void taking_a_seat_data() {
