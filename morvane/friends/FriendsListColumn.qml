@@ -39,7 +39,9 @@ Column {
         FriendSubheading {
             objectName: "groups-heading"
             anchors.verticalCenter: parent.verticalCenter
-            label: column.page.text("groups.title", column.page.drawn) + " (" + groups.count + ")"
+            // No count of groups that did not load.
+            label: column.page.text("groups.title", column.page.drawn)
+                   + (groups.count === 0 && column.page.circleFailure !== "" ? "" : " (" + groups.count + ")")
         }
         Button {
             id: newGroup
@@ -134,6 +136,12 @@ Column {
         }
     }
 
+    FriendSubheading {
+        objectName: "waiting-heading"
+        visible: waiting.count > 0 || column.page.invitesFailure !== ""
+        label: column.page.text("friends.waiting_to_join", column.page.drawn)
+               + (waiting.count === 0 && column.page.invitesFailure !== "" ? "" : " (" + waiting.count + ")")
+    }
     FailedLoad {
         objectName: "invites-failed"
         width: column.width
@@ -141,11 +149,6 @@ Column {
         retryId: "invites-again"
         retryLabel: column.page.tryAgainText
         onRetry: column.page.retryInvites()
-    }
-    FriendSubheading {
-        objectName: "waiting-heading"
-        visible: waiting.count > 0
-        label: column.page.text("friends.waiting_to_join", column.page.drawn) + " (" + waiting.count + ")"
     }
     Repeater {
         id: waiting

@@ -485,7 +485,11 @@ QVariant Friends::pictureOf(const QString& id, int) const {
 
 QString Friends::title_text() const { return texts::qtranslate("friends.title"); }
 QString Friends::back_text() const { return texts::qtranslate("settings.back"); }
-QString Friends::friends_heading() const { return counted_heading("friends.title", friends_.size()); }
+QString Friends::friends_heading() const {
+    // No count of friends that did not load.
+    if (friends_.empty() && circle_failure_) return texts::qtranslate("friends.title");
+    return counted_heading("friends.title", friends_.size());
+}
 QString Friends::none_text() const { return texts::qtranslate("friends.none"); }
 QString Friends::former_heading() const { return counted_heading("friends.former", former_.size()); }
 QString Friends::blocked_heading() const { return blocking::heading(blocked_).value_or(QString()); }

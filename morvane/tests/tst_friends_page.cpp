@@ -839,6 +839,7 @@ private slots:
         QCOMPARE(page->circle_failure(), QString("The server sent an answer the app cannot read"));
         QVERIFY(!page->no_friends());
         QVERIFY(!page->group_form()["noFriends"].toBool());
+        QCOMPARE(page->friends_heading(), QString("Friends"));  // no count of what did not come
         page->retryCircle();
         QTRY_VERIFY(shell.calls.contains("load_circle"));
 
@@ -846,12 +847,14 @@ private slots:
         shell.render();
         QCOMPARE(page->circle_failure(), QString());
         QVERIFY(page->no_friends());
+        QCOMPARE(page->friends_heading(), QString("Friends (0)"));
 
         fill(shell);
         shell.circle.failure = "This game cannot be read right now";
         shell.render();
         QCOMPARE(page->friends().size(), 2u);
         QCOMPARE(page->circle_failure(), QString("This game cannot be read right now"));
+        QCOMPARE(page->friends_heading(), QString("Friends (2)"));
     }
 
     void window_activation_marks_the_open_chats_read() {
