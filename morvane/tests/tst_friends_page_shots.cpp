@@ -166,6 +166,32 @@ private slots:
         morvane_kit::ui::Theme::instance()->set_dark(false);
     }
 
+    // A chat whose messages did not come says why with Try again, which fetches them.
+    void a_chat_that_did_not_load() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Shell shell;
+        fill(shell);
+        shell.server.answer_once("GET", "/chats/room ann", {500, {{"content-type", "text/html"}}, "<html>down</html>"});
+        shell.render();
+        auto* page = shell.page();
+        page->chat_with("ann");
+        shell.render();
+        QTRY_VERIFY(page->friend_chat()->chat_room().fetch_failed());
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        auto* root = view.root.get();
+        QTRY_VERIFY(shown(root, "chat-again"));
+        QCOMPARE(find(root, "chat-error")->property("text").toString(),
+                 QString("The server sent an answer the app cannot read"));
+        QTest::qWait(100);
+        scene_shot::save(view.window->grabWindow(), "friends_page_chat_failed_light.png");
+        auto* again = find(root, "chat-again");
+        QTest::mouseClick(view.window, Qt::LeftButton, {},
+                          again->mapToScene(QPointF(again->width() / 2, again->height() / 2)).toPoint());
+        QTRY_COMPARE(page->friend_chat()->chat_room().chat().messages.size(), std::size_t{3});
+        QTRY_VERIFY(!shown(root, "chat-again"));
+        QVERIFY(!shown(root, "chat-error"));
+    }
+
 private:
     QQmlEngine engine_;
 };
