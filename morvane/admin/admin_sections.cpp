@@ -40,7 +40,7 @@ std::vector<std::pair<std::string, Block>> Admin::keyed_sections() const {
     section("social", "admin.social.title", social_.has_value(), [&] { return social::section(social_); });
     section("settings", "admin.settings.title", settings_use_.has_value(),
             [&] { return settings_use::section(settings_use_, known_); });
-    section("clients", "admin.clients.app_title", clients_.has_value(), [&] { return clients::section(clients_); });
+    section("clients", "admin.clients.title", clients_.has_value(), [&] { return clients::section(clients_); });
     section("money", "admin.money.title", money_.has_value(), [&] { return money::section(money_); });
     section("email", "admin.email.title", email_.has_value(), [&] { return email::section(email_); });
     section("health", "admin.health.title", health_.has_value(), [&] { return health::section(health_, known_); });

@@ -359,6 +359,9 @@ private slots:
                                                            << "PLAYERS, LAST 30 DAYS" << kind;
         QTest::newRow("money, refused") << "/admin/money" << "money" << "WREN AND MONEY, LAST 30 DAYS" << "refused";
         QTest::newRow("email, cut json") << "/admin/email" << "email" << "EMAIL, LAST 30 DAYS" << "cut json";
+        // Its record holds both kinds of client: one title for the two.
+        QTest::newRow("clients, html 500") << "/admin/clients/in-use" << "clients" << "WEB AND APP IN USE, LAST 30 DAYS"
+                                           << "html 500";
     }
     void a_section_that_fails_says_why() {
         QFETCH(QString, path);
