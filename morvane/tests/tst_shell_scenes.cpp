@@ -67,6 +67,10 @@ void answer_lists(Fixture& f, QByteArray types = "{" + type_json("chess", "Chess
     f.server.answer("GET", "/players/name", data(R"({"name":"Me"})"));
     f.server.answer("GET", "/players/picture", data(R"({"picture":"initial","offered":[],"path":""})"));
     f.server.answer("GET", "/players/stats", data(R"({"stats":[]})"));
+    // The friends page's own lists.
+    f.server.answer("GET", "/beta-invites", data("[]"));
+    f.server.answer("GET", "/invite-links", data("[]"));
+    f.server.answer("GET", "/players/shared", data("[]"));
 }
 
 int told(const log_capture::Capture& logs) {
@@ -181,6 +185,7 @@ private slots:
         if (shown) {
             QTRY_COMPARE(told(logs), 1);
             QVERIFY(t.shell->scene_ready());
+            if (page == "friends") QCOMPARE(told_failure(logs), std::string());
         } else {
             QTest::qWait(400);
             QCOMPARE(told(logs), 0);
@@ -199,6 +204,7 @@ private slots:
         QTest::newRow("high scores' board") << "scores chess" << QByteArray("POST") << "/high-score-board";
         QTest::newRow("admin statistics") << "admin" << QByteArray("GET") << "/admin/stats";
         QTest::newRow("open seats") << "open_seats type=chess" << QByteArray("GET") << "/open-games/search";
+        QTest::newRow("friends' invitations") << "friends" << QByteArray("GET") << "/beta-invites";
     }
     void a_page_that_fails_is_shown_with_its_failure() {
         QFETCH(QString, text);
