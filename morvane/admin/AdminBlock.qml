@@ -9,6 +9,8 @@ Loader {
     required property var look
     // A game type picked in the report's tables.
     signal chosen(string key)
+    // A failed section's "Try again", by the section's name.
+    signal retried(string section)
     sourceComponent: {
         switch (look.kind) {
         case "label": return labelBlock
@@ -20,10 +22,20 @@ Loader {
         case "origins": return originsBlock
         case "started": return startedBlock
         case "row": return rowBlock
+        case "failed": return failedBlock
         default: return leafBlock
         }
     }
     Component { id: labelBlock; AdminLabel { text: block.look.text } }
+    Component {
+        id: failedBlock
+        FailedLoad {
+            text: block.look.text
+            retryId: "admin-" + block.look.section + "-again"
+            retryLabel: block.look.again
+            onRetry: block.retried(block.look.section)
+        }
+    }
     Component { id: noteBlock; AdminNote { text: block.look.text } }
     Component { id: legendBlock; Item { implicitHeight: keys.implicitHeight; AdminLegend { id: keys; keys: block.look.keys } } }
     Component { id: chartsBlock; AdminCharts { cards: block.look.cards } }

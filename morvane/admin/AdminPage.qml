@@ -102,7 +102,8 @@ ScrollArea {
             admin: page.admin
         }
         // ---- end of invites
-        // The statistics sections of the whole service, each once its record is loaded.
+        // The statistics sections of the whole service, each once its record is loaded
+        // or its load failed.
         AdminSectionList {
             objectName: "adminSections"
             visible: !page.admin.gameMode
@@ -110,6 +111,7 @@ ScrollArea {
             Layout.leftMargin: Theme.rem * 1.5
             Layout.rightMargin: Theme.rem * 1.5
             looks: page.admin.sectionBlocks
+            onRetried: (section) => page.admin.retrySection(section)
         }
         // The statistics: a loading line until the first ones, dimmed while new ones load.
         Text {

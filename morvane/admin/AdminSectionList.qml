@@ -8,6 +8,7 @@ ColumnLayout {
     id: blocks
     required property var looks
     signal chosen(string key)
+    signal retried(string section)
     spacing: Theme.rem * 0.75
     Repeater {
         model: blocks.looks
@@ -16,6 +17,7 @@ ColumnLayout {
             look: row
             Layout.fillWidth: true
             onChosen: (key) => blocks.chosen(key)
+            onRetried: (section) => blocks.retried(section)
         }
     }
 }

@@ -100,15 +100,15 @@ Admin::Admin(Client client, std::optional<std::string> game, QObject* parent)
     load_decisions();
     load_paid();
     load_invites();
-    load_into(activity_, "/admin/players/activity");
-    load_into(game_activity_, "/admin/games/activity");
-    load_into(strangers_, "/admin/strangers/activity");
-    load_into(social_, "/admin/social/activity");
-    load_into(settings_use_, "/admin/settings/in-use");
-    load_into(clients_, "/admin/clients/in-use");
-    load_into(money_, "/admin/money");
-    load_into(email_, "/admin/email");
-    load_into(health_, "/admin/health");
+    load_section("activity", activity_, "/admin/players/activity");
+    load_section("games", game_activity_, "/admin/games/activity");
+    load_section("strangers", strangers_, "/admin/strangers/activity");
+    load_section("social", social_, "/admin/social/activity");
+    load_section("settings", settings_use_, "/admin/settings/in-use");
+    load_section("clients", clients_, "/admin/clients/in-use");
+    load_section("money", money_, "/admin/money");
+    load_section("email", email_, "/admin/email");
+    load_section("health", health_, "/admin/health");
     // The pills of a game's head take the theme's colours.
     connect(morvane_kit::ui::Theme::instance(), &morvane_kit::ui::Theme::changed, this, [this] { notify(); });
     settle();
@@ -128,6 +128,32 @@ void Admin::load_into(std::optional<T>& slot, std::string path) {
             fail(answer.error());
         notify();
     });
+}
+
+template <class T>
+void Admin::load_section(std::string name, std::optional<T>& slot, std::string path) {
+    auto load = [this, name, &slot, path] {
+        section_failures_.erase(name);
+        client_.get<T>(path).then(this, [this, name, &slot](Result<T> answer) {
+            if (answer) {
+                slot = std::move(*answer);
+                section_failures_.erase(name);
+            } else {
+                section_failures_[name] = errors::text(answer.error());
+                fail(answer.error());
+            }
+            notify();
+        });
+    };
+    section_loads_[name] = load;
+    load();
+}
+
+void Admin::retrySection(const QString& name) {
+    const auto it = section_loads_.find(name.toStdString());
+    if (it == section_loads_.end()) return;
+    it->second();
+    notify();
 }
 
 void Admin::load_ai_usage() { load_into(ai_usage_, "/admin/ai-opponent/usage"); }

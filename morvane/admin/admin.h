@@ -194,6 +194,11 @@ public:
     Q_INVOKABLE void retryStats() { load(); }
     Q_INVOKABLE void retryPictures() { load_reported(); }
     Q_INVOKABLE void retryReports() { load_filed(); }
+    // A statistics section's, by its name ("activity", "money", …): its record again.
+    Q_INVOKABLE void retrySection(const QString& name);
+    // Why each section's record did not load, by section name; a section leaves once
+    // its record has come.
+    const std::map<std::string, std::string>& section_failures() const { return section_failures_; }
     // A game type of the report, shown on its own; nothing loads.
     Q_INVOKABLE void pickGame(const QString& key);
     // "admin-report": back to the whole service; nothing loads.
@@ -316,6 +321,9 @@ signals:
 private:
     template <class T>
     void load_into(std::optional<T>& slot, std::string path);
+    // A section's record: loaded now, and again by retrySection under its name.
+    template <class T>
+    void load_section(std::string name, std::optional<T>& slot, std::string path);
     void load_ai_usage();
     void load_decisions();
     void load_reported();
@@ -345,6 +353,8 @@ private:
     std::optional<std::string> stats_failure_;
     std::optional<std::string> pictures_failure_;
     std::optional<std::string> reports_failure_;
+    std::map<std::string, std::string> section_failures_;
+    std::map<std::string, std::function<void()>> section_loads_;
     std::optional<morvane_api::types::AIUsage> ai_usage_;
     std::optional<std::vector<morvane_api::types::AIOpponentDecision>> decisions_;
     std::optional<morvane_api::types::PaidOverview> paid_;

@@ -36,6 +36,9 @@ QVariantMap leaf(const TableBlock& b) {
 }
 
 QVariantMap block(const LabelBlock& b) { return kind("label", {{"text", q(b.text)}}); }
+QVariantMap block(const FailedBlock& b) {
+    return kind("failed", {{"text", q(b.text)}, {"section", q(b.section)}, {"again", q(b.again)}});
+}
 QVariantMap block(const NoteBlock& b) { return kind("note", {{"text", q(b.text)}}); }
 QVariantMap block(const TilesBlock& b) {
     QVariantList tiles;

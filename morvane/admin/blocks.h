@@ -81,6 +81,12 @@ struct StartedBlock {
     std::vector<LegendKey> legend;
     std::vector<Tile> figures;
 };
+// A section whose record did not load: why, and the "Try again" that loads it again.
+struct FailedBlock {
+    std::string text;
+    std::string section;  // the name retrySection takes
+    std::string again;    // the button's label
+};
 using Leaf = std::variant<ShareBlock, TableBlock>;
 // Cards side by side (each with its own width, 0 for an equal share), or two to a row.
 struct RowBlock {
@@ -88,7 +94,7 @@ struct RowBlock {
     bool grid = false;
 };
 using Block = std::variant<LabelBlock, NoteBlock, TilesBlock, ChartsBlock, LegendBlock, ShareBlock, TableBlock,
-                           ReportBlock, OriginsBlock, StartedBlock, RowBlock>;
+                           ReportBlock, OriginsBlock, StartedBlock, RowBlock, FailedBlock>;
 using Blocks = std::vector<Block>;
 
 // A tile with its source note under "admin-…" id and ".source" key.

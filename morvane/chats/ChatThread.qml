@@ -120,6 +120,15 @@ Item {
             font.pixelSize: pane.rem * 0.875
             color: Theme.red
         }
+        // The latest messages did not come: ask for them again.
+        Button {
+            elementId: "chat-again"
+            visible: pane.room.fetchFailed
+            variant: "outline"
+            size: "small"
+            text: pane.room.againText
+            onClicked: pane.room.fetchAgain()
+        }
     }
 
     Item {

@@ -122,6 +122,7 @@ void ChatRoom::fetch() {
     auto* task = fetching_.start();
     client_.get<types::ChatPage>(place_.path("")).then(task, [this, task](Result<types::ChatPage> page) {
         if (!fetching_.finish(task)) return;
+        fetch_failed_ = !page;
         if (!page) {
             failed(page.error());
         } else {
@@ -348,6 +349,7 @@ void ChatRoom::settle() {
 }
 
 QString ChatRoom::older_text() const { return texts::qtranslate("chat.older"); }
+QString ChatRoom::again_text() const { return texts::qtranslate("chat.try_again"); }
 QString ChatRoom::send_text() const { return texts::qtranslate("chat.send"); }
 QString ChatRoom::thread_name() const { return texts::qtranslate("chat.messages"); }
 QString ChatRoom::input_name() const { return texts::qtranslate("chat.input"); }

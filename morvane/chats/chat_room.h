@@ -61,6 +61,9 @@ class ChatRoom : public morvane_kit::ViewModel {
     QML_UNCREATABLE("A chat host makes its own")
     Q_PROPERTY(morvane::chat::ChatModel* model READ model CONSTANT)
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // The latest page did not come: the error line offers to ask again.
+    Q_PROPERTY(bool fetchFailed READ fetch_failed NOTIFY changed)
+    Q_PROPERTY(QString againText READ again_text CONSTANT)
     Q_PROPERTY(bool fetchingOlder READ fetching_older NOTIFY changed)
     Q_PROPERTY(bool olderShown READ older_shown NOTIFY changed)
     Q_PROPERTY(QString writingText READ writing_text NOTIFY changed)
@@ -116,6 +119,8 @@ public:
 
     // The latest page, in place of any still on its way.
     void fetch();
+    Q_INVOKABLE void fetchAgain() { fetch(); }
+    bool fetch_failed() const { return fetch_failed_; }
     // The page before the first held message; refused while one loads, on an empty
     // chat and once message 1 is held.
     Q_INVOKABLE void fetchOlder();
@@ -163,6 +168,7 @@ public:
     morvane_kit::ui::KeyedListModel* rows() { return &rows_; }
     bool scroll_to_picker() const { return chat().scroll_to_picker; }
     QString older_text() const;
+    QString again_text() const;
     QString send_text() const;
     QString thread_name() const;
     QString input_name() const;
@@ -194,6 +200,7 @@ private:
     Names names_;
     std::vector<GameNotice> notices_;
     std::optional<std::string> error_;
+    bool fetch_failed_ = false;
     shell::TaskSlot fetching_;
     shell::TaskSlot fetching_older_;
     shell::TaskSlot sending_;

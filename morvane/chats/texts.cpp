@@ -23,6 +23,7 @@ constexpr texts::Row rows[] = {
     {"chat.send", "Send", "Skicka", "Envoyer", "Enviar", "Invia"},
     {"chat.suggestions", "Emoji", "Emojier", "Emojis", "Emojis", "Emoji"},
     {"chat.too_long", "A message can be at most 500 characters", "Ett meddelande kan vara högst 500 tecken", "Un message peut contenir au plus 500 caractères", "Uma mensagem pode ter no máximo 500 caracteres", "Un messaggio può avere al massimo 500 caratteri"},
+    {"chat.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
     {"chat.writing", "%{name} is writing...", "%{name} skriver...", "%{name} écrit...", "%{name} está escrevendo...", "%{name} sta scrivendo..."},
     {"chat.you", "You", "Du", "Vous", "Você", "Tu"},
     {"emoji.group.activities", "Activities", "Aktiviteter", "Activités", "Atividades", "Attività"},

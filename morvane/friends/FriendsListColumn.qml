@@ -39,7 +39,9 @@ Column {
         FriendSubheading {
             objectName: "groups-heading"
             anchors.verticalCenter: parent.verticalCenter
-            label: column.page.text("groups.title", column.page.drawn) + " (" + groups.count + ")"
+            // No count of groups that did not load.
+            label: column.page.text("groups.title", column.page.drawn)
+                   + (groups.count === 0 && column.page.circleFailure !== "" ? "" : " (" + groups.count + ")")
         }
         Button {
             id: newGroup
@@ -68,6 +70,15 @@ Column {
     }
 
     FriendSubheading { objectName: "friends-heading"; label: column.page.friendsHeading }
+    // A failed load keeps the lists it had, and says so.
+    FailedLoad {
+        objectName: "friends-failed"
+        width: column.width
+        text: column.page.circleFailure
+        retryId: "friends-again"
+        retryLabel: column.page.tryAgainText
+        onRetry: column.page.retryCircle()
+    }
     Text {
         objectName: "friends-none"
         visible: column.page.noFriends
@@ -127,8 +138,17 @@ Column {
 
     FriendSubheading {
         objectName: "waiting-heading"
-        visible: waiting.count > 0
-        label: column.page.text("friends.waiting_to_join", column.page.drawn) + " (" + waiting.count + ")"
+        visible: waiting.count > 0 || column.page.invitesFailure !== ""
+        label: column.page.text("friends.waiting_to_join", column.page.drawn)
+               + (waiting.count === 0 && column.page.invitesFailure !== "" ? "" : " (" + waiting.count + ")")
+    }
+    FailedLoad {
+        objectName: "invites-failed"
+        width: column.width
+        text: column.page.invitesFailure
+        retryId: "invites-again"
+        retryLabel: column.page.tryAgainText
+        onRetry: column.page.retryInvites()
     }
     Repeater {
         id: waiting

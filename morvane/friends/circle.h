@@ -3,6 +3,7 @@
 // The signed-in player's social circle as last loaded: what the five circle
 // requests answer. The shell owns it and hands copies to the screens.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct Circle {
     std::vector<morvane_api::types::Group> groups;
     std::vector<morvane_api::types::BlockedPlayer> blocked;  // each starts with the blocked id
     morvane_api::types::FriendRequests requests;
+    // Why the last load failed, in the player's language; the lists are those of the
+    // last load that worked. None once one has.
+    std::optional<std::string> failure;
     bool operator==(const Circle&) const = default;
 };
 

@@ -43,10 +43,12 @@ void Friends::load_links() {
     client_.send<std::vector<types::InviteLink>>(http::RequestBuilder::get(client_.base() + "/invite-links"))
         .then(this, [this](Result<std::optional<std::vector<types::InviteLink>>> got) {
             if (!got) {
+                links_failure_ = errors::text(got.error());
                 emit failed({got.error()});
                 notify();
                 return;
             }
+            links_failure_.reset();
             links_ = got->value_or(std::vector<types::InviteLink>{});
             if (picked_link_) {
                 const auto waiting = invite_links::waiting(links_);
@@ -423,7 +425,7 @@ QVariantMap Friends::group_form() const {
             {"count", q(texts::translate_counted("groups.new.picked", std::int64_t(n)))},
             {"canStart", n >= 2 && n <= GROUP_PICKS && !group_start_.running()},
             {"starting", group_start_.running()},
-            {"noFriends", friends_.empty()}};
+            {"noFriends", no_friends()}};
 }
 
 QString Friends::text(const QString& key, int) const { return texts::qtranslate(key.toStdString()); }

@@ -6,6 +6,7 @@
 #include "morvane/chat_panes/groups.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/texts/app_texts.h"
+#include "morvane/texts/errors.h"
 
 namespace morvane::friends {
 
@@ -130,6 +131,10 @@ void Friends::page(std::vector<Friend> friends, const Circle& circle, std::funct
             groups.insert(groups.begin(), *started_group_);
         else
             started_group_.reset();
+    }
+    if (circle.failure != circle_failure_) {
+        circle_failure_ = circle.failure;
+        moved = true;
     }
     if (friends != friends_ || circle.former != former_ || circle.blocked != blocked_ || groups != groups_ ||
         !(circle.requests == requests_)) {
@@ -413,10 +418,14 @@ void Friends::load() {
     load_links();
     client_.beta_invites().then(this, [this](morvane_api::client::Result<std::vector<types::BetaInvite>> got) {
         invites_loaded_ = true;
-        if (got)
+        if (got) {
             beta_invites_ = std::move(*got);
-        else
+            invites_failure_.reset();
+        } else {
+            // The invitations shown stay, with the failure beside them.
+            invites_failure_ = errors::text(got.error());
             emit failed({got.error()});
+        }
         notify();
     });
 }
@@ -476,11 +485,19 @@ QVariant Friends::pictureOf(const QString& id, int) const {
 
 QString Friends::title_text() const { return texts::qtranslate("friends.title"); }
 QString Friends::back_text() const { return texts::qtranslate("settings.back"); }
-QString Friends::friends_heading() const { return counted_heading("friends.title", friends_.size()); }
+QString Friends::friends_heading() const {
+    // No count of friends that did not load.
+    if (friends_.empty() && circle_failure_) return texts::qtranslate("friends.title");
+    return counted_heading("friends.title", friends_.size());
+}
 QString Friends::none_text() const { return texts::qtranslate("friends.none"); }
 QString Friends::former_heading() const { return counted_heading("friends.former", former_.size()); }
 QString Friends::blocked_heading() const { return blocking::heading(blocked_).value_or(QString()); }
 QString Friends::unblock_text() const { return texts::qtranslate("block.unblock"); }
 QString Friends::pick_text() const { return texts::qtranslate("friends.pick"); }
+QString Friends::invites_failure() const {
+    return QString::fromStdString(invites_failure_ ? *invites_failure_ : links_failure_.value_or(""));
+}
+QString Friends::try_again_text() const { return texts::qtranslate("friends.try_again"); }
 
 }  // namespace morvane::friends

@@ -91,6 +91,11 @@ class Friends : public morvane_kit::ViewModel {
     Q_PROPERTY(QString blockedHeading READ blocked_heading NOTIFY changed)
     Q_PROPERTY(QString unblockText READ unblock_text NOTIFY changed)
     Q_PROPERTY(QString pickText READ pick_text NOTIFY changed)
+    // Why the lists or the invitations did not load (empty: they did), and the button
+    // that asks again.
+    Q_PROPERTY(QString circleFailure READ circle_failure NOTIFY changed)
+    Q_PROPERTY(QString invitesFailure READ invites_failure NOTIFY changed)
+    Q_PROPERTY(QString tryAgainText READ try_again_text NOTIFY changed)
     // ---- requests, invitations, links and groups
     // Rows: id, name, line, incoming, busy.
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* receivedRows READ received_rows CONSTANT)
@@ -236,7 +241,12 @@ public:
     bool show_blocked() const { return show_blocked_; }
     bool has_former() const { return !former_.empty(); }
     bool has_blocked() const { return !blocked_.empty(); }
-    bool no_friends() const { return friends_.empty(); }
+    // No friends after a load that worked: a failed one may have left some out.
+    bool no_friends() const { return friends_.empty() && !circle_failure_; }
+    QString circle_failure() const { return QString::fromStdString(circle_failure_.value_or("")); }
+    // The first of the invitations' and the links' failures.
+    QString invites_failure() const;
+    QString try_again_text() const;
     QString title_text() const;
     QString back_text() const;
     QString friends_heading() const;
@@ -248,6 +258,10 @@ public:
     int drawn() const { return drawn_; }
 
     Q_INVOKABLE void backClicked();
+    // The lists' "Try again": the shell loads the circle again.
+    Q_INVOKABLE void retryCircle() { emit answered(); }
+    // The invitations' "Try again".
+    Q_INVOKABLE void retryInvites() { load(); }
     Q_INVOKABLE void toggleFormer();
     Q_INVOKABLE void toggleBlocked();
     Q_INVOKABLE void formerClicked(const QString& id);
@@ -362,6 +376,9 @@ private:
     std::optional<std::string> picked_link_;
     std::uint32_t link_uses_ = 1;
     bool invites_loaded_ = false;
+    std::optional<std::string> circle_failure_;
+    std::optional<std::string> invites_failure_;
+    std::optional<std::string> links_failure_;
     bool daily_limit_hit_ = false;
     bool giving_ = false;
     bool clear_email_input_ = false;

@@ -116,6 +116,7 @@ constexpr texts::Row rows[] = {
      "Aucune partie ensemble",
      "Nenhum jogo em conjunto",
      "Nessuna partita insieme"},
+    {"friends.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
     {"friends.waiting_lead",
      "Has a Beta invite from you and has not signed up yet.",
      "Har en betainbjudan från dig och har inte registrerat sig än.",

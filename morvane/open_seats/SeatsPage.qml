@@ -6,7 +6,8 @@ import "../header"
 import "../new_game"
 
 // The open-seats page: back and title, the name box, the filter chips, the count,
-// the seat cards (or the message without any) and "Show more", in a 640 px column.
+// the seat cards (or the message without any, or why the search failed) and
+// "Show more", in a 640 px column.
 ScrollArea {
     id: page
     objectName: "open-seats-page"
@@ -123,6 +124,14 @@ ScrollArea {
                     font.pixelSize: 0.875 * Theme.rem
                     wrapMode: Text.Wrap
                 }
+            }
+            FailedLoad {
+                objectName: "seats-failed"
+                Layout.fillWidth: true
+                text: page.seats.failure
+                retryId: "seats-again"
+                retryLabel: page.seats.words.tryAgain
+                onRetry: page.seats.retry()
             }
             Button {
                 elementId: "seats-more"

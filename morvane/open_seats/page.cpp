@@ -122,6 +122,7 @@ void SeatsPage::rebuild() {
         clear_shown_ = more_shown_ = loading_ = false;
         count_line_.clear();
         empty_text_.clear();
+        failure_.clear();
         return;
     }
     filters_ = page_filters(page->search, shell_->open_seat_types(),
@@ -132,7 +133,11 @@ void SeatsPage::rebuild() {
     name_ = q(page->search.name);
     const bool any = !page->games.empty();
     count_line_ = any ? q(texts::translate_counted("open.found", page->count)) : QString();
-    empty_text_ = any ? QString() : texts::qtranslate(page->loading ? "open.loading" : "open.none_found");
+    // A search that failed found nothing: its failure stands where "none found" would.
+    const auto& failed = shell_->session().seats_failure;
+    failure_ = !any && !page->loading && failed ? *failed : QString();
+    empty_text_ = any || !failure_.isEmpty() ? QString()
+                                             : texts::qtranslate(page->loading ? "open.loading" : "open.none_found");
 
     const auto keys = card_keys(page->games);
     std::vector<KeyedListModel::Item> items;
@@ -146,7 +151,8 @@ QVariantMap SeatsPage::words() const {
             {"back", texts::qtranslate("rules.back")},
             {"search", texts::qtranslate("open.search_name")},
             {"clear", texts::qtranslate("home.filter.clear")},
-            {"more", texts::qtranslate("open.more")}};
+            {"more", texts::qtranslate("open.more")},
+            {"tryAgain", texts::qtranslate("open.try_again")}};
 }
 
 QVariantList SeatsPage::filter_values() const {
@@ -180,6 +186,10 @@ void SeatsPage::clear() {
     emit cleared();
 }
 void SeatsPage::more() { shell_->more_seats(); }
+void SeatsPage::retry() {
+    const auto& page = shell_->session().seats_page;
+    if (page && !page->loading) shell_->search_seats(page->search);
+}
 void SeatsPage::typed(const QString& text) { shell_->seats_name_typed(text.toStdString()); }
 void SeatsPage::take(const QString& game_id) { shell_->take_open(game_id.toStdString()); }
 

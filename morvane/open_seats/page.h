@@ -62,6 +62,7 @@ class SeatsPage : public morvane_kit::ViewModel {
     Q_PROPERTY(bool clearShown READ clear_shown NOTIFY changed)
     Q_PROPERTY(QString countLine READ count_line NOTIFY changed)
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
+    Q_PROPERTY(QString failure READ failure NOTIFY changed)
     Q_PROPERTY(bool moreShown READ more_shown NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -79,6 +80,9 @@ public:
     QString count_line() const { return count_line_; }
     // The message while there are no results; empty while there are.
     QString empty_text() const { return empty_text_; }
+    // Why the search found nothing to show: it failed; empty while there are results
+    // or none came from a search that worked.
+    QString failure() const { return failure_; }
     bool more_shown() const { return more_shown_; }
     bool loading() const { return loading_; }
     // The name searched last, for a fresh name box.
@@ -91,6 +95,8 @@ public:
     Q_INVOKABLE void back();
     Q_INVOKABLE void clear();
     Q_INVOKABLE void more();
+    // The failed search again, from its first page.
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void typed(const QString& text);
     Q_INVOKABLE void take(const QString& game_id);
 
@@ -105,7 +111,7 @@ private:
     bool open_ = false;
     std::vector<Filter> filters_;
     bool clear_shown_ = false;
-    QString count_line_, empty_text_, name_;
+    QString count_line_, empty_text_, failure_, name_;
     bool more_shown_ = false, loading_ = false;
     std::unique_ptr<KeyedListModel> cards_;
 };

@@ -28,6 +28,7 @@ constexpr texts::Row rows[] = {
     {"open.see_all", "See all open seats (%{total})", "Visa alla lediga platser (%{total})",
      "Voir toutes les places libres (%{total})", "Ver todos os lugares livres (%{total})",
      "Vedi tutti i posti liberi (%{total})"},
+    {"open.try_again", "Try again", "Försök igen", "Réessayer", "Tentar novamente", "Riprova"},
 };
 
 }  // namespace

@@ -344,6 +344,14 @@ ColumnLayout {
                 visible: own.mine.statsNone
                 text: own.words.statsNoneYet
             }
+            FailedLoad {
+                objectName: "stats-failed"
+                Layout.fillWidth: true
+                text: own.mine.statsFailed
+                retryId: "stats-again"
+                retryLabel: own.words.tryAgain
+                onRetry: own.page.retryStats()
+            }
         }
     }
 }

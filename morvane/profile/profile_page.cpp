@@ -97,6 +97,21 @@ void ProfilePage::retry() {
     load();
 }
 
+void ProfilePage::retryStats() {
+    if (!stats_error_ || own_stats_) return;
+    stats_error_.reset();
+    notify();
+    client_.get<types::OwnStats>("/players/stats").then(this, [this](Result<types::OwnStats> stats) {
+        if (stats) {
+            own_stats_ = std::move(stats->stats);
+        } else {
+            stats_error_ = errors::text(stats.error());
+            later([this, error = stats.error()] { emit failed(error); });
+        }
+        notify();
+    });
+}
+
 void ProfilePage::load() {
     auto loaded = std::make_shared<Loaded>();
     const types::ProfileRequest body{who_.kind == Who::Kind::Player ? std::optional<std::string_view>(who_.player_id)
@@ -140,8 +155,12 @@ void ProfilePage::apply(Loaded& loaded) {
     take(loaded.name, own_name_);
     take(loaded.picture, own_picture_);
     if (loaded.stats) {
-        if (*loaded.stats) own_stats_ = std::move((*loaded.stats)->stats);
-        else if (!first) first = loaded.stats->error();
+        if (*loaded.stats) {
+            own_stats_ = std::move((*loaded.stats)->stats);
+        } else {
+            stats_error_ = errors::text(loaded.stats->error());
+            if (!first) first = loaded.stats->error();
+        }
     }
     if (first && (first->is<morvane_api::client::Error::SignedOut>() || who_.kind == Who::Kind::Own))
         later([this, error = *first] { emit failed(error); });
@@ -466,6 +485,7 @@ void ProfilePage::build_mine() {
         {"favoritesShared", favorites_shared(stored)},
         {"favoritesNone", favs.empty()},
         {"statsNone", own_stats_ && own_stats_->empty()},
+        {"statsFailed", q(stats_error_.value_or(""))},
     };
 
     std::vector<std::string> sources = offered(server_offer);

@@ -120,6 +120,10 @@ public:
     Q_INVOKABLE void go_back();
     // The profile that failed to load, asked for again.
     Q_INVOKABLE void retry();
+    // The own statistics that failed to load, asked for again.
+    Q_INVOKABLE void retryStats();
+    // Why the own statistics did not load; none once they have.
+    const std::optional<std::string>& stats_error() const { return stats_error_; }
     Q_INVOKABLE void open_preview();
     // Opens the name editor with the text; the editor takes it once (take_pending).
     Q_INVOKABLE void rename(const QString& text);
@@ -187,6 +191,7 @@ private:
     std::optional<types::PlayerPicture> own_picture_;
     std::optional<std::vector<types::PlayedStats>> own_stats_;
     std::optional<std::string> load_error_;
+    std::optional<std::string> stats_error_;
     std::optional<std::string> name_error_;
     std::optional<QString> pending_;
     std::optional<std::string> applying_;

@@ -9,6 +9,7 @@
 #include "morvane-api/types/open_answer.h"
 #include "morvane/open_seats/page.h"
 #include "morvane/shell/shell.h"
+#include "morvane/texts/errors.h"
 
 namespace morvane::shell {
 
@@ -40,6 +41,7 @@ void Shell::search_seats(types::OpenSearch search) {
     s.seats_page = seat_list::State{};
     s.seats_page->search = filters_of(search);
     s.seats_page->loading = true;
+    s.seats_failure.reset();
     types::OpenSearch request = filters_of(std::move(search));
     request.limit = seat_list::page_size;
     fetch_seats(std::move(request));
@@ -53,6 +55,7 @@ void Shell::take_seats_request() {
 void Shell::close_seats() {
     session_.seats_task.clear();
     session_.seats_page.reset();
+    session_.seats_failure.reset();
     notify();
 }
 
@@ -63,8 +66,16 @@ void Shell::fetch_seats(types::OpenSearch search) {
             if (!s.seats_page) return;
             if (!answer) {
                 s.seats_page->loading = false;
-                fail(answer.error());
+                const QString why = QString::fromStdString(errors::text(answer.error()));
+                // Without seats the failure stands in their place; beside shown ones a toast tells it.
+                if (!s.seats_page->games.empty()) {
+                    s.seats_failure = why;
+                    fail(answer.error());
+                } else if (!signs_out(answer.error())) {
+                    s.seats_failure = why;
+                }
             } else {
+                s.seats_failure.reset();
                 seat_list::received(*s.seats_page, std::move(*answer), search);
             }
             notify();

@@ -258,7 +258,8 @@ bool Shell::scene_shown() const {
             // The hosted views answer for themselves.
             [&](const scene::Friends&) {
                 const auto* page = qobject_cast<const friends::Friends*>(friends_page());
-                return !s.friends_at && page && page->settled();
+                return !s.friends_at && page && page->settled() && page->circle_failure().isEmpty() &&
+                       page->invites_failure().isEmpty();
             },
             [&](const scene::Admin&) {
                 const auto* admin = qobject_cast<const admin::Admin*>(admin_view());
@@ -271,7 +272,9 @@ bool Shell::scene_shown() const {
             },
             [&](const scene::DailyBoard&) { return s.daily_page && s.daily_page->board.has_value(); },
             [&](const scene::Scores&) { return s.scores_page && s.scores_page->board.has_value(); },
-            [&](const scene::OpenSeats&) { return !s.seats_request && s.seats_page && !s.seats_page->loading; },
+            [&](const scene::OpenSeats&) {
+                return !s.seats_request && s.seats_page && !s.seats_page->loading && !s.seats_failure;
+            },
             [&](const scene::Outdated&) { return update_->step().is<update::Download::NotYetOut>(); },
             [&](const scene::UpdateOffer&) { return !game && update_->offer().has_value(); },
             [&](const scene::Updating&) { return update_->step().is<update::Download::Current>(); },
@@ -305,6 +308,17 @@ std::optional<std::string> Shell::scene_failure() const {
             [&](const scene::Scores&) -> std::optional<std::string> {
                 if (screen || !s.scores_page || s.scores_task.running()) return std::nullopt;
                 return text(s.scores_page->failure);
+            },
+            [&](const scene::Friends&) -> std::optional<std::string> {
+                const auto* page = qobject_cast<const friends::Friends*>(friends_page());
+                if (s.friends_at || !page || !page->settled()) return std::nullopt;
+                const QString why = page->circle_failure().isEmpty() ? page->invites_failure() : page->circle_failure();
+                if (why.isEmpty()) return std::nullopt;
+                return why.toStdString();
+            },
+            [&](const scene::OpenSeats&) -> std::optional<std::string> {
+                if (s.seats_request || !s.seats_page || s.seats_page->loading) return std::nullopt;
+                return text(s.seats_failure);
             },
             [&](const scene::Profile&) -> std::optional<std::string> {
                 const auto* page = current_profile_page();

@@ -511,6 +511,8 @@ void Shell::apply_circle(friends::Circle circle, std::optional<Error> error) {
     auto& s = session_;
     if (error) {
         log::write({log::Level::warn, target, "friends not read", {{"error", error->text()}}, __FILE__});
+        // No toast: the friends page says so beside the lists it keeps.
+        s.circle.failure = errors::text(*error);
         notify();
         return;
     }

@@ -346,6 +346,8 @@ public:
         std::optional<ScoresPage> scores_page;
         std::optional<DailyPage> daily_page;
         std::optional<types::open_seats::State> seats_page;
+        // Why the open-seats page's last search did not come; none once one has.
+        std::optional<QString> seats_failure;
         // A search waiting to open the open-seats page; the next settle opens it.
         std::optional<types::OpenSearch> seats_request;
         std::optional<std::string> admin_section;  // the admin view's open section

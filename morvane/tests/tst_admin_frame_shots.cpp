@@ -71,7 +71,7 @@ struct Page {
     std::unique_ptr<morvane_api::client::Client> client;
     std::unique_ptr<Admin> admin;
 
-    explicit Page(bool stats_answer, bool stats_fail = false) {
+    explicit Page(bool stats_answer, bool stats_fail = false, bool sections_fail = false) {
         server.start();
         auto made = morvane_api::client::Client::create(server.url("/").toString().chopped(1).toStdString());
         client = std::make_unique<morvane_api::client::Client>(std::move(*made));
@@ -81,6 +81,13 @@ struct Page {
                                  "/admin/social/activity", "/admin/settings/in-use", "/admin/clients/in-use",
                                  "/admin/money", "/admin/email", "/admin/health"})
             server.answer("GET", path, no_data());
+        if (sections_fail) {
+            server.answer("GET", "/admin/players/activity",
+                          {500, {{"content-type", "text/html"}}, "<html>down</html>"});
+            server.answer("GET", "/admin/money",
+                          {200, {{"content-type", "application/json"}},
+                           R"({"success":false,"code":"game_unavailable","error":"x"})"});
+        }
         server.answer("GET", "/admin/subscriptions", ok(PAID));
         server.answer("GET", "/admin/players/find",
                       ok(R"({"name":"Ann Lindqvist","player_code":"K7Q2-M9XD","created_at":"2026-03-05T10:00:00Z","picture_uploaded":true})"));
@@ -165,6 +172,40 @@ private slots:
         QTRY_VERIFY(p.admin->stats_shown());
         QCOMPARE(int(p.server.requests().size()), asked + 1);
         QTRY_VERIFY(!shown(find(scene.root.get(), "adminStatsFailed")));
+    }
+
+    // Sections whose records failed keep their titles, with why and a Try again that
+    // asks for that record again.
+    void draws_the_sections_that_failed_data() { themes_data(); }
+    void draws_the_sections_that_failed() {
+        QFETCH(bool, dark);
+        morvane_kit::ui::Theme::instance()->set_dark(dark);
+        Page p(true, false, true);
+        QTRY_VERIFY(p.admin->stats() && p.admin->section_failures().size() == 2);
+        auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_page.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
+        QQuickItem* root = scene.window->contentItem();
+        QQuickItem* activity = find(root, "admin-activity-again");
+        QQuickItem* money = find(root, "admin-money-again");
+        QVERIFY(shown(activity) && shown(money));
+        QCOMPARE(find(root, "admin-activity-again-text")->property("text").toString(),
+                 QString("The server sent an answer the app cannot read"));
+        QCOMPARE(find(root, "admin-money-again-text")->property("text").toString(),
+                 QString("This game cannot be read right now"));
+        QObject* flick = nullptr;
+        for (QQuickItem* up = activity; up && !flick; up = up->parentItem())
+            if (up->inherits("QQuickFlickable")) flick = up;
+        QVERIFY(flick);
+        auto* content = flick->property("contentItem").value<QQuickItem*>();
+        flick->setProperty("contentY", activity->mapToItem(content, QPointF(0, 0)).y() - 80);
+        QTest::qWait(80);
+        scene_shot::save(scene.window->grabWindow(), dark ? "admin_sections_failed_dark.png" : "admin_sections_failed_light.png");
+
+        p.server.answer("GET", "/admin/money", no_data());
+        QMetaObject::invokeMethod(money, "clicked");
+        QTRY_VERIFY(p.admin->money().has_value());
+        QTRY_VERIFY(!find(root, "admin-money-again"));
+        QVERIFY(find(root, "admin-activity-again"));
+        QVERIFY(!p.admin->activity());
     }
 
     // A found player with the gift buttons, the paid-time card, and the report's note.

@@ -8,6 +8,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane/admin/admin.h"
 #include "morvane/admin/loaded_rows.h"
+#include "morvane/tests/failed_answers.h"
 #include "morvane/texts/errors.h"
 #include "testing/fake_server.h"
 
@@ -344,6 +345,56 @@ private slots:
         QVERIFY(admin.back());
         QVERIFY(!admin.game());
         QVERIFY(!admin.back());
+    }
+
+    // A section whose record did not load keeps its place: its title and why, with a
+    // Try again that asks for that record alone; once it comes the section shows it.
+    void a_section_that_fails_says_why_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("kind");
+        for (const auto& kind : failed_answers::kinds())
+            QTest::newRow(qPrintable("activity, " + kind)) << "/admin/players/activity" << "activity"
+                                                           << "PLAYERS, LAST 30 DAYS" << kind;
+        QTest::newRow("money, refused") << "/admin/money" << "money" << "WREN AND MONEY, LAST 30 DAYS" << "refused";
+        QTest::newRow("email, cut json") << "/admin/email" << "email" << "EMAIL, LAST 30 DAYS" << "cut json";
+        // Its record holds both kinds of client: one title for the two.
+        QTest::newRow("clients, html 500") << "/admin/clients/in-use" << "clients" << "WEB AND APP IN USE, LAST 30 DAYS"
+                                           << "html 500";
+    }
+    void a_section_that_fails_says_why() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QString, kind);
+        Page p;
+        p.server.answer("GET", path, failed_answers::answer(kind, R"({"days":7})", R"({"days":[{"day":"@@"}]})"));
+        Admin& admin = p.open();
+        p.settle();
+        // Its blocks as the page draws them: "label:…", "failed:…" or the kind alone.
+        const auto drawn = [&] {
+            QStringList out;
+            for (const auto& item : admin.sections_model()->items()) {
+                if (!item.key.startsWith(name + "-")) continue;
+                const auto kind_of = item.values.value("kind").toString();
+                out << (kind_of == "label" || kind_of == "failed" ? kind_of + ":" + item.values.value("text").toString()
+                                                                  : kind_of);
+            }
+            return out;
+        };
+        QTRY_COMPARE(drawn(), (QStringList{"label:" + title, "failed:" + failed_answers::shown(kind)}));
+        QCOMPARE(admin.section_failures().at(name.toStdString()), failed_answers::shown(kind).toStdString());
+        QTRY_COMPARE(p.shell->heard.size(), std::size_t(1));
+
+        p.server.answer("GET", path, no_data());
+        const int asked = int(p.server.requests().size());
+        admin.retrySection(name);
+        QTRY_VERIFY(admin.section_failures().empty());
+        QTRY_COMPARE(p.asked_since(asked), QStringList{path});
+        // An empty record: the section stays away, as any that loaded nothing.
+        QTRY_COMPARE(drawn(), QStringList{});
+        QCOMPARE(p.shell->heard.size(), std::size_t(1));
     }
 
     // The report waits for the statistics; the sections show what has loaded, in the

@@ -81,9 +81,11 @@ private slots:
         pane.chat->fetch();
         QTRY_VERIFY(!pane.chat->error().isEmpty());
         QCOMPARE(pane.chat->chat().messages.size(), std::size_t{20});
+        QVERIFY(pane.chat->fetch_failed());  // the thread offers to ask again
         // The next good page clears it.
         load(pane, 40, 60);
         QVERIFY(pane.chat->error().isEmpty());
+        QVERIFY(!pane.chat->fetch_failed());
     }
 
     void chat_hint_data() {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "morvane-kit/text/text.h"
+#include "morvane/tests/failed_answers.h"
 #include "morvane/tests/friends_page_host.h"
 
 using namespace friends_host;
@@ -800,6 +801,60 @@ private slots:
         shell.slot->hear(hint(live::Hint::Friends{}));
         shell.settle();
         QCOMPARE(shell.count("GET", "/beta-invites"), std::size_t{2});
+    }
+
+    // Invitations or links that did not load say why where the waiting list would be,
+    // and still reach the shell; Try again asks again and the failure goes once they come.
+    void failed_invitations_say_why_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("kind");
+        for (const auto& kind : failed_answers::kinds())
+            QTest::newRow(qPrintable("invitations, " + kind)) << "/beta-invites" << kind;
+        QTest::newRow("links, refused") << "/invite-links" << "refused";
+    }
+    void failed_invitations_say_why() {
+        QFETCH(QString, path);
+        QFETCH(QString, kind);
+        Shell shell;
+        const QByteArray garbled = R"([{"id":"@@","email":"a@b.c","state":"waiting"}])";
+        shell.server.answer("GET", path, failed_answers::answer(kind, R"({"id":7})", garbled));
+        shell.render();
+        auto* page = shell.page();
+        QTRY_COMPARE(page->invites_failure(), failed_answers::shown(kind));
+        QCOMPARE(shell.calls.count("failed " + failed_answers::shown(kind)), 1);
+
+        shell.server.answer("GET", path, json_reply("[]"));
+        page->retryInvites();
+        QTRY_COMPARE(shell.count("GET", path), std::size_t{2});
+        QTRY_COMPARE(page->invites_failure(), QString());
+    }
+
+    // The lists the shell could not load: the failure stands where "No Friends yet"
+    // would, and the friends the page had stay beside it.
+    void a_failed_circle_keeps_the_friends_and_says_why() {
+        Shell shell;
+        shell.circle.failure = "The server sent an answer the app cannot read";
+        shell.render();
+        auto* page = shell.page();
+        QCOMPARE(page->circle_failure(), QString("The server sent an answer the app cannot read"));
+        QVERIFY(!page->no_friends());
+        QVERIFY(!page->group_form()["noFriends"].toBool());
+        QCOMPARE(page->friends_heading(), QString("Friends"));  // no count of what did not come
+        page->retryCircle();
+        QTRY_VERIFY(shell.calls.contains("load_circle"));
+
+        shell.circle.failure.reset();
+        shell.render();
+        QCOMPARE(page->circle_failure(), QString());
+        QVERIFY(page->no_friends());
+        QCOMPARE(page->friends_heading(), QString("Friends (0)"));
+
+        fill(shell);
+        shell.circle.failure = "This game cannot be read right now";
+        shell.render();
+        QCOMPARE(page->friends().size(), 2u);
+        QCOMPARE(page->circle_failure(), QString("This game cannot be read right now"));
+        QCOMPARE(page->friends_heading(), QString("Friends (2)"));
     }
 
     void window_activation_marks_the_open_chats_read() {

@@ -1,6 +1,7 @@
 // The friends page drawn offscreen, light and dark: a friend chat open, a group chat
-// open, the former friends and blocked players unfolded, and the empty prompt; the
-// header, the folding headers and the unblock question checked on the scene.
+// open, the former friends and blocked players unfolded, the empty prompt, and lists
+// that did not load; the header, the folding headers and the unblock question checked
+// on the scene.
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -125,6 +126,70 @@ private slots:
         QTRY_VERIFY(!shell.shown);
         shell.render();
         QVERIFY(!shell.page());
+    }
+
+    // Lists that did not load: why, with Try again, where "No Friends yet" and the
+    // waiting invitations would be; each button asks again.
+    void the_failed_lists_data() { shot_setup::scene_rows({"failed"}); }
+    void the_failed_lists() {
+        QFETCH(bool, dark);
+        morvane_kit::ui::Theme::instance()->set_dark(dark);
+        Shell shell;
+        shell.server.answer("GET", "/beta-invites", {500, {{"content-type", "text/html"}}, "<html>down</html>"});
+        shell.circle.failure = "This game cannot be read right now";
+        shell.render();
+        auto* page = shell.page();
+        QTRY_VERIFY(!page->invites_failure().isEmpty());
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        auto* root = view.root.get();
+        QTRY_VERIFY(shown(root, "friends-again"));
+        QVERIFY(shown(root, "invites-again"));
+        QVERIFY(!shown(root, "friends-none"));
+        QCOMPARE(find(root, "friends-again-text")->property("text").toString(),
+                 QString("This game cannot be read right now"));
+        QCOMPARE(find(root, "invites-again-text")->property("text").toString(),
+                 QString("The server sent an answer the app cannot read"));
+        QTest::qWait(100);
+        scene_shot::save(view.window->grabWindow(), QString("friends_page_failed_%1.png").arg(dark ? "dark" : "light"));
+
+        const auto click = [&](const char* id) {
+            auto* button = find(root, id);
+            QTest::mouseClick(view.window, Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        };
+        click("friends-again");
+        QTRY_VERIFY(shell.calls.contains("load_circle"));
+        shell.server.answer("GET", "/beta-invites", json_reply("[]"));
+        click("invites-again");
+        QTRY_COMPARE(shell.count("GET", "/beta-invites"), std::size_t{2});
+        QTRY_VERIFY(!shown(root, "invites-again"));
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+    }
+
+    // A chat whose messages did not come says why with Try again, which fetches them.
+    void a_chat_that_did_not_load() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Shell shell;
+        fill(shell);
+        shell.server.answer_once("GET", "/chats/room ann", {500, {{"content-type", "text/html"}}, "<html>down</html>"});
+        shell.render();
+        auto* page = shell.page();
+        page->chat_with("ann");
+        shell.render();
+        QTRY_VERIFY(page->friend_chat()->chat_room().fetch_failed());
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        auto* root = view.root.get();
+        QTRY_VERIFY(shown(root, "chat-again"));
+        QCOMPARE(find(root, "chat-error")->property("text").toString(),
+                 QString("The server sent an answer the app cannot read"));
+        QTest::qWait(100);
+        scene_shot::save(view.window->grabWindow(), "friends_page_chat_failed_light.png");
+        auto* again = find(root, "chat-again");
+        QTest::mouseClick(view.window, Qt::LeftButton, {},
+                          again->mapToScene(QPointF(again->width() / 2, again->height() / 2)).toPoint());
+        QTRY_COMPARE(page->friend_chat()->chat_room().chat().messages.size(), std::size_t{3});
+        QTRY_VERIFY(!shown(root, "chat-again"));
+        QVERIFY(!shown(root, "chat-error"));
     }
 
 private:

@@ -1,8 +1,11 @@
 // The open-seats page and the dashboard's strip in the real main window, offscreen,
 // against the fake server: the page with filters chosen and results, the page with no
-// result, the strip on the dashboard; light and dark. A click on a card's button takes
-// its seat; typing in the name box searches once the typing rests; "See all" opens
-// the page. The pictures go to shots/.
+// result, the page whose search failed, the strip on the dashboard; light and dark. A
+// click on a card's button takes its seat; typing in the name box searches once the
+// typing rests; Try again searches again; "See all" opens the page. The pictures go to
+// shots/.
+
+#include <atomic>
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -85,7 +88,7 @@ private slots:
     void draws_the_seats_data() {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("dark");
-        for (const QString scene : {"page", "empty", "strip"})
+        for (const QString scene : {"page", "empty", "failed", "strip"})
             for (const bool dark : {false, true})
                 QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
     }
@@ -97,12 +100,17 @@ private slots:
         f.server.answer("GET", "/players", data("[]"));
         f.answer_empty_lists();
         f.server.answer("GET", "/game-types", data(TYPES));
+        std::atomic<bool> searched_again = false;
         const std::vector<Json> strip{seat("o1", "chess", 1), seat("o2", "lastcard", 3), seat("o3", "chess", 1),
                                       seat("o4", "lastcard", 2)};
         // The dashboard's load asks for 50; the page for 20.
         f.server.answer_with("GET", "/open-games/search", [&](const morvane_testing::Request& r) {
             if (r.query_value("limit") == "50") return data(page_of(strip, 12, false));
             if (scene == "empty") return data(page_of({}, 0, false));
+            if (scene == "failed" && !searched_again) {
+                morvane_testing::Reply down{500, {{"content-type", "text/html"}}, "<html>down</html>"};
+                return down;
+            }
             return data(page_of(RESULTS, 41, true));
         });
         auto shell = f.make("tok");
@@ -151,6 +159,14 @@ private slots:
                 for (const char* id : {"seats-count", "seats-page-0", "seats-page-2", "take-seats-page-1", "seats-more"})
                     QVERIFY2(find(root, id) && find(root, id)->isVisible(), id);
                 QVERIFY(!find(root, "seats-empty")->isVisible());
+            } else if (scene == "failed") {
+                // Why, and a way to ask again, where "none found" would claim no seat matches.
+                QTRY_VERIFY(find(root, "seats-failed")->isVisible());
+                QCOMPARE(find(root, "seats-again-text")->property("text").toString(),
+                         QString("The server sent an answer the app cannot read"));
+                QVERIFY(find(root, "seats-again")->isVisible());
+                QVERIFY(!find(root, "seats-empty")->isVisible());
+                QVERIFY(!find(root, "seats-count")->isVisible());
             } else {
                 QVERIFY(find(root, "seats-empty")->isVisible());
                 QVERIFY(!find(root, "seats-count")->isVisible());
@@ -185,6 +201,13 @@ private slots:
             QCOMPARE(searches(), 0);
             f.clock.advance(std::chrono::milliseconds(300));
             QTRY_COMPARE(searches(), 1);
+        }
+        if (scene == "failed" && !dark) {
+            searched_again = true;
+            auto* again = find(root, "seats-again");
+            QTest::mouseClick(window, Qt::LeftButton, {}, again->mapToScene(again->boundingRect().center()).toPoint());
+            QTRY_VERIFY(find(root, "seats-page-0") && find(root, "seats-page-0")->isVisible());
+            QVERIFY(!find(root, "seats-failed")->isVisible());
         }
         if (scene == "strip" && !dark) {
             auto* all = find(root, "open-seats-all");

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include "morvane-api/json/value.h"
+#include "morvane/tests/failed_answers.h"
 #include "morvane/tests/profile_fixture.h"
 
 using namespace profile_fixture;
@@ -141,6 +142,52 @@ private slots:
         p.retry();  // nothing failed: nothing is asked
         QTest::qWait(50);
         QCOMPARE(int(h.server.requests().size()), 2);
+    }
+
+    // Another player's profile or the own statistics, each way an answer can fail: why,
+    // in the player's language, with Try again, where an empty state would claim there
+    // is nothing; the empty state only once a load worked.
+    void a_failed_load_is_no_empty_state_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("kind");
+        for (const QString part : {"their profile", "own statistics"})
+            for (const auto& kind : failed_answers::kinds())
+                QTest::newRow(qPrintable(part + ", " + kind)) << part << kind;
+    }
+    void a_failed_load_is_no_empty_state() {
+        QFETCH(QString, part);
+        QFETCH(QString, kind);
+        const QString why = failed_answers::shown(kind);
+        Host h;
+        if (part == "their profile") {
+            h.server.answer("POST", "/players/profile",
+                            failed_answers::answer(kind, R"({"name":7})", R"({"name":"@@","player_code":"BO-7"})"));
+            h.show(who_of("p1"));
+            h.settle(1);
+            auto& p = *h.page;
+            QTRY_VERIFY(theirs_on(p, "failed"));
+            QCOMPARE(theirs(p, "waitText"), why);
+            QVERIFY(!theirs_on(p, "noneTogether"));
+            QCOMPARE(theirs(p, "statsEmptyLine"), QString());
+            return;
+        }
+        h.answer_own();
+        h.server.answer("GET", "/players/stats",
+                        failed_answers::answer(kind, R"({"stats":7})", R"({"stats":[{"game_type":"@@","played":1}]})"));
+        h.show(Who::own());
+        h.settle(4);
+        auto& p = *h.page;
+        QTRY_COMPARE(mine(p, "statsFailed"), why);
+        QVERIFY(!mine_on(p, "statsNone"));
+        QTRY_COMPARE(h.events, QStringList{"pictured /pictures/ann.png own"} << "failed " + why);
+
+        h.server.answer("GET", "/players/stats", data(R"({"stats":[]})"));
+        p.retryStats();
+        QVERIFY(!p.stats_error());
+        QTRY_VERIFY(p.own_stats().has_value());
+        QTRY_VERIFY(mine_on(p, "statsNone"));
+        QCOMPARE(mine(p, "statsFailed"), QString());
+        QCOMPARE(h.requests().count("GET /players/stats"), 2);
     }
 
     void empty_own_extras_read_as_empty_records() {

@@ -106,7 +106,7 @@ private slots:
     void draws_the_profile_data() {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("dark");
-        for (const QString scene : {"own", "editor", "preview", "theirs"})
+        for (const QString scene : {"own", "editor", "preview", "theirs", "stats failed"})
             for (const bool dark : {false, true})
                 QTest::newRow(qPrintable(scene + (dark ? " dark" : " light"))) << scene << dark;
     }
@@ -125,6 +125,8 @@ private slots:
         h.server.answer("GET", "/players/picture",
                         data(R"({"picture":"gravatar","offered":["gravatar"],"path":"/p/me.png"})"));
         h.server.answer("GET", "/players/stats", data(STATS));
+        if (scene == "stats failed")
+            h.server.answer("GET", "/players/stats", {500, {{"content-type", "text/html"}}, "<html>down</html>"});
         h.desk.edit().record({"app", "starred"}, morvane_api::json::Json::parse(R"({"chess":1,"klondike":2})"));
         h.desk.edit().record({"profile"}, morvane_api::json::Json::parse(R"({"stats":{"chess":true}})"));
         if (scene == "preview") h.server.answer("POST", "/players/profile", data(PREVIEW));
@@ -176,6 +178,14 @@ private slots:
             QTRY_COMPARE(h.server.requests().size(), 6);
             QTRY_VERIFY(!h.page->saving());
         }
+        if (scene == "stats failed") {
+            // Why, and Try again, in the statistics' place; the empty line stays away.
+            QTRY_VERIFY(shown(root, "stats-again"));
+            QCOMPARE(find(root, "stats-again-text")->property("text").toString(),
+                     QString("The server sent an answer the app cannot read"));
+            QVERIFY(!shown(root, "stats-none-yet"));
+            QVERIFY(!shown(root, "share-stats-chess"));
+        }
         if (scene == "preview") {
             QVERIFY(shown(root, "preview-note"));
             QVERIFY(shown(root, "profile-favorites"));
@@ -192,7 +202,18 @@ private slots:
             QVERIFY(!shown(root, "preview-note"));
         }
         QTest::qWait(50);
-        scene_shot::save(window->grabWindow(), QString("profile-%1-%2.png").arg(scene, dark ? "dark" : "light"));
+        scene_shot::save(window->grabWindow(),
+                         QString("profile-%1-%2.png").arg(QString(scene).replace(' ', '-'), dark ? "dark" : "light"));
+        if (scene == "stats failed" && !dark) {
+            h.server.answer("GET", "/players/stats", data(STATS));
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre(find(root, "stats-again")));
+            QTRY_VERIFY(shown(root, "share-stats-chess"));
+            QVERIFY(!shown(root, "stats-again"));
+        }
+        if (scene == "stats failed") {
+            morvane_kit::ui::Theme::instance()->set_dark(false);
+            return;
+        }
 
         if (dark) {
             morvane_kit::ui::Theme::instance()->set_dark(false);

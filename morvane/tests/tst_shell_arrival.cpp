@@ -323,7 +323,11 @@ private slots:
             QVERIFY(!logged(logs, "friends not read"));
         } else {
             QVERIFY(!s.circle_loaded);
-            QVERIFY(s.circle == old);
+            // The lists stay as they were; the failure goes with them for the friends page.
+            QCOMPARE(s.circle.failure.value_or(""), std::string("This game cannot be read right now"));
+            auto lists = s.circle;
+            lists.failure.reset();
+            QVERIFY(lists == old);
             QCOMPARE(shell->calls["notify_fresh"], 0);
             QVERIFY(!handed);
             int warnings = 0;

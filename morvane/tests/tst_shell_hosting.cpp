@@ -19,6 +19,7 @@
 #include "morvane/settings_page/settings_page.h"
 #include "morvane/sign_in/sign_in_methods.h"
 #include "morvane/sign_in/sign_in_window.h"
+#include "morvane/tests/failed_answers.h"
 #include "morvane/tests/shell_fixture.h"
 
 using namespace shell_fixture;
@@ -392,6 +393,50 @@ private slots:
         QVERIFY(!qobject_cast<morvane::friends::Friends*>(d.shell->friends_page())->focus_email_input());
         d.shell->sign_out();
         QVERIFY(!d.shell->friends_page());
+    }
+
+    // A circle that did not load is not an empty one: the friends page says why where
+    // "No Friends yet" would, without a toast, and Try again loads it again. A later
+    // failure keeps the friends shown, with the failure beside them.
+    void a_failed_circle_is_no_empty_list_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("kind");
+        for (const auto& kind : failed_answers::kinds())
+            QTest::newRow(qPrintable("friends, " + kind)) << "/friends" << kind;
+        // The last of the five: one failure keeps the whole circle.
+        QTest::newRow("requests, refused") << "/friend-requests" << "refused";
+    }
+    void a_failed_circle_is_no_empty_list() {
+        QFETCH(QString, path);
+        QFETCH(QString, kind);
+        const QByteArray wrong = path == "/friends" ? R"({"id":7})" : "[7]";
+        const QByteArray garbled = R"([{"id":"@@","name":"Bob","chat_id":"c1"}])";
+        Desk d;
+        d.f.server.answer("GET", path, failed_answers::answer(kind, wrong, garbled));
+        d.shell->show_friends(true);
+        d.shell->settle();
+        auto* page = qobject_cast<morvane::friends::Friends*>(d.shell->friends_page());
+        QVERIFY(page);
+        d.shell->load_circle();
+        QTRY_COMPARE(page->circle_failure(), failed_answers::shown(kind));
+        QVERIFY(!page->no_friends());
+        QVERIFY(!d.s->circle_loaded);
+
+        answer_circle(d.f.server);
+        page->retryCircle();
+        QTRY_VERIFY(d.s->circle_loaded);
+        QTRY_COMPARE(page->circle_failure(), QString());
+        QVERIFY(page->no_friends());
+
+        answer_circle(d.f.server, R"([{"id":"f1","name":"Bob","chat_id":"c1"}])");
+        d.shell->load_circle();
+        QTRY_COMPARE(page->friends().size(), 1u);
+        d.f.server.answer("GET", path, failed_answers::answer(kind, wrong, garbled));
+        d.shell->load_circle();
+        QTRY_COMPARE(page->circle_failure(), failed_answers::shown(kind));
+        QCOMPARE(page->friends().size(), 1u);
+        QCOMPARE(page->friends()[0].name, std::string("Bob"));
+        QVERIFY(d.errors().isEmpty());
     }
 
     void the_friends_pages_events_reach_the_shell() {

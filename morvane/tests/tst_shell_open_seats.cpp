@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include "morvane/open_seats/page.h"
+#include "morvane/tests/failed_answers.h"
 #include "morvane/tests/shell_fixture.h"
 #include "morvane/texts/app_texts.h"
 
@@ -203,6 +205,54 @@ private slots:
         d.shell->more_seats();
         QTRY_VERIFY(!d.s->seats_page->loading);
         QCOMPARE(d.ids(), (QStringList{"a", "b"}));
+    }
+
+    // A search that failed found nothing to show: the page says why where "none
+    // found" would, in the player's language, without a toast, and Try again runs the
+    // same search. A failed next page keeps the seats shown and says so in a toast.
+    void a_failed_search_is_no_empty_list_data() {
+        QTest::addColumn<QString>("kind");
+        for (const auto& kind : failed_answers::kinds()) QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void a_failed_search_is_no_empty_list() {
+        QFETCH(QString, kind);
+        const QByteArray garbled = R"({"open_games":[],"count":0,"next_cursor":"@@"})";
+        Desk d;
+        auto* page = d.shell->seats_view();
+        types::OpenSearch search;
+        search.game_type = "chess";
+        d.f.server.answer_once("GET", "/open-games/search",
+                               failed_answers::answer(kind, R"({"open_games":[{"id":7}]})", garbled));
+        d.shell->open_seats_page(search);
+        QTRY_COMPARE(page->failure(), failed_answers::shown(kind));
+        QCOMPARE(page->empty_text(), QString());
+        QCOMPARE(page->cards()->count(), 0);
+        QVERIFY(d.errors().isEmpty());  // told once, in place
+
+        // Try again: the same search, and while it runs the page is loading again.
+        d.f.server.answer_once("GET", "/open-games/search", data(page_json({}, 0), 100));
+        page->retry();
+        QVERIFY(d.s->seats_page->loading);
+        QTRY_COMPARE(page->empty_text(), QString::fromUtf8("Looking for open seats…"));
+        QCOMPARE(page->failure(), QString());
+        QTRY_COMPARE(page->empty_text(), QString("No open seat matches. Try fewer filters."));
+        QCOMPARE(page->failure(), QString());
+        QCOMPARE(d.searches().size(), 2);
+        QCOMPARE(d.searches()[1], d.searches()[0]);
+
+        // Shown seats stay when the next page fails, with no failure in their place.
+        d.f.server.answer_once("GET", "/open-games/search", data(page_json({"a"}, 5, "c2")));
+        d.shell->open_seats_page(search);
+        QTRY_VERIFY(!d.s->seats_page->loading);
+        d.f.server.answer_once("GET", "/open-games/search", failed_answers::answer(kind, "7", garbled));
+        d.shell->more_seats();
+        QTRY_VERIFY(!d.s->seats_page->loading);
+        QTRY_VERIFY(d.s->seats_failure.has_value());
+        QCOMPARE(d.ids(), QStringList{"a"});
+        QTRY_VERIFY(!page->loading());
+        QCOMPARE(page->failure(), QString());
+        QCOMPARE(page->count_line(), QString("5 open seats"));
+        QCOMPARE(d.errors(), QStringList{failed_answers::shown(kind)});
     }
 
     void taking_a_seat_data() {

@@ -4,6 +4,9 @@
 // their way), "scene_ready" written once, the signed-out scenes, and the scene's own
 // scroll of the page body.
 
+#include <fstream>
+#include <sstream>
+
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -64,6 +67,10 @@ void answer_lists(Fixture& f, QByteArray types = "{" + type_json("chess", "Chess
     f.server.answer("GET", "/players/name", data(R"({"name":"Me"})"));
     f.server.answer("GET", "/players/picture", data(R"({"picture":"initial","offered":[],"path":""})"));
     f.server.answer("GET", "/players/stats", data(R"({"stats":[]})"));
+    // The friends page's own lists.
+    f.server.answer("GET", "/beta-invites", data("[]"));
+    f.server.answer("GET", "/invite-links", data("[]"));
+    f.server.answer("GET", "/players/shared", data("[]"));
 }
 
 int told(const log_capture::Capture& logs) {
@@ -178,6 +185,7 @@ private slots:
         if (shown) {
             QTRY_COMPARE(told(logs), 1);
             QVERIFY(t.shell->scene_ready());
+            if (page == "friends") QCOMPARE(told_failure(logs), std::string());
         } else {
             QTest::qWait(400);
             QCOMPARE(told(logs), 0);
@@ -195,6 +203,8 @@ private slots:
         QTest::newRow("high scores' tabs") << "scores chess" << QByteArray("GET") << "/game-types/chess/high-score-boards";
         QTest::newRow("high scores' board") << "scores chess" << QByteArray("POST") << "/high-score-board";
         QTest::newRow("admin statistics") << "admin" << QByteArray("GET") << "/admin/stats";
+        QTest::newRow("open seats") << "open_seats type=chess" << QByteArray("GET") << "/open-games/search";
+        QTest::newRow("friends' invitations") << "friends" << QByteArray("GET") << "/beta-invites";
     }
     void a_page_that_fails_is_shown_with_its_failure() {
         QFETCH(QString, text);
@@ -210,6 +220,36 @@ private slots:
         QCOMPARE(told_failure(logs), std::string("failed=\"This game cannot be read right now\""));
         QTest::qWait(200);
         QCOMPARE(told(logs), 1);
+    }
+
+    // A replay that cannot be had is shown once its screen says why, with the reason
+    // in the log line: a game without steps, or a replay the server refused.
+    void a_replay_that_fails_is_shown_with_its_failure_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("no steps") << false << "No Move has been made yet";
+        QTest::newRow("refused") << true << "This game cannot be read right now";
+    }
+    void a_replay_that_fails_is_shown_with_its_failure() {
+        QFETCH(bool, refused);
+        QFETCH(QString, failure);
+        log_capture::Capture logs;
+        Staged t(scene::Scene{scene::ReplayAt{"g-41", 0}}, false);
+        answer_lists(t.f, "{" + type_json("four-in-a-row", "Four in a Row") + "}");
+        const QByteArray four = R"({"id":"g-41","game_type":"four-in-a-row","players":[{"id":"me","name":"Me"},)"
+                                R"({"id":"bo","name":"Bo"}],"updated_at":5,"sequence":12,"current_player":"me"})";
+        t.f.server.answer("GET", "/games/active", data("{\"a\":" + four + "}"));
+        std::ifstream file(std::string(FIXTURES_FOURINAROW) + "/middle.json");
+        std::stringstream state;
+        state << file.rdbuf();
+        t.f.server.answer("POST", "/games/state", data(QByteArray::fromStdString(state.str())));
+        t.f.server.answer("GET", "/games/g-41/replay",
+                          refused ? refusal("game_unavailable") : data(R"({"players":[],"steps":[]})"));
+        QVERIFY(t.load());
+        QVERIFY(t.shell->showing_game("g-41"));
+        QTRY_COMPARE(told(logs), 1);
+        QCOMPARE(told_failure(logs), "failed=\"" + failure.toStdString() + "\"");
+        QVERIFY(!t.shell->open_screen()->replaying());
     }
 
     // What the kinds that only set fields leave behind.
