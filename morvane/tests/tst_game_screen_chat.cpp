@@ -106,10 +106,12 @@ private slots:
         screen->fetch_chat();
         QTRY_COMPARE(count(f, "GET", CHAT), before + 1);
         QTRY_COMPARE(held(*screen), after);
+        // The page's games come with the same answer: once they are in, so is the rest,
+        // also where the messages held did not change.
+        QTRY_COMPARE(screen->chat_games().size(), second.is_object() ? std::size_t{2} : std::size_t{0});
         turn();
         QCOMPARE(screen->chat().unread, unread);
         QCOMPARE(bottom.count(), scrolls ? 1 : 0);
-        QCOMPARE(screen->chat_games().size(), second.is_object() ? std::size_t{2} : std::size_t{0});
         // The panel is closed: no read mark.
         QCOMPARE(count(f, "POST", CHAT + "/read"), 0);
     }
