@@ -370,9 +370,14 @@ private slots:
         Fixture f;
         auto shell = ready(f);
         shell->open_daily_board("a/b c", "2026-12-31");
-        QVERIFY(f.server.wait_for_requests(int(f.server.requests().size()) + 1));
-        const auto url = f.server.last_request().url.toString(QUrl::FullyEncoded);
-        QVERIFY2(url.contains("/game-types/a%2Fb%20c/daily-board?day=2026-12-31"), qPrintable(url));
+        // Other loads of the start may still come in beside it: look for it among all.
+        const auto asked = [&] {
+            for (const auto& r : f.server.requests())
+                if (r.url.toString(QUrl::FullyEncoded).contains("/daily-board")) return r.url.toString(QUrl::FullyEncoded);
+            return QString();
+        };
+        QTRY_VERIFY(!asked().isEmpty());
+        QVERIFY2(asked().contains("/game-types/a%2Fb%20c/daily-board?day=2026-12-31"), qPrintable(asked()));
     }
 
     // ---- high scores
