@@ -114,8 +114,8 @@ private slots:
             QTest::keyClick(window_, Qt::Key_Tab);
             QTRY_COMPARE(window_->activeFocusItem()->objectName(), QString("row-%1").arg(i));
             const QPointF at = window_->activeFocusItem()->mapToItem(scroll_, QPointF(0, 0));
-            // In sight, if only in part: a row half shown is not moved.
-            QVERIFY2(at.y() < scroll_->height() && at.y() + 40 > 0, qPrintable(QString::number(at.y())));
+            // Wholly in sight: a row half shown is brought in too.
+            QVERIFY2(at.y() >= 0 && at.y() + 40 <= scroll_->height(), qPrintable(QString::number(at.y())));
         }
         for (int i = 24; i >= 20; --i) {
             QTest::keyClick(window_, Qt::Key_Backtab);

@@ -92,15 +92,18 @@ Card {
             Layout.fillWidth: true
             text: card.look.playersNone ?? ""
         }
-        Repeater {
+        PageList {
+            objectName: "admin-ai-player-rows"
+            Layout.fillWidth: true
+            spacing: parent.spacing
             model: card.admin.aiPlayers
-            Reach {
+            delegate: Reach {
                 id: player
                 required property var row
                 objectName: row.reachId
                 key: row.reachId
                 label: row.name
-                Layout.fillWidth: true
+                width: ListView.view.width
                 implicitHeight: line.implicitHeight + Theme.rem * 0.75
                 onActivated: card.admin.findPlayer(row.code)
                 HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }

@@ -33,13 +33,16 @@ Card {
             Layout.fillWidth: true
             text: card.look.decisionsNone
         }
-        Repeater {
+        PageList {
+            objectName: "admin-decision-runs"
+            Layout.fillWidth: true
+            spacing: parent.spacing
             model: card.admin.decisionRuns
-            ColumnLayout {
+            delegate: ColumnLayout {
                 id: run
                 required property var row
                 objectName: "adminDecisionRun"
-                Layout.fillWidth: true
+                width: ListView.view.width
                 spacing: Theme.rem * 0.5
                 Text {
                     objectName: "adminDecisionHeading"

@@ -52,14 +52,17 @@ Card {
                 Layout.fillWidth: true
                 text: card.look.noneFound ?? ""
             }
-            Repeater {
+            PageList {
+                objectName: "admin-invite-found"
+                Layout.fillWidth: true
+                spacing: parent.spacing
                 model: card.admin.inviteFound
-                AdminOpener {
+                delegate: AdminOpener {
                     id: hit
                     required property var row
                     admin: card.admin
                     node: row
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     implicitHeight: hitLine.implicitHeight
                     RowLayout {
                         id: hitLine
@@ -201,14 +204,17 @@ Card {
                 AdminCell { cellWidth: 84; leftPadding: 0; muted: true; font.pixelSize: Theme.rem * 0.75; text: card.look.deepest ?? "" }
                 AdminCell { cellWidth: 84; leftPadding: 0; muted: true; font.pixelSize: Theme.rem * 0.75; text: card.look.share ?? "" }
             }
-            Repeater {
+            PageList {
+                objectName: "admin-invited-rows"
+                Layout.fillWidth: true
+                spacing: parent.spacing
                 model: card.admin.invitedRows
-                AdminOpener {
+                delegate: AdminOpener {
                     id: child
                     required property var row
                     admin: card.admin
                     node: row
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     implicitHeight: childLine.implicitHeight
                     RowLayout {
                         id: childLine

@@ -41,12 +41,15 @@ Card {
             retryLabel: card.look.tryAgain
             onRetry: card.admin.retryPictures()
         }
-        Repeater {
+        PageList {
+            objectName: "admin-picture-rows"
+            Layout.fillWidth: true
+            spacing: parent.spacing
             model: card.admin.pictureRows
-            RowLayout {
+            delegate: RowLayout {
                 id: line
                 required property var row
-                Layout.fillWidth: true
+                width: ListView.view.width
                 spacing: Theme.rem * 0.75
                 Face {
                     objectName: "adminPictureFace"

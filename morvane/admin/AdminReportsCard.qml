@@ -42,12 +42,15 @@ Card {
             retryLabel: card.look.tryAgain
             onRetry: card.admin.retryReports()
         }
-        Repeater {
+        PageList {
+            objectName: "admin-report-rows"
+            Layout.fillWidth: true
+            spacing: parent.spacing
             model: card.admin.reportRows
-            RowLayout {
+            delegate: RowLayout {
                 id: line
                 required property var row
-                Layout.fillWidth: true
+                width: ListView.view.width
                 spacing: Theme.rem * 0.75
                 ColumnLayout {
                     Layout.fillWidth: true

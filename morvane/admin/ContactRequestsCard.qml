@@ -45,14 +45,17 @@ Card {
             color: Theme.muted
             font.pixelSize: 0.75 * Theme.rem
         }
-        Repeater {
+        PageList {
+            objectName: "contact-rows"
+            Layout.fillWidth: true
+            spacing: parent.spacing
             model: root.view.rows
             delegate: Item {
                 id: entry
                 required property string key
                 required property var row
                 objectName: "contact-row-" + key
-                Layout.fillWidth: true
+                width: ListView.view.width
                 implicitHeight: line.implicitHeight + Theme.rem
                 Rectangle {
                     width: parent.width

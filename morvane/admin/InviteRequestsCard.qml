@@ -44,14 +44,17 @@ Card {
             color: Theme.muted
             font.pixelSize: 0.75 * Theme.rem
         }
-        Repeater {
+        PageList {
+            objectName: "invite-rows"
+            Layout.fillWidth: true
+            spacing: parent.spacing
             model: root.view.rows
             delegate: Item {
                 id: entry
                 required property string key
                 required property var row
                 objectName: "invite-row-" + key
-                Layout.fillWidth: true
+                width: ListView.view.width
                 implicitHeight: line.implicitHeight + Theme.rem
                 RowLayout {
                     id: line

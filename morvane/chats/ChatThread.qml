@@ -12,42 +12,22 @@ Item {
     property alias field: field
     property alias thread: thread
 
-    property bool keeping: false
     // False for a chat that can only be read: no composer is drawn.
     property bool composing: true
 
-    // Where the list stands, for the room's kept place.
-    function report() { pane.room.scrolled(thread.contentY, Math.max(0, thread.contentHeight - thread.height)) }
-
-    Flickable {
+    ChatLines {
         id: thread
-        objectName: "chat-thread"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: lines.top }
         anchors.margins: pane.rem * 0.75
-        clip: true
         visible: !pane.chat.deckOpen
-        contentWidth: width
-        contentHeight: column.height
-        boundsBehavior: Flickable.StopAtBounds
-        onContentYChanged: pane.report()
-        onContentHeightChanged: {
-            pane.report()
-            if (!pane.keeping) return
-            pane.keeping = false
-            const y = pane.room.keptPlace()
-            if (y >= 0) thread.contentY = y
-        }
-        onHeightChanged: pane.report()
+        room: pane.room
         Accessible.role: Accessible.List
         Accessible.name: pane.room.threadName
-
-        Column {
-            id: column
-            width: thread.width
-            spacing: pane.rem * 0.5
-            onHeightChanged: pane.report()
-
+        header: Item {
+            width: ListView.view.width
+            height: older.visible ? older.height + pane.rem * 0.5 : 0
             Button {
+                id: older
                 objectName: "chat-older"
                 anchors.horizontalCenter: parent.horizontalCenter
                 size: "small"
@@ -56,33 +36,6 @@ Item {
                 loading: pane.room.fetchingOlder
                 text: pane.room.olderText
                 onClicked: pane.room.fetchOlder()
-            }
-
-            Repeater {
-                model: pane.room.rows
-                delegate: Item {
-                    id: entry
-                    required property var row
-                    width: column.width
-                    height: entry.row.kind === "message" ? message.height : quiet.implicitHeight
-                    Text {
-                        id: quiet
-                        visible: entry.row.kind !== "message"
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        textFormat: Text.PlainText
-                        text: entry.row.kind !== "message" ? entry.row.text : ""
-                        font.pixelSize: pane.rem * 0.75
-                        color: Theme.muted
-                    }
-                    ChatBubble {
-                        id: message
-                        visible: entry.row.kind === "message"
-                        width: parent.width
-                        row: entry.row
-                        room: pane.room
-                    }
-                }
             }
         }
     }
@@ -163,12 +116,5 @@ Item {
             anchors.bottom: field.top
             anchors.bottomMargin: pane.rem * 0.25
         }
-    }
-
-    Connections {
-        target: pane.room
-        function onToBottom() { Qt.callLater(() => thread.contentY = Math.max(0, thread.contentHeight - thread.height)) }
-        // The older page is in: once it is laid out the same messages go back in view.
-        function onOlderTaken() { pane.keeping = true }
     }
 }

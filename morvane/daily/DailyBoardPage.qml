@@ -135,12 +135,16 @@ Flickable {
                     retryLabel: page.board.words.tryAgain
                     onRetry: page.board.retry()
                 }
-                Repeater {
+                // Only the lines in sight of the page are made.
+                PageList {
+                    objectName: "daily-lines"
+                    Layout.fillWidth: true
+                    spacing: table.spacing
                     model: page.board.rows
                     delegate: BoardLine {
                         required property var model
                         row: model.row
-                        Layout.fillWidth: true
+                        width: ListView.view.width
                     }
                 }
                 Text {

@@ -134,13 +134,17 @@ Flickable {
                     retryLabel: page.scores.words.tryAgain
                     onRetry: page.scores.retry()
                 }
-                Repeater {
+                // Only the lines in sight of the page are made.
+                PageList {
+                    objectName: "scores-lines"
+                    Layout.fillWidth: true
+                    spacing: table.spacing
                     model: page.scores.rows
                     delegate: BoardLine {
                         required property var model
                         row: model.row
                         scores: true
-                        Layout.fillWidth: true
+                        width: ListView.view.width
                     }
                 }
                 Text {

@@ -47,7 +47,7 @@ ContextDropdown {
                 unread: wrap.friendRow.unread
                 online: wrap.friendRow.online
                 link: wrap.friendRow.nameLink
-                picture: wrap.cards.pictureOf(wrap.friendRow.id, wrap.cards.drawn)
+                picture: wrap.cards.pictureOf(wrap.friendRow.id, wrap.friendRow.faceKey)
                 onNameClicked: wrap.cards.nameClicked(wrap.friendRow.id)
             }
             Loader {

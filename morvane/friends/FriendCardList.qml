@@ -8,9 +8,12 @@ Column {
     property FriendCards cards
     spacing: 0.25 * Theme.rem
 
-    Repeater {
+    PageList {
+        objectName: "friend-rows"
+        width: list.width
+        spacing: list.spacing
         model: list.cards ? list.cards.rows : null
-        FriendCard {
+        delegate: FriendCard {
             required property var row
             width: list.width
             cards: list.cards

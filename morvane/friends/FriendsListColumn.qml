@@ -17,20 +17,26 @@ Column {
         visible: received.count > 0
         label: column.page.text("friends.requests", column.page.drawn) + " (" + received.count + ")"
     }
-    Repeater {
+    PageList {
         id: received
+        objectName: "received-rows"
+        width: column.width
+        spacing: column.spacing
         model: column.page.receivedRows
-        FriendsRequestRow { width: column.width; page: column.page }
+        delegate: FriendsRequestRow { width: column.width; page: column.page }
     }
     FriendSubheading {
         objectName: "sent-heading"
         visible: sent.count > 0
         label: column.page.text("friends.sent", column.page.drawn) + " (" + sent.count + ")"
     }
-    Repeater {
+    PageList {
         id: sent
+        objectName: "sent-rows"
+        width: column.width
+        spacing: column.spacing
         model: column.page.sentRows
-        FriendsRequestRow { width: column.width; page: column.page }
+        delegate: FriendsRequestRow { width: column.width; page: column.page }
     }
 
     Item {
@@ -53,10 +59,13 @@ Column {
             onClicked: column.page.newGroupClicked()
         }
     }
-    Repeater {
+    PageList {
         id: groups
+        objectName: "group-rows"
+        width: column.width
+        spacing: column.spacing
         model: column.page.groupRows
-        FriendsPickRow {
+        delegate: FriendsPickRow {
             id: groupRow
             required property var row
             width: column.width
@@ -100,9 +109,12 @@ Column {
         open: column.page.showFormer
         onToggled: column.page.toggleFormer()
     }
-    Repeater {
+    PageList {
+        objectName: "former-rows"
+        width: column.width
+        spacing: column.spacing
         model: column.page.formerRows
-        Reach {
+        delegate: Reach {
             id: former
             required property var row
             objectName: row.elementId
@@ -150,10 +162,13 @@ Column {
         retryLabel: column.page.tryAgainText
         onRetry: column.page.retryInvites()
     }
-    Repeater {
+    PageList {
         id: waiting
+        objectName: "waiting-rows"
+        width: column.width
+        spacing: column.spacing
         model: column.page.waitingRows
-        FriendsPickRow {
+        delegate: FriendsPickRow {
             id: waitingRow
             required property var row
             width: column.width
@@ -214,9 +229,12 @@ Column {
         open: column.page.showBlocked
         onToggled: column.page.toggleBlocked()
     }
-    Repeater {
+    PageList {
+        objectName: "blocked-rows"
+        width: column.width
+        spacing: column.spacing
         model: column.page.blockedRows
-        Item {
+        delegate: Item {
             id: blocked
             required property var row
             objectName: "blocked-" + row.id

@@ -45,8 +45,13 @@ void FriendCards::set_removing(std::optional<std::string> id) {
     rebuild();
 }
 
+QString FriendCards::face_key(const std::string& id) const {
+    if (!context_) return {};
+    const auto picture = pictures::of(id, *context_);
+    return picture ? QString::number(reinterpret_cast<quintptr>(picture.get())) : QString();
+}
+
 void FriendCards::rebuild() {
-    ++drawn_;
     std::vector<morvane_kit::ui::KeyedListModel::Item> items;
     items.reserve(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -69,6 +74,9 @@ void FriendCards::rebuild() {
             {"removing", asking},
             {"removeAsk", asking ? texts::qtranslate("friends.remove_ask", {{"name", f.name}}) : QString()},
             {"seat", f.open_seat.has_value()},
+            // The picture's version: a card asks for its picture again when it changes,
+            // and a drawing that changes nothing touches no card.
+            {"faceKey", face_key(f.id)},
         };
         if (f.open_seat) {
             const FriendSeat& s = *f.open_seat;
@@ -162,7 +170,7 @@ morvane_kit::dropdown::Dropdown* FriendCards::openMenu(const QString& id, double
     return made;
 }
 
-QVariant FriendCards::pictureOf(const QString& id, int) const {
+QVariant FriendCards::pictureOf(const QString& id, const QVariant&) const {
     if (!context_) return {};
     const auto image = pictures::of(id.toStdString(), *context_);
     if (!image || image->image().isNull()) return {};

@@ -47,7 +47,6 @@ class FriendCards : public morvane_kit::ViewModel {
     Q_PROPERTY(QString takeText READ take_text NOTIFY changed)
     Q_PROPERTY(QString removeYesText READ remove_yes_text NOTIFY changed)
     Q_PROPERTY(QString keepText READ keep_text NOTIFY changed)
-    Q_PROPERTY(int drawn READ drawn NOTIFY changed)
 public:
     FriendCards(Place place, morvane_kit::Context* context, QObject* parent = nullptr);
 
@@ -65,7 +64,6 @@ public:
     QString take_text() const;
     QString remove_yes_text() const;
     QString keep_text() const;
-    int drawn() const { return drawn_; }
 
     // The card or row itself.
     Q_INVOKABLE void bodyClicked(const QString& id);
@@ -80,8 +78,8 @@ public:
 
     morvane_kit::dropdown::Menu menu(const QString& id);
     Q_INVOKABLE morvane_kit::dropdown::Dropdown* openMenu(const QString& id, double anchor_width);
-    // The friend's picture; `drawn` makes QML ask again after each drawing.
-    Q_INVOKABLE QVariant pictureOf(const QString& id, int drawn) const;
+    // The friend's picture; the row's `faceKey` makes QML ask again when it changes.
+    Q_INVOKABLE QVariant pictureOf(const QString& id, const QVariant& version) const;
 
 signals:
     void openChat(const QString& id);
@@ -94,6 +92,7 @@ signals:
 private:
     void rebuild();
     const Friend* find(const QString& id) const;
+    QString face_key(const std::string& id) const;
 
     Place place_;
     morvane_kit::Context* context_;
@@ -102,7 +101,6 @@ private:
     std::vector<Friend> entries_;
     std::optional<std::string> removing_;
     std::optional<std::string> current_;
-    int drawn_ = 0;
 };
 
 // The friends page's new-group checkboxes: every unticked box is disabled once seven

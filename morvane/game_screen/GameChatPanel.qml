@@ -15,10 +15,7 @@ Item {
     readonly property var chat: room.model
     readonly property var words: screen.chatPage
     readonly property real rem: Theme.rem
-    property bool keeping: false
     objectName: "chat-page"
-
-    function report() { page.room.scrolled(thread.contentY, Math.max(0, thread.contentHeight - thread.height)) }
 
     ColumnLayout {
         anchors.fill: parent
@@ -110,38 +107,22 @@ Item {
             Layout.fillHeight: true
             Layout.minimumHeight: 0
 
-            Flickable {
+            ChatLines {
                 id: thread
-                objectName: "chat-thread"
                 anchors.fill: parent
                 anchors.leftMargin: 0.75 * page.rem
                 anchors.rightMargin: 0.75 * page.rem
                 anchors.topMargin: 0.5 * page.rem
                 anchors.bottomMargin: 0.5 * page.rem
-                clip: true
                 visible: !page.chat.deckOpen
-                contentWidth: width
-                contentHeight: column.height
-                boundsBehavior: Flickable.StopAtBounds
-                onContentYChanged: page.report()
-                onHeightChanged: page.report()
-                onContentHeightChanged: {
-                    page.report()
-                    if (!page.keeping) return
-                    page.keeping = false
-                    const y = page.room.keptPlace()
-                    if (y >= 0) thread.contentY = y
-                }
+                room: page.room
                 Accessible.role: Accessible.List
                 Accessible.name: page.words.title || ""
-
-                Column {
-                    id: column
-                    width: thread.width
-                    spacing: page.rem * 0.5
-                    onHeightChanged: page.report()
-
+                header: Item {
+                    width: ListView.view.width
+                    height: older.visible ? older.height + page.rem * 0.5 : 0
                     Button {
+                        id: older
                         elementId: "chat-older"
                         objectName: "chat-older"
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -152,37 +133,17 @@ Item {
                         text: page.words.olderText || ""
                         onClicked: page.screen.fetch_older_chat()
                     }
-                    Repeater {
-                        model: page.room.rows
-                        delegate: Item {
-                            id: entry
-                            required property var row
-                            width: column.width
-                            height: entry.row.kind === "message" ? message.height : quiet.implicitHeight
-                            Text {
-                                id: quiet
-                                visible: entry.row.kind !== "message"
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                textFormat: Text.PlainText
-                                text: entry.row.kind !== "message" ? entry.row.text : ""
-                                font.pixelSize: page.rem * 0.75
-                                color: Theme.muted
-                            }
-                            ChatBubble {
-                                id: message
-                                visible: entry.row.kind === "message"
-                                width: parent.width
-                                row: entry.row
-                                room: page.room
-                            }
-                        }
-                    }
-                    // Who is writing, after the messages.
+                }
+                // Who is writing, after the messages.
+                footer: Item {
+                    width: ListView.view.width
+                    height: writing.visible ? writing.implicitHeight + page.rem * 0.5 : 0
                     Text {
+                        id: writing
                         objectName: "chat-writing"
                         visible: text !== ""
-                        width: column.width
+                        y: page.rem * 0.5
+                        width: parent.width
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         text: page.room.writingText
@@ -292,12 +253,5 @@ Item {
                 }
             }
         }
-    }
-
-    Connections {
-        target: page.room
-        function onToBottom() { Qt.callLater(() => thread.contentY = Math.max(0, thread.contentHeight - thread.height)) }
-        // The older page is in: once it is laid out the same messages go back in view.
-        function onOlderTaken() { page.keeping = true }
     }
 }

@@ -6,7 +6,9 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QString>
+#include <QTest>
 
 namespace quick_find {
 
@@ -27,6 +29,14 @@ inline bool shown(QObject* root, const QString& name) {
     for (auto* at = item; at; at = at->parentItem())
         if (!at->isVisible()) return false;
     return true;
+}
+
+// Lets the window draw one more frame, so that the views have laid out what the last
+// input changed (a person's keys come frames apart).
+inline bool next_frame(QQuickWindow* window) {
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return QTest::qWaitFor([&] { return swapped.count() > 0; });
 }
 
 }  // namespace quick_find

@@ -91,12 +91,25 @@ QList<QQuickItem*> all(QQuickItem* item, const QString& name) {
 
 QRectF scene_rect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
+// So many reports, none kept out, each with its three keep-out choices.
+QByteArray many_reports(int count) {
+    QByteArray out = "[";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        if (i > 0) out += ",";
+        out += R"({"id":"r)" + n + R"(","game_id":"g)" + n + R"(","game_type":"chess","reason":"other","at":"2026-12-28T10:00:00Z",)" +
+               R"("reporter":{"name":"Bo","player_code":"B0B0-1111"},"reported":{"name":"Player )" + n +
+               R"(","player_code":"P)" + n + R"("},"earlier":0})";
+    }
+    return out + "]";
+}
+
 struct Page {
     morvane_testing::FakeServer server;
     std::unique_ptr<morvane_api::client::Client> client;
     std::unique_ptr<Admin> admin;
 
-    Page() {
+    explicit Page(const QByteArray& reports = REPORTS) {
         server.start();
         auto made = morvane_api::client::Client::create(server.url("/").toString().chopped(1).toStdString());
         client = std::make_unique<morvane_api::client::Client>(std::move(*made));
@@ -109,7 +122,7 @@ struct Page {
         server.answer("GET", "/admin/pictures/reported", ok(PICTURES));
         server.answer("GET", "/pictures/ann.png", {200, {{"content-type", "image/png"}}, portrait()});
         server.answer("GET", "/pictures/gone.png", {404, {}, {}});
-        server.answer("GET", "/admin/reports", ok(REPORTS));
+        server.answer("GET", "/admin/reports", ok(reports));
         server.answer("GET", "/admin/ai-opponent/decisions", ok(DECISIONS));
         admin = std::make_unique<Admin>(*client, std::nullopt);
         Known chess;
@@ -202,6 +215,44 @@ private slots:
         QCOMPARE(p.server.requests()[before].body, QByteArray(R"({"player_code":"C3C3-2222","days":0})"));
         QTRY_COMPARE_WITH_TIMEOUT(enabled("admin-lift-1"), std::optional(true), 10000);
         QCOMPARE(p.server.requests().last().path, QString("/admin/reports"));
+    }
+
+    // Six hundred reports make about a screenful of rows; Tab walks their buttons past
+    // what was in sight, each brought into the page's view.
+    void a_long_report_list_makes_only_the_rows_in_sight() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Page p(many_reports(600));
+        QTRY_VERIFY(p.admin->reports() && p.admin->stats());
+        auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_moderation.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 40);
+        QQuickItem* root = scene.window->contentItem();
+        auto* list = find(root, "admin-report-rows");
+        QVERIFY(list);
+        auto* view = list->property("view").value<QQuickItem*>();
+        const auto made = [&] {
+            int n = 0;
+            for (auto* row : view->property("contentItem").value<QQuickItem*>()->childItems()) n += row->isVisible() ? 1 : 0;
+            return n;
+        };
+        QTRY_VERIFY(made() > 0);
+        QVERIFY2(made() < 40, qPrintable(QString::number(made())));
+        auto* page = list->property("scroller").value<QQuickItem*>();
+        QVERIFY(page);
+
+        QQuickItem* first = nullptr;
+        QTRY_VERIFY((first = find(root, "admin-keep-out-0-7")));
+        first->forceActiveFocus(Qt::TabFocusReason);
+        for (int row = 0; row < 40; ++row)
+            for (const int days : {7, 30, 0}) {
+                if (row == 0 && days == 7) continue;
+                QVERIFY(quick_find::next_frame(scene.window));
+                QTest::keyClick(scene.window, Qt::Key_Tab);
+                const QString name = QString("admin-keep-out-%1-%2").arg(row).arg(days);
+                QTRY_COMPARE(scene.window->activeFocusItem()->objectName(), name);
+                const QRectF box = scene.window->activeFocusItem()->mapRectToItem(page, QRectF(0, 0, 1, 1));
+                QVERIFY2(box.top() < page->height() && box.bottom() > 0, qPrintable(name));
+            }
+        QVERIFY(page->property("contentY").toDouble() > scene.window->height());
+        QVERIFY(made() < 40);
     }
 
 private:

@@ -113,20 +113,74 @@ private slots:
         auto* thread = find(scene.root.get(), "chat-thread");
         QVERIFY(thread);
         QTRY_VERIFY(thread->property("contentHeight").toDouble() > thread->height());
-        thread->setProperty("contentY", 0.0);  // at the top: the older button shows
+        auto* handle = thread->property("handle").value<QObject*>();
+        handle->setProperty("offset", 0.0);  // at the top: the older button shows
         auto* older = find(scene.root.get(), "chat-older");
         QTRY_VERIFY(older && older->isVisible());
-        auto* kept = find(scene.root.get(), "message-40");
-        QVERIFY(kept);
+        QTRY_VERIFY(find(scene.root.get(), "message-40"));
         // Its bottom: its sender label goes once older messages of the same run are in.
-        const auto bottom = [&] { return qRound(kept->mapToItem(thread, QPointF(0, kept->height())).y()); };
+        // The list may show it in another row item once the older rows are in.
+        const auto bottom = [&] {
+            auto* kept = find(scene.root.get(), "message-40");
+            return kept ? qRound(kept->mapToItem(thread, QPointF(0, kept->height())).y()) : -1;
+        };
         const int before = bottom();
         pane.server.answer_once("GET", ROOM, json_reply(page_json(20, 39)));
         click(scene.window, older);
         QTRY_COMPARE(pane.chat->chat().messages.size(), std::size_t{40});
-        QTRY_VERIFY(find(scene.root.get(), "message-20"));
-        QTRY_VERIFY(thread->property("contentY").toDouble() > 0);
+        QTRY_VERIFY(handle->property("offset").toDouble() > 0);
         QTRY_COMPARE(bottom(), before);
+    }
+
+    // Two thousand messages make about a screenful of rows; Tab walks the messages'
+    // reaction chips one by one past what was in sight, each scrolled into view, and
+    // Backtab walks back.
+    void a_long_thread_makes_only_the_messages_in_sight() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        Pane pane;
+        pane.server.answer_once("GET", ROOM, json_reply(page_json(1, 2000)));
+        pane.chat->fetch();
+        QTRY_COMPARE(pane.chat->chat().messages.size(), std::size_t{2000});
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/thread.qml", {{"room", QVariant::fromValue(pane.chat.get())}});
+        auto* thread = find(scene.root.get(), "chat-thread");
+        QVERIFY(thread);
+        auto* content = thread->property("contentItem").value<QQuickItem*>();
+        const auto made = [&] {
+            int n = 0;
+            for (auto* row : content->childItems()) n += row->isVisible() ? 1 : 0;
+            return n;
+        };
+        auto* handle = thread->property("handle").value<QObject*>();
+        handle->setProperty("offset", handle->property("maxOffset"));
+        QTRY_VERIFY(find(scene.root.get(), "message-2000"));
+        QVERIFY2(made() < 60, qPrintable(QString::number(made())));
+
+        handle->setProperty("offset", 0.0);
+        QQuickItem* first = nullptr;
+        QTRY_VERIFY((first = find(scene.root.get(), "react-1")) && first->isVisible());
+        first->forceActiveFocus(Qt::TabFocusReason);
+        const auto in_sight = [&](QQuickItem* item) {
+            const QRectF box = item->mapRectToItem(thread, item->boundingRect());
+            return box.top() >= -0.5 && box.bottom() <= thread->height() + 0.5;
+        };
+        for (int i = 2; i <= 40; ++i) {
+            QVERIFY(quick_find::next_frame(scene.window));
+            QTest::keyClick(scene.window, Qt::Key_Tab);
+            QTRY_COMPARE(scene.window->activeFocusItem()->objectName(), QString("react-%1").arg(i));
+            QTRY_VERIFY2(in_sight(scene.window->activeFocusItem()), qPrintable(QString::number(i)));
+        }
+        for (int i = 39; i >= 30; --i) {
+            QVERIFY(quick_find::next_frame(scene.window));
+            QTest::keyClick(scene.window, Qt::Key_Backtab);
+            QTRY_COMPARE(scene.window->activeFocusItem()->objectName(), QString("react-%1").arg(i));
+        }
+        QVERIFY(made() < 60);
+        // The focused message scrolled out of sight is kept, and keeps the focus.
+        auto* focused = scene.window->activeFocusItem();
+        handle->setProperty("offset", handle->property("maxOffset"));
+        QTRY_VERIFY(find(scene.root.get(), "message-2000"));
+        QCOMPARE(scene.window->activeFocusItem(), focused);
+        QVERIFY(focused->isVisible());
     }
 
     void the_open_deck_hides_the_older_button_and_the_writing_line() {
@@ -208,7 +262,8 @@ private slots:
         auto* markup = find(scene.root.get(), "bubble-3");
         QCOMPARE(markup->property("textFormat").toInt(), int(Qt::PlainText));
         auto* thread = find(scene.root.get(), "chat-thread");
-        thread->setProperty("contentY", std::max(0.0, thread->property("contentHeight").toDouble() - thread->height()));
+        auto* handle = thread->property("handle").value<QObject*>();
+        handle->setProperty("offset", handle->property("maxOffset"));
         QTest::qWait(80);
         scene_shot::save(scene.window->grabWindow(), dark ? "chat_thread_dark.png" : "chat_thread_light.png");
     }

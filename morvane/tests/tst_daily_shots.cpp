@@ -188,6 +188,69 @@ private slots:
         QTRY_VERIFY(!s.scores_page);
         shell->set_window(nullptr);
     }
+
+    // Two thousand lines on a board make about a screenful; scrolled anywhere, the
+    // lines in sight are made, each in its rank's place.
+    void a_long_board_makes_only_the_lines_in_sight_data() {
+        QTest::addColumn<bool>("scores");
+        QTest::newRow("daily board") << false;
+        QTest::newRow("high scores") << true;
+    }
+    void a_long_board_makes_only_the_lines_in_sight() {
+        QFETCH(bool, scores);
+        Fixture f;
+        auto shell = ready(f);
+        auto& s = ShellProbe::session(*shell);
+        const int lines = 2000;
+        if (scores) {
+            Board board{.game_type = "sudoku", .minimum_games = 5};
+            for (int i = 1; i <= lines; ++i)
+                board.rows.push_back(BoardRow{std::uint32_t(i), {.id = "p" + std::to_string(i), .name = "Player " + std::to_string(i)},
+                                              lines - i, 10, 1.5});
+            s.scores_page = ScoresPage{.game_type = "sudoku", .boards = {Json::object()}, .chosen = 0, .board = board};
+        } else {
+            DailyBoard board{.game_type = "sudoku", .day = "2026-12-30", .solved = std::uint32_t(lines)};
+            for (int i = 1; i <= lines; ++i)
+                board.rows.push_back(DailyBoardRow{std::uint32_t(i), {.id = "p" + std::to_string(i), .name = "Player " + std::to_string(i)},
+                                                   lines - i});
+            s.daily_page = DailyPage{"sudoku", "2026-12-30", board};
+        }
+        shell->notify();
+        Window w;
+        QVERIFY2(w.open(*shell), qPrintable(w.error));
+        QQuickItem* list = nullptr;
+        QTRY_VERIFY((list = w.item(scores ? "scores-lines" : "daily-lines")) && list->isVisible());
+        auto* page = list->property("scroller").value<QQuickItem*>();
+        QVERIFY(page);
+        auto* content = page->property("contentItem").value<QQuickItem*>();
+        auto* view = list->property("view").value<QQuickItem*>();
+        const auto made = [&] {
+            QList<QQuickItem*> out;
+            for (auto* line : view->property("contentItem").value<QQuickItem*>()->childItems())
+                if (line->isVisible()) out << line;
+            return out;
+        };
+        const double pitch = 40 + list->property("spacing").toDouble();
+        QTRY_VERIFY(!made().isEmpty());
+        QVERIFY(page->property("contentHeight").toDouble() > lines * pitch);
+        for (const double y : {0.0, 30000.0, 61234.0, 2000.0, lines * pitch}) {
+            page->setProperty("contentY", std::min(y, page->property("contentHeight").toDouble() - page->height()));
+            const double at = page->property("contentY").toDouble();
+            bool covered = false;
+            QTRY_VERIFY(!made().isEmpty());
+            QTest::qWait(20);
+            const double top = list->mapToItem(content, QPointF()).y();
+            for (auto* line : made()) {
+                const int rank = line->property("row").toMap().value("name").toString().mid(7).toInt();
+                const double line_y = line->mapToItem(content, QPointF()).y();
+                QCOMPARE(line_y, top + (rank - 1) * pitch);
+                covered = covered || (line_y <= at && at < line_y + pitch);
+            }
+            QVERIFY2(covered || at < top, qPrintable(QString::number(at)));
+            QVERIFY2(made().size() < 50, qPrintable(QString::number(made().size())));
+        }
+        shell->set_window(nullptr);
+    }
 };
 
 QTEST_MAIN(DailyShotsTest)

@@ -9,6 +9,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/dropdown.h"
 #include "morvane/friends/friend_cards.h"
+#include "morvane/pictures/pictures.h"
 
 namespace friends = morvane::friends;
 using friends::Place;
@@ -84,6 +85,34 @@ private slots:
         QCOMPARE(row(cards, 1)["current"].toBool(), true);
         QCOMPARE(row(cards, 0)["current"].toBool(), false);
         QCOMPARE(cards.take_text(), "Take a seat");
+    }
+
+    // A drawing that changes nothing changes no card; a friend's picture arriving
+    // changes that friend's card alone, which then asks for it again.
+    void a_picture_changes_its_card_alone() {
+        kit_fixture::Desk desk;
+        QImage face(8, 8, QImage::Format_ARGB32);
+        face.fill(Qt::red);
+        const morvane::ui::Image first = std::make_shared<const morvane::ui::Picture>(face);
+        // The publishing step keeps the pictures that did not change.
+        const auto publish = [&](bool second) {
+            morvane::pictures::Pictures pictures;
+            pictures.by_player["p1"] = first;
+            if (second) pictures.by_player["p3"] = std::make_shared<const morvane::ui::Picture>(face);
+            desk.context.globals().install(std::move(pictures));
+        };
+        publish(false);
+        friends::FriendCards cards(Place::Dashboard, &desk.context);
+        cards.set(three());
+        QSignalSpy changed(cards.rows(), &QAbstractItemModel::dataChanged);
+        cards.set(three());
+        QCOMPARE(changed.size(), 0);
+        publish(true);
+        cards.set(three());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), 2);
+        QCOMPARE(changed[0][1].toModelIndex().row(), 2);
+        QVERIFY(!cards.pictureOf("p3", row(cards, 2)["faceKey"]).isNull());
     }
 
     void card_ids_follow_the_position() {

@@ -5,13 +5,19 @@ import Morvane.Kit
 // the page shows, and a margin above and below, and reuses them as the page scrolls.
 // Its height is the rows' whole height (estimated for the rows not made); the view
 // inside covers the part of it that is in sight, so the page keeps one scroll.
-// A row that takes the keyboard focus stays made; one focused out of sight is
+// A row that takes the keyboard focus stays made, and the focused element is
 // scrolled into view, and the rows made are kept in their order among the view's
 // children (the order Tab follows), so Tab walks the rows one by one.
 Item {
     id: area
-    // The page's ScrollArea.
-    property Flickable scroller
+    // The page's ScrollArea (or a plain Flickable): by default the nearest one the
+    // list sits in.
+    property Flickable scroller: nearest
+    property Flickable nearest: null
+    Component.onCompleted: {
+        for (let p = area.parent; p; p = p.parent)
+            if (p instanceof Flickable) { area.nearest = p; break }
+    }
     property alias model: view.model
     property alias delegate: view.delegate
     property alias spacing: view.spacing
@@ -45,6 +51,7 @@ Item {
         keyNavigationEnabled: false
         onContentYChanged: Qt.callLater(area.order)
         onCountChanged: Qt.callLater(area.order)
+        onContentHeightChanged: Qt.callLater(area.trim)
         // Making rows may move the view's origin: place it again.
         onOriginYChanged: area.place()
         Component.onCompleted: area.place()
@@ -64,6 +71,17 @@ Item {
         placing = false
     }
 
+    // A row whose layout sizes itself only when polished is made with no height, so
+    // a list filled at once makes every row; once their heights are in, a step of the
+    // view lets go of those far from sight.
+    function trim() {
+        const far = view.height + view.cacheBuffer
+        if (view.indexAt(1, view.contentY + view.height + far) < 0 && view.indexAt(1, view.contentY - far) < 0) return
+        const y = view.contentY
+        view.contentY = y + 1
+        view.contentY = y
+    }
+
     // Rows made or reused while scrolling join the view's children at the end: put
     // them back in the list's order, which Tab follows.
     function order() {
@@ -80,9 +98,19 @@ Item {
             if (!row) return
             area.order()
             view.currentIndex = view.indexAt(row.x + 1, row.y + 1)
-            const at = row.mapToItem(area.scroller, 0, 0)
-            if (area.scroller && (at.y + row.height <= 0 || at.y >= area.scroller.height))
-                area.scroller.handle.scroll_to(item)
+            // The focused element in sight, scrolling as little as that takes.
+            const scroller = area.scroller
+            if (!scroller) return
+            const at = item.mapToItem(scroller, 0, 0)
+            if (at.y >= 0 && at.y + item.height <= scroller.height) return
+            if (scroller.handle) {
+                scroller.handle.scroll_to(item)
+            } else {
+                const by = at.y < 0 ? at.y : Math.min(at.y, at.y + item.height - scroller.height)
+                scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, scroller.contentY + by))
+            }
+            // The rows the scroll made or reused are in order before the next Tab.
+            area.order()
         }
     }
 }

@@ -18,20 +18,6 @@ Flickable {
     contentWidth: bothAxes ? contentItem.childrenRect.width : width
     contentHeight: contentItem.childrenRect.height
 
-    Basic.ScrollBar.vertical: Bar { orientation: Qt.Vertical }
-    Basic.ScrollBar.horizontal: Bar { orientation: Qt.Horizontal; visible: area.bothAxes && size < 1 }
-
-    component Bar: Basic.ScrollBar {
-        id: bar
-        policy: Basic.ScrollBar.AsNeeded
-        minimumSize: 0.08
-        padding: 2
-        contentItem: Rectangle {
-            implicitWidth: 6
-            implicitHeight: 6
-            radius: 3
-            color: Theme.muted
-            opacity: bar.pressed ? 0.8 : bar.hovered ? 0.6 : bar.active ? 0.45 : 0
-        }
-    }
+    Basic.ScrollBar.vertical: AreaBar { orientation: Qt.Vertical }
+    Basic.ScrollBar.horizontal: AreaBar { orientation: Qt.Horizontal; visible: area.bothAxes && size < 1 }
 }
