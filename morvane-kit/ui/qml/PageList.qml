@@ -50,8 +50,8 @@ Item {
         highlightFollowsCurrentItem: false
         keyNavigationEnabled: false
         onContentYChanged: Qt.callLater(area.order)
-        onCountChanged: Qt.callLater(area.order)
-        onContentHeightChanged: Qt.callLater(area.trim)
+        onCountChanged: { area.trims = 0; Qt.callLater(area.order); trimmer.restart() }
+        onContentHeightChanged: trimmer.restart()
         // Making rows may move the view's origin: place it again.
         onOriginYChanged: area.place()
         Component.onCompleted: area.place()
@@ -73,13 +73,24 @@ Item {
 
     // A row whose layout sizes itself only when polished is made with no height, so
     // a list filled at once makes every row; once their heights are in, a step of the
-    // view lets go of those far from sight.
+    // view lets go of those far from sight. A few steps after the rows change are
+    // enough: rows kept made on purpose would otherwise have it step for ever, and
+    // the page's other deferred work would never get its turn.
+    property int trims: 0
+    Timer {
+        id: trimmer
+        interval: 0
+        onTriggered: area.trim()
+    }
     function trim() {
+        if (area.trims >= 20) return
         const far = view.height + view.cacheBuffer
         if (view.indexAt(1, view.contentY + view.height + far) < 0 && view.indexAt(1, view.contentY - far) < 0) return
+        ++area.trims
         const y = view.contentY
         view.contentY = y + 1
         view.contentY = y
+        trimmer.restart()
     }
 
     // Rows made or reused while scrolling join the view's children at the end: put
