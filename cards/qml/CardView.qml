@@ -10,13 +10,15 @@ Item {
     property int shade: 1
     // Below 1 while the card turns over in the air (with shade 2).
     property real narrow: 1
-    width: root.picture.width
-    height: root.picture.height
+    // No picture (a place the table has not filled yet) takes no room and draws nothing.
+    width: root.picture ? root.picture.width : 0
+    height: root.picture ? root.picture.height : 0
 
     CardPaint {
+        visible: !!root.picture
         anchors.fill: parent
         anchors.margins: -margin
-        picture: root.picture
+        picture: root.picture ? root.picture : Cards.back(0, 60)
         letters: Cards.letters
         shade: root.shade
         narrow: root.narrow

@@ -8,22 +8,25 @@ import Morvane.Cards
 ColumnLayout {
     id: root
     property var look            // a trumpSign
+    // Until the table hands one over, an empty sign.
+    readonly property var shown: look ? look : ({caption: "", labelColour: "transparent", side: 0, radius: 0, glyph: "",
+                                                 glyphColour: "transparent", glyphSize: 1, hasCard: false, card: undefined})
     spacing: Theme.rem * 0.25
 
     Text {
         textFormat: Text.PlainText
         objectName: "caption"
         Layout.alignment: Qt.AlignLeft
-        text: root.look.caption
+        text: root.shown.caption
         font.pixelSize: Theme.rem * 0.75
-        color: root.look.labelColour
+        color: root.shown.labelColour
     }
     Row {
         Layout.alignment: Qt.AlignLeft
         spacing: Theme.rem * 0.25
         Item {
-            width: root.look.side
-            height: root.look.side
+            width: root.shown.side
+            height: root.shown.side
             Box {
                 anchors.fill: parent
                 anchors.margins: -margin
@@ -31,18 +34,18 @@ ColumnLayout {
                 color: "#FBF8F1"
                 borderColor: "#B9B2A4"
                 borderWidth: 1
-                radius: root.look.radius
+                radius: root.shown.radius
                 shadows: "small"
             }
             Text {
                 textFormat: Text.PlainText
                 objectName: "glyph"
                 anchors.centerIn: parent
-                text: root.look.glyph
-                color: root.look.glyphColour
-                font.pixelSize: Math.max(1, root.look.glyphSize)
+                text: root.shown.glyph
+                color: root.shown.glyphColour
+                font.pixelSize: Math.max(1, root.shown.glyphSize)
             }
         }
-        CardView { visible: root.look.hasCard; picture: root.look.card }
+        CardView { visible: root.shown.hasCard; picture: root.shown.card }
     }
 }

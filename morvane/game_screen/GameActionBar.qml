@@ -74,13 +74,21 @@ Card {
                 Layout.preferredHeight: 32
                 visible: !bar.twoRows || chips.count > 0
                 clip: true
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
+                // The chips wrap onto a second line that the clip hides, so each chip
+                // is shown whole or not at all.
+                Flow {
+                    id: chipFlow
+                    width: parent.width
                     spacing: 0.75 * Theme.rem
                     Repeater {
                         id: chips
                         model: bar.screen ? bar.screen.barChips : null
-                        delegate: BarChip {}
+                        // A first chip wider than the room has the line to itself: not shown.
+                        delegate: BarChip {
+                            readonly property bool whole: y < 1 && x + width <= chipFlow.width + 0.5
+                            opacity: whole ? 1 : 0
+                            Accessible.ignored: !whole
+                        }
                     }
                 }
             }

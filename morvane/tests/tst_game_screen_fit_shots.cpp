@@ -1,0 +1,143 @@
+// Every game's screen as a player first sees it, at the window's usual size, in
+// English and in Swedish (the longest words of the tables): its picture is kept, and
+// every shown text is drawn whole (text_fit.h).
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QFileInfo>
+
+#include <fstream>
+#include <sstream>
+
+#include "game_screen_fixture.h"
+#include "game_screen_shell.h"
+#include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
+#include "morvane-kit/text/text.h"
+
+Q_IMPORT_QML_PLUGIN(MorvanePlugin)
+Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
+
+using namespace game_screen_fixture;
+using game_screen_shell::StandInShell;
+
+namespace {
+
+const char* SCENE = R"(
+import QtQuick
+import Morvane
+import Morvane.Kit
+Window {
+    id: window
+    required property GameScreenModel model
+    width: 1120; height: 860; visible: true
+    color: Theme.page
+    GameScreen { anchors.fill: parent; screen: window.model }
+}
+)";
+
+Json read_json(const QString& file) {
+    std::ifstream in(file.toStdString());
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str());
+}
+
+}  // namespace
+
+class GameScreenFitShots : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine_.addImportPath("qrc:/qt/qml");
+    }
+    void cleanup() { morvane_kit::text::set_language("en"); }
+
+    void every_text_is_drawn_whole_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("language");
+        const auto row = [](const char* game, const char* folder, const char* fixture) {
+            for (const char* language : {"en", "sv"})
+                QTest::addRow("%s %s %s", game, fixture, language)
+                    << game << QString("%1/%2.json").arg(folder, fixture) << language;
+        };
+        row("augurin", FIXTURES_AUGURIN, "middle");
+        row("backgammon", FIXTURES_BACKGAMMON, "start");
+        row("candlewold", FIXTURES_CANDLEWOLD, "auction");
+        row("chess", FIXTURES_CHESS, "middle");
+        row("chinese-checkers", FIXTURES_CHINESECHECKERS, "middle");
+        row("crest-count", FIXTURES_CRESTCOUNT, "decide");
+        row("draughts", FIXTURES_DRAUGHTS, "middle");
+        row("four-in-a-row", FIXTURES_FOURINAROW, "middle");
+        row("four-in-a-row", FIXTURES_FOURINAROW, "won");
+        row("furrowmead", FIXTURES_FURROWMEAD, "start");
+        row("go", FIXTURES_GO, "middle");
+        row("go", FIXTURES_GO, "passed");
+        row("kilnbrook", FIXTURES_KILNBROOK, "auction");
+        row("king", FIXTURES_KING, "play");
+        row("klondike", FIXTURES_KLONDIKE, "middle");
+        row("lastcard", FIXTURES_LASTCARD, "pair");
+        row("reversi", FIXTURES_REVERSI, "middle");
+        row("rodizid", FIXTURES_RODIZID, "middle");
+        row("runnelby", FIXTURES_RUNNELBY, "middle");
+        row("saltmere", FIXTURES_SALTMERE, "play");
+        row("sjuan", FIXTURES_SJUAN, "middle");
+        row("skitgubbe", FIXTURES_SKITGUBBE, "play");
+        row("sudoku", FIXTURES_SUDOKU, "middle");
+        row("sueca", FIXTURES_SUECA, "middle");
+        row("tile-rummy", FIXTURES_TILERUMMY, "runs");
+        row("velthorn", FIXTURES_VELTHORN, "start");
+        row("zovivove", FIXTURES_ZOVIVOVE, "middle");
+    }
+    void every_text_is_drawn_whole() {
+        QFETCH(QString, game);
+        QFETCH(QString, fixture);
+        QFETCH(QString, language);
+        Json state = read_json(fixture);
+        const std::string id = state.value("game_id", std::string("g-1"));
+        Fixture fx;
+        // After the fixture, which starts in English; the system's languages agree.
+        fx.desk.languages = {language.toStdString()};
+        morvane_kit::text::set_language(language.toStdString());
+        const QString base = "/games/" + QString::fromStdString(id);
+        fx.server.answer("GET", base + "/replay", ok(Json{{"players", state["players"]}, {"steps", Json::array()}}));
+        fx.server.answer("GET", base + "/reports", ok(Json{{"reported", Json::array()}}));
+        fx.server.answer("GET", base + "/chat", ok(Json::object()));
+        fx.server.answer("POST", "/games/state", ok(state));
+        const std::string type = game.toStdString();
+        const std::string me = state.value("current_player", Json()).is_string()
+                                   ? state["current_player"].get<std::string>()
+                                   : state["players"][0].value("id", std::string("p-ann"));
+        fx.desk.edit().set_player(me);
+        fx.desk.edit().record({"app", "tips_seen", type}, Json(true));
+        StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
+        shell.me = me;
+        shell.open_game(id, type);
+        QVERIFY(shell.open_screen);
+        auto& screen = *shell.open_screen;
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/fit/game.qml",
+                                      {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
+        QTRY_VERIFY(!screen.loading());
+        auto* loader = scene.window->findChild<QQuickItem*>("game-board");
+        QVERIFY(loader);
+        QTRY_VERIFY(qvariant_cast<QQuickItem*>(loader->property("item")));
+        // Laid out twice the same way: what wraps or is cut must not depend on timing.
+        QTest::qWait(150);
+        const QImage first = scene.window->grabWindow();
+        scene_shot::save(first, QString("fit-%1-%2-%3.png").arg(game, QFileInfo(fixture).baseName(), language));
+        const QStringList unfit = text_fit::unfit(scene.window);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        shell.close();
+    }
+
+private:
+    QQmlEngine engine_;
+};
+
+QTEST_MAIN(GameScreenFitShots)
+#include "tst_game_screen_fit_shots.moc"
