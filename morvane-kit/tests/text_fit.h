@@ -59,6 +59,19 @@ inline void walk(QQuickItem* item, QStringList& found) {
                              .arg(qMax(-in_parent.left(), in_parent.right() - parent->width()), 0, 'f', 0) +
                              described(item);
         }
+        // Past the side of a box it sits in (a button running out of its card).
+        if (!elides)
+            for (auto* at = item->parentItem() ? item->parentItem()->parentItem() : nullptr; at && at->parentItem();
+                 at = at->parentItem()) {
+                if (at->width() <= 0 || at->height() <= 0 || scrolls(at)) continue;
+                const QRectF in_box = item->mapRectToItem(at, glyphs);
+                if (in_box.left() < -slack || in_box.right() > at->width() + slack) {
+                    found << "runs out of " + (at->objectName().isEmpty() ? QString(at->metaObject()->className())
+                                                                         : at->objectName()) +
+                                 ": " + described(item);
+                    break;
+                }
+            }
         // Partly inside a clipping item: drawn cut.
         for (auto* at = item->parentItem(); at; at = at->parentItem()) {
             if (!at->clip() || scrolls(at)) continue;

@@ -94,12 +94,25 @@ Card {
             }
         }
 
-        RowLayout {
+        // In one line where the card has room; a card narrower than its buttons (a
+        // small board with a question open) wraps them rather than let them run out.
+        Flow {
             id: buttons
             objectName: "bar-buttons"
+            readonly property real lineWidth: {
+                let w = 0, n = 0
+                for (let i = 0; i < children.length; ++i) {
+                    const c = children[i]
+                    if (c.visible && c.width > 0) { w += c.width; ++n }
+                }
+                return w + Math.max(0, n - 1) * spacing
+            }
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            Layout.preferredWidth: lineWidth
+            Layout.maximumWidth: grid.width
+            Layout.preferredHeight: implicitHeight
             spacing: 0.5 * Theme.rem
-            onWidthChanged: if (bar.screen && width > 0) bar.screen.buttons_measured(width)
+            onLineWidthChanged: if (bar.screen && lineWidth > 0) bar.screen.buttons_measured(lineWidth)
 
             Repeater {
                 model: bar.screen ? bar.screen.barButtons : null
@@ -130,8 +143,8 @@ Card {
             RowLayout {
                 objectName: "bar-apart"
                 visible: apart.count > 0
-                Layout.leftMargin: 0.75 * Theme.rem
                 spacing: 0.5 * Theme.rem
+                Item { Layout.preferredWidth: 0.25 * Theme.rem }  // set apart by 0.75 rem more
                 Rectangle {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 22.4

@@ -46,6 +46,15 @@ Json read_json(const QString& file) {
     return Json::parse(text.str());
 }
 
+// The shown button with this element id.
+QQuickItem* shown_button(QQuickItem* item, const QString& id) {
+    if (!item->isVisible()) return nullptr;
+    if (item->property("elementId").toString() == id) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = shown_button(child, id)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 class GameScreenFitShots : public QObject {
@@ -61,10 +70,11 @@ private slots:
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("language");
-        const auto row = [](const char* game, const char* folder, const char* fixture) {
+        QTest::addColumn<QString>("press");  // a bar button pressed first: its question shows
+        const auto row = [](const char* game, const char* folder, const char* fixture, const char* press = "") {
             for (const char* language : {"en", "sv"})
-                QTest::addRow("%s %s %s", game, fixture, language)
-                    << game << QString("%1/%2.json").arg(folder, fixture) << language;
+                QTest::addRow("%s %s%s%s %s", game, fixture, *press ? " " : "", press, language)
+                    << game << QString("%1/%2.json").arg(folder, fixture) << language << press;
         };
         row("augurin", FIXTURES_AUGURIN, "middle");
         row("backgammon", FIXTURES_BACKGAMMON, "start");
@@ -78,6 +88,8 @@ private slots:
         row("furrowmead", FIXTURES_FURROWMEAD, "start");
         row("go", FIXTURES_GO, "middle");
         row("go", FIXTURES_GO, "passed");
+        row("go", FIXTURES_GO, "passed", "pass");
+        row("chess", FIXTURES_CHESS, "middle", "resign");
         row("kilnbrook", FIXTURES_KILNBROOK, "auction");
         row("king", FIXTURES_KING, "play");
         row("klondike", FIXTURES_KLONDIKE, "middle");
@@ -98,6 +110,7 @@ private slots:
         QFETCH(QString, game);
         QFETCH(QString, fixture);
         QFETCH(QString, language);
+        QFETCH(QString, press);
         Json state = read_json(fixture);
         const std::string id = state.value("game_id", std::string("g-1"));
         Fixture fx;
@@ -126,10 +139,26 @@ private slots:
         auto* loader = scene.window->findChild<QQuickItem*>("game-board");
         QVERIFY(loader);
         QTRY_VERIFY(qvariant_cast<QQuickItem*>(loader->property("item")));
-        // Laid out twice the same way: what wraps or is cut must not depend on timing.
+        if (!press.isEmpty()) {
+            scene.window->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(scene.window));
+            QTest::mouseMove(scene.window, QPoint(5, 5));
+            QTest::qWait(300);
+            QQuickItem* button = nullptr;
+            QTRY_VERIFY((button = shown_button(scene.window->contentItem(), press)));
+            QTRY_VERIFY(button->width() > 0);
+            // The pointer rests over the button first, as a person's does.
+            const QPoint at = button->mapToScene(button->boundingRect().center()).toPoint();
+            QTest::mouseMove(scene.window, at);
+            QTest::qWait(300);
+            QTest::mouseClick(scene.window, Qt::LeftButton, {}, at);
+            // Its answers take the buttons' place.
+            QTRY_VERIFY(shown_button(scene.window->contentItem(), "ask-yes"));
+        }
         QTest::qWait(150);
         const QImage first = scene.window->grabWindow();
-        scene_shot::save(first, QString("fit-%1-%2-%3.png").arg(game, QFileInfo(fixture).baseName(), language));
+        scene_shot::save(first, QString("fit-%1-%2%3-%4.png")
+                                    .arg(game, QFileInfo(fixture).baseName(), press.isEmpty() ? "" : "-" + press, language));
         const QStringList unfit = text_fit::unfit(scene.window);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         shell.close();
