@@ -1,8 +1,9 @@
 #pragma once
 
 // Whether a window's shown texts are drawn whole: none cut without an ellipsis (too
-// narrow, or more lines than it may show), none running past its parent, none cut by
-// a clipping item it only partly sits in. A text that elides has chosen to; a text a
+// narrow, or more lines than it may show), none running past the room its layout gave
+// it or out of a drawn box it sits in, none cut by a clipping item it only partly sits
+// in. A text that elides has chosen to; a text a
 // clipping item hides whole (a chip moved to the hidden second line) is simply not
 // shown; a scrolling area's clip is what scrolling means.
 
@@ -51,27 +52,28 @@ inline void walk(QQuickItem* item, QStringList& found) {
         if (item->property("truncated").toBool() && !elides) found << "cut without an ellipsis: " + described(item);
         const QRectF glyphs = drawn(item);
         constexpr double slack = 1.0;
-        // Past the parent's box: a text wider than the room it was laid in.
-        if (auto* parent = item->parentItem(); parent && !elides) {
+        // Past the room a layout gave it. (A label under a pile may be wider than the
+        // pile on purpose.)
+        if (auto* parent = item->parentItem(); parent && parent->inherits("QQuickLayout")) {
             const QRectF in_parent = item->mapRectToItem(parent, glyphs);
             if (in_parent.left() < -slack || in_parent.right() > parent->width() + slack)
                 found << QString("runs past its parent by %1 px: ")
                              .arg(qMax(-in_parent.left(), in_parent.right() - parent->width()), 0, 'f', 0) +
                              described(item);
         }
-        // Past the side of a box it sits in (a button running out of its card).
-        if (!elides)
-            for (auto* at = item->parentItem() ? item->parentItem()->parentItem() : nullptr; at && at->parentItem();
-                 at = at->parentItem()) {
-                if (at->width() <= 0 || at->height() <= 0 || scrolls(at)) continue;
-                const QRectF in_box = item->mapRectToItem(at, glyphs);
-                if (in_box.left() < -slack || in_box.right() > at->width() + slack) {
-                    found << "runs out of " + (at->objectName().isEmpty() ? QString(at->metaObject()->className())
-                                                                         : at->objectName()) +
-                                 ": " + described(item);
-                    break;
-                }
+        // Past the side of a drawn box it sits in (a button running out of its card).
+        // A box's item reaches past the box by its shadow's margin.
+        for (auto* at = item->parentItem() ? item->parentItem()->parentItem() : nullptr; at; at = at->parentItem()) {
+            if (!at->inherits("morvane_kit::ui::BoxItem")) continue;
+            const double m = at->property("margin").toDouble();
+            const QRectF in_box = item->mapRectToItem(at, glyphs);
+            if (in_box.left() < m - slack || in_box.right() > at->width() - m + slack) {
+                found << "runs out of the box " + (at->objectName().isEmpty() ? QString(at->metaObject()->className())
+                                                                             : at->objectName()) +
+                             ": " + described(item);
+                break;
             }
+        }
         // Partly inside a clipping item: drawn cut.
         for (auto* at = item->parentItem(); at; at = at->parentItem()) {
             if (!at->clip() || scrolls(at)) continue;
