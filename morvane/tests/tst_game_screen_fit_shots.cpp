@@ -1,7 +1,8 @@
 // Every game's screen as a player first sees it, at the window's usual size, in
-// English and in Swedish (the longest words of the tables): its picture is kept, and
-// every shown text is drawn whole (text_fit.h).
+// English and in Swedish (the longest words of the tables): its picture is kept, every
+// shown text is drawn whole (text_fit.h) and the on-turn seat's glow is not cut short.
 
+#include <QJSValue>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -161,10 +162,37 @@ private slots:
                                     .arg(game, QFileInfo(fixture).baseName(), press.isEmpty() ? "" : "-" + press, language));
         const QStringList unfit = text_fit::unfit(scene.window);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        glow_reaches_out(scene.window->contentItem(), first);
         shell.close();
     }
 
 private:
+    // The on-turn seat's glow fades out over its whole reach (about 20 px past the
+    // card) instead of stopping where the room its card leaves round the box ends.
+    static void glow_reaches_out(QQuickItem* item, const QImage& shot) {
+        if (!item->isVisible()) return;
+        if (item->objectName().startsWith("player-")) {
+            QVariant row = item->property("row");
+            if (row.canConvert<QJSValue>()) row = row.value<QJSValue>().toVariant();
+            if (row.toMap().value("glow").toInt() == 0) return;
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            const QColor page = QColor::fromRgba(shot.pixel(2, shot.height() - 3));
+            const auto tint = [&](double x) {
+                const QColor c = QColor::fromRgba(shot.pixel(int(x), int(box.center().y())));
+                return qAbs(c.red() - page.red()) + qAbs(c.green() - page.green()) + qAbs(c.blue() - page.blue());
+            };
+            // On a side with nothing else beside the card.
+            for (const double out : {-1.0, 1.0}) {
+                const double edge = out < 0 ? box.left() : box.right(), far = edge + out * 40;
+                if (far < 0 || far >= shot.width() || tint(far) != 0) continue;
+                QVERIFY2(tint(edge + out * 6) > 0, "no glow beside the on-turn seat");
+                QVERIFY2(tint(edge + out * 14) > 0, "the seat's glow stops short of its reach");
+                return;
+            }
+            return;
+        }
+        for (auto* child : item->childItems()) glow_reaches_out(child, shot);
+    }
     QQmlEngine engine_;
 };
 
