@@ -39,7 +39,21 @@ Card {
             Layout.preferredHeight: bar.twoRows ? -1 : 32
             clip: !bar.twoRows
             spacing: 0.75 * Theme.rem
+            // The room the headline may take: the row less the status chips and the chip
+            // group's gap. Not the headline's own width, which its look caps: measured
+            // that way, a headline once wrapped could stay wrapped with room to spare.
+            readonly property real headlineRoom: {
+                let w = width
+                for (let i = 0; i < children.length; ++i) {
+                    const c = children[i]
+                    if (c === headline || !c.visible) continue
+                    w -= spacing + (c.objectName === "bar-chips" ? 0 : c.width)
+                }
+                return w
+            }
+            onHeadlineRoomChanged: headline.tell()
             Text {
+                id: headline
                 objectName: "game-headline"
                 // Its look follows the screen's measurement of the text in the room it gets.
                 readonly property var look: bar.screen ? bar.screen.bar.look : ({})
@@ -58,8 +72,8 @@ Card {
                 color: Theme.ink
                 font.pixelSize: look.size || Theme.rem * 1.125
                 font.weight: 600
-                onWidthChanged: if (bar.screen && width > 0) bar.screen.headline_room(width)
-                onTextChanged: if (bar.screen && width > 0) bar.screen.headline_room(width)
+                function tell() { if (bar.screen && headlineRow.headlineRoom > 0) bar.screen.headline_room(headlineRow.headlineRoom) }
+                onTextChanged: tell()
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -109,6 +123,7 @@ Card {
             }
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             Layout.preferredWidth: lineWidth
+            Layout.minimumWidth: Math.min(lineWidth, grid.width)
             Layout.maximumWidth: grid.width
             Layout.preferredHeight: implicitHeight
             spacing: 0.5 * Theme.rem

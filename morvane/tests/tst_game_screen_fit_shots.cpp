@@ -106,6 +106,13 @@ private slots:
         row("tile-rummy", FIXTURES_TILERUMMY, "runs");
         row("velthorn", FIXTURES_VELTHORN, "start");
         row("zovivove", FIXTURES_ZOVIVOVE, "middle");
+        // Opened again: the headline must wrap as it did the first time.
+        for (const char* language : {"en", "sv"}) {
+            QTest::addRow("backgammon start %s again", language)
+                << "backgammon" << QString("%1/start.json").arg(FIXTURES_BACKGAMMON) << language << "";
+            QTest::addRow("candlewold auction %s again", language)
+                << "candlewold" << QString("%1/auction.json").arg(FIXTURES_CANDLEWOLD) << language << "";
+        }
     }
     void every_text_is_drawn_whole() {
         QFETCH(QString, game);
@@ -163,6 +170,13 @@ private slots:
         const QStringList unfit = text_fit::unfit(scene.window);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         glow_reaches_out(scene.window->contentItem(), first);
+        // The same screen lays its headline out the same way every time.
+        auto* headline = scene.window->findChild<QQuickItem*>("game-headline");
+        QVERIFY(headline);
+        const QString key = game + fixture + language + press;
+        const QString laid = QString("%1 lines, %2 px high").arg(headline->property("lineCount").toInt()).arg(headline->height());
+        if (laid_out_.contains(key)) QCOMPARE(laid, laid_out_.value(key));
+        else laid_out_.insert(key, laid);
         shell.close();
     }
 
@@ -194,6 +208,7 @@ private:
         for (auto* child : item->childItems()) glow_reaches_out(child, shot);
     }
     QQmlEngine engine_;
+    QHash<QString, QString> laid_out_;  // each screen's headline, as first laid out
 };
 
 QTEST_MAIN(GameScreenFitShots)
