@@ -87,12 +87,15 @@ private slots:
         row("four-in-a-row", FIXTURES_FOURINAROW, "middle");
         row("four-in-a-row", FIXTURES_FOURINAROW, "won");
         row("furrowmead", FIXTURES_FURROWMEAD, "start");
+        row("furrowmead", FIXTURES_FURROWMEAD, "over");
         row("go", FIXTURES_GO, "middle");
         row("go", FIXTURES_GO, "passed");
         row("go", FIXTURES_GO, "passed", "pass");
         row("chess", FIXTURES_CHESS, "middle", "resign");
         row("kilnbrook", FIXTURES_KILNBROOK, "auction");
         row("king", FIXTURES_KING, "play");
+        row("king", FIXTURES_KING, "over");
+        row("augurin", FIXTURES_AUGURIN, "three");
         row("klondike", FIXTURES_KLONDIKE, "middle");
         row("lastcard", FIXTURES_LASTCARD, "pair");
         row("reversi", FIXTURES_REVERSI, "middle");
