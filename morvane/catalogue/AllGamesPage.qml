@@ -27,7 +27,6 @@ Item {
                 Button {
                     elementId: "all-games-back"
                     objectName: elementId
-                    variant: "ghost"
                     iconName: "chevron-left"
                     text: page.catalogue.words.back
                     onClicked: page.catalogue.back()

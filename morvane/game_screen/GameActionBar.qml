@@ -39,7 +39,21 @@ Card {
             Layout.preferredHeight: bar.twoRows ? -1 : 32
             clip: !bar.twoRows
             spacing: 0.75 * Theme.rem
+            // The room the headline may take: the row less the status chips and the chip
+            // group's gap. Not the headline's own width, which its look caps: measured
+            // that way, a headline once wrapped could stay wrapped with room to spare.
+            readonly property real headlineRoom: {
+                let w = width
+                for (let i = 0; i < children.length; ++i) {
+                    const c = children[i]
+                    if (c === headline || !c.visible) continue
+                    w -= spacing + (c.objectName === "bar-chips" ? 0 : c.width)
+                }
+                return w
+            }
+            onHeadlineRoomChanged: headline.tell()
             Text {
+                id: headline
                 objectName: "game-headline"
                 // Its look follows the screen's measurement of the text in the room it gets.
                 readonly property var look: bar.screen ? bar.screen.bar.look : ({})
@@ -58,8 +72,8 @@ Card {
                 color: Theme.ink
                 font.pixelSize: look.size || Theme.rem * 1.125
                 font.weight: 600
-                onWidthChanged: if (bar.screen && width > 0) bar.screen.headline_room(width)
-                onTextChanged: if (bar.screen && width > 0) bar.screen.headline_room(width)
+                function tell() { if (bar.screen && headlineRow.headlineRoom > 0) bar.screen.headline_room(headlineRow.headlineRoom) }
+                onTextChanged: tell()
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -74,24 +88,46 @@ Card {
                 Layout.preferredHeight: 32
                 visible: !bar.twoRows || chips.count > 0
                 clip: true
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
+                // The chips wrap onto a second line that the clip hides, so each chip
+                // is shown whole or not at all.
+                Flow {
+                    id: chipFlow
+                    width: parent.width
                     spacing: 0.75 * Theme.rem
                     Repeater {
                         id: chips
                         model: bar.screen ? bar.screen.barChips : null
-                        delegate: BarChip {}
+                        // A first chip wider than the room has the line to itself: not shown.
+                        delegate: BarChip {
+                            readonly property bool whole: y < 1 && x + width <= chipFlow.width + 0.5
+                            opacity: whole ? 1 : 0
+                            Accessible.ignored: !whole
+                        }
                     }
                 }
             }
         }
 
-        RowLayout {
+        // In one line where the card has room; a card narrower than its buttons (a
+        // small board with a question open) wraps them rather than let them run out.
+        Flow {
             id: buttons
             objectName: "bar-buttons"
+            readonly property real lineWidth: {
+                let w = 0, n = 0
+                for (let i = 0; i < children.length; ++i) {
+                    const c = children[i]
+                    if (c.visible && c.width > 0) { w += c.width; ++n }
+                }
+                return w + Math.max(0, n - 1) * spacing
+            }
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            Layout.preferredWidth: lineWidth
+            Layout.minimumWidth: Math.min(lineWidth, grid.width)
+            Layout.maximumWidth: grid.width
+            Layout.preferredHeight: implicitHeight
             spacing: 0.5 * Theme.rem
-            onWidthChanged: if (bar.screen && width > 0) bar.screen.buttons_measured(width)
+            onLineWidthChanged: if (bar.screen && lineWidth > 0) bar.screen.buttons_measured(lineWidth)
 
             Repeater {
                 model: bar.screen ? bar.screen.barButtons : null
@@ -122,8 +158,8 @@ Card {
             RowLayout {
                 objectName: "bar-apart"
                 visible: apart.count > 0
-                Layout.leftMargin: 0.75 * Theme.rem
                 spacing: 0.5 * Theme.rem
+                Item { Layout.preferredWidth: 0.25 * Theme.rem }  // set apart by 0.75 rem more
                 Rectangle {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 22.4

@@ -290,10 +290,29 @@ FocusScope {
     }
 
     // ---- the gear's box bottom, the panel under it
+    // The gear moves with every item between it and the screen (its button row, the
+    // bar, the main column), so the panel is placed again whenever one of them moves.
     Connections {
         target: actionBar.gear
+        function onXChanged() { gearPanel.place() }
         function onYChanged() { gearPanel.place() }
+        function onWidthChanged() { gearPanel.place() }
         function onHeightChanged() { gearPanel.place() }
+    }
+    Connections {
+        target: actionBar.gear.parent
+        function onXChanged() { gearPanel.place() }
+        function onYChanged() { gearPanel.place() }
+    }
+    Connections {
+        target: actionBar
+        function onXChanged() { gearPanel.place() }
+        function onYChanged() { gearPanel.place() }
+    }
+    Connections {
+        target: main
+        function onXChanged() { gearPanel.place() }
+        function onYChanged() { gearPanel.place() }
     }
     // The panel's large shadow, drawn round it.
     Box {

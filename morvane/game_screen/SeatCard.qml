@@ -28,12 +28,13 @@ Item {
         }
     }
 
-    // The glow needs room around the box.
+    // The glow needs room around the box: at its strongest it reaches its spread and
+    // blur past the edge (5 + 18 px); with less, it is cut square at the room's edge.
     Card {
         id: card
         anchors.fill: parent
         anchors.margins: -margin
-        margin: 11
+        margin: 24
         borderColor: seat.row.onTurn ? Theme.amber : Theme.line
         // The screen goes a moment before its cards when the game closes.
         shadows: !seat.screen ? [] : seat.row.glow === 2 ? seat.screen.seat_glow(seat.screen.pulse_at(seat.progress))

@@ -11,7 +11,7 @@ RowLayout {
     spacing: 0.75 * Theme.rem
     Button {
         elementId: "profile-back"
-        variant: "outline"
+        iconName: "chevron-left"
         text: header.page.words.back
         onClicked: header.page.go_back()
     }

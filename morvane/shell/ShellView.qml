@@ -167,17 +167,35 @@ Rectangle {
                                              {seats: () => view.shell.seatsPage})
         }
     }
-    // The hosted views may go a moment before the page does: each waits for its view.
+    // A page on a view the shell hosts (signInWindow, adminView, signInMethods): made for
+    // one view, given to it once, and taken away first when the view goes; the shell
+    // deletes a dropped view only after the window has drawn without it, so none of the
+    // page's bindings reads a view half gone. Another view gets a page of its own.
+    component Hosted: Loader {
+        id: hosted
+        property QtObject wanted: null  // bound to the shell's view; null while it has none
+        property string file
+        property var given: ({})        // the page's properties, each a function of the view
+        property QtObject shown: null
+        focus: true
+        onWantedChanged: take()
+        Component.onCompleted: take()
+        function take() {
+            if (wanted === shown) return
+            setSource("")
+            shown = wanted
+            if (!shown) return
+            const initial = {}
+            for (const name in given) initial[name] = given[name](shown)
+            setSource(file, initial)
+        }
+    }
     Component {
         id: signIn
-        Loader {
-            active: view.shell.signInWindow !== null
-            sourceComponent: Loader {
-                id: signInLoader
-                focus: true
-                Component.onCompleted: view.open(signInLoader, "../sign_in/SignInView.qml",
-                                                 {model: () => view.shell.signInWindow})
-            }
+        Hosted {
+            wanted: view.shell.signInWindow
+            file: "../sign_in/SignInView.qml"
+            given: ({model: (shown) => shown})
         }
     }
     Component {
@@ -201,20 +219,19 @@ Rectangle {
     }
     Component {
         id: adminPage
-        Loader {
-            active: view.shell.adminView !== null
-            sourceComponent: Loader {
-                id: adminLoader
-                focus: true
-                Component.onCompleted: view.open(adminLoader, "../admin/AdminPage.qml", {
-                    admin: () => view.shell.adminView,
-                    inviteRequests: () => view.shell.inviteRequests,
-                    contactRequests: () => view.shell.contactRequests
-                })
-                Connections {
-                    target: adminLoader.item
-                    function onBack() { view.shell.close_admin() }
-                }
+        Hosted {
+            id: adminLoader
+            wanted: view.shell.adminView
+            file: "../admin/AdminPage.qml"
+            // The request views come and go with the operator's mark, as the admin view does.
+            given: ({
+                admin: (shown) => shown,
+                inviteRequests: () => view.shell.inviteRequests,
+                contactRequests: () => view.shell.contactRequests
+            })
+            Connections {
+                target: adminLoader.item
+                function onBack() { view.shell.close_admin() }
             }
         }
     }
@@ -287,11 +304,10 @@ Rectangle {
     }
     Component {
         id: signInMethodsCard
-        Loader {
-            id: signInMethodsLoader
-            focus: true
-            Component.onCompleted: view.open(signInMethodsLoader, "../sign_in/SignInMethodsCard.qml",
-                                             {model: () => view.shell.signInMethods})
+        Hosted {
+            wanted: view.shell.signInMethods
+            file: "../sign_in/SignInMethodsCard.qml"
+            given: ({model: (shown) => shown})
         }
     }
 }

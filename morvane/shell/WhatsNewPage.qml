@@ -24,6 +24,7 @@ Flickable {
             spacing: Theme.rem
             Button {
                 elementId: "whats-new-back"
+                iconName: "chevron-left"
                 text: page.shell.words.back
                 onClicked: page.shell.close_whats_new()
             }

@@ -71,7 +71,7 @@ void Shell::sync_admin() {
     if (!operator_in || !s.admin_shown) {
         // A page asked for by someone without the mark closes.
         s.admin_shown = false;
-        s.admin_view.reset();
+        retire(s.admin_view);
         return;
     }
     if (!s.admin_view) {
@@ -101,8 +101,8 @@ void Shell::sync_request_views() {
     if (!s.own_player || !s.own_player->admin) {
         s.invite_requests = nullptr;
         s.contact_requests = nullptr;
-        s.invite_requests_view.reset();
-        s.contact_requests_view.reset();
+        retire(s.invite_requests_view);
+        retire(s.contact_requests_view);
         return;
     }
     // Each loads at once; its card function is cleared together with it, so a card
@@ -132,7 +132,7 @@ void Shell::sync_sign_in_window() {
                         known_players_.empty();
     if (!wanted) {
         sign_in_window_subscriptions_.clear();
-        sign_in_window_.reset();
+        retire(std::move(sign_in_window_));
         return;
     }
     if (sign_in_window_) return;
@@ -159,7 +159,7 @@ void Shell::sync_sign_in_window() {
 void Shell::sync_sign_in_methods() {
     auto& s = session_;
     if (!s.own_player || !s.settings_shown) {
-        s.sign_in_methods.reset();
+        retire(s.sign_in_methods);
         return;
     }
     if (s.sign_in_methods) return;
@@ -175,7 +175,7 @@ void Shell::sync_sign_in_methods() {
 void Shell::sync_finder() {
     auto& s = session_;
     if (!s.own_player) {
-        s.find_player.reset();
+        retire(s.find_player);
         return;
     }
     if (!s.find_player) {
@@ -193,6 +193,21 @@ void Shell::sync_finder() {
     }
     // The panel names the game types a found player plays as the player does.
     s.find_player.as<find_player::FindPlayer>()->set_known(type_names());
+}
+
+// ---- views let go of
+
+// A dropped view's page may still bind to it: deleting the view would re-run those
+// bindings against null. It stays until the window has had the changed() that takes
+// its page away (queued before this deletion), then goes.
+void Shell::retire(std::unique_ptr<QObject> view) {
+    if (!view) return;
+    QObject* raw = view.get();
+    retired_.push_back(std::move(view));
+    notify();
+    QMetaObject::invokeMethod(
+        this, [this, raw] { std::erase_if(retired_, [raw](const auto& held) { return held.get() == raw; }); },
+        Qt::QueuedConnection);
 }
 
 // ---- failures and notices of the hosted views

@@ -42,6 +42,11 @@ struct ChildView {
         subscriptions.clear();
         view.reset();
     }
+    // Lets go of the view without deleting it: no handler runs for it from now on.
+    std::unique_ptr<QObject> release() {
+        subscriptions.clear();
+        return std::move(view);
+    }
 };
 
 // A view's events come queued: after the update that raised them, so a handler may drop

@@ -118,11 +118,8 @@ void Shell::sync_profile() {
 }
 
 void Shell::drop_profile_page() {
-    auto& held = session_.profile_view;
-    held.subscriptions.clear();  // no handler runs for it from now on
-    // The window may still read it until its next drawing lets go of it: it goes
-    // after that, so that the page's items never see it vanish under them.
-    if (auto* old = held.view.release()) old->deleteLater();
+    // The window may still read it until its next drawing lets go of it.
+    retire(session_.profile_view);
 }
 
 }  // namespace morvane::shell

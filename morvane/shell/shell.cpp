@@ -684,6 +684,10 @@ void Shell::forget_me() {
     close_new_game();
     drop_friends_page();
     drop_profile_page();
+    // The hosted views' pages go before the views do.
+    for (auto* held : {&session_.admin_view, &session_.invite_requests_view, &session_.contact_requests_view,
+                       &session_.sign_in_methods, &session_.find_player})
+        retire(*held);
     session_ = Session{};
     // The players the server offered this player are not the next person's to see.
     known_players_.clear();

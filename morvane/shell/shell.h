@@ -1195,6 +1195,12 @@ private:
     void open_link(std::string_view address);
     update::Opener opener_;
     std::function<void(const QString&)> reveal_;
+
+    // Hosted views the shell let go of, kept until the window has drawn without them
+    // (child_views.cpp). Last, so that they go before everything they read.
+    void retire(std::unique_ptr<QObject> view);
+    void retire(ChildView& held) { retire(held.release()); }
+    std::vector<std::unique_ptr<QObject>> retired_;
 };
 
 // Registers the shell's types in the QML module Morvane (made from C++ only).

@@ -292,6 +292,36 @@ private slots:
         QVERIFY(!screen.gear_open());
     }
 
+    // The open panel stays under its gear when a layout change moves the gear: the
+    // window narrowing (the main column re-centred) and widening again.
+    void the_gear_panel_follows_its_gear() {
+        Fixture fx;
+        seen(fx);
+        fx.server.answer("POST", STATE, ok(fixture(FIXTURES_FOURINAROW, "middle")));
+        StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
+        shell.open_game("g-41", "four-in-a-row");
+        auto& screen = *shell.open_screen;
+        auto scene = open_scene(screen, false, 1400);
+        QTRY_VERIFY(!screen.loading());
+        auto* gear = button(scene.window, "settings");
+        QTRY_VERIFY(gear && gear->width() > 0);
+        click(scene.window, gear);
+        auto* panel = find(scene.window, "settings-panel");
+        QTRY_VERIFY(panel->isVisible());
+        const auto under_gear = [&] {
+            const QPointF g = gear->mapToScene({gear->width(), 0});
+            const QPointF p = panel->mapToScene({panel->width(), 0});
+            return qAbs(g.x() - p.x()) < 0.5 && qAbs(g.y() + 44 - p.y()) < 0.5;
+        };
+        QTRY_VERIFY(under_gear());
+        const double before = gear->mapToScene({0, 0}).x();
+        for (int width : {1000, 1300}) {
+            scene.window->setWidth(width);
+            QTRY_VERIFY(qAbs(gear->mapToScene({0, 0}).x() - before) > 1);
+            QTRY_VERIFY2(under_gear(), qPrintable(QString("at width %1").arg(width)));
+        }
+    }
+
     // "m" opens the moves only while the screen holds the focus and without modifiers.
     void keys_reach_the_table_only_from_the_screen() {
         Fixture fx;

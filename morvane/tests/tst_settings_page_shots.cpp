@@ -6,6 +6,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include "morvane-kit/tests/text_fit.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/tests/settings_page_fixture.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
@@ -17,7 +19,35 @@ class SettingsPageShotsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { shot_setup::init_main_window(); }
-    void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
+    void cleanup() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        morvane_kit::text::set_language("en");
+    }
+
+    // At the window's usual size, top to end, every shown text is drawn whole.
+    void every_text_fits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("sv") << "sv";
+    }
+    void every_text_fits() {
+        QFETCH(QString, language);
+        Window w;
+        w.f.desk.languages = {language.toStdString()};
+        morvane_kit::text::set_language(language.toStdString());
+        w.shell->notify();
+        QVERIFY(w.open({1120, 860}));
+        w.shell->show_settings(true);
+        QTRY_VERIFY(w.item("settings-page"));
+        for (double at : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            w.scroll_to(at);
+            QTest::qWait(60);
+            const QStringList unfit = text_fit::unfit(w.window);
+            QVERIFY2(unfit.isEmpty(), qPrintable(QString("at %1:\n").arg(at) + unfit.join('\n')));
+        }
+        w.scroll_to(0);
+        w.shoot("settings-page-fit-" + language, false);
+    }
 
     void the_controls_reach_the_shell() {
         Window w;

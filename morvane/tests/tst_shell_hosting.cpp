@@ -224,7 +224,9 @@ private slots:
         QVERIFY(d.s->admin_shown);
         d.shell->go_back();
         d.shell->settle();
-        QVERIFY(watched.isNull());
+        // Let go of at once; deleted once the window has had the change that drops its page.
+        QVERIFY(!d.shell->admin_view());
+        QTRY_VERIFY(watched.isNull());
         d.shell->show_admin(true);
         d.shell->settle();
         QVERIFY(d.shell->admin_view());
@@ -307,7 +309,8 @@ private slots:
         // Signing out drops both with their cards.
         QPointer<QObject> invites(d.shell->invite_requests_view());
         d.shell->sign_out();
-        QVERIFY(invites.isNull());
+        QVERIFY(!d.shell->invite_requests_view());
+        QTRY_VERIFY(invites.isNull());
         QVERIFY(!d.shell->contact_requests_view());
         QVERIFY(!d.s->invite_requests);
         QVERIFY(!d.s->contact_requests);
@@ -901,8 +904,8 @@ private slots:
         QPointer<QObject> watched(finder);
         d.shell->sign_out();
         d.shell->settle();
-        QVERIFY(watched.isNull());
         QVERIFY(!d.shell->find_player_view());
+        QTRY_VERIFY(watched.isNull());
     }
 
     // ---- the friends strip

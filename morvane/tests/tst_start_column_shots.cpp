@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "morvane-kit/settings/store.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/app.h"
@@ -114,7 +115,37 @@ private slots:
         shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
     }
-    void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
+    void cleanup() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        morvane_kit::text::set_language("en");
+    }
+
+    // At the window's usual size, before and after a pick, every shown text of the
+    // dashboard is drawn whole.
+    void every_text_fits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("sv") << "sv";
+    }
+    void every_text_fits() {
+        QFETCH(QString, language);
+        Window w;
+        w.f.desk.languages = {language.toStdString()};
+        morvane_kit::text::set_language(language.toStdString());
+        QVERIFY(w.open(QSize(1120, 860)));
+        QTRY_VERIFY(w.find("game-tile-0"));
+        QTest::qWait(80);
+        QStringList unfit = text_fit::unfit(w.window);
+        QVERIFY(shot_setup::save(w.window->grabWindow(), QString("dashboard-fit-%1.png").arg(language)));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        auto* tile = w.find("game-tile-0");
+        QTest::mouseClick(w.window, Qt::LeftButton, {}, tile->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_VERIFY(w.find("start-game") && w.find("start-game")->isVisible());
+        QTest::qWait(120);
+        unfit = text_fit::unfit(w.window);
+        QVERIFY(shot_setup::save(w.window->grabWindow(), QString("dashboard-fit-picked-%1.png").arg(language)));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+    }
 
     void shows_the_column_data() {
         shot_setup::scene_rows({"grid", "list", "picked", "group"});

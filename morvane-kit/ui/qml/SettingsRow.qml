@@ -54,8 +54,10 @@ Item {
     component Caption: ColumnLayout {
         property string label
         property string hint
+        readonly property real labelWidth: labelText.implicitWidth
         spacing: 0
         Text {
+            id: labelText
             textFormat: Text.PlainText
             text: parent.label
             color: Theme.ink
@@ -79,10 +81,15 @@ Item {
     Component {
         id: buttonsRow
         GridLayout {
-            columns: entry.look.stacked ? 1 : 2
+            id: grid
+            // Buttons too wide to stand beside their caption go under it (long words).
+            readonly property bool under: entry.look.stacked
+                || caption.labelWidth + columnSpacing + group.natural > width + 0.5
+            columns: under ? 1 : 2
             columnSpacing: Theme.rem * 1.5
             rowSpacing: Theme.rem * 0.25
             Caption {
+                id: caption
                 label: entry.look.label
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
@@ -101,9 +108,9 @@ Item {
                         if (children[i].elementId !== undefined) { w += children[i].implicitWidth; ++n }
                     return w + Math.max(0, n - 1) * spacing
                 }
-                Layout.fillWidth: entry.look.stacked
-                Layout.preferredWidth: entry.look.stacked ? -1 : natural
-                Layout.alignment: entry.look.stacked ? Qt.AlignLeft : (Qt.AlignRight | Qt.AlignVCenter)
+                Layout.fillWidth: grid.under
+                Layout.preferredWidth: grid.under ? -1 : natural
+                Layout.alignment: grid.under ? Qt.AlignLeft : (Qt.AlignRight | Qt.AlignVCenter)
                 // A count, not the list itself: a new list would remake the buttons
                 // and lose the focus of the one just used.
                 Repeater {

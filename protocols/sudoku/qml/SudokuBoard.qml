@@ -142,10 +142,11 @@ Item {
                                 color: root.table ? root.table.wrongInk : "transparent"
                             }
                             Grid {
-                                visible: place.notes.length > 0
+                                // A hole's row has no notes.
+                                visible: !!place.notes && place.notes.length > 0
                                 columns: root.table ? root.table.noteColumns : 1
                                 Repeater {
-                                    model: place.notes
+                                    model: place.notes || []
                                     Text {
                                         required property var modelData
                                         width: place.size / (root.table ? root.table.noteColumns : 1)

@@ -1,0 +1,100 @@
+#pragma once
+
+// Whether a window's shown texts are drawn whole: none cut without an ellipsis (too
+// narrow, or more lines than it may show), none running past the room its layout gave
+// it or out of a drawn box it sits in, none cut by a clipping item it only partly sits
+// in. A text that elides has chosen to; a text a
+// clipping item hides whole (a chip moved to the hidden second line) is simply not
+// shown; a scrolling area's clip is what scrolling means.
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QStringList>
+
+namespace text_fit {
+
+namespace detail {
+
+inline bool shown(const QQuickItem* item) {
+    for (auto* at = item; at; at = at->parentItem())
+        if (!at->isVisible() || at->opacity() <= 0.0) return false;
+    return item->width() > 0 && item->height() > 0;
+}
+
+inline QString described(const QQuickItem* text) {
+    QString name = text->property("text").toString().left(40);
+    QStringList path;
+    for (auto* at = text; at; at = at->parentItem())
+        if (!at->objectName().isEmpty()) path.prepend(at->objectName());
+    return QString("\"%1\" (%2)").arg(name, path.join('/'));
+}
+
+// The box the text's glyphs take, in the text item's own coordinates.
+inline QRectF drawn(const QQuickItem* text) {
+    const double w = text->property("contentWidth").toDouble();
+    const double h = text->property("contentHeight").toDouble();
+    const int align = text->property("horizontalAlignment").toInt();
+    const double x = (align & Qt::AlignRight) ? text->width() - w : (align & Qt::AlignHCenter) ? (text->width() - w) / 2 : 0;
+    const int valign = text->property("verticalAlignment").toInt();
+    const double y = (valign & Qt::AlignBottom) ? text->height() - h : (valign & Qt::AlignVCenter) ? (text->height() - h) / 2 : 0;
+    return {x, y, w, h};
+}
+
+inline bool scrolls(const QQuickItem* item) {
+    return item->inherits("QQuickFlickable") || (item->parentItem() && item->parentItem()->inherits("QQuickFlickable"));
+}
+
+inline void walk(QQuickItem* item, QStringList& found) {
+    if (!item->isVisible() || item->opacity() <= 0.0) return;
+    if (item->inherits("QQuickText") && shown(item) && !item->property("text").toString().trimmed().isEmpty()) {
+        const bool elides = item->property("elide").toInt() != 0;
+        if (item->property("truncated").toBool() && !elides) found << "cut without an ellipsis: " + described(item);
+        const QRectF glyphs = drawn(item);
+        constexpr double slack = 1.0;
+        // Past the room a layout gave it. (A label under a pile may be wider than the
+        // pile on purpose.)
+        if (auto* parent = item->parentItem(); parent && parent->inherits("QQuickLayout")) {
+            const QRectF in_parent = item->mapRectToItem(parent, glyphs);
+            if (in_parent.left() < -slack || in_parent.right() > parent->width() + slack)
+                found << QString("runs past its parent by %1 px: ")
+                             .arg(qMax(-in_parent.left(), in_parent.right() - parent->width()), 0, 'f', 0) +
+                             described(item);
+        }
+        // Past the side of a drawn box it sits in (a button running out of its card).
+        // A box's item reaches past the box by its shadow's margin.
+        for (auto* at = item->parentItem() ? item->parentItem()->parentItem() : nullptr; at; at = at->parentItem()) {
+            if (!at->inherits("morvane_kit::ui::BoxItem")) continue;
+            const double m = at->property("margin").toDouble();
+            const QRectF in_box = item->mapRectToItem(at, glyphs);
+            if (in_box.left() < m - slack || in_box.right() > at->width() - m + slack) {
+                found << "runs out of the box " + (at->objectName().isEmpty() ? QString(at->metaObject()->className())
+                                                                             : at->objectName()) +
+                             ": " + described(item);
+                break;
+            }
+        }
+        // Partly inside a clipping item: drawn cut.
+        for (auto* at = item->parentItem(); at; at = at->parentItem()) {
+            if (!at->clip() || scrolls(at)) continue;
+            const QRectF box = item->mapRectToItem(at, glyphs).adjusted(slack, slack, -slack, -slack);
+            const QRectF room(0, 0, at->width(), at->height());
+            if (box.intersects(room) && !room.contains(box)) {
+                found << "cut by a clipping item: " + described(item);
+                break;
+            }
+        }
+    }
+    for (auto* child : item->childItems()) walk(child, found);
+}
+
+}  // namespace detail
+
+// What is wrong with the shown texts of the window, one line each; empty when all fit.
+inline QStringList unfit(QQuickWindow* window) {
+    QStringList found;
+    detail::walk(window->contentItem(), found);
+    return found;
+}
+
+}  // namespace text_fit
