@@ -418,6 +418,9 @@ FocusScope {
         property bool dismissing: false
         onAboutToHide: if (view.screen && view.screen.movesMenu && !dismissing) view.screen.movesMenu.pressedOutside()
         onClosed: { dismissing = false; keyTarget.forceActiveFocus() }
+        // The popup's own item stands around the menu on the bus and holds the focus
+        // with it, so it carries the menu's name too.
+        onOpened: contentItem.parent.Accessible.name = Qt.binding(() => view.screen ? view.screen.log.title : "")
         Connections {
             target: view.screen ? view.screen.movesMenu : null
             function onDismissed() { movesPopup.dismissing = true; movesPopup.close() }

@@ -72,6 +72,9 @@ Launcher::Launcher(QObject* parent) : QObject(parent) {
 Launcher::~Launcher() {
     thread_.quit();
     thread_.wait();
+    // While the application itself is being destroyed no event is delivered, the
+    // worker's deferred delete neither: the worker goes here, its thread has ended.
+    delete worker_.data();
 }
 
 void Launcher::send(std::uint32_t count) {

@@ -164,6 +164,9 @@ Service::Service(std::function<void(std::string)> opened, int time_limit_ms, QOb
 Service::~Service() {
     thread_.quit();
     thread_.wait();
+    // While the application itself is being destroyed no event is delivered, the
+    // worker's deferred delete neither: the worker goes here, its thread has ended.
+    delete worker_.data();
 }
 
 bool Service::running() const { return thread_.isRunning(); }

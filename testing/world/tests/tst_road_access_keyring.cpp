@@ -222,6 +222,11 @@ private slots:
     QTest::newRow("dashboard") << "dashboard" << true
                                << QStringList{"radio button|All|checked", "check box|Your turn 23"} << "";
     QTest::newRow("game") << "game_at w-four-in-a-row" << true << QStringList{"panel|Your turn: drop a disc in a column|focused"} << "";
+    // The open Moves menu: its search field holds the focus, the lit entry says so.
+    QTest::newRow("moves") << "game_at w-four-in-a-row" << true
+                           << QStringList{"popup menu|Moves|focused", "text|Find a Move|focused",
+                                          "menu item|Drop in column 4|focused"}
+                           << "key m; shot moves";
     QTest::newRow("settings") << "settings" << true
                               << QStringList{"radio button|System|checked", "radio button|Classic|checked",
                                              "radio button|Date and 24-hour clock|checked",
@@ -239,7 +244,10 @@ private slots:
     if (!signed_in) kept_->forget();
     App app(*world_, display_->name, scene, true, steps);
     QVERIFY2(app.ready(), qPrintable(app.err.right(4000)));
-    if (!steps.isEmpty()) QTest::qWait(1500);  // the steps run once the scene is shown
+    // The steps run once the scene is ready; a last shot step says they all ran.
+    if (!steps.isEmpty())
+      QVERIFY2(QTest::qWaitFor([&] { return app.err.contains("msg=step_shot_written"); }, 60000),
+               qPrintable(app.err.right(4000)));
     const Walk w = walk_of(app.process.processId());
     QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
     keep(w, QTest::currentDataTag());
