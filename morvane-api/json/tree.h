@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "morvane-api/json/record.h"
 
@@ -24,6 +26,17 @@ std::expected<T, std::string> read_tree(const Json& value) {
     auto read = json::read<T>(text_of(value));
     if (!read) return std::unexpected(std::move(read.error().message));
     return std::move(*read);
+}
+
+// What `read` makes of each value of a list, in order, passing over the values it
+// refuses: a moves list whose entries this client cannot read offers the others.
+template <class Read>
+auto read_each(const std::vector<Json>& values, Read read) {
+    std::vector<typename std::invoke_result_t<Read&, const Json&>::value_type> kept;
+    kept.reserve(values.size());
+    for (const Json& value : values)
+        if (auto item = read(value)) kept.push_back(std::move(*item));
+    return kept;
 }
 
 // The reader's "invalid type" message for this value, expecting `expected`.

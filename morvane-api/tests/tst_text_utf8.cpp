@@ -92,6 +92,34 @@ private slots:
         QCOMPARE(utf8::count_lenient({}), std::size_t(0));
     }
 
+    // A cell is found by counting lenient steps, so a stray byte before it shifts it
+    // by one cell, however many bytes the stray sequence claimed.
+    void cell_at_a_column_data() {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qint64>("code");  // -1: no cell there
+        const qint64 bad = utf8::replacement;
+        QTest::newRow("ascii first") << QByteArray("bw.") << 0 << qint64('b');
+        QTest::newRow("ascii last") << QByteArray("bw.") << 2 << qint64('.');
+        QTest::newRow("after multi-byte") << QByteArray("\xE2\x99\x94" "a\xF0\x9F\x91\x8D" "b") << 3 << qint64('b');
+        QTest::newRow("multi-byte itself") << QByteArray("a\xF0\x9F\x91\x8D" "b") << 1 << qint64(0x1F44D);
+        QTest::newRow("cut lead takes what follows") << QByteArray("a\xC3" "bc") << 1 << bad;
+        QTest::newRow("after a cut lead") << QByteArray("a\xC3" "bc") << 2 << qint64('c');
+        QTest::newRow("stray continuation") << QByteArray("\x80" "d") << 1 << qint64('d');
+        QTest::newRow("lead at the end") << QByteArray("a\xE2\x99") << 1 << bad;
+        QTest::newRow("just past the end") << QByteArray("a\xE2\x99") << 2 << qint64(-1);
+        QTest::newRow("far past the end") << QByteArray("ab") << 9 << qint64(-1);
+        QTest::newRow("empty row") << QByteArray() << 0 << qint64(-1);
+    }
+    void cell_at_a_column() {
+        QFETCH(QByteArray, row);
+        QFETCH(int, index);
+        QFETCH(qint64, code);
+        const auto found = utf8::lenient_at(view(row), std::size_t(index));
+        QCOMPARE(found.has_value(), code >= 0);
+        if (found) QCOMPARE(qint64(*found), code);
+    }
+
     void whole_text_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("valid");

@@ -83,6 +83,15 @@ std::size_t count_lenient(std::string_view text) {
     return count;
 }
 
+std::optional<char32_t> lenient_at(std::string_view text, std::size_t index) {
+    for (std::size_t i = 0; i < text.size(); --index) {
+        const Step step = next_lenient(text, i);
+        if (index == 0) return step.code;
+        i += step.length;
+    }
+    return std::nullopt;
+}
+
 std::size_t boundary_at_or_before(std::string_view text, std::size_t at) {
     if (at >= text.size()) return text.size();
     // A character is at most four bytes: more continuation bytes than that are strays.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ std::size_t count(std::string_view text);
 
 // How many lenient steps the text takes.
 std::size_t count_lenient(std::string_view text);
+
+// The code of the lenient step at place `index` (counted in steps, not bytes): a board
+// row's cell at a column. None where the text takes no more than `index` steps.
+std::optional<char32_t> lenient_at(std::string_view text, std::size_t index);
 
 // The largest byte offset no greater than `at` that does not fall inside a character
 // (it may stop at a stray byte); `text.size()` where `at` is past the end.

@@ -39,25 +39,13 @@ std::expected<Move, std::string> move_of(std::size_t kind, const Json& fields) {
     return Resign{};
 }
 
-// The bytes of the character at index `column` of the line (whole UTF-8 sequences),
-// looking no further than the eighth.
-std::optional<char32_t> character(std::string_view line, int column) {
-    int index = 0;
-    for (std::size_t i = 0; i < line.size() && index < 8; ++index) {
-        const auto step = morvane_api::utf8::next_lenient(line, i);
-        if (index == column) return step.code;
-        i += step.length;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<char32_t> View::piece(int column, int row) const {
     if (column < 0 || column > 7 || row < 0 || row > 7) return std::nullopt;
     const auto index = static_cast<std::size_t>(7 - row);
     if (index >= board.size()) return std::nullopt;
-    const auto c = character(board[index], column);
+    const auto c = morvane_api::utf8::lenient_at(board[index], static_cast<std::size_t>(column));
     if (!c || *c == U'.') return std::nullopt;
     return c;
 }
@@ -93,13 +81,7 @@ Json write_move(const Move& move) {
     return out;
 }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = read_move(value)) moves.push_back(std::move(*move));
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, read_move); }
 
 std::optional<Square> at(std::string_view name) {
     if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8') return std::nullopt;

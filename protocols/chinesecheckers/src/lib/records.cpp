@@ -85,13 +85,7 @@ Json write_move(const Move& move) {
     return out;
 }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = read_move(value)) moves.push_back(std::move(*move));
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, read_move); }
 
 std::optional<Hole> from_of(const Move& move) {
     if (const auto* step = std::get_if<Step>(&move)) return step->from;

@@ -38,13 +38,7 @@ std::optional<std::size_t> View::viewer() const {
 std::expected<View, std::string> read_view(const Json& value) { return json::read_tree<View>(value); }
 std::expected<Move, std::string> read_move(const Json& value) { return json::read_tree<Move>(value); }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = read_move(value)) moves.push_back(std::move(*move));
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, read_move); }
 
 Json write_move(const Move& move) {
     Json out = Json::object();

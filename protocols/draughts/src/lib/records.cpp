@@ -42,20 +42,13 @@ std::expected<Move, std::string> move_of(std::size_t kind, const Json& fields) {
 std::optional<Piece> View::piece(std::uint64_t row, std::uint64_t col) const {
     // The board is as wide as it is high: what a row holds past that is never read.
     if (row >= board.size() || col >= board.size()) return std::nullopt;
-    const std::string& line = board[row];
-    std::uint64_t at = 0;
-    std::size_t i = 0;
-    while (i < line.size() && at < col) {
-        i += morvane_api::utf8::next_lenient(line, i).length;
-        ++at;
-    }
-    if (i >= line.size()) return std::nullopt;
-    // A piece is one plain byte; the start of a longer character is none of them.
-    switch (line[i]) {
-    case 'd': return Piece{true, false};
-    case 'D': return Piece{true, true};
-    case 'l': return Piece{false, false};
-    case 'L': return Piece{false, true};
+    const auto cell = morvane_api::utf8::lenient_at(board[row], col);
+    if (!cell) return std::nullopt;
+    switch (*cell) {
+    case U'd': return Piece{true, false};
+    case U'D': return Piece{true, true};
+    case U'l': return Piece{false, false};
+    case U'L': return Piece{false, true};
     default: return std::nullopt;
     }
 }
@@ -121,13 +114,7 @@ Json write_move(const Move& move) {
     return out;
 }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = read_move(value)) moves.push_back(std::move(*move));
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, read_move); }
 
 std::vector<std::vector<Cell>> paths(const std::vector<Move>& moves) {
     std::vector<std::vector<Cell>> out;

@@ -195,13 +195,7 @@ Json write_move(const Move& move) {
     return out;
 }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = read_move(value)) moves.push_back(std::move(*move));
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, read_move); }
 
 Cells oriented(const Cells& cells, std::uint64_t turns, bool mirror) {
     std::vector<std::pair<std::int32_t, std::int32_t>> points;

@@ -10,30 +10,16 @@ namespace gogame {
 
 std::optional<char32_t> View::stone(std::uint64_t x, std::uint64_t y) const {
     if (y >= board.size()) return std::nullopt;
-    const std::string_view line = board[y];
-    std::uint64_t index = 0;
-    for (std::size_t i = 0; i < line.size(); ++index) {
-        const auto step = morvane_api::utf8::next_lenient(line, i);
-        if (index == x) {
-            if (step.code == U'.') return std::nullopt;
-            return step.code;
-        }
-        i += step.length;
-    }
-    return std::nullopt;
+    const auto cell = morvane_api::utf8::lenient_at(board[y], x);
+    if (cell == U'.') return std::nullopt;
+    return cell;
 }
 
 std::expected<View, Decoded> decode_view(const Json& value) { return json::read_tree<View>(value); }
 
 std::expected<Move, Decoded> decode_move(const Json& value) { return json::read_tree<Move>(value); }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = decode_move(value)) moves.push_back(*move);
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, decode_move); }
 
 Json encode(const Move& move) {
     Json out = Json::object();

@@ -152,13 +152,7 @@ std::expected<Move, Decoded> read_move(const Json& value) {
     return std::unexpected(json::invalid_type(value, "internally tagged enum Move"));
 }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = read_move(value)) moves.push_back(std::move(*move));
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, read_move); }
 
 Json write_move(const Move& move) {
     Json out = Json::object();

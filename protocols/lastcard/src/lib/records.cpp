@@ -70,17 +70,9 @@ bool read_flags(json::Reader& r, std::vector<std::uint8_t>& out) {
     }
 }
 
-std::expected<View, Decoded> decode_view(const Json& value) {
-    auto read = json::read<View>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return std::move(*read);
-}
+std::expected<View, Decoded> decode_view(const Json& value) { return json::read_tree<View>(value); }
 
-std::expected<Move, Decoded> decode_move(const Json& value) {
-    auto read = json::read<Move>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return std::move(*read);
-}
+std::expected<Move, Decoded> decode_move(const Json& value) { return json::read_tree<Move>(value); }
 
 Json encode(Colour colour) { return Json(std::string(json::wire_name(colour))); }
 

@@ -10,14 +10,7 @@ namespace reversi {
 
 char32_t View::at(std::uint64_t row, std::uint64_t column) const {
     if (row >= board.size()) return U'.';
-    const std::string_view line = board[row];
-    std::uint64_t index = 0;
-    for (std::size_t i = 0; i < line.size(); ++index) {
-        const auto step = morvane_api::utf8::next_lenient(line, i);
-        if (index == column) return step.code;
-        i += step.length;
-    }
-    return U'.';
+    return morvane_api::utf8::lenient_at(board[row], column).value_or(U'.');
 }
 
 std::uint64_t View::widest() const {
@@ -26,25 +19,11 @@ std::uint64_t View::widest() const {
     return most;
 }
 
-std::expected<View, Decoded> decode_view(const Json& value) {
-    auto read = json::read<View>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return std::move(*read);
-}
+std::expected<View, Decoded> decode_view(const Json& value) { return json::read_tree<View>(value); }
 
-std::expected<Move, Decoded> decode_move(const Json& value) {
-    auto read = json::read<Move>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return *read;
-}
+std::expected<Move, Decoded> decode_move(const Json& value) { return json::read_tree<Move>(value); }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = decode_move(value)) moves.push_back(*move);
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, decode_move); }
 
 Json encode(const Move& move) {
     Json out = Json::object();

@@ -57,13 +57,7 @@ Json write_move(const Move& move) {
     return out;
 }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = read_move(value)) moves.push_back(*move);
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, read_move); }
 
 bool contains(const std::vector<Move>& moves, const Move& move) {
     return std::find(moves.begin(), moves.end(), move) != moves.end();

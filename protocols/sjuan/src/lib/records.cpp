@@ -89,19 +89,9 @@ std::expected<View, Decoded> decode_view(const Json& value) {
     return std::move(*read);
 }
 
-std::expected<Move, Decoded> decode_move(const Json& value) {
-    auto read = json::read<Move>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return *read;
-}
+std::expected<Move, Decoded> decode_move(const Json& value) { return json::read_tree<Move>(value); }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = decode_move(value)) moves.push_back(*move);
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, decode_move); }
 
 bool holds(const std::vector<Move>& moves, const Move& move) { return std::ranges::find(moves, move) != moves.end(); }
 

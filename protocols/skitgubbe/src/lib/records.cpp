@@ -35,25 +35,11 @@ std::size_t View::down_count(Seat s) const {
     return static_cast<std::size_t>(std::ranges::count(slots, true));
 }
 
-std::expected<View, Decoded> decode_view(const Json& value) {
-    auto read = json::read<View>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return std::move(*read);
-}
+std::expected<View, Decoded> decode_view(const Json& value) { return json::read_tree<View>(value); }
 
-std::expected<Move, Decoded> decode_move(const Json& value) {
-    auto read = json::read<Move>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return *read;
-}
+std::expected<Move, Decoded> decode_move(const Json& value) { return json::read_tree<Move>(value); }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = decode_move(value)) moves.push_back(std::move(*move));
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, decode_move); }
 
 bool holds(const std::vector<Move>& moves, const Move& move) { return std::ranges::find(moves, move) != moves.end(); }
 

@@ -44,25 +44,11 @@ bool View::full() const {
     return true;
 }
 
-std::expected<View, Decoded> decode_view(const Json& value) {
-    auto read = json::read<View>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return std::move(*read);
-}
+std::expected<View, Decoded> decode_view(const Json& value) { return json::read_tree<View>(value); }
 
-std::expected<Move, Decoded> decode_move(const Json& value) {
-    auto read = json::read<Move>(json::text_of(value));
-    if (!read) return std::unexpected(read.error().message);
-    return *read;
-}
+std::expected<Move, Decoded> decode_move(const Json& value) { return json::read_tree<Move>(value); }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = decode_move(value)) moves.push_back(*move);
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, decode_move); }
 
 Json encode(const Move& move) {
     Json out = Json::object();

@@ -133,13 +133,7 @@ Json write_arranging(const Arranging& arranging) {
     return out;
 }
 
-std::vector<Move> legal_moves(const std::vector<Json>& values) {
-    std::vector<Move> moves;
-    moves.reserve(values.size());
-    for (const auto& value : values)
-        if (auto move = read_move(value)) moves.push_back(std::move(*move));
-    return moves;
-}
+std::vector<Move> legal_moves(const std::vector<Json>& values) { return json::read_each(values, read_move); }
 
 bool contains(const std::vector<Move>& moves, const Move& move) {
     return std::find(moves.begin(), moves.end(), move) != moves.end();
