@@ -351,7 +351,10 @@ World::Reply World::take_seat(const Player& me, const std::string& id) {
   }
   const Json taken = *open;
   take_out(all, id);
-  const std::string game = start_game(taken, me.id);
+  std::vector<std::string> others;
+  for (const auto& seat : taken.value("players", Json::array()))
+    if (const std::string p = text(seat, "player_id"); !p.empty() && p != me.id) others.push_back(p);
+  const std::string game = start_game(id, text(taken, "game_type"), me.id, others);
   if (game.empty()) return refused("game_unavailable", "This game cannot start here.", 404);
   tell(seated, Json{{"type", "open_games"}});
   return data(Json{{"id", id}, {"game", record(games_.at(game))}});
@@ -376,27 +379,24 @@ World::Reply World::leave_open_game(const Player& me, const std::string& id) {
 
 // The new game follows the line of the world's game of that type: the taker plays the
 // moves of that line's first mover, the others seated take the other seats in order.
-std::string World::start_game(const Json& open, const std::string& taker) {
-  const std::string type = text(open, "game_type");
+std::string World::start_game(const std::string& id, const std::string& type, const std::string& taker,
+                              const std::vector<std::string>& others) {
   const Game* source = nullptr;
-  for (const auto& [id, game] : games_)
-    if (text(game.line.front(), "game_type") == type && (!source || id == "w-" + type)) source = &game;
+  for (const auto& [key, game] : games_)
+    if (text(game.line.front(), "game_type") == type && (!source || key == "w-" + type)) source = &game;
   if (!source) return {};
   const Json& first = source->line.front();
-  std::vector<std::string> others;
-  for (const auto& seat : open.value("players", Json::array()))
-    if (const std::string id = text(seat, "player_id"); !id.empty() && id != taker) others.push_back(id);
   std::map<std::string, std::string> map;
   const std::string mover = text(first, "current_player");
   map[mover] = taker;
   std::size_t next = 0;
   for (const auto& seat : first.value("players", Json::array())) {
-    const std::string id = text(seat, "id");
-    if (id == mover || next >= others.size()) continue;
-    map[id] = others[next++];
+    const std::string seat_id = text(seat, "id");
+    if (seat_id == mover || next >= others.size()) continue;
+    map[seat_id] = others[next++];
   }
   Game game;
-  game.id = text(open, "id");
+  game.id = id;
   game.created_at = game.updated_at = now();
   game.line = source->line;
   for (auto& position : game.line) rename_all(position, map);

@@ -21,6 +21,8 @@ namespace {
 #endif
 
 const char* const SIGNED_OUT = "Sign in again.";
+
+std::string short_name(const std::string& id) { return id.starts_with("p-") ? id.substr(2) : id; }
 const char* const RECORDED =
     "This world follows a recorded game: only the move played in that game is taken here.";
 
@@ -545,6 +547,15 @@ void World::route_pages() {
     const QString at = game_types + QString::fromStdString(key);
     s.answer_with("GET", at + QStringLiteral("/daily"), [this, key](const Request& r) {
       return as_player(r, [&](const Player&, const Json&) { return data(pages_["daily"][key]); });
+    });
+    // Playing the day's puzzle starts the player's game on it, or goes back to the one begun.
+    s.answer_with("POST", at + QStringLiteral("/daily"), [this, key](const Request& r) {
+      return as_player(r, [&](const Player& p, const Json&) {
+        const std::string id = "d-" + key + "-" + text(pages_["daily"][key], "day") + "-" + short_name(p.id);
+        if (!games_.contains(id) && start_game(id, key, p.id, {}).empty())
+          return refused("not_found", "There is no such puzzle.", 404);
+        return data(record(games_.at(id)));
+      });
     });
   }
   const Json daily_boards = pages_.value("daily_boards", Json::object());

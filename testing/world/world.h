@@ -128,7 +128,9 @@ class World : public QObject {
   Reply take_seat(const Player& player, const std::string& id);
   Reply leave_open_game(const Player& player, const std::string& id);
   Json waiting_form(Json open) const;
-  std::string start_game(const Json& open, const std::string& taker);
+  // A new game `id` on the line of the world's game of `type`; its id, none without one.
+  std::string start_game(const std::string& id, const std::string& type, const std::string& taker,
+                         const std::vector<std::string>& others);
 
   morvane_testing::FakeServer server_;
   std::vector<Player> players_;

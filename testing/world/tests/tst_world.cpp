@@ -717,6 +717,21 @@ private slots:
     QVERIFY(await(c.post<types::ChatRead>("/chats/c-tuesday/read", types::ChatReadRequest{2})));
   }
 
+  // Playing the day's puzzle starts one game on it; asking again goes back to that game.
+  void the_days_puzzle_starts_a_game() {
+    const Client c = ann();
+    const auto started = await(c.post<types::Game>("/game-types/sudoku/daily", types::NoBody{}));
+    QVERIFY2(started, started ? "" : started.error().debug().c_str());
+    QCOMPARE(started->game_type, std::string("sudoku"));
+    const auto again = await(c.post<types::Game>("/game-types/sudoku/daily", types::NoBody{}));
+    QVERIFY(again && again->id == started->id);
+    const auto state = await(c.game_state(started->id));
+    QVERIFY(state && state->your_turn && state->legal_moves.size() == 1);
+    QVERIFY(await(c.get<types::GameMap>("/games/active"))->contains(started->id));
+    // A game without a daily puzzle has none to start.
+    QVERIFY(!await(c.post<types::Game>("/game-types/chess/daily", types::NoBody{})));
+  }
+
   // The add-friend search finds players by a part of their name, never the caller.
   void players_found_by_name() {
     const Client c = ann();
