@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "morvane-api/json/value.h"
+#include "morvane/start/service.h"
 #include "testing/world/replies.h"
 
 namespace morvane_world {
@@ -133,6 +134,16 @@ void World::route() {
       tokens_.erase(r.header("authorization").mid(7).toStdString());
       return data(Json::object());
     });
+  });
+  // The update feed names the app's own version: the newest there is.
+  s.answer_with("GET", "/appcast.xml", [](const Request&) {
+    Reply r;
+    r.status = 200;
+    r.headers = {{"content-type", "application/rss+xml"}};
+    r.body = "<rss><channel><item><sparkle:shortVersionString>" +
+             QByteArray::fromStdString(std::string(morvane::service::app_version)) +
+             "</sparkle:shortVersionString></item></channel></rss>";
+    return r;
   });
   s.answer_with("GET", "/game-types", [this](const Request&) { return data(data_.value("game_types", Json::object())); });
 
@@ -604,6 +615,11 @@ void World::route_pages() {
         list.push_back({{"id", p.id}, {"name", p.name}});
     }
     return data(list);
+  });
+  s.answer_with("GET", "/players/me/passkeys", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      return data(pages_.value("passkeys", Json::object()).value(p.id, Json::array()));
+    });
   });
   s.answer_with("GET", "/players/me/sign-in-methods", [this](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) {

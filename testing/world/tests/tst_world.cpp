@@ -151,6 +151,7 @@ const std::map<std::string, Reader>& page_readers() {
       {"/game-types/klondike/daily-board?day=2026-12-30", reads<types::DailyBoard>},
       {"/game-types/sudoku/high-score-boards", reads<std::vector<Json>>},
       {"/players/me/sign-in-methods", reads<std::vector<types::SignInMethod>>},
+      {"/players/me/passkeys", reads<std::vector<types::Passkey>>},
       {"/open-games/search?game_type=chess", reads<types::OpenPage>},
       {"/open-games/mine", reads<std::vector<types::WaitingGame>>},
       {"/open-games/counts", reads<morvane_api::json::TextMap<std::uint32_t>>},
