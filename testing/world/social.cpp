@@ -160,6 +160,7 @@ void World::route_social() {
   const Json all_links = data_.value("invite_links", Json::object());
   for (const auto& [player, links] : all_links.items())
     for (const auto& link : links) route_invite_link(text(link, "id"));
+  route_new_games();
 }
 
 // ---- friend requests
@@ -319,6 +320,12 @@ World::Reply World::said_in(Json& messages, const Player& player, const Json& bo
 
 // ---- open seats
 
+void World::route_new_games() {
+  server_.answer_with("POST", "/games", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) { return create_game(p, body); });
+  });
+}
+
 void World::route_open_game(const std::string& id) {
   const QString at = QStringLiteral("/open-games/") + QString::fromStdString(id);
   server_.answer_with("POST", at + QStringLiteral("/take"), [this, id](const Request& r) {
@@ -327,6 +334,55 @@ void World::route_open_game(const std::string& id) {
   server_.answer_with("POST", at + QStringLiteral("/withdraw"), [this, id](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) { return leave_open_game(p, id); });
   });
+}
+
+// A new game: with a seat left open it waits among the open seats; with every seat
+// taken (the player, friends, the computer) it starts on its type's line at once.
+World::Reply World::create_game(const Player& caller, const Json& body) {
+  // Seating the computer may add its player, which moves the caller's record.
+  const Player me = caller;
+  const std::string type = text(body, "game_type");
+  if (!data_["game_types"].contains(type)) return refused("unknown_game_type", "There is no such game.", 404);
+  Json seats = Json::array();
+  if (body.contains("seats") && body["seats"].is_array()) seats = body["seats"];
+  else
+    for (const auto& id : body.value("player_ids", Json::array())) seats.push_back({{"player_id", id}});
+  if (seats.empty()) seats = Json::array({{{"player_id", me.id}}, {{"open", true}}});
+  Json players = Json::array();
+  std::vector<std::string> others;
+  int open = 0;
+  bool mine = false;
+  for (const auto& seat : seats) {
+    const int at = int(players.size());
+    std::string id = text(seat, "player_id");
+    if (seat.contains("computer")) {
+      id = "p-wren";
+      if (!player(id)) players_.push_back({id, "Wren", "", "", false});
+    }
+    if (id.empty()) {
+      players.push_back({{"seat", at}, {"player_id", ""}, {"name", ""}, {"open", true}});
+      ++open;
+      continue;
+    }
+    const Player* seated = player(id);
+    if (!seated) return refused("not_found", "There is no such player.", 404);
+    players.push_back({{"seat", at}, {"player_id", id}, {"name", seated->name}});
+    if (id == me.id) mine = true;
+    else others.push_back(id);
+  }
+  if (!mine) return refused("not_seated", "Take a seat at your own game.");
+  const std::string id = "g-" + short_id(me.id) + "-" + random_hex(4);
+  if (open == 0) {
+    if (start_game(id, type, me.id, others).empty()) return refused("game_unavailable", "This game cannot start here.", 404);
+    return data(Json{{"id", id}, {"game", record(games_.at(id))}});
+  }
+  Json waiting{{"id", id},          {"game_type", type},       {"options", body.value("options", Json::object())},
+               {"house_rules", Json::object()}, {"seats", players.size()}, {"open_seats", open},
+               {"waiting_hours", 0}, {"started_by", me.id},    {"players", players}};
+  pages_["open_games"].push_back(waiting);
+  route_open_game(id);
+  emit said(QStringLiteral("open game: %1").arg(QString::fromStdString(id)));
+  return data(Json{{"id", id}, {"waiting", waiting_form(waiting)}});
 }
 
 World::Reply World::take_seat(const Player& me, const std::string& id) {

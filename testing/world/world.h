@@ -125,6 +125,8 @@ class World : public QObject {
   // Taking an open seat: the game waits for the others still, or starts on the line of
   // its game type with the taker in the first mover's seat.
   void route_open_game(const std::string& id);
+  void route_new_games();
+  Reply create_game(const Player& player, const Json& body);
   Reply take_seat(const Player& player, const std::string& id);
   Reply leave_open_game(const Player& player, const std::string& id);
   Json waiting_form(Json open) const;

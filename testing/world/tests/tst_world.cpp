@@ -569,6 +569,47 @@ private slots:
     QVERIFY(await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"))->empty());
   }
 
+  // A new game with a seat open waits among the open seats; with every seat taken it starts.
+  void new_games_data() {
+    QTest::addColumn<Json>("body");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("anyone") << Json{{"game_type", "chess"}, {"seats", {{{"player_id", "p-ann"}}, {{"open", true}}}}}
+                            << "" << false;
+    QTest::newRow("a friend") << Json{{"game_type", "reversi"}, {"player_ids", {"p-ann", "p-bob"}}} << "" << true;
+    QTest::newRow("the computer")
+        << Json{{"game_type", "go"}, {"seats", {{{"player_id", "p-ann"}}, {{"computer", {{"ai_opponent", true}}}}}}}
+        << "" << true;
+    QTest::newRow("played alone") << Json{{"game_type", "klondike"}, {"player_ids", {"p-ann"}}} << "" << true;
+    QTest::newRow("no such game") << Json{{"game_type", "tiddlywinks"}, {"player_ids", {"p-ann"}}} << "unknown_game_type"
+                                  << false;
+    QTest::newRow("without oneself") << Json{{"game_type", "chess"}, {"player_ids", {"p-bob", "p-dee"}}} << "not_seated"
+                                     << false;
+  }
+  void new_games() {
+    QFETCH(Json, body);
+    QFETCH(QString, code);
+    QFETCH(bool, starts);
+    const Client c = ann();
+    const auto made = await(c.post<types::OpenAnswer>("/games", body));
+    QCOMPARE(made ? std::string() : refusal_code(made.error()), code.toStdString());
+    if (!made) return;
+    QCOMPARE(bool(made->game), starts);
+    QCOMPARE(bool(made->waiting), !starts);
+    if (starts) {
+      const auto state = await(c.game_state(made->game->id));
+      QVERIFY(state && state->your_turn && state->legal_moves.size() == 1);
+      QCOMPARE(made->game->game_type, body["game_type"].get<std::string>());
+    } else {
+      const auto mine = await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"));
+      QVERIFY(mine && mine->size() == 1 && mine->front().id == made->waiting->id);
+      QCOMPARE(mine->front().open_seats, 1u);
+      // Withdrawn, it is gone.
+      QVERIFY(await(c.post<Json>("/open-games/" + made->waiting->id + "/withdraw", types::NoBody{})));
+      QVERIFY(await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"))->empty());
+    }
+  }
+
   // Ann was asked by Cai and asked Cyd herself; an answer changes both players' lists.
   void friend_requests_answered_data() {
     QTest::addColumn<QString>("path");
