@@ -161,6 +161,7 @@ void World::route_social() {
   for (const auto& [player, links] : all_links.items())
     for (const auto& link : links) route_invite_link(text(link, "id"));
   route_new_games();
+  route_circle_changes();
 }
 
 // ---- friend requests
@@ -234,6 +235,120 @@ void World::befriend(const Player& a, const Player& b) {
     route_chat(chat);
   }
   tell({a.id, b.id}, Json{{"type", "friends"}});
+}
+
+// ---- groups, friends ended and players kept out
+
+// Every member keeps the group's record as it now is; one who left keeps none.
+void World::keep_group(const Json& group, const std::vector<std::string>& left) {
+  std::vector<std::string> members;
+  for (const auto& m : group.value("members", Json::array())) members.push_back(text(m, "id"));
+  for (const auto& id : left) take_out(own_list("groups", id, Json::array()), text(group, "id"));
+  for (const auto& id : members) {
+    Json& mine = own_list("groups", id, Json::array());
+    if (Json* held = find_in(mine, text(group, "id"))) *held = group;
+    else mine.push_back(group);
+  }
+  Json& room = data_["chats"][text(group, "chat_id")];
+  if (!room.contains("messages")) room["messages"] = Json::array();
+  room["members"] = members;
+  tell(members, Json{{"type", "groups"}});
+}
+
+void World::route_group(const std::string& id) {
+  const QString at = QStringLiteral("/groups/") + QString::fromStdString(id);
+  const auto mine = [this, id](const Player& p) { return find_in(own_list("groups", p.id, Json::array()), id); };
+  server_.answer_with("POST", at + QStringLiteral("/members"), [this, mine](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      const Json* held = mine(p);
+      if (!held) return refused("not_found", "There is no such group.", 404);
+      const Player* other = player(text(body, "player_id"));
+      if (!other) return refused("not_found", "There is no such player.", 404);
+      Json group = *held;
+      if (!find_in(group["members"], other->id)) group["members"].push_back({{"id", other->id}, {"name", other->name}});
+      keep_group(group, {});
+      return data(group);
+    });
+  });
+  server_.answer_with("POST", at + QStringLiteral("/rename"), [this, mine](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      const Json* held = mine(p);
+      if (!held) return refused("not_found", "There is no such group.", 404);
+      const std::string name = QString::fromStdString(text(body, "name")).trimmed().toStdString();
+      if (name.empty()) return refused("empty_name", "A group needs a name.");
+      Json group = *held;
+      group["name"] = name;
+      keep_group(group, {});
+      return data(group);
+    });
+  });
+  server_.answer_with("POST", at + QStringLiteral("/leave"), [this, mine](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      const Json* held = mine(p);
+      if (!held) return refused("not_found", "There is no such group.", 404);
+      Json group = *held;
+      take_out(group["members"], p.id);
+      keep_group(group, {p.id});
+      return data(Json::object());
+    });
+  });
+}
+
+void World::route_circle_changes() {
+  auto& s = server_;
+  s.answer_with("POST", "/groups", [this](const Request& r) {
+    return as_player(r, [&](const Player& me, const Json& body) {
+      Json members = Json::array({{{"id", me.id}, {"name", me.name}}});
+      for (const auto& id : body.value("player_ids", Json::array())) {
+        const Player* p = id.is_string() ? player(id.get<std::string>()) : nullptr;
+        if (!p) return refused("not_found", "There is no such player.", 404);
+        if (find_in(members, p->id)) continue;
+        members.push_back({{"id", p->id}, {"name", p->name}});
+      }
+      if (members.size() < 2) return refused("too_few", "A group needs someone besides you.");
+      const std::string id = "grp-" + random_hex(4);
+      const std::string name = QString::fromStdString(text(body, "name")).trimmed().toStdString();
+      Json group{{"id", id}, {"name", name}, {"chat_id", "c-" + id}, {"members", members}};
+      keep_group(group, {});
+      route_group(id);
+      route_chat("c-" + id);
+      return data(group);
+    });
+  });
+  const Json groups = data_.value("groups", Json::object());
+  for (const auto& [player, list] : groups.items())
+    for (const auto& group : list) route_group(text(group, "id"));
+
+  s.answer_with("POST", "/friends/remove", [this](const Request& r) {
+    return as_player(r, [&](const Player& me, const Json& body) {
+      const std::string id = text(body, "player_id");
+      if (!take_out(own_list("friends", me.id, Json::array()), id))
+        return refused("not_found", "You are not friends.", 404);
+      take_out(own_list("friends", id, Json::array()), me.id);
+      tell({me.id, id}, Json{{"type", "friends"}});
+      return data(Json::object());
+    });
+  });
+  // Keeping a player out ends a friendship with them too.
+  s.answer_with("POST", "/blocks", [this](const Request& r) {
+    return as_player(r, [&](const Player& me, const Json& body) {
+      const Player* other = player(text(body, "player_id"));
+      if (!other || other->id == me.id) return refused("not_found", "There is no such player.", 404);
+      Json& blocks = own_list("blocks", me.id, Json::array());
+      if (!find_in(blocks, other->id)) blocks.push_back({{"id", other->id}, {"name", other->name}, {"since", stamp(now())}});
+      take_out(own_list("friends", me.id, Json::array()), other->id);
+      take_out(own_list("friends", other->id, Json::array()), me.id);
+      tell({me.id}, Json{{"type", "friends"}});
+      return data(Json::object());
+    });
+  });
+  s.answer_with("POST", "/blocks/remove", [this](const Request& r) {
+    return as_player(r, [&](const Player& me, const Json& body) {
+      if (!take_out(own_list("blocks", me.id, Json::array()), text(body, "player_id")))
+        return refused("not_found", "That player is not kept out.", 404);
+      return data(Json::object());
+    });
+  });
 }
 
 // ---- beta invites and invite links

@@ -126,6 +126,9 @@ class World : public QObject {
   // its game type with the taker in the first mover's seat.
   void route_open_game(const std::string& id);
   void route_new_games();
+  void route_circle_changes();
+  void route_group(const std::string& id);
+  void keep_group(const Json& group, const std::vector<std::string>& left);
   Reply create_game(const Player& player, const Json& body);
   Reply take_seat(const Player& player, const std::string& id);
   Reply leave_open_game(const Player& player, const std::string& id);

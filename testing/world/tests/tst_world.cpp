@@ -11,6 +11,7 @@
 #include "morvane-api/types/ai_opponent_decisions.h"
 #include "morvane-api/types/ai_usage_report.h"
 #include "morvane-api/types/beta_invite_records.h"
+#include "morvane-api/types/blocked_players.h"
 #include "morvane-api/types/chat.h"
 #include "morvane-api/types/clients_and_settings_in_use.h"
 #include "morvane-api/types/contact_requests.h"
@@ -772,6 +773,55 @@ private slots:
     QVERIFY(await(c.get<types::GameMap>("/games/active"))->contains(started->id));
     // A game without a daily puzzle has none to start.
     QVERIFY(!await(c.post<types::Game>("/game-types/chess/daily", types::NoBody{})));
+  }
+
+  // A group is started, grows, is renamed and left; every member sees it as it now is.
+  void groups_change_for_every_member() {
+    const Client c = ann();
+    const Client dee = as("dee@world.test", "dee-plays-here");
+    const auto started = await(c.post<types::Group>("/groups", types::StartGroupRequest{{"p-dee"}, ""}));
+    QVERIFY2(started, started ? "" : started.error().debug().c_str());
+    QVERIFY(started->name.empty());  // titled by the others' names
+    QCOMPARE(started->members.size(), std::size_t(2));
+    const std::string at = "/groups/" + started->id;
+    QVERIFY(await(dee.post<types::ChatSent>("/chats/" + started->chat_id, types::ChatSendRequest{"Hello"})));
+    const auto grown = await(c.post<types::Group>(at + "/members", types::AskFriendRequest{"p-bob"}));
+    QVERIFY(grown && grown->members.size() == 3);
+    const auto renamed = await(c.post<types::Group>(at + "/rename", types::RenameGroupRequest{"Chess nights"}));
+    QVERIFY(renamed && renamed->name == "Chess nights");
+    const auto of = [](const Client& who, const std::string& id) {
+      const auto groups = *await(who.get<std::vector<types::Group>>("/groups"));
+      const auto it = std::ranges::find_if(groups, [&](const auto& g) { return g.id == id; });
+      return it == groups.end() ? std::optional<types::Group>() : std::optional(*it);
+    };
+    QCOMPARE(of(dee, started->id)->name, std::string("Chess nights"));
+    QVERIFY(await(dee.post<Json>(at + "/leave", types::NoBody{})));
+    QVERIFY(!of(dee, started->id));
+    QCOMPARE(of(c, started->id)->members.size(), std::size_t(2));
+    QCOMPARE(refusal_code(await(dee.post<types::ChatSent>("/chats/" + started->chat_id, types::ChatSendRequest{"Hi"})).error()),
+             std::string("not_found"));
+  }
+
+  // Ending a friendship takes each off the other's list; keeping a player out ends it too.
+  void friends_ended_and_players_kept_out() {
+    const Client c = ann();
+    const auto friends_of = [](const Client& who) {
+      std::set<std::string> ids;
+      const auto friends = await(who.get<std::vector<types::Friend>>("/friends"));
+      for (const auto& f : *friends) ids.insert(f.id);
+      return ids;
+    };
+    QVERIFY(await(c.post<Json>("/friends/remove", types::AskFriendRequest{"p-dee"})));
+    QCOMPARE(friends_of(c), (std::set<std::string>{"p-bob"}));
+    QVERIFY(friends_of(as("dee@world.test", "dee-plays-here")).empty());
+    QCOMPARE(refusal_code(await(c.post<Json>("/friends/remove", types::AskFriendRequest{"p-dee"})).error()),
+             std::string("not_found"));
+    QVERIFY(await(c.post<Json>("/blocks", types::BlockRequest{"p-bob"})));
+    QVERIFY(friends_of(c).empty());
+    const auto blocked = await(c.get<std::vector<types::BlockedPlayer>>("/blocks"));
+    QVERIFY(blocked && blocked->size() == 1 && blocked->front().id == "p-bob");
+    QVERIFY(await(c.post<Json>("/blocks/remove", types::BlockRequest{"p-bob"})));
+    QVERIFY(await(c.get<std::vector<types::BlockedPlayer>>("/blocks"))->empty());
   }
 
   // The add-friend search finds players by a part of their name, never the caller.
