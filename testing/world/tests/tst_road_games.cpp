@@ -30,7 +30,7 @@ namespace {
 
 // Longer than the automation mode's pause before a step, so that the picture right
 // after the move shows the table waiting for the answer.
-constexpr int ANSWER_DELAY_MS = 3000;
+constexpr int ANSWER_DELAY_MS = 4000;
 // Programs at once; each holds a window and a renderer.
 constexpr std::size_t AT_ONCE = 6;
 
@@ -45,21 +45,24 @@ struct Row {
   // The moves the table makes by itself once the player's turn is back (a roll).
   int then;
   const char* steps;
+  // A point the answers change (a square a piece leaves or lands on), held to the
+  // fresh picture; none (0,0) where the answers change nothing in one place.
+  QPoint answered = {};
 };
 
 // Where each game's first move is played at 1120x800, as a person plays it there.
 const std::vector<Row>& rows() {
   static const std::vector<Row> all = {
-      {"four-in-a-row", 1, 0, "click 423,400"},
-      {"reversi", 1, 0, "click 395,368"},
-      {"chess", 1, 0, "click 452,597; click 452,483"},
-      {"draughts", 1, 0, "click 344,552; click 397,499"},
+      {"four-in-a-row", 1, 0, "click 423,400", {422, 560}},
+      {"reversi", 1, 0, "click 395,368", {337, 368}},
+      {"chess", 1, 0, "click 452,597; click 452,483", {452, 318}},
+      {"draughts", 1, 0, "click 344,552; click 397,499", {503, 393}},
       // The first click shows the stone and the bar's longer text moves the board down.
       {"go", 1, 0, "click 345,396; click 351,416"},
-      {"chinese-checkers", 1, 0, "click 439,586; click 424,559"},
-      {"backgammon", 1, 1, "click 282,617; click 505,650; click 450,536; click 505,650; click 543,171"},
+      {"chinese-checkers", 1, 0, "click 439,586; click 424,559", {423, 344}},
+      {"backgammon", 1, 1, "click 282,617; click 505,650; click 450,536; click 505,650; click 543,171", {114, 699}},
       {"crest-count", 3, 1, "click 581,171; click 589,171"},
-      {"sjuan", 1, 0, "double 415,650"},
+      {"sjuan", 1, 0, "double 415,650", {394, 515}},
       {"sudoku", 1, 0, "click 131,164; key 2"},
       {"klondike", 1, 0, "click 679,380"},
   };
@@ -169,6 +172,10 @@ bool wait(const std::vector<Job*>& jobs) {
 // The seat cards stand above this line; the table, its bar and the side panel below it.
 constexpr int TABLE_TOP = 140;
 
+bool differ(QRgb p, QRgb q) {
+  return std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 || std::abs(qBlue(p) - qBlue(q)) > 8;
+}
+
 // How many pixels of the tables of two pictures of one size differ by more than a
 // blend's rounding.
 qint64 apart(const QImage& a, const QImage& b) {
@@ -180,9 +187,7 @@ qint64 apart(const QImage& a, const QImage& b) {
   for (int row = 0; row < x.height(); ++row) {
     const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
     const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-    for (int col = 0; col < x.width(); ++col)
-      n += std::abs(qRed(p[col]) - qRed(q[col])) > 8 || std::abs(qGreen(p[col]) - qGreen(q[col])) > 8 ||
-           std::abs(qBlue(p[col]) - qBlue(q[col])) > 8;
+    for (int col = 0; col < x.width(); ++col) n += differ(p[col], q[col]);
   }
   return n;
 }
@@ -351,6 +356,18 @@ private slots:
     QVERIFY2(to_fresh < to_earlier, qPrintable(QString("%1 pixels from the next position, %2 from the earlier one")
                                                    .arg(to_fresh)
                                                    .arg(to_earlier)));
+    // Where the answer moved a piece, the table draws what the fresh one draws.
+    const QPoint at = g->row.answered;
+    if (at.isNull()) return;
+    const QColor shown = after.pixelColor(at), wanted = fresh.pixelColor(at);
+    if (game == "chess")
+      QEXPECT_FAIL("chess", "a live answer marks the opponent's move but leaves the piece on its old square", Continue);
+    QVERIFY2(std::abs(shown.red() - wanted.red()) + std::abs(shown.green() - wanted.green()) +
+                     std::abs(shown.blue() - wanted.blue()) < 60,
+             qPrintable(QString("at %1,%2 the table shows %3, the next position %4")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(shown.name(), wanted.name())));
   }
 
   void cleanupTestCase() { games().clear(); }
