@@ -10,73 +10,20 @@
 #include <algorithm>
 
 #include "morvane-api/json/value.h"
+#include "morvane/start/service.h"
+#include "testing/world/replies.h"
 
 namespace morvane_world {
 
 namespace {
 
-using morvane_testing::Reply;
-
 #ifndef MORVANE_WORLD_DATA
 #define MORVANE_WORLD_DATA ""
 #endif
 
-Reply json_reply(const Json& body, int status = 200) {
-  Reply r;
-  r.status = status;
-  r.headers = {{"content-type", "application/json"}};
-  r.body = QByteArray::fromStdString(body.dump());
-  return r;
-}
-
-Reply data(Json payload) { return json_reply(Json{{"success", true}, {"data", std::move(payload)}}); }
-
-Reply refused(const std::string& code, const std::string& error, int status = 400) {
-  return json_reply(Json{{"success", false}, {"code", code}, {"error", error}}, status);
-}
-
-std::expected<Json, QString> read_json(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::unexpected(path + QStringLiteral(": cannot be read"));
-  const QByteArray text = file.readAll();
-  Json value = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (value.is_discarded()) return std::unexpected(path + QStringLiteral(": not JSON"));
-  return value;
-}
-
-std::optional<Json> body_of(const morvane_testing::Request& request) {
-  Json value = Json::parse(request.body.begin(), request.body.end(), nullptr, false);
-  if (value.is_discarded() || !value.is_object()) return std::nullopt;
-  return value;
-}
-
-std::string text(const Json& object, const char* key) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// Compares in constant time for equal lengths, so a wrong password's timing tells little.
-bool same_secret(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
-}
-
-std::string random_hex(int bytes) {
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string out;
-  for (int i = 0; i < bytes; ++i) {
-    const auto b = QRandomGenerator::system()->bounded(256);
-    out += hex[b >> 4];
-    out += hex[b & 15];
-  }
-  return out;
-}
-
-std::int64_t now() { return QDateTime::currentSecsSinceEpoch(); }
-
 const char* const SIGNED_OUT = "Sign in again.";
+
+std::string short_name(const std::string& id) { return id.starts_with("p-") ? id.substr(2) : id; }
 const char* const RECORDED =
     "This world follows a recorded game: only the move played in that game is taken here.";
 
@@ -188,6 +135,16 @@ void World::route() {
       return data(Json::object());
     });
   });
+  // The update feed names the app's own version: the newest there is.
+  s.answer_with("GET", "/appcast.xml", [](const Request&) {
+    Reply r;
+    r.status = 200;
+    r.headers = {{"content-type", "application/rss+xml"}};
+    r.body = "<rss><channel><item><sparkle:shortVersionString>" +
+             QByteArray::fromStdString(std::string(morvane::service::app_version)) +
+             "</sparkle:shortVersionString></item></channel></rss>";
+    return r;
+  });
   s.answer_with("GET", "/game-types", [this](const Request&) { return data(data_.value("game_types", Json::object())); });
 
   const auto own = [this](const char* path, std::function<Json(const Player&)> answer) {
@@ -221,9 +178,6 @@ void World::route() {
   own("/players/stats", [](const Player&) { return Json{{"stats", Json::array()}}; });
   own("/games/active", [this](const Player& p) { return games_of(p.id, false); });
   own("/games/completed", [this](const Player& p) { return games_of(p.id, true); });
-  own("/open-games/mine", [](const Player&) { return Json::array(); });
-  own("/open-games/counts", [](const Player&) { return Json::object(); });
-  own("/open-games/search", [](const Player&) { return Json{{"open_games", Json::array()}, {"count", 0}}; });
   own("/friends", [this](const Player& p) { return per_player("friends", p.id, Json::array()); });
   own("/friends/former", [this](const Player& p) { return per_player("former_friends", p.id, Json::array()); });
   own("/groups", [this](const Player& p) { return per_player("groups", p.id, Json::array()); });
@@ -258,21 +212,9 @@ void World::route() {
     return as_player(r, [&](const Player& p, const Json& body) { return move(p, body); });
   });
   for (auto& [id, game] : games_) route_game(game);
-  // A chat is read by its members only; to others it is not there.
   const Json chats = data_.value("chats", Json::object());
-  for (const auto& [id, chat] : chats.items()) {
-    server_.answer_with("GET", QStringLiteral("/chats/") + QString::fromStdString(id), [this, id](const Request& r) {
-      return as_player(r, [&](const Player& p, const Json&) {
-        const Json& room = data_["chats"][id];
-        const Json members = room.value("members", Json::array());
-        if (std::find(members.begin(), members.end(), Json(p.id)) == members.end())
-          return refused("not_found", "There is no such chat.", 404);
-        const Json messages = room.value("messages", Json::array());
-        return data(Json{{"messages", messages},
-                         {"read_position", messages.empty() ? 0 : messages.back().value("sequence", 0)}});
-      });
-    });
-  }
+  for (const auto& [id, chat] : chats.items()) route_chat(id);
+  route_social();
   route_pages();
 }
 
@@ -284,13 +226,29 @@ void World::route_game(Game& game) {
   server_.answer_with("GET", at + QStringLiteral("/reports"), [this](const Request& r) {
     return as_player(r, [&](const Player&, const Json&) { return data(Json{{"reported", Json::array()}}); });
   });
-  // The game's own chat is empty in this world; its players read it, others find none.
-  server_.answer_with("GET", at + QStringLiteral("/chat"), [this, &game](const Request& r) {
+  // The game's own chat: its players read and write it, others find none.
+  const auto seated = [&game](const Player& p) {
+    bool in = false;
+    for (const auto& seat : game.line[game.at].value("players", Json::array())) in |= text(seat, "id") == p.id;
+    return in;
+  };
+  server_.answer_with("GET", at + QStringLiteral("/chat"), [this, &game, seated](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) {
-      bool seated = false;
-      for (const auto& seat : game.line[game.at].value("players", Json::array())) seated |= text(seat, "id") == p.id;
-      if (!seated) return refused("not_found", "There is no such chat.", 404);
-      return data(Json{{"messages", Json::array()}, {"read_position", 0}});
+      if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
+      return data(Json{{"messages", game.chat},
+                       {"read_position", game.chat.empty() ? 0 : game.chat.back().value("sequence", 0)}});
+    });
+  });
+  server_.answer_with("POST", at + QStringLiteral("/chat"), [this, &game, seated](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
+      return said_in(game.chat, p, body);
+    });
+  });
+  server_.answer_with("POST", at + QStringLiteral("/chat/read"), [this, seated](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
+      return data(Json{{"read_position", body.value("sequence", 0)}, {"unread", 0}});
     });
   });
   server_.answer_with("POST", at + QStringLiteral("/check"), [this, &game](const Request& r) {
@@ -519,8 +477,18 @@ std::expected<void, QString> World::load_pages(const QString& dir) {
     admin_ = std::move(*read);
   }
   // Lists kept per player that world.json leaves out come from pages.json.
-  for (const char* list : {"friend_requests", "played_with"})
+  for (const char* list : {"friend_requests", "played_with", "beta_invites", "invite_links"})
     if (!data_.contains(list) && pages_.contains(list)) data_[list] = pages_[list];
+  // A link's times run from the loading, so the world's links stay waiting.
+  if (data_.contains("invite_links") && data_["invite_links"].is_object())
+    for (auto& [player, links] : data_["invite_links"].items()) {
+    for (auto& link : links) {
+      const std::int64_t given = now() - 3600 * link.value("given_hours_ago", std::int64_t{0});
+      link.erase("given_hours_ago");
+      link["given_at"] = stamp(given);
+      link["expires_at"] = stamp(given + 7 * 24 * 3600);
+    }
+  }
   // A game type's logo, rules and changes are the files of its key beside the data,
   // and what pages.json says of a type is laid over world.json's record of it.
   Json& types = data_["game_types"];
@@ -591,6 +559,15 @@ void World::route_pages() {
     s.answer_with("GET", at + QStringLiteral("/daily"), [this, key](const Request& r) {
       return as_player(r, [&](const Player&, const Json&) { return data(pages_["daily"][key]); });
     });
+    // Playing the day's puzzle starts the player's game on it, or goes back to the one begun.
+    s.answer_with("POST", at + QStringLiteral("/daily"), [this, key](const Request& r) {
+      return as_player(r, [&](const Player& p, const Json&) {
+        const std::string id = "d-" + key + "-" + text(pages_["daily"][key], "day") + "-" + short_name(p.id);
+        if (!games_.contains(id) && start_game(id, key, p.id, {}).empty())
+          return refused("not_found", "There is no such puzzle.", 404);
+        return data(record(games_.at(id)));
+      });
+    });
   }
   const Json daily_boards = pages_.value("daily_boards", Json::object());
   for (const auto& [key, board] : daily_boards.items()) {
@@ -639,6 +616,11 @@ void World::route_pages() {
     }
     return data(list);
   });
+  s.answer_with("GET", "/players/me/passkeys", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      return data(pages_.value("passkeys", Json::object()).value(p.id, Json::array()));
+    });
+  });
   s.answer_with("GET", "/players/me/sign-in-methods", [this](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) {
       return data(pages_.value("sign_in_methods", Json::object()).value(p.id, Json::array()));
@@ -647,22 +629,24 @@ void World::route_pages() {
   route_admin();
 }
 
-// Open seats: the caller's own games wait in "mine", the others' are found by a search.
+// Open seats: the games the caller sits at wait in "mine", the others' are found by a search.
 Json World::open_games(const std::string& player, bool own) const {
   Json out = Json::array();
-  const auto stamp = [](std::int64_t at) {
-    return QDateTime::fromSecsSinceEpoch(at, Qt::UTC).toString(Qt::ISODate).toStdString();
-  };
-  for (Json game : pages_.value("open_games", Json::array())) {
-    if ((text(game, "started_by") == player) != own) continue;
-    // Times run from now, so a seat never runs out while the world is up.
-    const std::int64_t since = now() - 3600 * game.value("waiting_hours", std::int64_t{1});
-    game.erase("waiting_hours");
-    game["waiting_since"] = stamp(since);
-    game["runs_out_at"] = stamp(since + 7 * 24 * 3600);
-    out.push_back(std::move(game));
+  for (const Json& game : pages_.value("open_games", Json::array())) {
+    bool seated = false;
+    for (const auto& seat : game.value("players", Json::array())) seated |= text(seat, "player_id") == player;
+    if (seated == own) out.push_back(waiting_form(game));
   }
   return out;
+}
+
+// Times run from now, so a seat never runs out while the world is up.
+Json World::waiting_form(Json open) const {
+  const std::int64_t since = now() - 3600 * open.value("waiting_hours", std::int64_t{1});
+  open.erase("waiting_hours");
+  open["waiting_since"] = stamp(since);
+  open["runs_out_at"] = stamp(since + 7 * 24 * 3600);
+  return open;
 }
 
 void World::route_open_games() {
@@ -687,6 +671,7 @@ void World::route_open_games() {
       return data(Json{{"open_games", std::move(found)}, {"count", count}});
     });
   });
+  for (const auto& open : pages_.value("open_games", Json::array())) route_open_game(text(open, "id"));
 }
 
 void World::route_admin() {

@@ -62,6 +62,7 @@ class World : public QObject {
     std::vector<Json> line;  // positions in the server's wire form
     std::size_t at = 0;      // the position the game stands at
     bool answering = false;  // the other side's move is on its way
+    Json chat = Json::array();  // the game's own chat
   };
 
   using Reply = morvane_testing::Reply;
@@ -104,6 +105,37 @@ class World : public QObject {
   Json offered(const Json& position) const;
   // The games two players sit at together, for a profile.
   Json shared_games(const std::string& a, const std::string& b) const;
+
+  // The circle: friend requests asked and answered, beta invites and invite links,
+  // the players a search finds, and the chats of friends and groups.
+  void route_social();
+  void route_friend_request(const std::string& id);
+  void route_beta_invite(const std::string& id);
+  void route_invite_link(const std::string& id);
+  void route_chat(const std::string& id);
+  // A message the player wrote, kept in `messages` and answered as sent.
+  Reply said_in(Json& messages, const Player& player, const Json& body);
+  Reply ask_friend(const Player& player, const Json& body);
+  Reply answer_friend_request(const Player& player, const std::string& id, const std::string& verb);
+  void befriend(const Player& a, const Player& b);
+  const Player* player(const std::string& id) const;
+  // A list of the player's own in data_, made empty when there is none yet.
+  Json& own_list(const char* list, const std::string& player, Json empty);
+
+  // Taking an open seat: the game waits for the others still, or starts on the line of
+  // its game type with the taker in the first mover's seat.
+  void route_open_game(const std::string& id);
+  void route_new_games();
+  void route_circle_changes();
+  void route_group(const std::string& id);
+  void keep_group(const Json& group, const std::vector<std::string>& left);
+  Reply create_game(const Player& player, const Json& body);
+  Reply take_seat(const Player& player, const std::string& id);
+  Reply leave_open_game(const Player& player, const std::string& id);
+  Json waiting_form(Json open) const;
+  // A new game `id` on the line of the world's game of `type`; its id, none without one.
+  std::string start_game(const std::string& id, const std::string& type, const std::string& taker,
+                         const std::vector<std::string>& others);
 
   morvane_testing::FakeServer server_;
   std::vector<Player> players_;

@@ -80,6 +80,15 @@ bool wait(const std::vector<std::unique_ptr<Job>>& jobs) {
   return ended;
 }
 
+// The requests the world answered with a refusal, or not at all, as the program logged them.
+QStringList refused_requests(const QString& log) {
+  QStringList out;
+  static const QRegularExpression refusal(QStringLiteral("msg=request .*(status=[45][0-9][0-9]|error=)"));
+  for (const auto& line : log.split('\n'))
+    if (refusal.match(line).hasMatch() || line.contains("release check failed")) out << line;
+  return out;
+}
+
 // The program's log goes beside its picture, for a run that failed.
 void check(const Job& run, const QString& name) {
   {
@@ -88,6 +97,8 @@ void check(const Job& run, const QString& name) {
   }
   QVERIFY2(run.process.exitCode() == 0, qPrintable(name + "\n" + run.err));
   QVERIFY2(run.err.count("msg=scene_ready") == 1, qPrintable(name + "\n" + run.err));
+  const QStringList refused = refused_requests(run.err);
+  QVERIFY2(refused.isEmpty(), qPrintable(name + "\n" + refused.join('\n')));
   const QImage picture(run.shot);
   QVERIFY2(!picture.isNull(), qPrintable(name));
   QVERIFY(picture.width() == 1120 && picture.height() >= 800);  // no smaller than the tables need
@@ -153,6 +164,23 @@ private slots:
         {"game_at w-tile-rummy", "game_tile_rummy"},
         {"game_at w-velthorn", "game_velthorn"},
         {"game_at w-zovivove", "game_zovivove"},
+        {"home", "home"},
+        {"house_rules chess", "house_rules"},
+        {"house_rules chess changed", "house_rules_changed"},
+        {"daily_row sudoku", "daily_row"},
+        {"new_game chess", "new_game"},
+        {"new_game chess anyone", "new_game_anyone"},
+        {"new_game chess computer character=1", "new_game_computer"},
+        {"new_game chess friend=p-bob friend_name=Bob", "new_game_friend"},
+        {"new_game go find=Dee", "new_game_find"},
+        {"new_game sueca seat_first", "new_game_seat_first"},
+        {"new_game chess seat=Bob", "new_game_seat"},
+        {"friends", "friends"},
+        {"friends chat=c-ann-bob", "friends_chat"},
+        {"friends chat=c-tuesday", "friends_group"},
+        {"outdated", "outdated"},
+        {"open_seats type=chess", "open_seats_chess"},
+        {"open_seats name=Dee", "open_seats_dee"},
     };
     // Crest Count rolls by itself on opening: the world takes that roll as the line's.
     QStringList refused;
@@ -199,12 +227,34 @@ private slots:
     QVERIFY(kept.ok);
     std::vector<std::unique_ptr<Job>> jobs;
     jobs.push_back(std::make_unique<Job>(world, "admin", "admin"));
+    jobs.push_back(std::make_unique<Job>(world, "admin w-chess", "admin_game"));
     QVERIFY(wait(jobs));
     check(*jobs.front(), "admin");
+    check(*jobs.back(), "admin_game");
     // No page of the operator's went unanswered or was refused.
     QVERIFY(std::ranges::count_if(world.server().requests(), [](const auto& r) { return r.path.startsWith("/admin/"); }) >= 19);
     QVERIFY2(!jobs.front()->err.contains("status=404"), qPrintable(jobs.front()->err));
     QVERIFY(!jobs.front()->err.contains("status=403"));
+  }
+
+  // Every stage of the sign-in window, with nobody signed in.
+  void the_sign_in_stages() {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) QSKIP("no private session bus: run through testing/keyring_session");
+    morvane_world::World world;
+    QVERIFY(world.load(morvane_world::default_data()));
+    QVERIFY(world.start());
+    const QStringList stages = {"create", "create-short", "has-account", "failed", "cancelled", "check",
+                                "check-again", "check-empty", "closed", "closed-share", "forgot", "forgot-empty",
+                                "forgot-sent", "forgot-again", "waiting:apple", "waiting:google"};
+    std::vector<std::unique_ptr<Job>> jobs;
+    for (qsizetype from = 0; from < stages.size(); from += 8) {
+      std::vector<std::unique_ptr<Job>> batch;
+      for (qsizetype i = from; i < std::min(stages.size(), from + 8); ++i)
+        batch.push_back(std::make_unique<Job>(world, "sign_in " + stages[i], "sign_in_" + QString(stages[i]).replace(':', '_')));
+      QVERIFY(wait(batch));
+      for (auto& job : batch) jobs.push_back(std::move(job));
+    }
+    for (qsizetype i = 0; i < stages.size(); ++i) check(*jobs[std::size_t(i)], "sign_in_" + QString(stages[i]).replace(':', '_'));
   }
 
   // Signed out, the device offers nobody: the sign-in window stands in the players

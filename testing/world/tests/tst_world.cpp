@@ -10,6 +10,8 @@
 #include "morvane-api/json/reader.h"
 #include "morvane-api/types/ai_opponent_decisions.h"
 #include "morvane-api/types/ai_usage_report.h"
+#include "morvane-api/types/beta_invite_records.h"
+#include "morvane-api/types/blocked_players.h"
 #include "morvane-api/types/chat.h"
 #include "morvane-api/types/clients_and_settings_in_use.h"
 #include "morvane-api/types/contact_requests.h"
@@ -24,6 +26,7 @@
 #include "morvane-api/types/high_score_board.h"
 #include "morvane-api/types/invite_summary.h"
 #include "morvane-api/types/invite_tree_records.h"
+#include "morvane-api/types/invite_links.h"
 #include "morvane-api/types/leader_boards.h"
 #include "morvane-api/types/friend_requests.h"
 #include "morvane-api/types/money_overview.h"
@@ -149,11 +152,16 @@ const std::map<std::string, Reader>& page_readers() {
       {"/game-types/klondike/daily-board?day=2026-12-30", reads<types::DailyBoard>},
       {"/game-types/sudoku/high-score-boards", reads<std::vector<Json>>},
       {"/players/me/sign-in-methods", reads<std::vector<types::SignInMethod>>},
+      {"/players/me/passkeys", reads<std::vector<types::Passkey>>},
       {"/open-games/search?game_type=chess", reads<types::OpenPage>},
       {"/open-games/mine", reads<std::vector<types::WaitingGame>>},
       {"/open-games/counts", reads<morvane_api::json::TextMap<std::uint32_t>>},
       {"/friend-requests", reads<types::FriendRequests>},
       {"/players/shared", reads<std::vector<types::PlayerToAdd>>},
+      {"/players/search?q=di", reads<std::vector<types::PlayerToAdd>>},
+      {"/beta-invites", reads<std::vector<types::BetaInvite>>},
+      {"/invite-links", reads<std::vector<types::InviteLink>>},
+      {"/chats/c-tuesday", reads<types::ChatPage>},
   };
   return readers;
 }
@@ -509,6 +517,324 @@ private slots:
     const auto asked = await(c.get<types::FriendRequests>("/friend-requests"));
     QVERIFY(asked && asked->received.size() == 1 && asked->sent.size() == 1);
     QCOMPARE(asked->received.front().player.id, std::string("p-cai"));
+  }
+
+  // A seat taken in a game with no other open seat starts it: the taker plays the line
+  // of the world's game of that type from its first move, and the starter answers live.
+  void a_taken_seat_starts_the_game() {
+    const Client c = ann();
+    const auto taken = await(c.post<types::OpenAnswer>("/open-games/o-dee-chess/take", types::NoBody{}));
+    QVERIFY2(taken, taken ? "" : taken.error().debug().c_str());
+    QVERIFY(taken->game && !taken->waiting);
+    QCOMPARE(taken->game->game_type, std::string("chess"));
+    const std::string id = taken->game->id;
+    const auto state = await(c.game_state(id));
+    QVERIFY(state);
+    QVERIFY(state->your_turn);
+    QCOMPARE(state->legal_moves.size(), std::size_t(1));
+    std::set<std::string> seated;
+    for (const auto& seat : state->players) seated.insert(seat.id);
+    QCOMPARE(seated, (std::set<std::string>{"p-ann", "p-dee"}));
+    // The seat is gone from the search and the game is among Ann's.
+    const auto chess = await(c.get<types::OpenPage>("/open-games/search?game_type=chess"));
+    QVERIFY(chess && chess->open_games.empty());
+    const auto active = await(c.get<types::GameMap>("/games/active"));
+    QVERIFY(active && active->contains(id));
+    QCOMPARE(refusal_code(await(c.post<types::OpenAnswer>("/open-games/o-dee-chess/take", types::NoBody{})).error()),
+             std::string("not_open"));
+
+    const Json move = state->legal_moves.front();
+    const std::string type = move["type"].get<std::string>();
+    const auto played = await(c.post<Json>("/move", types::MoveRequest<>{id, type, std::cref(move)}));
+    QVERIFY2(played, played ? "" : played.error().debug().c_str());
+    QTRY_VERIFY(await(c.game_state(id))->your_turn);
+    const auto replay = await(c.replay(id));
+    QVERIFY(replay && replay->steps.size() == 2);
+    QCOMPARE(replay->steps[1].player_id, std::string("p-dee"));
+  }
+
+  // With seats still open the game waits, with the taker in it; leaving frees the seat.
+  void a_seat_of_a_fuller_game_waits() {
+    const Client c = ann();
+    const auto taken = await(c.post<types::OpenAnswer>("/open-games/o-cai-sueca/take", types::NoBody{}));
+    QVERIFY2(taken, taken ? "" : taken.error().debug().c_str());
+    QVERIFY(taken->waiting && !taken->game);
+    QCOMPARE(taken->waiting->open_seats, 1u);
+    QCOMPARE(refusal_code(await(c.post<types::OpenAnswer>("/open-games/o-cai-sueca/take", types::NoBody{})).error()),
+             std::string("already_seated"));
+    const auto mine = await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"));
+    QVERIFY(mine && mine->size() == 1 && mine->front().id == "o-cai-sueca");
+    QVERIFY(await(c.post<Json>("/open-games/o-cai-sueca/withdraw", types::NoBody{})));
+    const auto again = await(c.get<types::OpenPage>("/open-games/search?game_type=sueca"));
+    QVERIFY(again && again->open_games.size() == 1 && again->open_games.front().open_seats == 2);
+    QVERIFY(await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"))->empty());
+  }
+
+  // A new game with a seat open waits among the open seats; with every seat taken it starts.
+  void new_games_data() {
+    QTest::addColumn<Json>("body");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("anyone") << Json{{"game_type", "chess"}, {"seats", {{{"player_id", "p-ann"}}, {{"open", true}}}}}
+                            << "" << false;
+    QTest::newRow("a friend") << Json{{"game_type", "reversi"}, {"player_ids", {"p-ann", "p-bob"}}} << "" << true;
+    QTest::newRow("the computer")
+        << Json{{"game_type", "go"}, {"seats", {{{"player_id", "p-ann"}}, {{"computer", {{"ai_opponent", true}}}}}}}
+        << "" << true;
+    QTest::newRow("played alone") << Json{{"game_type", "klondike"}, {"player_ids", {"p-ann"}}} << "" << true;
+    QTest::newRow("no such game") << Json{{"game_type", "tiddlywinks"}, {"player_ids", {"p-ann"}}} << "unknown_game_type"
+                                  << false;
+    QTest::newRow("without oneself") << Json{{"game_type", "chess"}, {"player_ids", {"p-bob", "p-dee"}}} << "not_seated"
+                                     << false;
+  }
+  void new_games() {
+    QFETCH(Json, body);
+    QFETCH(QString, code);
+    QFETCH(bool, starts);
+    const Client c = ann();
+    const auto made = await(c.post<types::OpenAnswer>("/games", body));
+    QCOMPARE(made ? std::string() : refusal_code(made.error()), code.toStdString());
+    if (!made) return;
+    QCOMPARE(bool(made->game), starts);
+    QCOMPARE(bool(made->waiting), !starts);
+    if (starts) {
+      const auto state = await(c.game_state(made->game->id));
+      QVERIFY(state && state->your_turn && state->legal_moves.size() == 1);
+      QCOMPARE(made->game->game_type, body["game_type"].get<std::string>());
+    } else {
+      const auto mine = await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"));
+      QVERIFY(mine && mine->size() == 1 && mine->front().id == made->waiting->id);
+      QCOMPARE(mine->front().open_seats, 1u);
+      // Withdrawn, it is gone.
+      QVERIFY(await(c.post<Json>("/open-games/" + made->waiting->id + "/withdraw", types::NoBody{})));
+      QVERIFY(await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"))->empty());
+    }
+  }
+
+  // Ann was asked by Cai and asked Cyd herself; an answer changes both players' lists.
+  void friend_requests_answered_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("code");  // empty: taken
+    QTest::addColumn<int>("received");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("declined");
+    QTest::addColumn<QString>("befriended");  // a friend now, with a chat of their own
+    QTest::newRow("accept") << "fr-cai-ann/accept" << "" << 0 << 1 << 0 << "p-cai";
+    QTest::newRow("decline") << "fr-cai-ann/decline" << "" << 0 << 1 << 1 << "";
+    QTest::newRow("withdraw") << "fr-ann-cyd/withdraw" << "" << 1 << 0 << 0 << "";
+    QTest::newRow("accepting one's own") << "fr-ann-cyd/accept" << "not_found" << 1 << 1 << 0 << "";
+    QTest::newRow("withdrawing another's") << "fr-cai-ann/withdraw" << "not_found" << 1 << 1 << 0 << "";
+    QTest::newRow("unknown") << "fr-none/accept" << "not_found" << 1 << 1 << 0 << "";
+  }
+  void friend_requests_answered() {
+    QFETCH(QString, path);
+    QFETCH(QString, code);
+    QFETCH(int, received);
+    QFETCH(int, sent);
+    QFETCH(int, declined);
+    QFETCH(QString, befriended);
+    const Client c = ann();
+    const auto answer = await(c.post<Json>("/friend-requests/" + path.toStdString(), types::NoBody{}));
+    QCOMPARE(answer ? std::string() : refusal_code(answer.error()), code.toStdString());
+    const auto lists = await(c.get<types::FriendRequests>("/friend-requests"));
+    QVERIFY(lists);
+    QCOMPARE(int(lists->received.size()), received);
+    QCOMPARE(int(lists->sent.size()), sent);
+    QCOMPARE(int(lists->declined.size()), declined);
+    const auto friends = await(c.get<std::vector<types::Friend>>("/friends"));
+    QVERIFY(friends);
+    const auto it = std::ranges::find_if(*friends, [&](const auto& f) { return f.id == befriended.toStdString(); });
+    QCOMPARE(it != friends->end(), !befriended.isEmpty());
+    if (it == friends->end()) return;
+    // The two share a chat that takes a message.
+    const std::string room = it->chat_id;
+    const auto sent_message = await(c.post<types::ChatSent>("/chats/" + room, types::ChatSendRequest{"Hello Cai"}));
+    QVERIFY2(sent_message, sent_message ? "" : sent_message.error().debug().c_str());
+    const auto page = await(c.get<types::ChatPage>("/chats/" + room));
+    QVERIFY(page && page->messages.size() == 1 && page->messages.front().text == "Hello Cai");
+  }
+
+  // Asking: a new request waits for the other; asking back one who asked makes friends.
+  void asking_for_a_friend_data() {
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("friends");
+    QTest::newRow("new") << "p-cid" << "" << false;
+    QTest::newRow("asked back") << "p-cai" << "" << true;
+    QTest::newRow("asked already") << "p-cyd" << "" << false;
+    QTest::newRow("a friend") << "p-bob" << "already_friends" << false;
+    QTest::newRow("oneself") << "p-ann" << "own_self" << false;
+    QTest::newRow("nobody") << "p-none" << "not_found" << false;
+  }
+  void asking_for_a_friend() {
+    QFETCH(QString, player);
+    QFETCH(QString, code);
+    QFETCH(bool, friends);
+    const Client c = ann();
+    const std::string id = player.toStdString();
+    const auto asked = await(c.post<types::AskedFriend>("/friend-requests", types::AskFriendRequest{id}));
+    QCOMPARE(asked ? std::string() : refusal_code(asked.error()), code.toStdString());
+    if (!asked) return;
+    QCOMPARE(asked->friends, friends);
+    QCOMPARE(asked->request.player.id, id);
+    const auto lists = await(c.get<types::FriendRequests>("/friend-requests"));
+    const auto mine = await(c.get<std::vector<types::Friend>>("/friends"));
+    QVERIFY(lists && mine);
+    const auto names = [&](const auto& list) {
+      return std::ranges::any_of(list, [&](const auto& r) { return r.player.id == id; });
+    };
+    QCOMPARE(names(lists->sent), !friends);
+    QVERIFY(!names(lists->received));
+    QCOMPARE(std::ranges::any_of(*mine, [&](const auto& f) { return f.id == id; }), friends);
+    // Asking twice keeps one request.
+    QVERIFY(await(c.post<types::AskedFriend>("/friend-requests", types::AskFriendRequest{id})) || friends);
+    QCOMPARE(std::ranges::count_if(await(c.get<types::FriendRequests>("/friend-requests"))->sent,
+                                   [&](const auto& r) { return r.player.id == id; }),
+             friends ? 0 : 1);
+  }
+
+  // Beta invites are given once per address, sent again and withdrawn.
+  void beta_invites() {
+    const Client c = ann();
+    const auto given = await(c.post<types::GivenBetaInvite>("/beta-invites", types::BetaInviteRequest{" eve2@example.com "}));
+    QVERIFY2(given, given ? "" : given.error().debug().c_str());
+    QCOMPARE(given->invite.email, std::string("eve2@example.com"));
+    QVERIFY(given->invite.emailed && !given->email_daily_limit);
+    QVERIFY(given->invite.state == types::BetaInviteState::Waiting);
+    const auto twice = await(c.post<types::GivenBetaInvite>("/beta-invites", types::BetaInviteRequest{"eve2@example.com"}));
+    QVERIFY(twice && twice->invite.id == given->invite.id);
+    for (const auto& [email, refusal] : {std::pair{"bob@world.test", "has_account"}, std::pair{"no-at-sign", "invalid_email"}})
+      QCOMPARE(refusal_code(await(c.post<types::GivenBetaInvite>("/beta-invites", types::BetaInviteRequest{email})).error()),
+               std::string(refusal));
+    const auto count = [&] { return await(c.beta_invites())->size(); };
+    const std::size_t before = count();
+    const auto again = await(c.post<types::GivenBetaInvite>("/beta-invites/" + given->invite.id + "/email", types::NoBody{}));
+    QVERIFY(again && again->invite.id == given->invite.id);
+    const std::string withdraw = "/beta-invites/" + given->invite.id + "/withdraw";
+    QVERIFY(await(c.post<Json>(withdraw, types::NoBody{})));
+    QCOMPARE(count(), before - 1);
+    QCOMPARE(refusal_code(await(c.post<Json>(withdraw, types::NoBody{})).error()), std::string("not_found"));
+  }
+
+  // Invite links for one to eight people, at most three waiting at once.
+  void invite_links() {
+    const Client c = ann();
+    const auto links = [&] { return *await(c.get<std::vector<types::InviteLink>>("/invite-links")); };
+    QCOMPARE(links().size(), std::size_t(1));
+    for (std::uint32_t uses : {0u, 9u})
+      QCOMPARE(refusal_code(await(c.post<types::InviteLink>("/invite-links", types::InviteLinkRequest{uses})).error()),
+               std::string("invalid_uses"));
+    const auto made = await(c.post<types::InviteLink>("/invite-links", types::InviteLinkRequest{8}));
+    QVERIFY2(made, made ? "" : made.error().debug().c_str());
+    QCOMPARE(made->uses, 8u);
+    QVERIFY(made->state == types::InviteLinkState::Waiting);
+    QCOMPARE((made->expires_at.seconds - made->given_at.seconds).count(), 7 * 24 * 3600);
+    QCOMPARE(links().front().id, made->id);
+    QVERIFY(await(c.post<types::InviteLink>("/invite-links", types::InviteLinkRequest{2})));
+    QCOMPARE(refusal_code(await(c.post<types::InviteLink>("/invite-links", types::InviteLinkRequest{2})).error()),
+             std::string("too_many_links"));
+    QVERIFY(await(c.post<Json>("/invite-links/" + made->id + "/withdraw", types::NoBody{})));
+    QCOMPARE(links().size(), std::size_t(2));
+    QVERIFY(await(c.post<types::InviteLink>("/invite-links", types::InviteLinkRequest{1})));
+  }
+
+  // The group's chat and a game's chat take messages from their members alone.
+  void chats_take_messages() {
+    const Client c = ann();
+    const auto sent = await(c.post<types::ChatSent>("/chats/c-tuesday", types::ChatSendRequest{"Yes, Tuesday"}));
+    QVERIFY2(sent, sent ? "" : sent.error().debug().c_str());
+    QCOMPARE(sent->message.sequence, 2u);
+    QCOMPARE(sent->message.player_id, std::string("p-ann"));
+    const auto page = await(c.get<types::ChatPage>("/chats/c-tuesday"));
+    QVERIFY(page && page->messages.size() == 2 && page->messages.back().text == "Yes, Tuesday");
+    QCOMPARE(refusal_code(await(c.post<types::ChatSent>("/chats/c-tuesday", types::ChatSendRequest{"  "})).error()),
+             std::string("empty_message"));
+    const Client dee = as("dee@world.test", "dee-plays-here");
+    QCOMPARE(refusal_code(await(dee.post<types::ChatSent>("/chats/c-tuesday", types::ChatSendRequest{"Hi"})).error()),
+             std::string("not_found"));
+    const auto in_game = await(c.post<types::ChatSent>(std::string("/games/") + GAME + "/chat", types::ChatSendRequest{"Good luck"}));
+    QVERIFY2(in_game, in_game ? "" : in_game.error().debug().c_str());
+    QCOMPARE(await(c.get<types::ChatPage>(std::string("/games/") + GAME + "/chat"))->messages.size(), std::size_t(1));
+    QCOMPARE(refusal_code(await(dee.get<types::ChatPage>(std::string("/games/") + GAME + "/chat")).error()),
+             std::string("not_found"));
+    QVERIFY(await(c.post<types::ChatRead>("/chats/c-tuesday/read", types::ChatReadRequest{2})));
+  }
+
+  // Playing the day's puzzle starts one game on it; asking again goes back to that game.
+  void the_days_puzzle_starts_a_game() {
+    const Client c = ann();
+    const auto started = await(c.post<types::Game>("/game-types/sudoku/daily", types::NoBody{}));
+    QVERIFY2(started, started ? "" : started.error().debug().c_str());
+    QCOMPARE(started->game_type, std::string("sudoku"));
+    const auto again = await(c.post<types::Game>("/game-types/sudoku/daily", types::NoBody{}));
+    QVERIFY(again && again->id == started->id);
+    const auto state = await(c.game_state(started->id));
+    QVERIFY(state && state->your_turn && state->legal_moves.size() == 1);
+    QVERIFY(await(c.get<types::GameMap>("/games/active"))->contains(started->id));
+    // A game without a daily puzzle has none to start.
+    QVERIFY(!await(c.post<types::Game>("/game-types/chess/daily", types::NoBody{})));
+  }
+
+  // A group is started, grows, is renamed and left; every member sees it as it now is.
+  void groups_change_for_every_member() {
+    const Client c = ann();
+    const Client dee = as("dee@world.test", "dee-plays-here");
+    const auto started = await(c.post<types::Group>("/groups", types::StartGroupRequest{{"p-dee"}, ""}));
+    QVERIFY2(started, started ? "" : started.error().debug().c_str());
+    QVERIFY(started->name.empty());  // titled by the others' names
+    QCOMPARE(started->members.size(), std::size_t(2));
+    const std::string at = "/groups/" + started->id;
+    QVERIFY(await(dee.post<types::ChatSent>("/chats/" + started->chat_id, types::ChatSendRequest{"Hello"})));
+    const auto grown = await(c.post<types::Group>(at + "/members", types::AskFriendRequest{"p-bob"}));
+    QVERIFY(grown && grown->members.size() == 3);
+    const auto renamed = await(c.post<types::Group>(at + "/rename", types::RenameGroupRequest{"Chess nights"}));
+    QVERIFY(renamed && renamed->name == "Chess nights");
+    const auto of = [](const Client& who, const std::string& id) {
+      const auto groups = *await(who.get<std::vector<types::Group>>("/groups"));
+      const auto it = std::ranges::find_if(groups, [&](const auto& g) { return g.id == id; });
+      return it == groups.end() ? std::optional<types::Group>() : std::optional(*it);
+    };
+    QCOMPARE(of(dee, started->id)->name, std::string("Chess nights"));
+    QVERIFY(await(dee.post<Json>(at + "/leave", types::NoBody{})));
+    QVERIFY(!of(dee, started->id));
+    QCOMPARE(of(c, started->id)->members.size(), std::size_t(2));
+    QCOMPARE(refusal_code(await(dee.post<types::ChatSent>("/chats/" + started->chat_id, types::ChatSendRequest{"Hi"})).error()),
+             std::string("not_found"));
+  }
+
+  // Ending a friendship takes each off the other's list; keeping a player out ends it too.
+  void friends_ended_and_players_kept_out() {
+    const Client c = ann();
+    const auto friends_of = [](const Client& who) {
+      std::set<std::string> ids;
+      const auto friends = await(who.get<std::vector<types::Friend>>("/friends"));
+      for (const auto& f : *friends) ids.insert(f.id);
+      return ids;
+    };
+    QVERIFY(await(c.post<Json>("/friends/remove", types::AskFriendRequest{"p-dee"})));
+    QCOMPARE(friends_of(c), (std::set<std::string>{"p-bob"}));
+    QVERIFY(friends_of(as("dee@world.test", "dee-plays-here")).empty());
+    QCOMPARE(refusal_code(await(c.post<Json>("/friends/remove", types::AskFriendRequest{"p-dee"})).error()),
+             std::string("not_found"));
+    QVERIFY(await(c.post<Json>("/blocks", types::BlockRequest{"p-bob"})));
+    QVERIFY(friends_of(c).empty());
+    const auto blocked = await(c.get<std::vector<types::BlockedPlayer>>("/blocks"));
+    QVERIFY(blocked && blocked->size() == 1 && blocked->front().id == "p-bob");
+    QVERIFY(await(c.post<Json>("/blocks/remove", types::BlockRequest{"p-bob"})));
+    QVERIFY(await(c.get<std::vector<types::BlockedPlayer>>("/blocks"))->empty());
+  }
+
+  // The add-friend search finds players by a part of their name, never the caller.
+  void players_found_by_name() {
+    const Client c = ann();
+    const auto found = await(c.get<std::vector<types::PlayerToAdd>>("/players/search?q=DI"));
+    QVERIFY(found);
+    std::set<std::string> ids;
+    for (const auto& p : *found) ids.insert(p.id);
+    QCOMPARE(ids, (std::set<std::string>{"p-di"}));
+    QVERIFY(await(c.get<std::vector<types::PlayerToAdd>>("/players/search?q=ann"))->empty());
+    const auto dee = await(c.get<std::vector<types::PlayerToAdd>>("/players/search?q=dee"));
+    QVERIFY(dee && dee->size() == 1 && dee->front().open_seats.size() == 1 && !dee->front().plays.empty());
   }
 
   // Every game type has a logo picture, rules and changes, and the app reads each of them.
