@@ -117,7 +117,8 @@ private slots:
         QFETCH(bool, empty);
         morvane_kit::ui::Theme::instance()->set_dark(dark);
         Fixture f;
-        f.server.answer("GET", "/game-types/sudoku/daily-board", data("null", 5000));
+        // The load the page starts answers only after the test is over.
+        f.server.answer("GET", "/game-types/sudoku/daily-board", data("null", 600000));
         auto shell = ready(f);
         auto& s = ShellProbe::session(*shell);
         DailyBoard board{.game_type = "sudoku", .day = "2026-12-30", .solved = empty ? 0u : 41u};
@@ -158,7 +159,9 @@ private slots:
         QFETCH(bool, dark);
         morvane_kit::ui::Theme::instance()->set_dark(dark);
         Fixture f;
-        f.server.answer("POST", "/high-score-board", data("null", 5000));
+        // The page opens on the board set below; the load it starts answers only after
+        // the test is over, however slow the machine.
+        f.server.answer("POST", "/high-score-board", data("null", 600000));
         auto shell = ready(f);
         auto& s = ShellProbe::session(*shell);
         Board board{.game_type = "sudoku", .minimum_games = 5};

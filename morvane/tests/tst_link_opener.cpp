@@ -120,7 +120,13 @@ private slots:
         // A waiting opener would hold the loop for three seconds; on a busy machine a
         // start still takes a moment.
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(read(started), QString("https://morvane.app/account\nhttps://morvane.app/pay\n"), 5000);
+        // Each runs on its own thread, so either may start first.
+        const auto started_links = [&] {
+            QStringList links = read(started).split('\n', Qt::SkipEmptyParts);
+            links.sort();
+            return links;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(started_links(), (QStringList{"https://morvane.app/account", "https://morvane.app/pay"}), 5000);
         // Both run at once, and the loop went on turning while they did.
         QTRY_VERIFY_WITH_TIMEOUT(read(finished).count('\n') == 2, 10000);
         // One after the other they would take six seconds or more.
