@@ -82,8 +82,7 @@ Blocks kind_section(const morvane_api::activity::KindInUse& kind, const std::str
 }
 
 Blocks section(const std::optional<morvane_api::types::ClientsInUse>& record) {
-    // No kinds in use: nothing to show, not a note standing alone without its title.
-    if (!record || record->kinds.empty()) return {};
+    if (!record) return {};
     const std::string since = counting(record->recorded_since);
     Blocks out;
     for (const auto& kind : record->kinds) {

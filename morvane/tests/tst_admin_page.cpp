@@ -392,8 +392,9 @@ private slots:
         admin.retrySection(name);
         QTRY_VERIFY(admin.section_failures().empty());
         QTRY_COMPARE(p.asked_since(asked), QStringList{path});
-        // An empty record: the section stays away, as any that loaded nothing.
-        QTRY_COMPARE(drawn(), QStringList{});
+        // An empty record: the section stays away, as any that loaded nothing; the
+        // clients' note on how players are counted stands even then.
+        QTRY_COMPARE(drawn(), name == "clients" ? QStringList{"note"} : QStringList{});
         QCOMPARE(p.shell->heard.size(), std::size_t(1));
     }
 
