@@ -360,8 +360,6 @@ private slots:
     const QPoint at = g->row.answered;
     if (at.isNull()) return;
     const QColor shown = after.pixelColor(at), wanted = fresh.pixelColor(at);
-    if (game == "chess")
-      QEXPECT_FAIL("chess", "a live answer marks the opponent's move but leaves the piece on its old square", Continue);
     QVERIFY2(std::abs(shown.red() - wanted.red()) + std::abs(shown.green() - wanted.green()) +
                      std::abs(shown.blue() - wanted.blue()) < 60,
              qPrintable(QString("at %1,%2 the table shows %3, the next position %4")
