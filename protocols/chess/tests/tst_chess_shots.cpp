@@ -1,8 +1,9 @@
 // Renders boards offscreen and writes them as PNGs into the build tree's shots/
 // folder (chess_*.png): the start, a check with the last move marked, the legal marks
 // of a lifted piece, the picker open for white and for black, captured pieces beside
-// the board, a finished game, a replayed step, each design, light and dark. Checks
-// the colours the pictures show.
+// the board, a finished game, a replayed step, a position that arrives while the board
+// is open, each design, light and dark. Checks the colours the pictures show; a script
+// error in the board fails its picture.
 
 #include <QDir>
 #include <QQmlComponent>
@@ -86,6 +87,8 @@ class TestShots : public QObject {
     }
 
 private slots:
+    // A script error in the board (a binding, a frame step) fails the picture's test.
+    void init() { QTest::failOnWarning(QRegularExpression("\\.qml:\\d+")); }
     void cleanup() { scene_shot::GameShots::light(); }
 
     void start() {
