@@ -36,7 +36,9 @@ Card {
             id: headlineRow
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.preferredHeight: bar.twoRows ? -1 : 32
+            // One line's height in both layouts: a longer headline is set smaller, so the
+            // bar and the table under it stay put while the text changes.
+            Layout.preferredHeight: 32
             clip: !bar.twoRows
             spacing: 0.75 * Theme.rem
             // The room the headline may take: the row less the status chips and the chip

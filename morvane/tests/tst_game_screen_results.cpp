@@ -134,7 +134,9 @@ private slots:
         QTest::addColumn<float>("size");
         QTest::addColumn<int>("lines");
         QTest::addColumn<float>("max_width");  // 0: none
-        QTest::newRow("two rows") << true << 2 << 18.f << 2 << 0.f;
+        QTest::newRow("two rows, unmeasured") << true << 0 << 18.f << 1 << 0.f;
+        QTest::newRow("two rows, fits") << true << 1 << 18.f << 1 << 0.f;
+        QTest::newRow("two rows, overflows") << true << 2 << 14.f << 2 << 0.f;
         QTest::newRow("one row, unmeasured") << false << 0 << 18.f << 1 << 0.f;
         QTest::newRow("one row, fits") << false << 1 << 18.f << 1 << 121.f;
         QTest::newRow("one row, overflows") << false << 2 << 14.f << 2 << 0.f;

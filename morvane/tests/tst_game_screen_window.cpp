@@ -3,6 +3,7 @@
 // the edge drag, the gear's press order, the keys that reach the table, the error
 // notice, and the shots of the screen's looks.
 
+#include <QFont>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -590,6 +591,40 @@ private slots:
             QTRY_VERIFY(!screen->two_rows());
             QTRY_VERIFY(inside());
         }
+    }
+
+    // A headline that grows past the bar's width (a move staged on the board) keeps the
+    // bar's height, so the table stays where the player is pointing.
+    void a_longer_headline_keeps_the_table_in_place() {
+        Fixture fx;
+        fx.server.answer_once("POST", STATE, ok(state(3)));
+        auto screen = fx.open();
+        auto* table = made;
+        table->offered = {{"Resign", "resign", protocol::Weight::Quiet}, {"Offer a draw", "draw", protocol::Weight::Normal}};
+        auto scene = open_scene(*screen, false, 900);
+        QTRY_VERIFY(!screen->loading());
+        auto* area = find(scene.window, "table-area");
+        auto* headline = find(scene.window, "game-headline");
+        QVERIFY(area && headline);
+        const auto top = [&] { return area->mapToScene({0, 0}).y(); };
+        const QString line = "Your turn: the game waits for a move in the third column";
+        table->headline_text = line;
+        table->notify();
+        QTRY_VERIFY(screen->two_rows());
+        QTest::qWait(100);
+        const qreal before = top();
+        QCOMPARE(headline->parentItem()->height(), 32.);
+        // Longer than the whole bar is wide.
+        table->headline_text = line + ", or a pass, or a draw offered to the other players at this table";
+        table->notify();
+        QTRY_COMPARE(headline->property("text").toString(), table->headline_text);
+        QTest::qWait(200);  // measured, and laid out again
+        QVERIFY(screen->two_rows());
+        QCOMPARE(top(), before);
+        QCOMPARE(headline->parentItem()->height(), 32.);
+        // Set small on two lines, whole.
+        QCOMPARE(headline->property("font").value<QFont>().pixelSize(), 14);
+        QVERIFY(!headline->property("truncated").toBool());
     }
 
 private:

@@ -63,7 +63,7 @@ Item {
         anchors.margins: -margin
         margin: 32
         radius: Theme.rem * 0.75
-        color: root.table ? root.table.frame : "transparent"
+        color: root.table ? root.table.frameColour : "transparent"
         borderColor: root.table ? root.table.frameEdge : "transparent"
         borderWidth: 1
         shadows: "large"

@@ -1,8 +1,9 @@
 // Renders boards offscreen and writes them as PNGs into the build tree's shots/
 // folder (chess_*.png): the start, a check with the last move marked, the legal marks
 // of a lifted piece, the picker open for white and for black, captured pieces beside
-// the board, a finished game, a replayed step, each design, light and dark. Checks
-// the colours the pictures show.
+// the board, a finished game, a replayed step, a position that arrives while the board
+// is open, each design, light and dark. Checks the colours the pictures show; a script
+// error in the board fails its picture.
 
 #include <QDir>
 #include <QQmlComponent>
@@ -22,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_Games_ChessPlugin)
 
 using namespace chess;
+using morvane_kit::protocol::Position;
 using morvane_kit::ui::Theme;
 
 namespace {
@@ -85,6 +87,8 @@ class TestShots : public QObject {
     }
 
 private slots:
+    // A script error in the board (a binding, a frame step) fails the picture's test.
+    void init() { QTest::failOnWarning(QRegularExpression("\\.qml:\\d+")); }
     void cleanup() { scene_shot::GameShots::light(); }
 
     void start() {
@@ -170,6 +174,36 @@ private slots:
         const Shot shot = take(t, "replay");
         QVERIFY(near(shot.pixel(5, 2, 0.1, 0.9), rgb(design::TOURNAMENT.last_dark)));  // f6
         QVERIFY2(near(shot.pixel(5, 6, 0.1, 0.9), rgb(design::TOURNAMENT.dark)), "no live check while replaying");
+    }
+
+    // A position that arrives while the board is open (a live answer, a reload) moves
+    // the piece off its old square, also when it glides there.
+    void a_new_position_moves_the_piece_on_an_open_board_data() {
+        QTest::addColumn<bool>("moving");
+        QTest::newRow("gliding") << true;
+        QTest::newRow("motion_off") << false;
+    }
+    void a_new_position_moves_the_piece_on_an_open_board() {
+        QFETCH(bool, moving);
+        fixture::Table t;
+        if (!moving) t.set_app("movement", "off");
+        t.shown("start");
+        t->fit(560, 480);
+        t->render();
+        const auto scene = shots_.show(t.table.get(), {}, 60);
+        auto* board = scene.root->findChild<QQuickItem*>("board");
+        QVERIFY(board);
+        Position next = fixture::position("start");
+        next.state = fixture::steps()[0].state;
+        QVERIFY(t->show(next));
+        QTest::qWait(20);
+        t.clock.advance(std::chrono::seconds(1));
+        QTRY_VERIFY(!t->animating());
+        QTest::qWait(20);
+        Shot shot{shots_.keep(scene.window, QString("reloaded_") + QTest::currentDataTag()), float(t->side()),
+                  int(board->y())};
+        QVERIFY2(shot.shows(4, 4, rgb(design::WHITE_PIECE)), "the pawn on e4");
+        QVERIFY2(!shot.shows(4, 6, rgb(design::WHITE_PIECE)), "no pawn left on e2");
     }
 
     void designs_data() {

@@ -57,8 +57,8 @@ const std::vector<Row>& rows() {
       {"reversi", 1, 0, "click 395,368", {337, 368}},
       {"chess", 1, 0, "click 452,597; click 452,483", {452, 318}},
       {"draughts", 1, 0, "click 344,552; click 397,499", {503, 393}},
-      // The first click shows the stone and the bar's longer text moves the board down.
-      {"go", 1, 0, "click 345,396; click 351,416"},
+      // The first click shows the stone, the second at the same point places it.
+      {"go", 1, 0, "click 345,396; click 345,396"},
       {"chinese-checkers", 1, 0, "click 439,586; click 424,559", {423, 344}},
       {"backgammon", 1, 1, "click 282,617; click 505,650; click 450,536; click 505,650; click 543,171", {114, 699}},
       {"crest-count", 3, 1, "click 581,171; click 589,171"},
@@ -360,8 +360,6 @@ private slots:
     const QPoint at = g->row.answered;
     if (at.isNull()) return;
     const QColor shown = after.pixelColor(at), wanted = fresh.pixelColor(at);
-    if (game == "chess")
-      QEXPECT_FAIL("chess", "a live answer marks the opponent's move but leaves the piece on its old square", Continue);
     QVERIFY2(std::abs(shown.red() - wanted.red()) + std::abs(shown.green() - wanted.green()) +
                      std::abs(shown.blue() - wanted.blue()) < 60,
              qPrintable(QString("at %1,%2 the table shows %3, the next position %4")

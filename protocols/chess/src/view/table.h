@@ -65,7 +65,8 @@ class ChessTable : public protocol::Table {
     Q_PROPERTY(bool shown READ has_board NOTIFY changed)
     Q_PROPERTY(double side READ side NOTIFY changed)
     Q_PROPERTY(double boardSide READ board_side NOTIFY changed)
-    Q_PROPERTY(QColor frame READ frame_colour NOTIFY changed)
+    // Not `frame`: a property of that name hides the frame() the glide steps the board by.
+    Q_PROPERTY(QColor frameColour READ frame_colour NOTIFY changed)
     Q_PROPERTY(QColor frameEdge READ frame_edge NOTIFY changed)
     Q_PROPERTY(bool outline READ outline NOTIFY changed)
     Q_PROPERTY(QColor outlineColour READ outline_colour NOTIFY changed)
