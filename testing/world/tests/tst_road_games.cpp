@@ -48,8 +48,9 @@ struct Row {
   // The moves the table makes by itself once the player's turn is back (a roll).
   int then;
   const char* steps;
-  // A point the answers change (a square a piece leaves or lands on), held to the
-  // fresh picture; none (0,0) where the answers change nothing in one place.
+  // A point the answers change (a square a piece leaves or lands on), or the player's
+  // own move where nobody answers, held to the fresh picture; none (0,0) where nothing
+  // changes in one place.
   QPoint answered = {};
 };
 
@@ -82,6 +83,13 @@ const std::vector<Row>& rows() {
       {"saltmere", 1, 0, "click 891,171"},
       {"skitgubbe", 1, 0, "double 412,640"},
       {"sueca", 1, 0, "double 390,633"},
+      // The three tens one by one: the first on the empty felt, the next two onto its set.
+      // The bar's texts change between the drops and move the table and the buttons.
+      {"tile-rummy", 1, 0, "drop 99,655>69,322; wait 800; drop 113,655>58,250; wait 800; drop 80,655>90,250; wait 800; "
+                           "click 421,243"},
+      // The spot, then the same spot again to lay the tile as it was turned; the lake of
+      // the tile laid must be drawn at once.
+      {"velthorn", 1, 0, "click 596,436; wait 600; click 596,436", {600, 410}},
       // The bar's shorter text lifts the piles once the stock card is lifted.
       {"zovivove", 1, 0, "click 180,515; wait 400; click 368,372"},
   };
