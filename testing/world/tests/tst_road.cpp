@@ -50,7 +50,7 @@ struct Job {
   QString err;
 
   Job(const morvane_world::World& world, const std::string& token, const QString& steps, const QString& final_shot,
-      const QString& size) {
+      const QString& size, const QString& scene = {}) {
     const QString folder = home.path() + "/state/morvane";
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -78,7 +78,8 @@ struct Job {
     env.insert("TZ", "UTC0");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     env.remove("MORVANE_SMOKE");
-    env.remove("MORVANE_SCENE");
+    if (scene.isEmpty()) env.remove("MORVANE_SCENE");
+    else env.insert("MORVANE_SCENE", scene);
     env.remove("MORVANE_LOG_FORMAT");
     process.setProcessEnvironment(env);
     QObject::connect(&process, &QProcess::readyReadStandardError,
@@ -132,8 +133,9 @@ struct Road {
     for (const auto& j : jobs) j->err += QString::fromUtf8(j->process.readAllStandardError());
     return ended;
   }
-  std::unique_ptr<Job> job(const QString& steps, const QString& final_shot, const QString& size = "1120x800") const {
-    return std::make_unique<Job>(world, token, steps, final_shot, size);
+  std::unique_ptr<Job> job(const QString& steps, const QString& final_shot, const QString& size = "1120x800",
+                           const QString& scene = {}) const {
+    return std::make_unique<Job>(world, token, steps, final_shot, size, scene);
   }
 
   // Requests the programs made to the world at this path.
@@ -317,8 +319,10 @@ private slots:
       std::vector<QString> names;
       for (std::size_t i = from; i < std::min(rows.size(), from + 5); ++i) {
         names.push_back(QString::fromStdString(rows[i].first));
-        jobs.push_back(road.job(QString("click 400,%1; wait 1500").arg(rows[i].second),
-                                "road_game_" + names.back() + ".png", "1120x2900"));
+        // The dashboard scene holds the first step until the dashboard has its games, so
+        // a slow start cannot leave the rows still moving under the click.
+        jobs.push_back(road.job(QString("click 400,%1; wait 2500").arg(rows[i].second),
+                                "road_game_" + names.back() + ".png", "1120x2900", "dashboard"));
       }
       QVERIFY(Road::wait(jobs));
       for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -331,6 +335,12 @@ private slots:
         QVERIFY2(run.err.contains(QString("path=/games/w-%1/replay").arg(names[i])) ||
                      run.err.contains(QString("path=/games/w-%1/reports").arg(names[i])),
                  qPrintable(names[i] + "\n" + run.err));
+        // ... and no other: a row that moved under the click opens its neighbour's game.
+        static const QRegularExpression opened(R"(path=/games/(w-[a-z-]+)/)");
+        for (auto m = opened.globalMatch(run.err); m.hasNext();) {
+          const QString id = m.next().captured(1);
+          QVERIFY2(id == "w-" + names[i], qPrintable(names[i] + " opened " + id));
+        }
         QVERIFY2(!shot("road_game_" + names[i] + ".png").isNull(), qPrintable(names[i]));
       }
     }

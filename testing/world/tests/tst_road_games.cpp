@@ -31,6 +31,9 @@ namespace {
 // Longer than the automation mode's pause before a step, so that the picture right
 // after the move shows the table waiting for the answer.
 constexpr int ANSWER_DELAY_MS = 4000;
+// More than the table's pause on each move it walks through when it opens on moves
+// the player has not seen.
+constexpr int WALK_STEP_MS = 1200;
 // Programs at once; each holds a window and a renderer.
 constexpr std::size_t AT_ONCE = 6;
 
@@ -45,8 +48,9 @@ struct Row {
   // The moves the table makes by itself once the player's turn is back (a roll).
   int then;
   const char* steps;
-  // A point the answers change (a square a piece leaves or lands on), held to the
-  // fresh picture; none (0,0) where the answers change nothing in one place.
+  // A point the answers change (a square a piece leaves or lands on), or the player's
+  // own move where nobody answers, held to the fresh picture; none (0,0) where nothing
+  // changes in one place.
   QPoint answered = {};
 };
 
@@ -65,19 +69,46 @@ const std::vector<Row>& rows() {
       {"sjuan", 1, 0, "double 415,650", {394, 515}},
       {"sudoku", 1, 0, "click 131,164; key 2"},
       {"klondike", 1, 0, "click 679,380"},
+      {"augurin", 1, 0, "click 654,173"},
+      {"candlewold", 1, 0, "click 883,171"},
+      // The big shape, then its ringed corner square; Return draws it there.
+      {"furrowmead", 1, 0, "click 560,342; wait 500; click 213,347; key Return"},
+      // Coal from the market, its buy button, then End turn once the buy is back.
+      {"kilnbrook", 2, 0, "click 745,448; wait 500; click 871,171; wait 2500; click 900,171"},
+      {"king", 1, 0, "double 125,550"},
+      {"lastcard", 1, 0, "drop 387,629>388,417"},
+      // Throw, then the one ringed pawn once the throw is back.
+      {"rodizid", 2, 0, "click 509,171; wait 2500; click 208,502"},
+      {"runnelby", 1, 0, "click 187,254; wait 500; click 559,267"},
+      {"saltmere", 1, 0, "click 891,171"},
+      {"skitgubbe", 1, 0, "double 412,640"},
+      {"sueca", 1, 0, "double 390,633"},
+      // The three tens one by one: the first on the empty felt, the next two onto its set.
+      // The bar's texts change between the drops and move the table and the buttons.
+      {"tile-rummy", 1, 0, "drop 99,655>69,322; wait 800; drop 113,655>58,250; wait 800; drop 80,655>90,250; wait 800; "
+                           "click 421,243"},
+      // The spot, then the same spot again to lay the tile as it was turned; the lake of
+      // the tile laid must be drawn at once.
+      {"velthorn", 1, 0, "click 596,436; wait 600; click 596,436", {600, 410}},
+      // The bar's shorter text lifts the piles once the stock card is lifted.
+      {"zovivove", 1, 0, "click 180,515; wait 400; click 368,372"},
   };
   return all;
 }
 
 // CI runs the rows in parts side by side: MORVANE_ROAD_PART="2/3" takes every third
-// row from the second on; without it every row runs.
+// row from the second on; without it every row runs. MORVANE_ROAD_GAMES="king,sueca"
+// runs only the games named, for working on a row.
 std::vector<Row> rows_here() {
   const QString part = qEnvironmentVariable("MORVANE_ROAD_PART");
+  const QStringList only = qEnvironmentVariable("MORVANE_ROAD_GAMES").split(',', Qt::SkipEmptyParts);
   const auto slash = part.indexOf('/');
   const int k = part.left(slash).toInt(), n = part.mid(slash + 1).toInt();
   std::vector<Row> out;
   for (std::size_t i = 0; i < rows().size(); ++i)
-    if (slash < 0 || n < 1 || k < 1 || int(i % std::size_t(n)) == k - 1) out.push_back(rows()[i]);
+    if ((slash < 0 || n < 1 || k < 1 || int(i % std::size_t(n)) == k - 1) &&
+        (only.isEmpty() || only.contains(QString::fromLatin1(rows()[i].game))))
+      out.push_back(rows()[i]);
   return out;
 }
 
@@ -290,8 +321,12 @@ private slots:
       for (std::size_t i = from; i < std::min(games().size(), from + AT_ONCE); ++i) {
         Game& g = *games()[i];
         if (!g.play) continue;
+        // Opened afresh, the table first walks through the moves the other seats made
+        // since the player's own, a pause each: the picture waits for the walk's end.
+        const int walked = int(g.next - g.after_moves);
         g.fresh = std::make_unique<Job>(*g.world, g.token, QString("game_at %1").arg(QString::fromStdString(g.id)),
-                                        "hover 1,799", QStringLiteral("road_") + g.row.game + "_next");
+                                        QString("wait %1; hover 1,799").arg(walked * WALK_STEP_MS + 1500),
+                                        QStringLiteral("road_") + g.row.game + "_next");
         batch.push_back(g.fresh.get());
       }
       QVERIFY(wait(batch));

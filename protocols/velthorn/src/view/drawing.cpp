@@ -222,6 +222,9 @@ Board VelthornTable::draw(morvane_kit::Instant now) const {
 void VelthornTable::publish() {
     using Item = morvane_kit::ui::KeyedListModel::Item;
     const Board& b = board_;
+    // The painted map draws from board_, so it repaints on every frame that changes it:
+    // a tile just laid would otherwise stay unpainted until the item is resized.
+    map_.notify();
     std::vector<Item> tiles;
     for (const auto& t : b.tiles)
         tiles.push_back({square_key("tile", t.at),
