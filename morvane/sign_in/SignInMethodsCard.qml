@@ -91,6 +91,7 @@ Card {
                         size: "small"
                         disabled: card.model.busy
                         text: card.w.remove
+                        Accessible.name: row.r.removeName ?? text
                         onClicked: card.model.confirm(row.r.key)
                     }
                 }

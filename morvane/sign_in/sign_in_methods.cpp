@@ -378,6 +378,11 @@ void SignInMethods::settle() {
             ++counted;
     }
     const QString rule = q(text(any_passkey ? "sign_in_methods.only_with_passkeys" : "sign_in_methods.only"));
+    // A screen reader hears each Remove button with the method it takes away, so two
+    // passkeys (or a password and a passkey) are told apart.
+    auto remove_name = [](const std::string& method, const std::string& detail) {
+        return q(text("sign_in_methods.remove_named", {{"method", method}}) + ", " + detail);
+    };
     for (const auto& m : methods_) {
         const bool removable = counted >= 2 || types::is_passkey(m.method);
         QVariantMap row = confirming_ == m.method
@@ -387,6 +392,9 @@ void SignInMethods::settle() {
                                             {"name", q(name(m.method))},
                                             {"detail", q(text("sign_in_methods.added",
                                                               {{"day", chat::day_in(m.added_at, setup_.zone)}}))},
+                                            {"removeName", remove_name(name(m.method),
+                                                                       text("sign_in_methods.added",
+                                                                            {{"day", chat::day_in(m.added_at, setup_.zone)}}))},
                                             {"removable", removable},
                                             {"rule", removable ? QString() : rule}};
         items.push_back({item_key("method " + q(m.method)), std::move(row)});
@@ -398,6 +406,7 @@ void SignInMethods::settle() {
                                                            {"key", q(key)},
                                                            {"name", q(name(key))},
                                                            {"detail", q(passkey_detail(p, setup_.zone))},
+                                                           {"removeName", remove_name(name(key), passkey_detail(p, setup_.zone))},
                                                            {"removable", true},
                                                            {"rule", QString()}};
         items.push_back({item_key(q(key)), std::move(row)});
