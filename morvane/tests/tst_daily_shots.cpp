@@ -78,6 +78,10 @@ class DailyShotsTest : public QObject {
     std::unique_ptr<morvane::shell::Shell> ready(Fixture& f) {
         f.server.answer("GET", "/players", data("[]"));
         f.answer_empty_lists();
+        // The same types as set below, for the reload a window's activation starts: an
+        // empty list would take the Daily tab away mid-test.
+        f.server.answer("GET", "/game-types", data(R"({"sudoku":{"key":"sudoku","name":"Sudoku","description":"",
+            "min_players":1,"max_players":1,"version":"1.0.0","daily_puzzle":true,"scores":true}})"));
         auto shell = f.make();
         if (!QTest::qWaitFor([&] { return ShellProbe::settled(*shell); })) qFatal("the shell did not settle");
         auto& s = ShellProbe::session(*shell);
