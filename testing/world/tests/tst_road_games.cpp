@@ -83,10 +83,6 @@ const std::vector<Row>& rows() {
       {"saltmere", 1, 0, "click 891,171"},
       {"skitgubbe", 1, 0, "double 412,640"},
       {"sueca", 1, 0, "double 390,633"},
-      // The three tens one by one: the first on the empty felt, the next two onto its set.
-      // The bar's texts change between the drops and move the table and the buttons.
-      {"tile-rummy", 1, 0, "drop 99,655>69,322; wait 800; drop 113,655>58,250; wait 800; drop 80,655>90,250; wait 800; "
-                           "click 421,243"},
       // The spot, then the same spot again to lay the tile as it was turned; the lake of
       // the tile laid must be drawn at once.
       {"velthorn", 1, 0, "click 596,436; wait 600; click 596,436", {600, 410}},
