@@ -8,8 +8,8 @@ import Morvane
 Item {
     id: page
     property var catalogue
-    onWidthChanged: catalogue.setPageWidth(width)
-    Component.onCompleted: catalogue.setPageWidth(width)
+    onWidthChanged: if (catalogue) catalogue.setPageWidth(width)
+    Component.onCompleted: if (catalogue) catalogue.setPageWidth(width)
 
     Flickable {
         anchors.fill: parent

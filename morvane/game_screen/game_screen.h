@@ -278,6 +278,8 @@ public:
     // The more line: the replay at the first step the log covers.
     Q_INVOKABLE void log_more();
     const std::optional<Replaying>& replaying() const { return replaying_; }
+    // A replay asked for and not yet answered.
+    bool replay_loading() const { return replay_task_.running(); }
     std::optional<std::size_t> selected_turn() const {
         return log_open_ ? std::optional(log_open_row_) : std::nullopt;
     }

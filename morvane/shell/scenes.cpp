@@ -328,7 +328,8 @@ std::optional<std::string> Shell::scene_failure() const {
             // A game without steps, or whose replay did not load, says so on its screen.
             [&](const scene::ReplayAt& r) -> std::optional<std::string> {
                 if (!screen || screen->game_id() != r.game_id || screen->loading() || screen_scene_) return std::nullopt;
-                if (screen->replaying()) return std::nullopt;
+                // Its answer decides: a failure is only known once the load has ended.
+                if (screen->replaying() || screen->replay_loading()) return std::nullopt;
                 return text(screen->error());
             },
             [](const auto&) -> std::optional<std::string> { return std::nullopt; },

@@ -7,20 +7,22 @@ import Morvane.Kit
 // behaviour is the view model's; this lays it out and forwards input.
 FocusScope {
     id: panel
+    // Null for a moment when the menu's model goes before the panel does.
     required property Dropdown vm
     property real viewportHeight: Window.height > 0 ? Window.height : 600
     readonly property real limit: vm ? vm.heightLimit(viewportHeight) : 0
     readonly property alias searchField: field
 
     // The entries' right edge and the 4 px padding after it.
-    implicitWidth: Math.max(vm.minWidth, Math.min(vm.maxWidth, list.contentItem.childrenRect.x
+    implicitWidth: Math.max(vm?.minWidth ?? 0, Math.min(vm?.maxWidth ?? 0, list.contentItem.childrenRect.x
                                                                 + list.contentItem.childrenRect.width + 4))
-    implicitHeight: Math.min(limit, (vm.hasSearch ? 41 : 0) + list.contentHeight + 8)
+    implicitHeight: Math.min(limit, (vm?.hasSearch ? 41 : 0) + list.contentHeight + 8)
     width: implicitWidth
     height: implicitHeight
     Accessible.role: Accessible.PopupMenu
 
     Component.onCompleted: {
+        if (!vm) return
         if (vm.hasSearch) field.forceActiveFocus()
         else panel.forceActiveFocus()
         // The first highlight was set before this view existed.
@@ -29,7 +31,7 @@ FocusScope {
 
     // Capture phase: the menu sees keys before the search field does.
     Keys.priority: Keys.BeforeItem
-    Keys.onPressed: (e) => { if (vm.keyPressed(e.key, e.modifiers, e.text)) e.accepted = true }
+    Keys.onPressed: (e) => { if (vm && vm.keyPressed(e.key, e.modifiers, e.text)) e.accepted = true }
 
     Connections {
         target: panel.vm
@@ -52,7 +54,7 @@ FocusScope {
 
     Item {
         id: bar
-        visible: panel.vm.hasSearch
+        visible: panel.vm?.hasSearch ?? false
         width: parent.width
         height: visible ? 41 : 0
         Icon {
@@ -71,16 +73,16 @@ FocusScope {
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            placeholderText: panel.vm.placeholder
-            Accessible.name: panel.vm.placeholder
+            placeholderText: panel.vm?.placeholder ?? ""
+            Accessible.name: panel.vm?.placeholder ?? ""
             Accessible.searchEdit: true
             placeholderTextColor: Theme.muted
             color: Theme.ink
             font.pixelSize: Theme.rem * 0.875
             background: null
             Keys.priority: Keys.BeforeItem
-            Keys.onPressed: (e) => { if (panel.vm.keyPressed(e.key, e.modifiers, e.text)) e.accepted = true }
-            onTextEdited: panel.vm.searchEdited(text)
+            Keys.onPressed: (e) => { if (panel.vm && panel.vm.keyPressed(e.key, e.modifiers, e.text)) e.accepted = true }
+            onTextEdited: if (panel.vm) panel.vm.searchEdited(text)
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
     }
@@ -101,17 +103,17 @@ FocusScope {
         // The view model moves the highlight: the keys go on to the panel, also from a
         // lit row that holds the focus.
         keyNavigationEnabled: false
-        model: panel.vm.rows
+        model: panel.vm?.rows ?? null
         header: Item {
             x: 4
             width: list.width - 8
-            height: panel.vm.noMatch ? 44 : 0
-            visible: panel.vm.noMatch
+            height: panel.vm?.noMatch ? 44 : 0
+            visible: panel.vm?.noMatch ?? false
             Text {
                 textFormat: Text.PlainText
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: panel.vm.noMatchText
+                text: panel.vm?.noMatchText ?? ""
                 color: Theme.muted
                 font.pixelSize: Theme.rem * 0.875
             }
