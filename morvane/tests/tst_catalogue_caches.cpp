@@ -228,7 +228,13 @@ private slots:
         if (!signed_in) s.own_player.reset();
         ShellProbe::known_players(*shell) = {Player{.id = "bo", .name = "Bo", .picture = "/p/bo.png"},
                                              Player{.id = "cy", .name = "Cy"}};
-        QCoreApplication::processEvents();
+        // The start's own answers may still come in: wait for three quiet turns of 50 ms
+        // so that only the picture's change is counted.
+        for (int quiet = 0, turns = 0; quiet < 3 && turns < 200; ++turns) {
+            QSignalSpy any(shell.get(), &Shell::changed);
+            QTest::qWait(50);
+            quiet = any.isEmpty() ? quiet + 1 : 0;
+        }
         QSignalSpy spy(shell.get(), &Shell::changed);
         shell->pictured(player.isEmpty() ? std::nullopt : std::optional(player.toStdString()), picture.toStdString());
         QCoreApplication::processEvents();
