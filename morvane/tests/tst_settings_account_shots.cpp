@@ -37,6 +37,16 @@ private slots:
         QVERIFY(!confirm->isEnabled());
         w.shell->type_delete_name("ann");
         QTRY_VERIFY(confirm->isEnabled());
+        // The question slides in: click Keep once it stands still, as a person would.
+        auto* keep = w.item("delete-account-keep");
+        QVERIFY(keep);
+        QPointF last(-1, -1);
+        QTRY_VERIFY([&] {
+            const QPointF at = keep->mapToScene(QPointF(0, 0));
+            const bool still = at == last && keep->isVisible() && keep->isEnabled() && keep->opacity() == 1;
+            last = at;
+            return still;
+        }());
         w.click("delete-account-keep");
         QTRY_VERIFY(!s.deleting.has_value());
     }
