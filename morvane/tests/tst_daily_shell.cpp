@@ -450,9 +450,14 @@ private slots:
         Fixture f;
         auto shell = ready(f);
         shell->open_scores("a/b c", Json::object());
-        QVERIFY(f.server.wait_for_requests(int(f.server.requests().size()) + 1));
-        const auto url = f.server.last_request().url.toString(QUrl::FullyEncoded);
-        QVERIFY2(url.endsWith("/game-types/a%2Fb%20c/high-score-boards"), qPrintable(url));
+        // Other loads of the start may still come in beside it: look for it among all.
+        const auto asked = [&] {
+            for (const auto& r : f.server.requests())
+                if (r.url.toString(QUrl::FullyEncoded).contains("high-score-boards")) return r.url.toString(QUrl::FullyEncoded);
+            return QString();
+        };
+        QTRY_VERIFY(!asked().isEmpty());
+        QVERIFY2(asked().endsWith("/game-types/a%2Fb%20c/high-score-boards"), qPrintable(asked()));
     }
 
     // ---- the running total
