@@ -18,6 +18,7 @@
 #include "morvane-api/types/game_state.h"
 #include "morvane-api/types/game_type.h"
 #include "testing/world/world.h"
+#include "testing/world/tests/road_program.h"
 
 using morvane_api::client::Client;
 using Json = morvane_api::json::Json;
@@ -44,31 +45,12 @@ QString shots() { return QStringLiteral(MORVANE_SHOTS_DIR); }
 
 // One start of the program, in a home of its own where Ann's sign-in, made with her
 // password against the world, is kept as the program keeps it without a keyring.
-struct Job {
-  QTemporaryDir home;
-  QProcess process;
-  QString err;
-
+struct Job : road_program::Program {
   Job(const morvane_world::World& world, const std::string& token, const QString& steps, const QString& final_shot,
       const QString& size, const QString& scene = {}) {
-    const QString folder = home.path() + "/state/morvane";
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile file(folder + "/sign-in.json");
-    if (!file.open(QIODevice::WriteOnly)) qFatal("no sign-in file");
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QByteArray::fromStdString(
-        Json{{world.base(), {{"player_id", "p-ann"}, {"token", token}}}}.dump(2)));
-    file.close();
+    keep_sign_in(world, token);
 
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    env.insert("XDG_STATE_HOME", home.path() + "/state");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("MORVANE_SERVER", QString::fromStdString(world.base()));
-    env.insert("MORVANE_FEED", world.url().toString() + "appcast.xml");
+    auto env = environment(world);
     env.insert("MORVANE_SIZE", size);
     env.insert("MORVANE_LANGUAGE", "en");
     env.insert("MORVANE_APPEARANCE", "light");
@@ -81,18 +63,8 @@ struct Job {
     if (scene.isEmpty()) env.remove("MORVANE_SCENE");
     else env.insert("MORVANE_SCENE", scene);
     env.remove("MORVANE_LOG_FORMAT");
-    process.setProcessEnvironment(env);
-    QObject::connect(&process, &QProcess::readyReadStandardError,
-                     [this] { err += QString::fromUtf8(process.readAllStandardError()); });
-    process.start(MORVANE_BINARY, {});
+    start(env);
   }
-  ~Job() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(5000);
-    }
-  }
-  bool running() const { return process.state() != QProcess::NotRunning; }
   // The program's own errors; the world answering a refusal is not one.
   QStringList errors() const {
     QStringList out;

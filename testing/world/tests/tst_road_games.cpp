@@ -22,6 +22,7 @@
 #include "morvane-api/json/value.h"
 #include "morvane-api/types/game_state.h"
 #include "testing/world/world.h"
+#include "testing/world/tests/road_program.h"
 
 using morvane_api::client::Client;
 using Json = nlohmann::ordered_json;
@@ -132,31 +133,13 @@ std::vector<Json> line_of(const std::string& game_id) {
 
 // One start of the program on a game, in a home of its own where the player's
 // sign-in is kept as the program keeps it without a keyring.
-struct Job {
-  QTemporaryDir home;
-  QProcess process;
-  QString err;
-
+struct Job : road_program::Program {
   Job(const morvane_world::World& world, const std::string& token, const QString& scene, const QString& steps,
       const QString& final_shot) {
-    const QString folder = home.path() + "/state/morvane";
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile file(folder + "/sign-in.json");
-    if (!file.open(QIODevice::WriteOnly)) qFatal("no sign-in file");
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QByteArray::fromStdString(Json{{world.base(), {{"player_id", "p-ann"}, {"token", token}}}}.dump(2)));
-    file.close();
+    keep_sign_in(world, token);
     QFile::remove(shot_path(final_shot));
 
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    env.insert("XDG_STATE_HOME", home.path() + "/state");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("MORVANE_SERVER", QString::fromStdString(world.base()));
-    env.insert("MORVANE_FEED", world.url().toString() + "appcast.xml");
+    auto env = environment(world);
     env.insert("MORVANE_SIZE", "1120x800");
     env.insert("MORVANE_LANGUAGE", "en");
     env.insert("MORVANE_APPEARANCE", "light");
@@ -168,18 +151,8 @@ struct Job {
     else env.insert("MORVANE_STEPS", steps);
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "MORVANE_SMOKE", "MORVANE_LOG_FORMAT", "MORVANE_CLICK"})
       env.remove(name);
-    process.setProcessEnvironment(env);
-    QObject::connect(&process, &QProcess::readyReadStandardError,
-                     [this] { err += QString::fromUtf8(process.readAllStandardError()); });
-    process.start(MORVANE_BINARY, {});
+    start(env);
   }
-  ~Job() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(5000);
-    }
-  }
-  bool running() const { return process.state() != QProcess::NotRunning; }
   QStringList lines_with(const QString& what) const {
     QStringList out;
     for (const auto& line : err.split('\n'))

@@ -20,6 +20,7 @@
 #include "morvane-api/types/requests.h"
 #include "testing/world/tests/kept_sign_in.h"
 #include "testing/world/world.h"
+#include "testing/world/tests/road_program.h"
 
 using morvane_api::client::Client;
 using Json = nlohmann::ordered_json;
@@ -32,23 +33,13 @@ using kept_sign_in::await;
 
 // One start of the program on a scene, in a home of its own; the secret service is
 // the one on the test's private bus.
-struct Job {
-  QTemporaryDir home;
-  QProcess process;
-  QString err;
+struct Job : road_program::Program {
   QString shot;
 
   Job(const morvane_world::World& world, const QString& scene, const QString& name) {
     shot = QDir(shots()).filePath("scene_" + name + ".png");
     QFile::remove(shot);
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    env.insert("XDG_STATE_HOME", home.path() + "/state");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("MORVANE_SERVER", QString::fromStdString(world.base()));
-    env.insert("MORVANE_FEED", world.url().toString() + "appcast.xml");
+    auto env = environment(world);
     env.insert("MORVANE_SCENE", scene);
     env.insert("MORVANE_SHOT", shot);
     env.insert("MORVANE_SHOT_SETTLE", "300");
@@ -58,18 +49,8 @@ struct Job {
     env.insert("TZ", "UTC0");
     for (const char* name : {"MORVANE_SMOKE", "MORVANE_LOG_FORMAT", "MORVANE_STEPS", "MORVANE_CLICK"})
       env.remove(name);
-    process.setProcessEnvironment(env);
-    QObject::connect(&process, &QProcess::readyReadStandardError,
-                     [this] { err += QString::fromUtf8(process.readAllStandardError()); });
-    process.start(MORVANE_BINARY, {});
+    start(env);
   }
-  ~Job() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(5000);
-    }
-  }
-  bool running() const { return process.state() != QProcess::NotRunning; }
 };
 
 // Keeps the world's loop running until every program has ended by itself.
