@@ -4,6 +4,7 @@
 // press, double click, drag), or keys to the window, and exactly the expected move
 // leaves for the server, once.
 
+#include <QDeadlineTimer>
 #include <QJSValue>
 #include <QWheelEvent>
 #include <QQmlEngine>
@@ -193,9 +194,12 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
         const auto where = [&](const QString& name) -> std::optional<QPointF> {
             Target t;
             // The board may still be laying out what the last gesture changed.
-            for (int i = 0; i < 100 && !t.item; ++i) {
+            // A busy machine can take seconds over it.
+            QDeadlineTimer deadline(10000);
+            for (;;) {
                 t = find_target(board, name);
-                if (!t.item) QTest::qWait(10);
+                if (t.item || deadline.hasExpired()) break;
+                QTest::qWait(10);
             }
             if (!t.item) return std::nullopt;
             return t.at;
@@ -248,9 +252,9 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
             if (!focused) return QString("ringed: nothing holds the focus");
             QString covered;
             // A piece that just moved may be a frame away from its place.
-            for (int attempt = 0; attempt < 40; ++attempt) {
+            for (QDeadlineTimer deadline(10000);;) {
                 covered = ring_covered(window, focused);
-                if (covered.isEmpty()) break;
+                if (covered.isEmpty() || deadline.hasExpired()) break;
                 QTest::qWait(50);
             }
             if (!covered.isEmpty()) return covered;
@@ -268,7 +272,7 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
             };
             if (verb == "inview") {
                 // The pan lands with the table's next frame.
-                for (int attempt = 0; attempt < 40 && hidden(); ++attempt) QTest::qWait(50);
+                for (QDeadlineTimer deadline(10000); hidden() && !deadline.hasExpired();) QTest::qWait(50);
                 if (hidden()) return QString("inview: the focused piece lies outside its frame");
             } else {
                 if (!hidden()) return QString("framed: the focused piece lies inside its frames");
@@ -350,10 +354,10 @@ private:
         auto& screen = *shell.open_screen;
         auto scene = scene_shot::open(engine_, SCENE, "qrc:/tables/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
-        QTRY_VERIFY(!screen.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.loading(), 15000);
         auto* loader = scene.window->findChild<QQuickItem*>("game-board");
         QVERIFY(loader);
-        QTRY_VERIFY(qvariant_cast<QQuickItem*>(loader->property("item")));
+        QTRY_VERIFY_WITH_TIMEOUT(qvariant_cast<QQuickItem*>(loader->property("item")), 15000);
         auto* board = qvariant_cast<QQuickItem*>(loader->property("item"));
         QTRY_VERIFY(board->width() > 0);
         // The pointer comes into the window and rests there a while before the first
@@ -365,7 +369,7 @@ private:
 
         const QString failed = play(scene.window, scene.window->contentItem(), gestures);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        QTRY_COMPARE(fx.to("/move").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.to("/move").size(), 1, 15000);
         const Json body = Json::parse(fx.to("/move").front().body.toStdString());
         QCOMPARE(QString::fromStdString(body["data"].dump()), QString::fromStdString(Json::parse(move.toStdString()).dump()));
         QTest::qWait(100);

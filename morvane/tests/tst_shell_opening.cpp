@@ -599,10 +599,11 @@ private slots:
         QCOMPARE(int(o.shell->pull().state), int(want));
         if (state == "pulling") QCOMPARE(o.shell->pull().distance, 40.f);
         if (refresh) {
-            QTRY_VERIFY(o.loads() > loads);
-            // A second pull while refreshing changes nothing.
+            // A second pull while refreshing changes nothing; asked before the load can
+            // have ended, which a fast loopback answer does within the wait below.
             o.shell->pull_step({PullEvent::Phase::Started, 10});
             QCOMPARE(int(o.shell->pull().state), int(S::Refreshing));
+            QTRY_VERIFY(o.loads() > loads);
             QTRY_VERIFY(!o.s->games_task.running());
             o.shell->settle();
             QCOMPARE(int(o.shell->pull().state), int(S::Idle));
