@@ -88,8 +88,9 @@ const std::vector<Row>& rows() {
       // next two at the end of its set. Between the drops the bar's headline changes and
       // the bar goes from two rows to one and back, moving the felt by 40 px, so each
       // drop aims where the felt's first row and the rack's lower row stand in both.
-      // Play tiles is pressed where the two-row bar of the checked play shows it.
-      {"tile-rummy", 1, 0, "drop 80,655>48,271; drop 113,655>58,271; drop 80,655>90,271; click 421,211"},
+      // Play tiles is pressed once the play's check is back, where the two-row bar of the
+      // checked play shows it.
+      {"tile-rummy", 1, 0, "drop 80,655>48,271; drop 113,655>58,271; drop 80,655>90,271; wait 1000; click 421,211"},
       // The spot, then the same spot again to lay the tile as it was turned; the lake of
       // the tile laid must be drawn at once.
       {"velthorn", 1, 0, "click 596,436; wait 600; click 596,436", {600, 410}},
