@@ -289,6 +289,77 @@ ColumnLayout {
             }
         }
     }
+    // ---- the picked type's detail card, under the grid
+    Rectangle {
+        id: detail
+        objectName: "picked-card"
+        visible: side.column.cardShown && side.catalogue
+        Layout.fillWidth: true
+        implicitHeight: detailRow.implicitHeight + Theme.rem
+        radius: 0.5 * Theme.rem
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.line
+        // Where it was laid out, for the column's view.
+        function note() {
+            if (visible && width > 0) side.column.noteCardBounds(x, y, width, height)
+        }
+        onXChanged: note()
+        onYChanged: note()
+        onWidthChanged: note()
+        onHeightChanged: note()
+        onVisibleChanged: note()
+        RowLayout {
+            id: detailRow
+            anchors.fill: parent
+            anchors.margins: 0.5 * Theme.rem
+            spacing: 0.5 * Theme.rem
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                spacing: 0.125 * Theme.rem
+                Text {
+                    objectName: "picked-card-name"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    elide: Text.ElideRight
+                    text: side.column.cardName
+                    color: Theme.ink
+                    font.pixelSize: 0.875 * Theme.rem
+                    font.weight: 600
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "picked-card-players"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    elide: Text.ElideRight
+                    text: side.column.cardPlayers
+                    color: Theme.muted
+                    font.pixelSize: 0.75 * Theme.rem
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+            Pill {
+                objectName: "picked-card-beta"
+                visible: side.column.cardBeta !== ""
+                label: side.column.cardBeta
+                rgb: side.column.words.betaRgb
+            }
+            Button {
+                visible: side.column.cardRules
+                elementId: "picked-rules"
+                size: "small"
+                variant: "outline"
+                text: side.column.words.rules
+                onClicked: side.column.openCardRules()
+            }
+        }
+    }
     Reach {
         objectName: "all-games"
         key: "reach-all-games"
