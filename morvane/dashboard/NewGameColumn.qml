@@ -571,16 +571,35 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
-    // A fresh pick scrolls its panel into view once the layout placed it.
+    // A fresh pick scrolls its panel's end, the start button, into view once the layout
+    // placed it, and again as the setup and the open games fill in, until the player
+    // scrolls the page.
     readonly property bool wantsReveal: column.revealPick && picked.visible
     onWantsRevealChanged: if (wantsReveal) Qt.callLater(side.reveal)
+    Connections {
+        target: picked
+        function onHeightChanged() { Qt.callLater(side.reveal) }
+        function onYChanged() { Qt.callLater(side.reveal) }
+    }
+    // Where this column last put the page; any other place is the player's.
+    property real placedY: NaN
+    Connections {
+        target: side.scroller
+        ignoreUnknownSignals: true
+        function onContentHeightChanged() { Qt.callLater(side.reveal) }
+        function onHeightChanged() { Qt.callLater(side.reveal) }
+        function onContentYChanged() {
+            if (!(Math.abs(side.scroller.contentY - side.placedY) < 0.5)) side.column.stopReveal()
+        }
+    }
     function reveal() {
         if (!side.scroller || !picked.visible) return
         if (picked.height <= 0) { Qt.callLater(side.reveal); return }
-        const at = picked.mapToItem(side.scroller, 0, 0)
-        const d = side.column.reveal(at.y, at.y + picked.height, 0, side.scroller.height)
-        if (d > 0)
-            side.scroller.contentY = Math.min(side.scroller.contentY + d,
-                                              Math.max(0, side.scroller.contentHeight - side.scroller.height))
+        const at = picked.mapToItem(side.scroller, 0, picked.height)
+        const d = side.column.reveal(at.y, side.scroller.height)
+        if (d <= 0) return
+        side.placedY = Math.min(side.scroller.contentY + d,
+                                Math.max(0, side.scroller.contentHeight - side.scroller.height))
+        side.scroller.contentY = side.placedY
     }
 }

@@ -102,10 +102,8 @@ std::string players_line(const types::GameType& type) {
                             {{"min", std::to_string(type.min_players)}, {"max", std::to_string(type.max_players)}});
 }
 
-double reveal_distance(double target_top, double target_bottom, double body_top, double body_bottom) {
-    const double above = (target_top - 16) - body_top;
-    const double below = (target_bottom + 16) - body_bottom;
-    const double d = std::min(above, below);
+double reveal_distance(double target_bottom, double body_bottom) {
+    const double d = (target_bottom + 16) - body_bottom;
     return std::isnan(d) || d < 0 ? 0 : d;
 }
 
@@ -177,6 +175,7 @@ void StartColumn::rebuild() {
     rebuild_anyone();
     rebuild_card();
     reveal_pick_ = s.reveal_pick && picked_shown_;
+    if (!picked_shown_ || picked_key_ != followed_) followed_.clear();
 }
 
 void StartColumn::rebuild_alone(shell::CardKind kind) {
@@ -384,11 +383,15 @@ void StartColumn::noteCardBounds(double x, double y, double width, double height
     if (card_shown_) card_bounds_ = QRectF(x, y, width, height);
 }
 
-double StartColumn::reveal(double top, double bottom, double body_top, double body_bottom) {
-    if (!reveal_pick_) return 0;
-    reveal_pick_ = false;
-    shell_->take_reveal();
-    return reveal_distance(top, bottom, body_top, body_bottom);
+double StartColumn::reveal(double bottom, double body_bottom) {
+    if (reveal_pick_) {
+        reveal_pick_ = false;
+        shell_->take_reveal();
+        followed_ = picked_key_;
+    } else if (followed_.isEmpty() || followed_ != picked_key_) {
+        return 0;
+    }
+    return reveal_distance(bottom, body_bottom);
 }
 
 }  // namespace morvane::dashboard

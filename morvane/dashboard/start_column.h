@@ -77,9 +77,10 @@ std::vector<std::string> anyone_choices(const shell::GameTypes& types, const std
 // takes one number of players, else the range.
 std::string players_line(const types::GameType& type);
 
-// How far the page scrolls so that the target (with 16 px around it) shows: never
-// past what brings its top into view, never negative.
-double reveal_distance(double target_top, double target_bottom, double body_top, double body_bottom);
+// How far the page scrolls down so that the target's end (with 16 px below it) shows,
+// never up. The end holds the start button, so a target taller than the view gives
+// up its top.
+double reveal_distance(double target_bottom, double body_bottom);
 
 class StartColumn : public morvane_kit::ViewModel {
     Q_OBJECT
@@ -185,9 +186,12 @@ public:
     Q_INVOKABLE void playWithAnyone(const QString& game_type);
     Q_INVOKABLE void openCardRules();
     Q_INVOKABLE void noteCardBounds(double x, double y, double width, double height);
-    // The picked panel's bounds and the page body's, in one coordinate space: the
-    // distance to scroll the page by (0: none), and the request is taken.
-    Q_INVOKABLE double reveal(double top, double bottom, double body_top, double body_bottom);
+    // The picked panel's end and the page body's, in one coordinate space: the
+    // distance to scroll the page by (0: none). A fresh pick's request is taken, and the
+    // panel is followed while its setup and open games fill in, until the player
+    // scrolls (stopReveal) or the pick changes.
+    Q_INVOKABLE double reveal(double bottom, double body_bottom);
+    Q_INVOKABLE void stopReveal() { followed_.clear(); }
 
     void rebuild();
 
@@ -221,6 +225,7 @@ private:
     QString group_notice_;
     QString anyone_heading_;
     bool reveal_pick_ = false;
+    QString followed_;  // the pick whose panel the page follows; empty: none
     bool card_shown_ = false;
     std::string card_key_;
     QString card_name_;
