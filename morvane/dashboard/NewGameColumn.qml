@@ -300,6 +300,8 @@ ColumnLayout {
         color: Theme.surface
         border.width: 1
         border.color: Theme.line
+        Accessible.role: Accessible.Grouping
+        Accessible.name: side.column.cardName
         // Where it was laid out, for the column's view.
         function note() {
             if (visible && width > 0) side.column.noteCardBounds(x, y, width, height)
