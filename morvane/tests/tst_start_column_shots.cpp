@@ -1,8 +1,9 @@
 // The dashboard's new-game column in the real main window, offscreen: the grid with
 // play alone, the list, a picked two-player type with its open games, setup, total
 // and start button, and a group start with a blocked member; light and dark, into
-// shots/. The picked type's card under the grid. Picking a tile low on a short window
-// scrolls its panel into view, and Escape drops the pick.
+// shots/. The picked type's card under the grid. Picking a tile low on a short window,
+// or one whose setup is taller than the page, brings its start button into view, and
+// Escape drops the pick.
 
 #include <QDir>
 #include <QQmlApplicationEngine>
