@@ -575,13 +575,20 @@ ColumnLayout {
 
     // A fresh pick scrolls its panel's end, the start button, into view once the layout
     // placed it, and again as the setup and the open games fill in, until the player
-    // scrolls the page.
+    // scrolls the page or acts on it.
     readonly property bool wantsReveal: column.revealPick && picked.visible
     onWantsRevealChanged: if (wantsReveal) Qt.callLater(side.reveal)
     Connections {
         target: picked
         function onHeightChanged() { Qt.callLater(side.reveal) }
         function onYChanged() { Qt.callLater(side.reveal) }
+    }
+    // The focus moving into the column is the player acting (the page takes presses):
+    // the page no longer moves under them.
+    readonly property Item focusItem: Window.activeFocusItem
+    onFocusItemChanged: {
+        for (let i = focusItem; i; i = i.parent)
+            if (i === side) { side.column.stopReveal(); return }
     }
     // Where this column last put the page; any other place is the player's.
     property real placedY: NaN

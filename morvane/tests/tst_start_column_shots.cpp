@@ -307,7 +307,31 @@ private slots:
         const QStringList unfit = text_fit::unfit(w.window);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
 
-        // Scrolled back up by the player, the page stays there as the column changes.
+        // Once the player acts in the setup, the page stays where it is as the panel grows.
+        const double placed = scroller->property("contentY").toDouble();
+        auto* rule = quick_find::find(w.window, "toggle-7");
+        QVERIFY(rule);
+        w.click(rule);
+        QTRY_COMPARE(rule->property("text").toString(), QString("On"));
+        w.s->running_total = types::RunningTotal{"lastcard", Json::object(), 42, 3, 14, true};
+        w.shell->notify();
+        QTRY_VERIFY(w.find("running-total") && w.find("running-total")->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(scroller->property("contentY").toDouble(), placed);
+    }
+
+    // Scrolled back up by the player, the page stays there as the panel grows.
+    void a_scroll_ends_the_following() {
+        Window w;
+        QVERIFY(w.open(QSize(1000, 560)));
+        auto* scroller = w.find("new-game-slot");
+        while (scroller && !scroller->inherits("QQuickFlickable")) scroller = scroller->parentItem();
+        QVERIFY(scroller);
+        QTRY_VERIFY(w.tile("Last Card") && w.tile("Last Card")->property("checkable").toBool());
+        w.click(w.tile("Last Card"));
+        QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
+        auto* start = w.find("start-game");
+        QTRY_VERIFY(start->mapToScene(QPointF(0, start->height())).y() <= w.window->height());
         scroller->setProperty("contentY", 0.0);
         w.s->running_total = types::RunningTotal{"lastcard", Json::object(), 42, 3, 14, true};
         w.shell->notify();
