@@ -1,10 +1,10 @@
 #pragma once
 
 // The dashboard's new-game column: the heading with its list and grid switch, the
-// kind filter, the play-alone block, how many start cards fit, the picked type's
-// blocks (daily buttons, open games, the setup, the running total, the start button)
-// and the group start's seats; and the "play someone new" buttons of the main
-// column. Derived from the shell on every change; every click goes to the shell.
+// kind filter, the play-alone block, how many start cards fit, the picked type's card
+// under the grid and its blocks (daily buttons, open games, the setup, the running
+// total, the start button) and the group start's seats; and the "play someone new"
+// buttons of the main column. Derived from the shell on every change; every click goes to the shell.
 
 #include <cstdint>
 #include <map>
@@ -189,7 +189,7 @@ public:
     // The picked panel's end and the page body's, in one coordinate space: the
     // distance to scroll the page by (0: none). A fresh pick's request is taken, and the
     // panel is followed while its setup and open games fill in, until the player
-    // scrolls (stopReveal) or the pick changes.
+    // scrolls or acts (stopReveal) or the pick changes.
     Q_INVOKABLE double reveal(double bottom, double body_bottom);
     Q_INVOKABLE void stopReveal() { followed_.clear(); }
 
