@@ -4,7 +4,8 @@
 // kind filter, the play-alone block, how many start cards fit, the picked type's card
 // under the grid and its blocks (daily buttons, open games, the setup, the running
 // total, the start button) and the group start's seats; and the "play someone new"
-// buttons of the main column. Derived from the shell on every change; every click goes to the shell.
+// buttons of the main column. Derived from the shell on every change; every click
+// goes to the shell.
 
 #include <cstdint>
 #include <map>
