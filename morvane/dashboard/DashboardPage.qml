@@ -267,6 +267,18 @@ FocusScope {
         }
     }
 
+    // Over everything, watching only: a press anywhere on the page is the player acting,
+    // so a fresh pick's panel is no longer followed. The press goes on to what is under it.
+    Item {
+        anchors.fill: parent
+        z: 1
+        PointHandler {
+            acceptedButtons: Qt.AllButtons
+            grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+            onActiveChanged: if (active && page.board) page.board.startColumn.stopReveal()
+        }
+    }
+
     // What a swipe uncovers: the delete the row's menu leads with.
     Component {
         id: swipeAction

@@ -289,6 +289,79 @@ ColumnLayout {
             }
         }
     }
+    // ---- the picked type's detail card, under the grid
+    Rectangle {
+        id: detail
+        objectName: "picked-card"
+        visible: side.column.cardShown && side.catalogue
+        Layout.fillWidth: true
+        implicitHeight: detailRow.implicitHeight + Theme.rem
+        radius: 0.5 * Theme.rem
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.line
+        Accessible.role: Accessible.Grouping
+        Accessible.name: side.column.cardName
+        // Where it was laid out, for the column's view.
+        function note() {
+            if (visible && width > 0) side.column.noteCardBounds(x, y, width, height)
+        }
+        onXChanged: note()
+        onYChanged: note()
+        onWidthChanged: note()
+        onHeightChanged: note()
+        onVisibleChanged: note()
+        RowLayout {
+            id: detailRow
+            anchors.fill: parent
+            anchors.margins: 0.5 * Theme.rem
+            spacing: 0.5 * Theme.rem
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                spacing: 0.125 * Theme.rem
+                Text {
+                    objectName: "picked-card-name"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    elide: Text.ElideRight
+                    text: side.column.cardName
+                    color: Theme.ink
+                    font.pixelSize: 0.875 * Theme.rem
+                    font.weight: 600
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "picked-card-players"
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    elide: Text.ElideRight
+                    text: side.column.cardPlayers
+                    color: Theme.muted
+                    font.pixelSize: 0.75 * Theme.rem
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+            Pill {
+                objectName: "picked-card-beta"
+                visible: side.column.cardBeta !== ""
+                label: side.column.cardBeta
+                rgb: side.column.words.betaRgb
+            }
+            Button {
+                visible: side.column.cardRules
+                elementId: "picked-rules"
+                size: "small"
+                variant: "outline"
+                text: side.column.words.rules
+                onClicked: side.column.openCardRules()
+            }
+        }
+    }
     Reach {
         objectName: "all-games"
         key: "reach-all-games"
@@ -500,16 +573,42 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
-    // A fresh pick scrolls its panel into view once the layout placed it.
+    // A fresh pick scrolls its panel's end, the start button, into view once the layout
+    // placed it, and again as the setup and the open games fill in, until the player
+    // scrolls the page or acts on it.
     readonly property bool wantsReveal: column.revealPick && picked.visible
     onWantsRevealChanged: if (wantsReveal) Qt.callLater(side.reveal)
+    Connections {
+        target: picked
+        function onHeightChanged() { Qt.callLater(side.reveal) }
+        function onYChanged() { Qt.callLater(side.reveal) }
+    }
+    // The focus moving into the column is the player acting (the page takes presses):
+    // the page no longer moves under them.
+    readonly property Item focusItem: Window.activeFocusItem
+    onFocusItemChanged: {
+        for (let i = focusItem; i; i = i.parent)
+            if (i === side) { side.column.stopReveal(); return }
+    }
+    // Where this column last put the page; any other place is the player's.
+    property real placedY: NaN
+    Connections {
+        target: side.scroller
+        ignoreUnknownSignals: true
+        function onContentHeightChanged() { Qt.callLater(side.reveal) }
+        function onHeightChanged() { Qt.callLater(side.reveal) }
+        function onContentYChanged() {
+            if (!(Math.abs(side.scroller.contentY - side.placedY) < 0.5)) side.column.stopReveal()
+        }
+    }
     function reveal() {
         if (!side.scroller || !picked.visible) return
         if (picked.height <= 0) { Qt.callLater(side.reveal); return }
-        const at = picked.mapToItem(side.scroller, 0, 0)
-        const d = side.column.reveal(at.y, at.y + picked.height, 0, side.scroller.height)
-        if (d > 0)
-            side.scroller.contentY = Math.min(side.scroller.contentY + d,
-                                              Math.max(0, side.scroller.contentHeight - side.scroller.height))
+        const at = picked.mapToItem(side.scroller, 0, picked.height)
+        const d = side.column.reveal(at.y, side.scroller.height)
+        if (d <= 0) return
+        side.placedY = Math.min(side.scroller.contentY + d,
+                                Math.max(0, side.scroller.contentHeight - side.scroller.height))
+        side.scroller.contentY = side.placedY
     }
 }

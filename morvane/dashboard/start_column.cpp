@@ -9,6 +9,7 @@
 #include "morvane/dashboard/daily.h"
 #include "morvane/dashboard/house_rules.h"
 #include "morvane/dashboard/row.h"
+#include "morvane/dashboard/rows.h"
 #include "morvane/game_screen/scores.h"
 #include "morvane/groups/start.h"
 #include "morvane/header/filters.h"
@@ -95,10 +96,14 @@ std::vector<std::string> anyone_choices(const shell::GameTypes& types, const std
     return out;
 }
 
-double reveal_distance(double target_top, double target_bottom, double body_top, double body_bottom) {
-    const double above = (target_top - 16) - body_top;
-    const double below = (target_bottom + 16) - body_bottom;
-    const double d = std::min(above, below);
+std::string players_line(const types::GameType& type) {
+    if (type.min_players == type.max_players) return texts::translate_counted("new_game.players", type.min_players);
+    return texts::translate("new_game.players_between",
+                            {{"min", std::to_string(type.min_players)}, {"max", std::to_string(type.max_players)}});
+}
+
+double reveal_distance(double target_bottom, double body_bottom) {
+    const double d = (target_bottom + 16) - body_bottom;
     return std::isnan(d) || d < 0 ? 0 : d;
 }
 
@@ -138,7 +143,9 @@ QVariantMap StartColumn::words() const {
             {"highScores", qtranslate("score.high_scores")},
             {"start", qtranslate("new_game.start")},
             {"cancel", qtranslate("groups.cancel")},
-            {"blocked", qtranslate("groups.start.blocked")}};
+            {"blocked", qtranslate("groups.start.blocked")},
+            {"rules", qtranslate("rules.title")},
+            {"betaRgb", int(colour::rgb(colour::attention))}};
 }
 
 bool StartColumn::busy() const { return shell_->starting(); }
@@ -166,7 +173,9 @@ void StartColumn::rebuild() {
     rebuild_picked();
     rebuild_group();
     rebuild_anyone();
+    rebuild_card();
     reveal_pick_ = s.reveal_pick && picked_shown_;
+    if (!picked_shown_ || picked_key_ != followed_) followed_.clear();
 }
 
 void StartColumn::rebuild_alone(shell::CardKind kind) {
@@ -303,6 +312,24 @@ void StartColumn::rebuild_anyone() {
     anyone_buttons_->set(std::move(buttons));
 }
 
+void StartColumn::rebuild_card() {
+    const auto& s = shell_->session();
+    const types::GameType* type = nullptr;
+    // The raw pick, as the tiles mark it: a key hidden from the cards (by the kind, say)
+    // has no card.
+    if (s.picked_type && cards_shown_ && !list_mode_ && s.own_player)
+        for (const auto* t : shell_->card_game_types())
+            if (t->key == *s.picked_type) type = t;
+    card_shown_ = type != nullptr;
+    const std::string key = type ? type->key : std::string();
+    if (!card_shown_ || key != card_key_) card_bounds_.reset();
+    card_key_ = key;
+    card_name_ = type ? shell_->type_title(q(key)) : QString();
+    card_players_ = type ? q(players_line(*type)) : QString();
+    card_beta_ = type && type->is_beta() ? qtranslate("game_type.beta") : QString();
+    card_rules_ = type && !type->rules.empty();
+}
+
 // ---- clicks
 
 void StartColumn::chooseList(bool list) { shell_->choose_card_list(list); }
@@ -348,11 +375,23 @@ void StartColumn::playWithAnyone(const QString& game_type) {
     shell_->start_with_anyone(game_type.toStdString(), morvane_api::json::Json::object());
 }
 
-double StartColumn::reveal(double top, double bottom, double body_top, double body_bottom) {
-    if (!reveal_pick_) return 0;
-    reveal_pick_ = false;
-    shell_->take_reveal();
-    return reveal_distance(top, bottom, body_top, body_bottom);
+void StartColumn::openCardRules() {
+    if (card_shown_ && card_rules_) shell_->open_rules(card_key_);
+}
+
+void StartColumn::noteCardBounds(double x, double y, double width, double height) {
+    if (card_shown_) card_bounds_ = QRectF(x, y, width, height);
+}
+
+double StartColumn::reveal(double bottom, double body_bottom) {
+    if (reveal_pick_) {
+        reveal_pick_ = false;
+        shell_->take_reveal();
+        followed_ = picked_key_;
+    } else if (followed_.isEmpty() || followed_ != picked_key_) {
+        return 0;
+    }
+    return reveal_distance(bottom, body_bottom);
 }
 
 }  // namespace morvane::dashboard

@@ -1,10 +1,11 @@
 #pragma once
 
 // The dashboard's new-game column: the heading with its list and grid switch, the
-// kind filter, the play-alone block, how many start cards fit, the picked type's
-// blocks (daily buttons, open games, the setup, the running total, the start button)
-// and the group start's seats; and the "play someone new" buttons of the main
-// column. Derived from the shell on every change; every click goes to the shell.
+// kind filter, the play-alone block, how many start cards fit, the picked type's card
+// under the grid and its blocks (daily buttons, open games, the setup, the running
+// total, the start button) and the group start's seats; and the "play someone new"
+// buttons of the main column. Derived from the shell on every change; every click
+// goes to the shell.
 
 #include <cstdint>
 #include <map>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <QRectF>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -72,9 +74,14 @@ OpenOfType open_of_type(std::span<const types::WaitingGame> open, const std::map
 std::vector<std::string> anyone_choices(const shell::GameTypes& types, const std::map<std::string, std::uint32_t>& counts,
                                         const std::function<bool(std::string_view)>& startable);
 
-// How far the page scrolls so that the target (with 16 px around it) shows: never
-// past what brings its top into view, never negative.
-double reveal_distance(double target_top, double target_bottom, double body_top, double body_bottom);
+// What the grid's detail card says of the picked type: a players count when the type
+// takes one number of players, else the range.
+std::string players_line(const types::GameType& type);
+
+// How far the page scrolls down so that the target's end (with 16 px below it) shows,
+// never up. The end holds the start button, so a target taller than the view gives
+// up its top.
+double reveal_distance(double target_bottom, double body_bottom);
 
 class StartColumn : public morvane_kit::ViewModel {
     Q_OBJECT
@@ -107,6 +114,11 @@ class StartColumn : public morvane_kit::ViewModel {
     Q_PROPERTY(QString anyoneHeading READ anyone_heading NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* anyoneButtons READ anyone_buttons CONSTANT)
     Q_PROPERTY(bool revealPick READ reveal_pick NOTIFY changed)
+    Q_PROPERTY(bool cardShown READ card_shown NOTIFY changed)
+    Q_PROPERTY(QString cardName READ card_name NOTIFY changed)
+    Q_PROPERTY(QString cardPlayers READ card_players NOTIFY changed)
+    Q_PROPERTY(QString cardBeta READ card_beta NOTIFY changed)
+    Q_PROPERTY(bool cardRules READ card_rules NOTIFY changed)
     Q_MOC_INCLUDE("morvane/new_game/new_game_panel.h")
 public:
     explicit StartColumn(shell::Shell& shell, QObject* parent = nullptr);
@@ -144,6 +156,17 @@ public:
     QString anyone_heading() const { return anyone_heading_; }
     KeyedListModel* anyone_buttons() const { return anyone_buttons_.get(); }
     bool reveal_pick() const { return reveal_pick_; }
+    // The picked type's detail card under the grid: only in grid mode, and only while
+    // the picked key is among the start cards' types.
+    bool card_shown() const { return card_shown_; }
+    QString card_name() const { return card_name_; }
+    QString card_players() const { return card_players_; }
+    // Empty: no beta pill.
+    QString card_beta() const { return card_beta_; }
+    bool card_rules() const { return card_rules_; }
+    // Where the card was last laid out, in the column's coordinates; none while it is
+    // not shown or since the pick changed.
+    std::optional<QRectF> card_bounds() const { return card_bounds_; }
 
     // The game rows that fit the window; none: as the shell's window gives it.
     void set_rows_fit(std::optional<int> rows) { rows_fit_ = rows; }
@@ -162,9 +185,14 @@ public:
     Q_INVOKABLE void tickMember(const QString& id);
     Q_INVOKABLE void cancelGroup();
     Q_INVOKABLE void playWithAnyone(const QString& game_type);
-    // The picked panel's bounds and the page body's, in one coordinate space: the
-    // distance to scroll the page by (0: none), and the request is taken.
-    Q_INVOKABLE double reveal(double top, double bottom, double body_top, double body_bottom);
+    Q_INVOKABLE void openCardRules();
+    Q_INVOKABLE void noteCardBounds(double x, double y, double width, double height);
+    // The picked panel's end and the page body's, in one coordinate space: the
+    // distance to scroll the page by (0: none). A fresh pick's request is taken, and the
+    // panel is followed while its setup and open games fill in, until the player
+    // scrolls or acts (stopReveal) or the pick changes.
+    Q_INVOKABLE double reveal(double bottom, double body_bottom);
+    Q_INVOKABLE void stopReveal() { followed_.clear(); }
 
     void rebuild();
 
@@ -173,6 +201,7 @@ private:
     void rebuild_picked();
     void rebuild_group();
     void rebuild_anyone();
+    void rebuild_card();
 
     shell::Shell* shell_;
     std::optional<int> rows_fit_;
@@ -197,6 +226,14 @@ private:
     QString group_notice_;
     QString anyone_heading_;
     bool reveal_pick_ = false;
+    QString followed_;  // the pick whose panel the page follows; empty: none
+    bool card_shown_ = false;
+    std::string card_key_;
+    QString card_name_;
+    QString card_players_;
+    QString card_beta_;
+    bool card_rules_ = false;
+    std::optional<QRectF> card_bounds_;
     std::unique_ptr<KeyedListModel> alone_cards_;
     std::unique_ptr<KeyedListModel> alone_dailies_;
     std::unique_ptr<KeyedListModel> open_rows_;

@@ -10,8 +10,10 @@ Item {
     id: page
     property var rules
     property var shell
-    onHeightChanged: rules.setPageHeight(height)
-    Component.onCompleted: rules.setPageHeight(height)
+    // The shell may let go of the page before the page goes (a sign-out, the window closing).
+    onHeightChanged: if (rules) rules.setPageHeight(height)
+    onRulesChanged: if (rules) rules.setPageHeight(height)
+    Component.onCompleted: if (rules) rules.setPageHeight(height)
 
     ColumnLayout {
         id: column

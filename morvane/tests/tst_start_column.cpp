@@ -1,7 +1,7 @@
 // The dashboard's new-game column over a shell with a fake server: how many start
 // cards fit, the kind filter and play alone, the card that continues a solo game,
 // the picked type's open games, the "play someone new" choices, and starting with a
-// group, whose start is checked on the wire.
+// group, whose start is checked on the wire; the picked type's detail card.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -353,20 +353,138 @@ private slots:
         QCOMPARE(d.col->anyone_buttons()->rowCount(), 0);
     }
 
+    // ---- the picked type's detail card under the grid
+
+    void the_detail_card_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("beta_tester");
+        QTest::addColumn<QString>("own_name");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("players");
+        QTest::addColumn<bool>("beta");
+        QTest::addColumn<bool>("rules");
+        QTest::newRow("one count, no rules") << "chess" << false << "" << "chess" << "2 players" << false << false;
+        QTest::newRow("a range, with rules") << "lastcard" << false << "" << "lastcard" << "2–6 players" << false << true;
+        QTest::newRow("alone") << "klondike" << false << "" << "klondike" << "1 player" << false << true;
+        QTest::newRow("beta") << "king" << true << "" << "king" << "2–4 players" << true << false;
+        QTest::newRow("own name") << "sueca" << false << "Thursday's" << "Thursday's" << "4 players" << false << false;
+    }
+    void the_detail_card() {
+        QFETCH(QString, key);
+        QFETCH(bool, beta_tester);
+        QFETCH(QString, own_name);
+        QFETCH(QString, name);
+        QFETCH(QString, players);
+        QFETCH(bool, beta);
+        QFETCH(bool, rules);
+        auto types = mixed();
+        for (auto& t : types) {
+            if (t.key == "lastcard" || t.key == "klondike") t.rules = "/rules/" + t.key + ".md";
+            if (t.key == "king") t.version = "0.4.0";
+        }
+        Desk d(types);
+        d.s->own_player->beta_tester = beta_tester;
+        if (!own_name.isEmpty())
+            morvane_kit::settings::set_stored({"app", "game_names", key.toStdString()}, morvane_api::json::Json(own_name.toStdString()),
+                                              d.f.desk.context);
+        QVERIFY(!d.col->card_shown());
+        d.pick(key.toStdString());
+        QVERIFY(d.col->card_shown());
+        QCOMPARE(d.col->card_name(), name);
+        QCOMPARE(d.col->card_players(), players);
+        QCOMPARE(d.col->card_beta(), beta ? QString("Beta") : QString());
+        QCOMPARE(d.col->card_rules(), rules);
+
+        // Rules asks for the type's rules and opens its page; without rules it does nothing.
+        d.col->openCardRules();
+        QCOMPARE(d.s->rules_page.has_value(), rules);
+        if (rules) {
+            QCOMPARE(*d.s->rules_page, key.toStdString());
+            const QString path = "/rules/" + key + ".md";
+            QTRY_VERIFY(std::ranges::any_of(d.f.server.requests(), [&](const auto& r) { return r.path == path; }));
+        }
+    }
+
+    // Only in grid mode and only for a pick among the cards' types; the list keeps the pick.
+    void the_detail_card_stays_away() {
+        Desk d;
+        d.pick("chess");
+        QVERIFY(d.col->card_shown());
+        d.col->noteCardBounds(0, 200, 266, 52);
+        QCOMPARE(d.col->card_bounds(), std::optional(QRectF(0, 200, 266, 52)));
+
+        d.store("start_card", morvane_api::json::Json("list"));
+        QVERIFY(!d.col->card_shown());
+        QVERIFY(!d.col->card_bounds());
+        QCOMPARE(d.s->picked_type.value_or(""), std::string("chess"));
+        QVERIFY(d.col->picked_shown());
+        d.store("start_card", std::nullopt);
+        QVERIFY(d.col->card_shown());
+        QCOMPARE(d.col->card_name(), QString("chess"));
+
+        // A pick the kind hides from the cards, and the kind without cards.
+        d.pick("chess");
+        d.pick("klondike");
+        d.col->noteCardBounds(0, 200, 266, 52);
+        d.store("start_card_kind", morvane_api::json::Json("with_others"));
+        QCOMPARE(d.s->picked_type.value_or(""), std::string("klondike"));
+        QVERIFY(!d.col->card_shown());
+        QVERIFY(!d.col->card_bounds());
+        d.col->noteCardBounds(0, 200, 266, 52);
+        QVERIFY(!d.col->card_bounds());
+        d.store("start_card_kind", morvane_api::json::Json("alone"));
+        QVERIFY(!d.col->card_shown());
+        d.store("start_card_kind", std::nullopt);
+        QVERIFY(d.col->card_shown());
+
+        // Dropping the pick drops the card.
+        d.pick("klondike");
+        QVERIFY(!d.s->picked_type);
+        QVERIFY(!d.col->card_shown());
+        QVERIFY(d.col->card_name().isEmpty());
+    }
+
     void reveal_distance_data() {
-        QTest::addColumn<double>("top");
+        // The target's end against a view ending at 600.
         QTest::addColumn<double>("bottom");
         QTest::addColumn<double>("distance");
-        QTest::newRow("in view") << 100.0 << 300.0 << 0.0;
-        QTest::newRow("below: its bottom comes up") << 500.0 << 700.0 << 116.0;
-        QTest::newRow("taller than the view: its top stops first") << 500.0 << 1400.0 << 484.0;
-        QTest::newRow("above") << -50.0 << 100.0 << 0.0;
+        QTest::newRow("in view") << 300.0 << 0.0;
+        QTest::newRow("just in view") << 584.0 << 0.0;
+        QTest::newRow("below: its end comes up") << 700.0 << 116.0;
+        QTest::newRow("taller than the view: its end still comes up") << 1400.0 << 816.0;
+        QTest::newRow("above") << 100.0 << 0.0;
+        QTest::newRow("not laid out") << qQNaN() << 0.0;
     }
     void reveal_distance() {
-        QFETCH(double, top);
         QFETCH(double, bottom);
         QFETCH(double, distance);
-        QCOMPARE(morvane::dashboard::reveal_distance(top, bottom, 0, 600), distance);
+        QCOMPARE(morvane::dashboard::reveal_distance(bottom, 600), distance);
+    }
+
+    // A fresh pick's request is taken once; its panel is followed as it grows, until
+    // the player scrolls or another type is picked.
+    void the_page_follows_a_fresh_pick() {
+        Desk d;
+        QCOMPARE(d.col->reveal(700, 600), 0.0);
+        d.pick("chess");
+        QVERIFY(d.col->reveal_pick());
+        QCOMPARE(d.col->reveal(700, 600), 116.0);
+        QVERIFY(!d.s->reveal_pick);
+        d.col->rebuild();
+        QVERIFY(!d.col->reveal_pick());
+        QCOMPARE(d.col->reveal(900, 600), 316.0);
+        d.col->stopReveal();
+        QCOMPARE(d.col->reveal(900, 600), 0.0);
+
+        d.pick("chess");
+        d.pick("lastcard");
+        QCOMPARE(d.col->reveal(700, 600), 116.0);
+        d.s->picked_type = "king";
+        d.col->rebuild();
+        QCOMPARE(d.col->reveal(700, 600), 0.0);
+        d.s->picked_type = "lastcard";
+        d.col->rebuild();
+        QCOMPARE(d.col->reveal(700, 600), 0.0);
     }
 
     // ---- starting with a group

@@ -1,7 +1,8 @@
 // The dashboard's new-game column in the real main window, offscreen: the grid with
 // play alone, the list, a picked two-player type with its open games, setup, total
 // and start button, and a group start with a blocked member; light and dark, into
-// shots/. Picking a tile low on a short window scrolls its panel into view, and
+// shots/. The picked type's card under the grid. Picking a tile low on a short window,
+// or one whose setup is taller than the page, brings its start button into view, and
 // Escape drops the pick.
 
 #include <QDir>
@@ -71,14 +72,14 @@ struct Window {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 
-    bool open(QSize size) {
+    bool open(QSize size, const QByteArray& types = TYPES) {
         f.server.answer("GET", "/players", data("[]"));
         f.server.answer("GET", "/games/active",
                         data(R"({"k1":{"id":"k1","game_type":"klondike","players":[{"id":"me","name":"Ann"}],)"
                              R"("current_player":"me","created_at":1798600000,"updated_at":1798670000,"sequence":1}})"));
         f.server.answer("GET", "/games/completed", data("{}"));
         f.server.answer("GET", "/open-games/mine", data("[]"));
-        f.server.answer("GET", "/game-types", data(TYPES));
+        f.server.answer("GET", "/game-types", data(types));
         f.server.answer("GET", "/open-games/search", data(open_games()));
         f.server.answer("GET", "/open-games/counts", data(R"({"chess":7,"king":3,"lastcard":3})"));
         shell = f.make("tok");
@@ -101,6 +102,16 @@ struct Window {
         return window != nullptr;
     }
     QQuickItem* find(const char* id) const { return quick_find::find(window, id); }
+    // The grid's tile of the type, by its name.
+    QQuickItem* tile(const QString& name) const {
+        for (int i = 0;; ++i) {
+            auto* t = quick_find::find(window, QString("game-tile-%1").arg(i).toUtf8().constData());
+            if (!t || t->property("label").toString() == name) return t;
+        }
+    }
+    void click(QQuickItem* item) const {
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
     ~Window() {
         if (shell) shell->set_window(nullptr);
     }
@@ -205,6 +216,128 @@ private slots:
         const QRectF r = side->mapRectToScene(side->boundingRect()).adjusted(-16, -16, 16, 16);
         const QImage shot = w.window->grabWindow().copy(r.toRect().intersected(QRect(QPoint(), w.window->size())));
         QVERIFY(shot_setup::save(shot, QString("start-column-%1-%2.png").arg(scene, dark ? "dark" : "light")));
+    }
+
+    // A picked tile's card under the grid: its name (cut when too long), players line,
+    // Beta pill and Rules, which opens the type's rules and asks for them.
+    void the_picked_card_opens_the_rules_data() {
+        QTest::addColumn<QString>("own_name");
+        QTest::newRow("server's name") << "";
+        QTest::newRow("long own name") << "The chess we play on Thursday nights";
+    }
+    void the_picked_card_opens_the_rules() {
+        QFETCH(QString, own_name);
+        QByteArray types = TYPES;
+        types.replace(R"("name":"Chess","description":"","min_players":2,"max_players":2,"version":"1.0.0",)",
+                      R"("name":"Chess","description":"","min_players":2,"max_players":2,"version":"0.9.0",)"
+                      R"("rules":"/rules/chess.md",)");
+        Window w;
+        w.f.server.answer("GET", "/rules/chess.md", data("# Chess"));
+        QVERIFY(w.open(QSize(1120, 860), types));
+        w.s->own_player->beta_tester = true;
+        if (!own_name.isEmpty())
+            morvane_kit::settings::set_stored({"app", "game_names", "chess"}, Json(own_name.toStdString()), w.f.desk.context);
+        w.shell->notify();
+        const QString name = own_name.isEmpty() ? QString("Chess") : own_name;
+        // The tile takes the pick once the beta tester may start the type.
+        QTRY_VERIFY(w.tile(name) && w.tile(name)->property("checkable").toBool());
+        QVERIFY(!w.find("picked-card")->isVisible());
+        w.click(w.tile(name));
+        QTRY_COMPARE(w.s->picked_type.value_or(""), std::string("chess"));
+        QTRY_VERIFY(w.find("picked-card")->isVisible());
+        QTRY_VERIFY(w.find("picked-rules") && w.find("picked-rules")->isVisible());
+        auto* card = w.find("picked-card");
+        auto* title = w.find("picked-card-name");
+        QCOMPARE(title->property("text").toString(), name);
+        QCOMPARE(w.find("picked-card-players")->property("text").toString(), QString("2 players"));
+        QVERIFY(w.find("picked-card-beta")->isVisible());
+        // It sits under the tiles and says where it was laid out.
+        auto* grid_tile = w.tile(name);
+        QTRY_VERIFY(card->width() > 0 &&
+                    card->mapToScene(QPointF(0, 0)).y() > grid_tile->mapToScene(QPointF(0, grid_tile->height())).y());
+        auto* column = w.shell->dashboard_view()->start_column();
+        QTRY_COMPARE(column->card_bounds(), std::optional(QRectF(card->x(), card->y(), card->width(), card->height())));
+
+        QTest::qWait(80);
+        const QStringList unfit = text_fit::unfit(w.window);
+        auto* side = w.find("dashboard-side");
+        const QRectF r = card->mapRectToScene(card->boundingRect()).adjusted(-16, -120, 16, 16);
+        QVERIFY(shot_setup::save(w.window->grabWindow().copy(r.toRect().intersected(QRect(QPoint(), w.window->size()))),
+                                 QString("start-column-card-%1.png").arg(own_name.isEmpty() ? "name" : "long-name")));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        QVERIFY(side);
+        QCOMPARE(title->property("truncated").toBool(), !own_name.isEmpty());
+
+        w.click(w.find("picked-rules"));
+        QTRY_COMPARE(w.s->rules_page.value_or(""), std::string("chess"));
+        QTRY_VERIFY(std::ranges::any_of(w.f.server.requests(), [](const auto& q) { return q.path == "/rules/chess.md"; }));
+        QTRY_VERIFY(w.shell->rules_of("chess").has_value());
+        QTRY_VERIFY(w.find("rules-back") && w.find("rules-back")->isVisible());
+    }
+
+    // A setup taller than the view at the usual size: the pick brings its start button
+    // into view once the setup has filled in, and the page stays where the player
+    // scrolls it after that.
+    void a_tall_setup_scrolls_to_its_start_button() {
+        Json types = Json::parse(TYPES.toStdString());
+        Json options = Json::array();
+        for (int i = 0; i < 8; ++i)
+            options.push_back({{"key", "o" + std::to_string(i)},
+                               {"label", "Rule " + std::to_string(i)},
+                               {"description", "What this rule changes, in a line or two."},
+                               {"type", "toggle"},
+                               {"default", false}});
+        types["lastcard"]["start_options"] = options;
+        Window w;
+        QVERIFY(w.open(QSize(1120, 800), QByteArray::fromStdString(types.dump())));
+        auto* scroller = w.find("new-game-slot");
+        while (scroller && !scroller->inherits("QQuickFlickable")) scroller = scroller->parentItem();
+        QVERIFY(scroller);
+        QTRY_VERIFY(w.tile("Last Card") && w.tile("Last Card")->property("checkable").toBool());
+        w.click(w.tile("Last Card"));
+        QTRY_VERIFY(w.find("start-game") && w.find("start-game")->isVisible());
+        auto* start = w.find("start-game");
+        auto* panel = w.find("picked-panel");
+        const auto start_bottom = [&] { return start->mapToScene(QPointF(0, start->height())).y(); };
+        // Taller than the page's view: the button wins over the panel's top.
+        QTRY_VERIFY(panel->height() > scroller->height());
+        QTRY_VERIFY(start_bottom() <= w.window->height() && start->mapToScene(QPointF(0, 0)).y() >= 0);
+        QVERIFY(!w.s->reveal_pick);
+        QVERIFY(shot_setup::save(w.window->grabWindow(), QString("start-column-tall-setup.png")));
+        const QStringList unfit = text_fit::unfit(w.window);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+
+        // Once the player acts in the setup, the page stays where it is as the panel grows.
+        const double placed = scroller->property("contentY").toDouble();
+        auto* rule = quick_find::find(w.window, "toggle-7");
+        QVERIFY(rule);
+        w.click(rule);
+        QTRY_COMPARE(rule->property("text").toString(), QString("On"));
+        w.s->running_total = types::RunningTotal{"lastcard", Json::object(), 42, 3, 14, true};
+        w.shell->notify();
+        QTRY_VERIFY(w.find("running-total") && w.find("running-total")->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(scroller->property("contentY").toDouble(), placed);
+    }
+
+    // Scrolled back up by the player, the page stays there as the panel grows.
+    void a_scroll_ends_the_following() {
+        Window w;
+        QVERIFY(w.open(QSize(1000, 560)));
+        auto* scroller = w.find("new-game-slot");
+        while (scroller && !scroller->inherits("QQuickFlickable")) scroller = scroller->parentItem();
+        QVERIFY(scroller);
+        QTRY_VERIFY(w.tile("Last Card") && w.tile("Last Card")->property("checkable").toBool());
+        w.click(w.tile("Last Card"));
+        QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
+        auto* start = w.find("start-game");
+        QTRY_VERIFY(start->mapToScene(QPointF(0, start->height())).y() <= w.window->height());
+        scroller->setProperty("contentY", 0.0);
+        w.s->running_total = types::RunningTotal{"lastcard", Json::object(), 42, 3, 14, true};
+        w.shell->notify();
+        QTRY_VERIFY(w.find("running-total") && w.find("running-total")->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(scroller->property("contentY").toDouble(), 0.0);
     }
 
     // A tile picked low on a short window brings its panel into view; Escape drops it.
