@@ -604,8 +604,8 @@ ColumnLayout {
     function reveal() {
         if (!side.scroller || !picked.visible) return
         if (picked.height <= 0) { Qt.callLater(side.reveal); return }
-        const at = picked.mapToItem(side.scroller, 0, picked.height)
-        const d = side.column.reveal(at.y, side.scroller.height)
+        const top = picked.mapToItem(side.scroller, 0, 0)
+        const d = side.column.reveal(top.y, top.y + picked.height, 0, side.scroller.height)
         if (d <= 0) return
         side.placedY = Math.min(side.scroller.contentY + d,
                                 Math.max(0, side.scroller.contentHeight - side.scroller.height))

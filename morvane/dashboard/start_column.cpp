@@ -102,8 +102,11 @@ std::string players_line(const types::GameType& type) {
                             {{"min", std::to_string(type.min_players)}, {"max", std::to_string(type.max_players)}});
 }
 
-double reveal_distance(double target_bottom, double body_bottom) {
-    const double d = (target_bottom + 16) - body_bottom;
+double reveal_distance(double target_top, double target_bottom, double body_top, double body_bottom) {
+    // Its end comes up into view; a target taller than the view stops with its top in sight.
+    const double above = (target_top - 16) - body_top;
+    const double below = (target_bottom + 16) - body_bottom;
+    const double d = std::min(above, below);
     return std::isnan(d) || d < 0 ? 0 : d;
 }
 
@@ -383,7 +386,7 @@ void StartColumn::noteCardBounds(double x, double y, double width, double height
     if (card_shown_) card_bounds_ = QRectF(x, y, width, height);
 }
 
-double StartColumn::reveal(double bottom, double body_bottom) {
+double StartColumn::reveal(double top, double bottom, double body_top, double body_bottom) {
     if (reveal_pick_) {
         reveal_pick_ = false;
         shell_->take_reveal();
@@ -391,7 +394,7 @@ double StartColumn::reveal(double bottom, double body_bottom) {
     } else if (followed_.isEmpty() || followed_ != picked_key_) {
         return 0;
     }
-    return reveal_distance(bottom, body_bottom);
+    return reveal_distance(top, bottom, body_top, body_bottom);
 }
 
 }  // namespace morvane::dashboard

@@ -81,7 +81,7 @@ std::string players_line(const types::GameType& type);
 // How far the page scrolls down so that the target's end (with 16 px below it) shows,
 // never up. The end holds the start button, so a target taller than the view gives
 // up its top.
-double reveal_distance(double target_bottom, double body_bottom);
+double reveal_distance(double target_top, double target_bottom, double body_top, double body_bottom);
 
 class StartColumn : public morvane_kit::ViewModel {
     Q_OBJECT
@@ -191,7 +191,7 @@ public:
     // distance to scroll the page by (0: none). A fresh pick's request is taken, and the
     // panel is followed while its setup and open games fill in, until the player
     // scrolls or acts (stopReveal) or the pick changes.
-    Q_INVOKABLE double reveal(double bottom, double body_bottom);
+    Q_INVOKABLE double reveal(double top, double bottom, double body_top, double body_bottom);
     Q_INVOKABLE void stopReveal() { followed_.clear(); }
 
     void rebuild();

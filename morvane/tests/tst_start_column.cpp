@@ -445,46 +445,47 @@ private slots:
     }
 
     void reveal_distance_data() {
-        // The target's end against a view ending at 600.
+        QTest::addColumn<double>("top");
         QTest::addColumn<double>("bottom");
         QTest::addColumn<double>("distance");
-        QTest::newRow("in view") << 300.0 << 0.0;
-        QTest::newRow("just in view") << 584.0 << 0.0;
-        QTest::newRow("below: its end comes up") << 700.0 << 116.0;
-        QTest::newRow("taller than the view: its end still comes up") << 1400.0 << 816.0;
-        QTest::newRow("above") << 100.0 << 0.0;
-        QTest::newRow("not laid out") << qQNaN() << 0.0;
+        QTest::newRow("in view") << 100.0 << 300.0 << 0.0;
+        QTest::newRow("just in view") << 100.0 << 584.0 << 0.0;
+        QTest::newRow("below: its bottom comes up") << 500.0 << 700.0 << 116.0;
+        QTest::newRow("taller than the view: its top stops first") << 500.0 << 1400.0 << 484.0;
+        QTest::newRow("above") << -50.0 << 100.0 << 0.0;
+        QTest::newRow("not laid out") << qQNaN() << qQNaN() << 0.0;
     }
     void reveal_distance() {
+        QFETCH(double, top);
         QFETCH(double, bottom);
         QFETCH(double, distance);
-        QCOMPARE(morvane::dashboard::reveal_distance(bottom, 600), distance);
+        QCOMPARE(morvane::dashboard::reveal_distance(top, bottom, 0, 600), distance);
     }
 
     // A fresh pick's request is taken once; its panel is followed as it grows, until
     // the player scrolls or another type is picked.
     void the_page_follows_a_fresh_pick() {
         Desk d;
-        QCOMPARE(d.col->reveal(700, 600), 0.0);
+        QCOMPARE(d.col->reveal(500, 700, 0, 600), 0.0);
         d.pick("chess");
         QVERIFY(d.col->reveal_pick());
-        QCOMPARE(d.col->reveal(700, 600), 116.0);
+        QCOMPARE(d.col->reveal(500, 700, 0, 600), 116.0);
         QVERIFY(!d.s->reveal_pick);
         d.col->rebuild();
         QVERIFY(!d.col->reveal_pick());
-        QCOMPARE(d.col->reveal(900, 600), 316.0);
+        QCOMPARE(d.col->reveal(700, 900, 0, 600), 316.0);
         d.col->stopReveal();
-        QCOMPARE(d.col->reveal(900, 600), 0.0);
+        QCOMPARE(d.col->reveal(700, 900, 0, 600), 0.0);
 
         d.pick("chess");
         d.pick("lastcard");
-        QCOMPARE(d.col->reveal(700, 600), 116.0);
+        QCOMPARE(d.col->reveal(500, 700, 0, 600), 116.0);
         d.s->picked_type = "king";
         d.col->rebuild();
-        QCOMPARE(d.col->reveal(700, 600), 0.0);
+        QCOMPARE(d.col->reveal(500, 700, 0, 600), 0.0);
         d.s->picked_type = "lastcard";
         d.col->rebuild();
-        QCOMPARE(d.col->reveal(700, 600), 0.0);
+        QCOMPARE(d.col->reveal(500, 700, 0, 600), 0.0);
     }
 
     // ---- starting with a group

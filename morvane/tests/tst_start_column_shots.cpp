@@ -275,10 +275,10 @@ private slots:
         QTRY_VERIFY(w.find("rules-back") && w.find("rules-back")->isVisible());
     }
 
-    // A setup taller than the view at the usual size: the pick brings its start button
-    // into view once the setup has filled in, and the page stays where the player
-    // scrolls it after that.
-    void a_tall_setup_scrolls_to_its_start_button() {
+    // A setup taller than the view at the usual size comes up until its top is in
+    // sight, though it fills in after the pick (the start button is a scroll further),
+    // and the page stays where the player scrolls it after that.
+    void a_tall_setup_comes_up_to_its_top() {
         Json types = Json::parse(TYPES.toStdString());
         Json options = Json::array();
         for (int i = 0; i < 8; ++i)
@@ -298,10 +298,10 @@ private slots:
         QTRY_VERIFY(w.find("start-game") && w.find("start-game")->isVisible());
         auto* start = w.find("start-game");
         auto* panel = w.find("picked-panel");
-        const auto start_bottom = [&] { return start->mapToScene(QPointF(0, start->height())).y(); };
-        // Taller than the page's view: the button wins over the panel's top.
+        const auto panel_top = [&] { return panel->mapToItem(scroller, QPointF(0, 0)).y(); };
         QTRY_VERIFY(panel->height() > scroller->height());
-        QTRY_VERIFY(start_bottom() <= w.window->height() && start->mapToScene(QPointF(0, 0)).y() >= 0);
+        QTRY_VERIFY(std::abs(panel_top() - 16) < 1);
+        QVERIFY(start->mapToItem(scroller, QPointF(0, 0)).y() > scroller->height());
         QVERIFY(!w.s->reveal_pick);
         QVERIFY(shot_setup::save(w.window->grabWindow(), QString("start-column-tall-setup.png")));
         const QStringList unfit = text_fit::unfit(w.window);
@@ -309,7 +309,7 @@ private slots:
 
         // Once the player acts in the setup, the page stays where it is as the panel grows.
         const double placed = scroller->property("contentY").toDouble();
-        auto* rule = quick_find::find(w.window, "toggle-7");
+        auto* rule = quick_find::find(w.window, "toggle-0");
         QVERIFY(rule);
         w.click(rule);
         QTRY_COMPARE(rule->property("text").toString(), QString("On"));
