@@ -9,8 +9,9 @@ import "../pictures"
 // your-turn place, the friends button and the account menu on the right.
 //
 // The parts a bar does not always show are made the first time they show and kept
-// afterwards: the first screen, "Signing in…", draws the wordmark and the friends
-// button alone, and each part brings its own types to load.
+// afterwards: the first screen, "Signing in…", draws only the wordmark and the
+// friends button, and every other part would load its types and make its items
+// (a button its tip as well) before the first picture.
 Rectangle {
     id: bar
     objectName: "header"
@@ -75,16 +76,11 @@ Rectangle {
             }
         }
 
-        Button {
-            elementId: "back"
-            visible: bar.header.gameTypeShown
-            variant: "ghost"
-            size: "small"
-            iconName: "chevron-left"
-            text: bar.compact ? "" : bar.words.games
-            tip: bar.words.games
+        Later {
+            shown: bar.header.gameTypeShown
+            file: "BackButton.qml"
+            given: ({header: () => bar.header, compact: () => bar.compact})
             Layout.minimumWidth: implicitWidth
-            onClicked: bar.header.back()
         }
 
         Later {
