@@ -1,7 +1,8 @@
 // The yardstick for the start benchmark: the least a Qt Quick program does to show
 // something. One window holding one rectangle, drawn on the same platform as the
-// app, grabbed into a PNG file, then the program ends. Its first frame is told on
-// standard error ("first frame drawn"), as the app logs it.
+// app, grabbed into a PNG file, then the program ends. Its first frame and its written
+// picture are told on standard error ("first frame drawn", "shot_written"), as the app
+// logs them.
 //
 //   bench_bare_window <picture.png> <width>x<height>
 
@@ -45,7 +46,15 @@ Window {
             std::fflush(stderr);
         },
         Qt::DirectConnection);
-    // As the app's shot does: once the event loop runs, grab the window and quit.
-    QTimer::singleShot(0, &app, [&] { QCoreApplication::exit(window->grabWindow().save(shot) ? 0 : 1); });
+    // As the app's shot does: once the event loop runs, grab the window, save it, tell
+    // it on standard error ("shot_written", as the app logs it) and quit.
+    QTimer::singleShot(0, &app, [&] {
+        const bool saved = window->grabWindow().save(shot);
+        if (saved) {
+            std::fputs("shot_written\n", stderr);
+            std::fflush(stderr);
+        }
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
     return QGuiApplication::exec();
 }

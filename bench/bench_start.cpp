@@ -2,13 +2,16 @@
 // its first frame as a PNG file and ended, beside the least Qt Quick program that
 // does the same (one window with one rectangle, same offscreen platform, same grab
 // and quit). Both run as child processes, their repetitions interleaved. Each also
-// tells on standard error when its first frame is drawn ("first frame drawn"); the
-// time from the spawn to that line is the counter first_frame_ms.
+// tells on standard error when its first frame is drawn ("first frame drawn") and when
+// its picture is written ("shot_written"); the times from the spawn to those lines are
+// the counters first_frame_ms and written_ms. The wall time runs to the end of the
+// process, so it also holds the program's shutting down.
 //
 //   ./build/bench/bench_start [benchmark flags]
 //
-// Ends with two lines from the medians: "app start is N.NNx a bare Qt Quick window
-// (A ms against B ms)" and "app first frame is N.NNx a bare Qt Quick window (...)".
+// Ends with three lines from the medians: "app start is N.NNx a bare Qt Quick window
+// (A ms against B ms)", "app first frame is N.NNx a bare Qt Quick window (...)" and
+// "app picture written is N.NNx a bare Qt Quick window (...)".
 
 #include <cerrno>
 #include <chrono>
@@ -53,14 +56,16 @@ std::vector<std::string> environment(const std::vector<std::string>& set) {
 }
 
 constexpr std::string_view first_frame_line = "first frame drawn";
+constexpr std::string_view written_line = "shot_written";
 
 struct Ended {
     int status = -1;           // the exit status, or -1
     double first_frame_ms = 0; // from the spawn to the first frame's line; 0 when none came
+    double written_ms = 0;     // from the spawn to the written picture's line; 0 when none came
 };
 
 // Runs the program to its end with standard output dropped, reading its standard
-// error for the first frame's line.
+// error for the first frame's and the written picture's lines.
 Ended run(const std::vector<std::string>& args, const std::vector<std::string>& env) {
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -83,6 +88,9 @@ Ended run(const std::vector<std::string>& args, const std::vector<std::string>& 
         close(err[0]);
         return ended;
     }
+    const auto since_spawn = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - spawned).count();
+    };
     // Read to the end, so that the child never blocks on a full pipe.
     std::string seen;
     char buffer[4096];
@@ -90,11 +98,11 @@ Ended run(const std::vector<std::string>& args, const std::vector<std::string>& 
         const ssize_t n = read(err[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        if (ended.first_frame_ms > 0) continue;
+        if (ended.written_ms > 0) continue;
         seen.append(buffer, static_cast<std::size_t>(n));
-        if (seen.find(first_frame_line) != std::string::npos)
-            ended.first_frame_ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - spawned).count();
+        if (ended.first_frame_ms <= 0 && seen.find(first_frame_line) != std::string::npos)
+            ended.first_frame_ms = since_spawn();
+        if (seen.find(written_line) != std::string::npos) ended.written_ms = since_spawn();
     }
     close(err[0]);
     int status = 0;
@@ -109,6 +117,7 @@ void measure(benchmark::State& state, const std::vector<std::string>& args, cons
              const fs::path& shot) {
     const auto env = environment(set);
     double first_frame_ms = 0;
+    double written_ms = 0;
     for (auto _ : state) {
         std::error_code ec;
         fs::remove(shot, ec);
@@ -117,13 +126,15 @@ void measure(benchmark::State& state, const std::vector<std::string>& args, cons
             state.SkipWithError(("no picture written (status " + std::to_string(ended.status) + ")").c_str());
             break;
         }
-        if (ended.first_frame_ms <= 0) {
-            state.SkipWithError("no first frame told");
+        if (ended.first_frame_ms <= 0 || ended.written_ms <= 0) {
+            state.SkipWithError(ended.first_frame_ms <= 0 ? "no first frame told" : "no written picture told");
             break;
         }
         first_frame_ms += ended.first_frame_ms;
+        written_ms += ended.written_ms;
     }
     state.counters["first_frame_ms"] = benchmark::Counter(first_frame_ms, benchmark::Counter::kAvgIterations);
+    state.counters["written_ms"] = benchmark::Counter(written_ms, benchmark::Counter::kAvgIterations);
     std::error_code ec;
     fs::remove(shot, ec);
 }
@@ -158,16 +169,20 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (!single && !median) continue;
             const double ms = run.GetAdjustedRealTime();  // in the benchmark's unit, milliseconds
-            const auto frame = run.counters.find("first_frame_ms");
-            const double frame_ms = frame == run.counters.end() ? 0 : frame->second.value;
+            const auto counter = [&](const char* name) {
+                const auto found = run.counters.find(name);
+                return found == run.counters.end() ? 0.0 : found->second.value;
+            };
+            const Times times{ms, counter("first_frame_ms"), counter("written_ms")};
             const std::string name = run.run_name.function_name;
-            if (name == "BM_app_start") app = {ms, frame_ms};
-            else if (name == "BM_bare_window_start") bare = {ms, frame_ms};
+            if (name == "BM_app_start") app = times;
+            else if (name == "BM_bare_window_start") bare = times;
         }
     }
     struct Times {
-        double picture = 0;
+        double picture = 0;      // to the end of the process
         double first_frame = 0;
+        double written = 0;      // to the written picture's line
     };
     Times app;
     Times bare;
@@ -218,5 +233,8 @@ int main(int argc, char** argv) {
     if (app.first_frame > 0 && bare.first_frame > 0)
         std::printf("app first frame is %.2fx a bare Qt Quick window (%.1f ms against %.1f ms)\n",
                     app.first_frame / bare.first_frame, app.first_frame, bare.first_frame);
+    if (app.written > 0 && bare.written > 0)
+        std::printf("app picture written is %.2fx a bare Qt Quick window (%.1f ms against %.1f ms)\n",
+                    app.written / bare.written, app.written, bare.written);
     return 0;
 }

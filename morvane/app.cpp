@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include <QEvent>
 #include <QFileOpenEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -340,6 +342,10 @@ int run_desktop(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(service::desktop_id.data(), service::desktop_id.size()));
     QGuiApplication::setWindowIcon(QIcon(QString::fromUtf8(assets::app_icon.data(), assets::app_icon.size())));
     QQuickStyle::setStyle("Basic");
+    // Filling the font database (fontconfig reads its settings and lists every font)
+    // is the longest single step before the first text; it runs beside the window's
+    // loading, and the first text waits only for what is left of it.
+    std::jthread fonts([] { (void)QFontDatabase::families(); });
 
     auto client = morvane_api::client::Client::create(service::server());
     if (!client) log::fatal("failed to create the api client: " + client.error().text());

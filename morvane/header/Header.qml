@@ -3,13 +3,15 @@ import QtQuick.Layouts
 import Morvane.Kit
 import Morvane
 import "../pictures"
-import "../update"
-import "../game_screen"
-import "../your_turn"
 
 // The bar across the top of the window: the wordmark and the open game type on the
 // left; the offline notice, the game screen's own items, the update button, the
 // your-turn place, the friends button and the account menu on the right.
+//
+// The parts a bar does not always show are made the first time they show and kept
+// afterwards: the first screen, "Signing in…", draws only the wordmark and the
+// friends button, and every other part would load its types and make its items
+// (a button its tip as well) before the first picture.
 Rectangle {
     id: bar
     objectName: "header"
@@ -24,6 +26,24 @@ Rectangle {
     color: Theme.surface
 
     onWidthChanged: header.setWidth(width)
+
+    // A part made from `file` (beside this one) once `shown` first holds; each of
+    // `given` is a function whose value the part's property follows. Made at once,
+    // not in the background, so that a part the model shows is there when it is drawn.
+    component Later: Loader {
+        property bool shown: false
+        property string file
+        property var given: ({})
+        visible: shown && status === Loader.Ready
+        onShownChanged: make()
+        Component.onCompleted: make()
+        function make() {
+            if (!shown || status !== Loader.Null) return
+            const initial = {}
+            for (const name in given) initial[name] = Qt.binding(given[name])
+            setSource(file, initial)
+        }
+    }
 
     Rectangle {
         anchors.left: parent.left
@@ -56,71 +76,50 @@ Rectangle {
             }
         }
 
-        Button {
-            elementId: "back"
-            visible: bar.header.gameTypeShown
-            variant: "ghost"
-            size: "small"
-            iconName: "chevron-left"
-            text: bar.compact ? "" : bar.words.games
-            tip: bar.words.games
+        Later {
+            shown: bar.header.gameTypeShown
+            file: "BackButton.qml"
+            given: ({header: () => bar.header, compact: () => bar.compact})
             Layout.minimumWidth: implicitWidth
-            onClicked: bar.header.back()
         }
 
-        RowLayout {
-            objectName: "open-game-type"
-            visible: bar.header.gameTypeShown
-            spacing: Theme.rem * 0.5
+        Later {
+            shown: bar.header.gameTypeShown
+            file: "GameTypeTitle.qml"
+            given: ({header: () => bar.header})
             Layout.minimumWidth: 28
             Layout.fillWidth: true
-            GameLogo {
-                size: 28
-                picture: bar.header.gameTypeLogo
-                seed: bar.header.gameTypeKey
-                label: bar.header.gameTypeName
-            }
-            Text {
-                text: bar.header.gameTypeName
-                textFormat: Text.PlainText
-                color: Theme.ink
-                font.pixelSize: Theme.rem
-                font.weight: 600
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-            }
         }
 
         Item { visible: !bar.header.gameTypeShown; Layout.fillWidth: true }
 
-        Pill {
-            objectName: "header-offline"
-            visible: bar.header.offlineShown
-            label: bar.words.offline
-            rgb: 0xC2410C
+        Later {
+            shown: bar.header.offlineShown
+            file: "OfflinePill.qml"
+            given: ({label: () => bar.words.offline})
             Layout.minimumWidth: implicitWidth
         }
 
-        GamePanelSwitcher {
-            visible: bar.header.gameItemsShown && bar.gameScreen !== null
-            screen: bar.header.gameItemsShown ? bar.gameScreen : null
-            compact: bar.compact
+        Later {
+            shown: bar.header.gameItemsShown && bar.gameScreen !== null
+            file: "../game_screen/GamePanelSwitcher.qml"
+            given: ({screen: () => bar.header.gameItemsShown ? bar.gameScreen : null, compact: () => bar.compact})
             Layout.alignment: Qt.AlignVCenter
             Layout.minimumWidth: implicitWidth
         }
 
-        UpdateHeaderButton {
-            visible: bar.header.updateShown && bar.updateView !== null && bar.updateView.shown
-            view: bar.updateView
+        Later {
+            shown: bar.header.updateShown && bar.updateView !== null && bar.updateView.shown
+            file: "../update/UpdateHeaderButton.qml"
+            given: ({view: () => bar.updateView})
             Layout.minimumWidth: implicitWidth
         }
 
-        YourTurnPlace {
-            visible: bar.header.yourTurnShown
-            header: bar.header
-            compact: bar.compact
+        Later {
+            shown: bar.header.yourTurnShown
+            file: "YourTurnPlace.qml"
+            given: ({header: () => bar.header, compact: () => bar.compact})
+            Layout.alignment: Qt.AlignVCenter
             Layout.minimumWidth: implicitWidth
         }
 
@@ -174,37 +173,11 @@ Rectangle {
             }
         }
 
-        Dropdowned {
-            id: account
-            objectName: "account"
-            visible: bar.header.accountShown
-            anchor: 1
-            text: bar.header.accountName
-            build: (w) => bar.header.accountMenu(w)
-            focusPolicy: Qt.TabFocus
+        Later {
+            shown: bar.header.accountShown
+            file: "AccountButton.qml"
+            given: ({header: () => bar.header, compact: () => bar.compact})
             Layout.minimumWidth: implicitWidth
-            topPadding: 4
-            bottomPadding: 4
-            leftPadding: 6
-            contentItem: Row {
-                spacing: Theme.rem * 0.5
-                Face {
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: 28
-                    name: bar.header.accountName
-                    picture: bar.header.accountPicture
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: !bar.compact
-                    text: bar.header.accountName
-                    textFormat: Text.PlainText
-                    color: Theme.ink
-                    font: account.font
-                    elide: Text.ElideRight
-                    width: Math.min(implicitWidth, 160)
-                }
-            }
         }
     }
 }

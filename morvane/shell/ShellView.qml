@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Morvane.Kit
 import "../header"
 
@@ -76,14 +75,21 @@ Rectangle {
         }
     }
 
-    // Below the header bar, so that it never covers a toast.
-    Toasts {
+    // Below the header bar, so that it never covers a toast. Made with the first toast
+    // and kept; made at once, so that a toast the shell shows is there when drawn.
+    Loader {
+        id: toasts
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: headerBar.bottom
         anchors.bottom: parent.bottom
         z: 2
-        shell: view.shell
+        readonly property bool wanted: view.shell !== null && view.shell.toasts.count > 0
+        onWantedChanged: make()
+        Component.onCompleted: make()
+        function make() {
+            if (wanted && status === Loader.Null) view.open(toasts, "Toasts.qml", {shell: () => view.shell})
+        }
     }
 
     Component { id: empty; Item {} }

@@ -1,6 +1,7 @@
 // The header bar in the real main window, offscreen: the account menu opens on its
 // trigger and closes on a press outside, the your-turn list opens and closes the same
-// way, Tab reaches the header's buttons; and pictures of the bar signed out, offline,
+// way, Tab reaches the header's buttons, the parts the bar does not show are made when
+// first shown and kept; and pictures of the bar signed out, offline,
 // with the list open over the dashboard and with the update button, and of the
 // dashboard's filter row, light and dark. The pictures go to shots/.
 
@@ -302,6 +303,33 @@ private slots:
         QTRY_VERIFY(!w.item("back"));
         QVERIFY(!w.item("panel-rules"));
         QVERIFY(ShellProbe::session(*w.shell).friends_shown);
+    }
+
+    void each_part_is_made_when_first_shown_and_kept() {
+        Window w(twelve_waiting());
+        QVERIFY(w.open());
+        QTRY_VERIFY(w.item("your-turn"));
+        const auto made = [&](const char* id) { return w.window->findChild<QObject*>(id); };
+        // The dashboard's bar shows neither a game's items nor a notice, and the list of
+        // waiting games is closed: none of them is made.
+        for (const char* id : {"back", "open-game-type", "panel-rules", "header-offline", "update-header", "waiting-turns"})
+            QVERIFY2(!made(id), id);
+        w.shell->open_game("t0", "chess");
+        QTRY_VERIFY(w.item("back"));
+        QVERIFY(w.item("panel-rules"));
+        QObject* back = made("back");
+        w.shell->close_game();
+        QTRY_VERIFY(!w.item("back"));
+        QCOMPARE(made("back"), back);
+        w.shell->toggle_waiting();
+        QTRY_VERIFY(w.item("waiting-all"));
+        QObject* list = made("waiting-turns");
+        QVERIFY(list);
+        w.shell->toggle_waiting();
+        QTRY_VERIFY(!w.item("waiting-all"));
+        w.shell->toggle_waiting();
+        QTRY_VERIFY(w.item("waiting-all"));
+        QCOMPARE(made("waiting-turns"), list);
     }
 
     void shows_the_filter_row_data() {
