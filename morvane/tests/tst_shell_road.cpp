@@ -98,6 +98,7 @@ private slots:
         f.server.answer("POST", "/games/state", data(fixture("middle")));
         f.server.answer("GET", "/games/g-41/replay", data(R"({"players":[],"steps":[]})"));
         f.server.answer("GET", "/games/g-41/reports", data(R"({"reported":[]})"));
+        f.server.answer("GET", "/games/g-41/chat", data("{}"));
         // Ann has seen the game's tips, which would otherwise open the side panel.
         f.desk.edit().set_player("p-ann");
         f.desk.edit().record({"app", "tips_seen", "four-in-a-row"}, morvane_api::json::Json(true));
