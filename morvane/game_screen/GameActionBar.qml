@@ -101,9 +101,7 @@ Card {
                         model: bar.screen ? bar.screen.barChips : null
                         // A first chip wider than the room has the line to itself: not shown.
                         delegate: BarChip {
-                            readonly property bool whole: y < 1 && x + width <= chipFlow.width + 0.5
-                            opacity: whole ? 1 : 0
-                            Accessible.ignored: !whole
+                            shown: y < 1 && x + width <= chipFlow.width + 0.5
                         }
                     }
                 }

@@ -2,6 +2,7 @@
 // English and in Swedish (the longest words of the tables): its picture is kept, every
 // shown text is drawn whole (text_fit.h) and the on-turn seat's glow is not cut short.
 
+#include <QAccessible>
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -54,6 +55,30 @@ QQuickItem* shown_button(QQuickItem* item, const QString& id) {
     for (auto* child : item->childItems())
         if (auto* found = shown_button(child, id)) return found;
     return nullptr;
+}
+
+// The bar's chips it has no room for: on the chip line's hidden second line, or too
+// wide for the first.
+QList<QQuickItem*> hidden_chips(QQuickWindow* window) {
+    QList<QQuickItem*> hidden;
+    if (auto* chips = window->findChild<QQuickItem*>("bar-chips"))
+        for (auto* flow : chips->childItems())
+            for (auto* chip : flow->childItems())
+                if (!chip->inherits("QQuickRepeater") &&
+                    (chip->y() >= 1 || chip->x() + chip->width() > flow->width() + 0.5))
+                    hidden << chip;
+    return hidden;
+}
+
+// What a screen reader finds inside one of those chips: nothing, when it is right.
+QStringList read_out_of(const QList<QQuickItem*>& chips, QAccessibleInterface* node, int depth = 0) {
+    QStringList found;
+    if (!node || depth > 64) return found;
+    if (auto* item = qobject_cast<QQuickItem*>(node->object()))
+        for (auto* at = item; at; at = at->parentItem())
+            if (chips.contains(at)) found << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i) found << read_out_of(chips, node->child(i), depth + 1);
+    return found;
 }
 
 }  // namespace
@@ -172,6 +197,9 @@ private slots:
                                     .arg(game, QFileInfo(fixture).baseName(), press.isEmpty() ? "" : "-" + press, language));
         const QStringList unfit = text_fit::unfit(scene.window);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        // A chip left off the bar is left off what a screen reader reads too.
+        const QStringList unseen_read = read_out_of(hidden_chips(scene.window), QAccessible::queryAccessibleInterface(scene.window));
+        QVERIFY2(unseen_read.isEmpty(), qPrintable("hidden chips on the accessibility tree: " + unseen_read.join(", ")));
         glow_reaches_out(scene.window->contentItem(), first);
         // The same screen lays its headline out the same way every time.
         auto* headline = scene.window->findChild<QQuickItem*>("game-headline");
