@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QStringList>
+#include <QTest>
 
 namespace text_fit {
 
@@ -98,3 +99,11 @@ inline QStringList unfit(QQuickWindow* window) {
 }
 
 }  // namespace text_fit
+
+// In a test function: fails it, naming each text, when a shown text of the window is
+// not drawn whole.
+#define TEXT_FIT_VERIFY(window)                                                 \
+    do {                                                                        \
+        const QStringList text_fit_unfit_ = text_fit::unfit(window);            \
+        QVERIFY2(text_fit_unfit_.isEmpty(), qPrintable(text_fit_unfit_.join('\n'))); \
+    } while (false)

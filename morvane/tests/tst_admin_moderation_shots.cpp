@@ -12,6 +12,7 @@
 
 #include "morvane-api/client/client.h"
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/admin/admin.h"
@@ -156,6 +157,7 @@ private slots:
         Page p;
         QTRY_VERIFY(p.admin->pictures() && p.admin->reports() && p.admin->decisions() && p.admin->stats());
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_moderation.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_moderation_dark.png" : "admin_moderation_light.png");
         QQuickItem* root = scene.window->contentItem();
 

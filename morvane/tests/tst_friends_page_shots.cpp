@@ -11,6 +11,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/pictures/marks.h"
@@ -77,6 +78,7 @@ private slots:
         shell.render();
         auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(),
                          QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
 
@@ -117,6 +119,7 @@ private slots:
                           unblock->mapToScene(QPointF(unblock->width() / 2, unblock->height() / 2)).toPoint());
         QTRY_VERIFY(page->questions()->current());
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(), "friends_page_unblock_question_light.png");
         page->questions()->current()->ok();
         QTRY_COMPARE(shell.calls, QStringList{"unblock_player zed"});
@@ -150,6 +153,7 @@ private slots:
         QCOMPARE(find(root, "invites-again-text")->property("text").toString(),
                  QString("The server sent an answer the app cannot read"));
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(), QString("friends_page_failed_%1.png").arg(dark ? "dark" : "light"));
 
         const auto click = [&](const char* id) {
@@ -183,6 +187,7 @@ private slots:
         QCOMPARE(find(root, "chat-error")->property("text").toString(),
                  QString("The server sent an answer the app cannot read"));
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(), "friends_page_chat_failed_light.png");
         auto* again = find(root, "chat-again");
         QTest::mouseClick(view.window, Qt::LeftButton, {},
