@@ -49,7 +49,9 @@ inline bool scrolls(const QQuickItem* item) {
 inline void walk(QQuickItem* item, QStringList& found) {
     if (!item->isVisible() || item->opacity() <= 0.0) return;
     if (item->inherits("QQuickText") && shown(item) && !item->property("text").toString().trimmed().isEmpty()) {
-        const bool elides = item->property("elide").toInt() != 0;
+        // Text.ElideNone is the last of the modes (Qt::ElideNone), not zero: zero is
+        // ElideLeft.
+        const bool elides = item->property("elide").toInt() != Qt::ElideNone;
         if (item->property("truncated").toBool() && !elides) found << "cut without an ellipsis: " + described(item);
         const QRectF glyphs = drawn(item);
         constexpr double slack = 1.0;
