@@ -54,6 +54,7 @@ class FriendsPageShotsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { friends_scene::init(engine_); }
+    void cleanup() { morvane_kit::text::set_language("en"); }
 
     void the_page_data() {
         shot_setup::scene_rows({"friend_chat", "group_chat", "sections", "empty"});
@@ -101,6 +102,25 @@ private slots:
         } else {
             QCOMPARE(find(root, "former-friends-chevron")->property("name").toString(), QString("chevron-right"));
         }
+    }
+
+    // In Swedish the header's buttons are wider: they go under the title rather than
+    // squeeze it and its members' count out of sight.
+    void the_group_header_in_swedish() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        morvane_kit::text::set_language("sv");
+        Shell shell;
+        fill(shell);
+        shell.render();
+        auto* page = shell.page();
+        page->open_group("g 1");
+        QTRY_COMPARE(page->group_chat()->chat_room().chat().messages.size(), std::size_t{3});
+        shell.render();
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        QTest::qWait(100);
+        QCOMPARE(find(view.root.get(), "group-count")->property("text").toString(), QString("3 medlemmar"));
+        TEXT_FIT_VERIFY(view.window);
+        scene_shot::save(view.window->grabWindow(), "friends_page_group_chat_sv_light.png");
     }
 
     void the_back_button_and_the_unblock_question() {
