@@ -74,6 +74,9 @@ bool open_main_window(QQmlApplicationEngine& engine, const WindowOptions& option
     // The pages' components are compiled with the window, shown or not.
     morvane::ui::register_qml_types();
     shell::register_qml_types();
+    // The window's icons come through it; every engine that shows the window needs it.
+    if (!engine.imageProvider(QStringLiteral("assets")))
+        engine.addImageProvider(QStringLiteral("assets"), new assets::ImageProvider);
     QStringList problems;
     const auto collect = QObject::connect(&engine, &QQmlApplicationEngine::warnings, [&](const QList<QQmlError>& list) {
         for (const auto& e : list) problems << e.toString();
@@ -180,7 +183,6 @@ void App::run_step() {
     morvane::update::register_qml_types();
     shell::register_qml_types();
     engine_ = std::make_unique<QQmlApplicationEngine>();
-    engine_->addImageProvider("assets", new assets::ImageProvider);
     QString error;
     if (!open_main_window(*engine_, options, &error, home)) {
         log::write({log::Level::error, target, "the GPU could not draw the window", {{"error", error.toStdString()}},

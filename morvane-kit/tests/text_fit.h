@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QStringList>
+#include <QTest>
 
 namespace text_fit {
 
@@ -48,7 +49,9 @@ inline bool scrolls(const QQuickItem* item) {
 inline void walk(QQuickItem* item, QStringList& found) {
     if (!item->isVisible() || item->opacity() <= 0.0) return;
     if (item->inherits("QQuickText") && shown(item) && !item->property("text").toString().trimmed().isEmpty()) {
-        const bool elides = item->property("elide").toInt() != 0;
+        // Text.ElideNone is the last of the modes (Qt::ElideNone), not zero: zero is
+        // ElideLeft.
+        const bool elides = item->property("elide").toInt() != Qt::ElideNone;
         if (item->property("truncated").toBool() && !elides) found << "cut without an ellipsis: " + described(item);
         const QRectF glyphs = drawn(item);
         constexpr double slack = 1.0;
@@ -98,3 +101,11 @@ inline QStringList unfit(QQuickWindow* window) {
 }
 
 }  // namespace text_fit
+
+// In a test function: fails it, naming each text, when a shown text of the window is
+// not drawn whole.
+#define TEXT_FIT_VERIFY(window)                                                 \
+    do {                                                                        \
+        const QStringList text_fit_unfit_ = text_fit::unfit(window);            \
+        QVERIFY2(text_fit_unfit_.isEmpty(), qPrintable(text_fit_unfit_.join('\n'))); \
+    } while (false)

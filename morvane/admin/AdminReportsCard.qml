@@ -47,16 +47,21 @@ Card {
             Layout.fillWidth: true
             spacing: parent.spacing
             model: card.admin.reportRows
-            delegate: RowLayout {
+            delegate: GridLayout {
                 id: line
                 required property var row
                 width: ListView.view.width
-                spacing: Theme.rem * 0.75
+                columnSpacing: Theme.rem * 0.75
+                rowSpacing: Theme.rem * 0.5
+                // The choices go under the report when beside it they would cut its first
+                // line (long words, a narrow card).
+                columns: choices.implicitWidth + columnSpacing + marks.implicitWidth > width ? 1 : 2
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     spacing: Theme.rem * 0.25
                     RowLayout {
+                        id: marks
                         Layout.fillWidth: true
                         spacing: Theme.rem * 0.75
                         Text {
@@ -115,16 +120,20 @@ Card {
                         text: line.row.by
                     }
                 }
-                Repeater {
-                    model: line.row.buttons
-                    Button {
-                        required property var modelData
-                        elementId: modelData.id
-                        text: modelData.label
-                        size: "small"
-                        variant: modelData.danger ? "danger" : "outline"
-                        disabled: !line.row.enabled
-                        onClicked: card.admin.keepOut(line.row.playerCode, modelData.days)
+                RowLayout {
+                    id: choices
+                    spacing: Theme.rem * 0.75
+                    Repeater {
+                        model: line.row.buttons
+                        Button {
+                            required property var modelData
+                            elementId: modelData.id
+                            text: modelData.label
+                            size: "small"
+                            variant: modelData.danger ? "danger" : "outline"
+                            disabled: !line.row.enabled
+                            onClicked: card.admin.keepOut(line.row.playerCode, modelData.days)
+                        }
                     }
                 }
             }

@@ -20,9 +20,13 @@ Item {
         anchors.margins: header.rem * 0.75
         spacing: header.rem * 0.5
 
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: header.rem * 0.75
+            columnSpacing: header.rem * 0.75
+            rowSpacing: header.rem * 0.5
+            // The buttons go under the title when beside it they would leave it less room
+            // than its faces and count take (long button words, a narrow pane).
+            columns: header.asking !== "renaming" && actions.implicitWidth + columnSpacing + facesLine.implicitWidth > width ? 1 : 2
 
             ColumnLayout {
                 visible: header.asking !== "renaming"
@@ -44,6 +48,7 @@ Item {
                     color: Theme.ink
                 }
                 RowLayout {
+                    id: facesLine
                     spacing: header.rem * 0.5
                     Row {
                         objectName: "group-faces"
@@ -123,6 +128,7 @@ Item {
             }
 
             RowLayout {
+                id: actions
                 visible: header.asking !== "renaming"
                 spacing: header.rem * 0.25
                 Button {

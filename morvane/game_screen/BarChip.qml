@@ -7,6 +7,9 @@ import Morvane.Kit
 Item {
     id: chip
     required property var row
+    // False for a chip the bar has no room for: it keeps its size (the bar's flow still
+    // places it) but draws nothing and is off the accessibility tree.
+    property bool shown: true
     readonly property color tone: row.slot === "red" ? Theme.red : row.slot === "green" ? Theme.green
                                 : row.slot === "amber" ? Theme.amber : Theme.muted
     function rgbOf(c) {
@@ -18,14 +21,15 @@ Item {
 
     Pill {
         id: outlined
-        visible: chip.row.shape === "outlined"
+        visible: chip.shown && chip.row.shape === "outlined"
         anchors.verticalCenter: parent.verticalCenter
+        Accessible.ignored: !chip.shown
         label: chip.row.text
         rgb: chip.rgbOf(chip.tone)
     }
     Rectangle {
         id: filled
-        visible: chip.row.shape === "filled" || chip.row.shape === "cut"
+        visible: chip.shown && (chip.row.shape === "filled" || chip.row.shape === "cut")
         anchors.verticalCenter: parent.verticalCenter
         width: chip.row.shape === "cut" ? Math.min(filledText.implicitWidth + 1.5 * Theme.rem, 420)
                                         : filledText.implicitWidth + 1.5 * Theme.rem
@@ -34,6 +38,7 @@ Item {
         color: chip.tone
         Accessible.role: Accessible.StaticText
         Accessible.name: chip.row.text
+        Accessible.ignored: !chip.shown
         Text {
             id: filledText
             anchors.centerIn: parent
@@ -54,7 +59,7 @@ Item {
     }
     Text {
         id: plain
-        visible: chip.row.shape === "plain"
+        visible: chip.shown && chip.row.shape === "plain"
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, chip.width)
         elide: Text.ElideRight
@@ -64,5 +69,6 @@ Item {
         font.pixelSize: 0.75 * Theme.rem
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        Accessible.ignored: !chip.shown
     }
 }

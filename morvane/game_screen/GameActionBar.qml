@@ -5,7 +5,8 @@ import Morvane.Kit
 
 // The action bar: the headline with the status chips and the chip group, then the
 // button group (the table's actions, the screen's own buttons, the gear and the set
-// apart actions behind a separator); one row, or two when the headline does not fit.
+// apart actions behind a separator); one row, or, when the headline does not fit, the
+// headline with its own line, the chips under it and the buttons under them.
 // Its size and the button group's width go back to the screen, which decides the rows.
 Card {
     id: bar
@@ -34,22 +35,28 @@ Card {
 
         RowLayout {
             id: headlineRow
+            Layout.row: 0
+            Layout.column: 0
             Layout.fillWidth: true
             Layout.minimumWidth: 0
+            // Alone in its row in two rows, the headline would cap it at its own width.
+            Layout.maximumWidth: Number.POSITIVE_INFINITY
             // One line's height in both layouts: a longer headline is set smaller, so the
             // bar and the table under it stay put while the text changes.
             Layout.preferredHeight: 32
             clip: !bar.twoRows
             spacing: 0.75 * Theme.rem
             // The room the headline may take: the row less the status chips and the chip
-            // group's gap. Not the headline's own width, which its look caps: measured
-            // that way, a headline once wrapped could stay wrapped with room to spare.
+            // line's gap (the chip group itself gives way). Not the headline's own width,
+            // which its look caps: measured that way, a headline once wrapped could stay
+            // wrapped with room to spare. In two rows the chip line is under it.
             readonly property real headlineRoom: {
                 let w = width
-                for (let i = 0; i < children.length; ++i) {
-                    const c = children[i]
-                    if (c === headline || !c.visible) continue
-                    w -= spacing + (c.objectName === "bar-chips" ? 0 : c.width)
+                if (chipLine.parent !== headlineRow) return w
+                w -= spacing
+                for (let i = 0; i < chipLine.children.length; ++i) {
+                    const c = chipLine.children[i]
+                    if (c !== chipGroup && c.visible) w -= chipLine.spacing + c.width
                 }
                 return w
             }
@@ -79,31 +86,45 @@ Card {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Repeater {
-                model: bar.screen ? bar.screen.barStatus : null
-                delegate: BarChip { Layout.preferredHeight: 32 }
-            }
-            Item {
-                objectName: "bar-chips"
+            // The status chips and the chip group: beside the headline in one row; in two
+            // rows the headline has its line to itself and they stand under it.
+            RowLayout {
+                id: chipLine
+                objectName: "bar-chip-line"
+                parent: bar.twoRows ? grid : headlineRow
+                Layout.row: 1
+                Layout.column: 0
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 Layout.preferredHeight: 32
-                visible: !bar.twoRows || chips.count > 0
-                clip: true
-                // The chips wrap onto a second line that the clip hides, so each chip
-                // is shown whole or not at all.
-                Flow {
-                    id: chipFlow
-                    width: parent.width
-                    spacing: 0.75 * Theme.rem
-                    Repeater {
-                        id: chips
-                        model: bar.screen ? bar.screen.barChips : null
-                        // A first chip wider than the room has the line to itself: not shown.
-                        delegate: BarChip {
-                            readonly property bool whole: y < 1 && x + width <= chipFlow.width + 0.5
-                            opacity: whole ? 1 : 0
-                            Accessible.ignored: !whole
+                visible: !bar.twoRows || statusChips.count > 0 || chips.count > 0
+                spacing: 0.75 * Theme.rem
+                Repeater {
+                    id: statusChips
+                    model: bar.screen ? bar.screen.barStatus : null
+                    delegate: BarChip { Layout.preferredHeight: 32 }
+                }
+                Item {
+                    id: chipGroup
+                    objectName: "bar-chips"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.preferredHeight: 32
+                    visible: !bar.twoRows || chips.count > 0
+                    clip: true
+                    // The chips wrap onto a second line that the clip hides, so each chip
+                    // is shown whole or not at all.
+                    Flow {
+                        id: chipFlow
+                        width: parent.width
+                        spacing: 0.75 * Theme.rem
+                        Repeater {
+                            id: chips
+                            model: bar.screen ? bar.screen.barChips : null
+                            // A first chip wider than the room has the line to itself: not shown.
+                            delegate: BarChip {
+                                shown: y < 1 && x + width <= chipFlow.width + 0.5
+                            }
                         }
                     }
                 }
@@ -115,6 +136,8 @@ Card {
         Flow {
             id: buttons
             objectName: "bar-buttons"
+            Layout.row: bar.twoRows ? 2 : 0
+            Layout.column: bar.twoRows ? 0 : 1
             readonly property real lineWidth: {
                 let w = 0, n = 0
                 for (let i = 0; i < children.length; ++i) {

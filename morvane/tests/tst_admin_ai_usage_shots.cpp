@@ -9,6 +9,7 @@
 
 #include "morvane-api/client/client.h"
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/admin/admin.h"
@@ -144,6 +145,7 @@ private slots:
         auto* content = flick->property("contentItem").value<QQuickItem*>();
         flick->setProperty("contentY", first->mapToItem(content, QPointF(0, 0)).y() - 80);
         QTest::qWait(80);
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_ai_usage_dark.png" : "admin_ai_usage_light.png");
 
         QCOMPARE(all(root, "adminAiFigure").size(), 3);

@@ -9,6 +9,7 @@
 
 #include "morvane-api/client/client.h"
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/admin/admin.h"
@@ -142,6 +143,7 @@ private slots:
         QVERIFY(flick);
         flick->setProperty("contentY", find(root, "reach-admin.invites.top_direct-0")->mapToItem(qobject_cast<QQuickItem*>(flick)->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y() - 420);
         QTest::qWait(80);
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_invites_dark.png" : "admin_invites_light.png");
 
         QVERIFY(find(root, "reach-admin.invites.top_total-1"));

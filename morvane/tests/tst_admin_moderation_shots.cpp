@@ -12,6 +12,7 @@
 
 #include "morvane-api/client/client.h"
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/admin/admin.h"
@@ -144,6 +145,19 @@ private slots:
         morvane::ui::register_qml_types();
         morvane_kit::text::set_language("en");
     }
+    void cleanup() { morvane_kit::text::set_language("en"); }
+
+    // In Swedish a report's choices are wider: they go under the report rather than
+    // push its lines past the card.
+    void draws_the_reports_in_swedish() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        morvane_kit::text::set_language("sv");
+        Page p;
+        QTRY_VERIFY(p.admin->pictures() && p.admin->reports() && p.admin->decisions() && p.admin->stats());
+        auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_moderation.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
+        TEXT_FIT_VERIFY(scene.window);
+        scene_shot::save(scene.window->grabWindow(), "admin_moderation_sv_light.png");
+    }
 
     void draws_the_moderation_cards_data() {
         QTest::addColumn<bool>("dark");
@@ -156,6 +170,7 @@ private slots:
         Page p;
         QTRY_VERIFY(p.admin->pictures() && p.admin->reports() && p.admin->decisions() && p.admin->stats());
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_moderation.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_moderation_dark.png" : "admin_moderation_light.png");
         QQuickItem* root = scene.window->contentItem();
 

@@ -9,6 +9,7 @@
 
 #include "morvane-api/client/client.h"
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/admin/admin.h"
@@ -203,7 +204,9 @@ private slots:
         Page p;
         QTRY_VERIFY_WITH_TIMEOUT(p.loaded(), 5000);
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_sections.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
-        scene_shot::save(whole(scene), dark ? "admin_sections_dark.png" : "admin_sections_light.png");
+        const QImage shot = whole(scene);
+        TEXT_FIT_VERIFY(scene.window);
+        scene_shot::save(shot, dark ? "admin_sections_dark.png" : "admin_sections_light.png");
         for (const char* id : {"admin-activity-signed-up", "admin-games-started", "admin-strangers-waiting",
                                "admin-social-friendships", "admin-settings-emails", "admin-clients-newest-app",
                                "admin-clients-newest-web", "admin-money-spent", "admin-email-bounces", "admin-health-online",
@@ -254,7 +257,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p.loaded(), 5000);
         p.admin->pickGame(game);
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_game_type.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
-        scene_shot::save(whole(scene), QString("admin_game_type_%1_%2.png").arg(game, dark ? "dark" : "light"));
+        const QImage shot = whole(scene);
+        TEXT_FIT_VERIFY(scene.window);
+        scene_shot::save(shot, QString("admin_game_type_%1_%2.png").arg(game, dark ? "dark" : "light"));
         QVERIFY(!find(scene.root.get(), "admin-health-online"));
     }
 

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/colours.h"
 #include "morvane-kit/ui/theme.h"
@@ -294,6 +295,7 @@ private slots:
         const auto cards = charts(std::move(list), days, 78);
         auto scene = scene_shot::open(engine_, CHARTS, "qrc:/charts.qml", {{"cards", look(cards)}}, 80);
         const QImage shot = scene.window->grabWindow();
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(shot, dark ? "admin_charts_dark.png" : "admin_charts_light.png");
 
         // Two equal columns 12 px apart, the rows as high as their tallest card.
@@ -349,6 +351,7 @@ private slots:
              {"sourced", look(games::sourced("admin-games-started", "admin.games.started.source"))}},
             80);
         const QImage shot = scene.window->grabWindow();
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(shot, dark ? "admin_tiles_dark.png" : "admin_tiles_light.png");
         const auto notes = all(scene.root.get(), "adminTileNote");
         QCOMPARE(notes.size(), 4);
@@ -399,6 +402,7 @@ private slots:
                                        {"label", QString::fromStdString(label("Games started · this month"))}},
                                       80);
         const QImage shot = scene.window->grabWindow();
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(shot, dark ? "admin_table_dark.png" : "admin_table_light.png");
 
         // Rows carry their ids; a click selects the game type.
@@ -436,6 +440,7 @@ private slots:
                                       look(activity::cohort_row({"2026-11-30", 8, 3, std::nullopt, std::nullopt}))}}},
             80);
         const QImage shot = scene.window->grabWindow();
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(shot, dark ? "admin_origins_dark.png" : "admin_origins_light.png");
     }
 
@@ -466,6 +471,7 @@ private slots:
         };
         auto scene = scene_shot::open(engine_, ROWS, "qrc:/rows.qml", {{"decisions", decisions}, {"shares", shares}}, 80);
         const QImage shot = scene.window->grabWindow();
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(shot, dark ? "admin_rows_dark.png" : "admin_rows_light.png");
 
         // Every bar is 80 px; a share past 1 fills it and stays inside.
@@ -501,6 +507,7 @@ private slots:
                  QString::fromUtf8("Spel som startade varje dag (games.started_at, UTC). En inbjudan startar när dess sista "
                                    "spelare tackar ja."));
         QTest::qWait(50);
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), "admin_source_tip.png");
         morvane_kit::text::set_language("en");
     }

@@ -15,6 +15,7 @@
 #include "morvane-kit/settings/apply.h"
 #include "morvane-kit/tests/kit_fixture.h"
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/friends/friend_cards.h"
@@ -169,6 +170,7 @@ private slots:
         Host host(friends::Place::Dashboard);
         host.cards.set(cast());
         auto scene = scene_shot::open(engine_, CARDS, "qrc:/cards.qml", {{"cards", QVariant::fromValue(&host.cards)}}, 100);
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), QString("friends_dashboard_cards_%1.png").arg(dark ? "dark" : "light"));
         auto* root = scene.root.get();
 
@@ -220,6 +222,7 @@ private slots:
         QTest::mouseMove(scene.window, seat->mapToScene(QPointF(seat->width() - 30, 10)).toPoint());
         QTRY_VERIFY(find(root, "seat-hover-w1")->property("shown").toBool());
         QTest::qWait(50);
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), QString("friends_dashboard_seat_hover_%1.png").arg(dark ? "dark" : "light"));
     }
 
@@ -268,6 +271,7 @@ private slots:
         } else {
             QVERIFY(shown(root, "remove-friend-question"));
         }
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(),
                          QString("friends_page_rows_%1_%2.png").arg(menu ? "menu" : "removal", dark ? "dark" : "light"));
         if (!menu) {
@@ -292,6 +296,7 @@ private slots:
         picks.set(list, picked);
         QSignalSpy toggled(&picks, &friends::NewGroupPicks::togglePick);
         auto scene = scene_shot::open(engine_, PICKS, "qrc:/picks.qml", {{"picks", QVariant::fromValue(&picks)}}, 100);
+        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), QString("friends_new_group_picks_%1.png").arg(dark ? "dark" : "light"));
         auto* root = scene.root.get();
         QVERIFY(!find(root, "pick-p3")->isEnabled());

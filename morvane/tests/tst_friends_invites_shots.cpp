@@ -11,6 +11,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/pictures/marks.h"
@@ -100,6 +101,7 @@ private slots:
         shell.render();
         auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_invites.qml", {{"page", QVariant::fromValue(page)}});
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(),
                          QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
 
@@ -187,6 +189,7 @@ private slots:
         // The pointer rests off the rows, so that no button is drawn hovered.
         QTest::mouseMove(view.window, QPoint(900, 1100));
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(), QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
 
         QVERIFY(shown(root, "add-friend-heading"));

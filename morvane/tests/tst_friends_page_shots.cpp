@@ -11,6 +11,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "morvane-kit/tests/scene_shot.h"
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/pictures/marks.h"
@@ -53,6 +54,7 @@ class FriendsPageShotsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { friends_scene::init(engine_); }
+    void cleanup() { morvane_kit::text::set_language("en"); }
 
     void the_page_data() {
         shot_setup::scene_rows({"friend_chat", "group_chat", "sections", "empty"});
@@ -77,6 +79,7 @@ private slots:
         shell.render();
         auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(),
                          QString("friends_page_%1_%2.png").arg(scene, dark ? "dark" : "light"));
 
@@ -101,6 +104,25 @@ private slots:
         }
     }
 
+    // In Swedish the header's buttons are wider: they go under the title rather than
+    // squeeze it and its members' count out of sight.
+    void the_group_header_in_swedish() {
+        morvane_kit::ui::Theme::instance()->set_dark(false);
+        morvane_kit::text::set_language("sv");
+        Shell shell;
+        fill(shell);
+        shell.render();
+        auto* page = shell.page();
+        page->open_group("g 1");
+        QTRY_COMPARE(page->group_chat()->chat_room().chat().messages.size(), std::size_t{3});
+        shell.render();
+        auto view = scene_shot::open(engine_, PAGE.c_str(), "qrc:/friends_page.qml", {{"page", QVariant::fromValue(page)}});
+        QTest::qWait(100);
+        QCOMPARE(find(view.root.get(), "group-count")->property("text").toString(), QString("3 medlemmar"));
+        TEXT_FIT_VERIFY(view.window);
+        scene_shot::save(view.window->grabWindow(), "friends_page_group_chat_sv_light.png");
+    }
+
     void the_back_button_and_the_unblock_question() {
         morvane_kit::ui::Theme::instance()->set_dark(false);
         Shell shell;
@@ -117,6 +139,7 @@ private slots:
                           unblock->mapToScene(QPointF(unblock->width() / 2, unblock->height() / 2)).toPoint());
         QTRY_VERIFY(page->questions()->current());
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(), "friends_page_unblock_question_light.png");
         page->questions()->current()->ok();
         QTRY_COMPARE(shell.calls, QStringList{"unblock_player zed"});
@@ -150,6 +173,7 @@ private slots:
         QCOMPARE(find(root, "invites-again-text")->property("text").toString(),
                  QString("The server sent an answer the app cannot read"));
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(), QString("friends_page_failed_%1.png").arg(dark ? "dark" : "light"));
 
         const auto click = [&](const char* id) {
@@ -183,6 +207,7 @@ private slots:
         QCOMPARE(find(root, "chat-error")->property("text").toString(),
                  QString("The server sent an answer the app cannot read"));
         QTest::qWait(100);
+        TEXT_FIT_VERIFY(view.window);
         scene_shot::save(view.window->grabWindow(), "friends_page_chat_failed_light.png");
         auto* again = find(root, "chat-again");
         QTest::mouseClick(view.window, Qt::LeftButton, {},

@@ -2,6 +2,7 @@
 // English and in Swedish (the longest words of the tables): its picture is kept, every
 // shown text is drawn whole (text_fit.h) and the on-turn seat's glow is not cut short.
 
+#include <QAccessible>
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -12,6 +13,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "game_screen_fixture.h"
 #include "game_screen_shell.h"
@@ -56,6 +58,45 @@ QQuickItem* shown_button(QQuickItem* item, const QString& id) {
     return nullptr;
 }
 
+// The bar's chips it has no room for: on the chip line's hidden second line, or too
+// wide for the first.
+QList<QQuickItem*> hidden_chips(QQuickWindow* window) {
+    QList<QQuickItem*> hidden;
+    if (auto* chips = window->findChild<QQuickItem*>("bar-chips"))
+        for (auto* flow : chips->childItems())
+            for (auto* chip : flow->childItems())
+                if (!chip->inherits("QQuickRepeater") &&
+                    (chip->y() >= 1 || chip->x() + chip->width() > flow->width() + 0.5))
+                    hidden << chip;
+    return hidden;
+}
+
+// Whether a chip of the bar shows this text, whole.
+bool chip_shown(QQuickWindow* window, const QString& text) {
+    auto* chips = window->findChild<QQuickItem*>("bar-chips");
+    if (!chips || !text_fit::detail::shown(chips)) return false;
+    const QList<QQuickItem*> hidden = hidden_chips(window);
+    QList<QQuickItem*> open{chips};
+    while (!open.isEmpty()) {
+        QQuickItem* item = open.takeLast();
+        if (hidden.contains(item) || !item->isVisible()) continue;
+        if (item->inherits("QQuickText") && item->property("text").toString() == text) return true;
+        open << item->childItems();
+    }
+    return false;
+}
+
+// What a screen reader finds inside one of those chips: nothing, when it is right.
+QStringList read_out_of(const QList<QQuickItem*>& chips, QAccessibleInterface* node, int depth = 0) {
+    QStringList found;
+    if (!node || depth > 64) return found;
+    if (auto* item = qobject_cast<QQuickItem*>(node->object()))
+        for (auto* at = item; at; at = at->parentItem())
+            if (chips.contains(at)) found << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i) found << read_out_of(chips, node->child(i), depth + 1);
+    return found;
+}
+
 }  // namespace
 
 class GameScreenFitShots : public QObject {
@@ -72,10 +113,14 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("press");  // a bar button pressed first: its question shows
-        const auto row = [](const char* game, const char* folder, const char* fixture, const char* press = "") {
+        QTest::addColumn<QString>("told");   // a chip the bar must show
+        using Told = std::pair<const char*, const char*>;  // in English, in Swedish
+        const auto row = [](const char* game, const char* folder, const char* fixture, const char* press = "",
+                            Told told = {"", ""}) {
             for (const char* language : {"en", "sv"})
                 QTest::addRow("%s %s%s%s %s", game, fixture, *press ? " " : "", press, language)
-                    << game << QString("%1/%2.json").arg(folder, fixture) << language << press;
+                    << game << QString("%1/%2.json").arg(folder, fixture) << language << press
+                    << (QString(language) == "en" ? told.first : told.second);
         };
         row("augurin", FIXTURES_AUGURIN, "middle");
         row("backgammon", FIXTURES_BACKGAMMON, "start");
@@ -89,7 +134,8 @@ private slots:
         row("furrowmead", FIXTURES_FURROWMEAD, "start");
         row("furrowmead", FIXTURES_FURROWMEAD, "over");
         row("go", FIXTURES_GO, "middle");
-        row("go", FIXTURES_GO, "passed");
+        // In two rows: the news that a pass now ends the game has the line under the headline.
+        row("go", FIXTURES_GO, "passed", "", {"The other player passed", "Den andra spelaren passade"});
         row("go", FIXTURES_GO, "passed", "pass");
         row("chess", FIXTURES_CHESS, "middle", "resign");
         row("kilnbrook", FIXTURES_KILNBROOK, "auction");
@@ -112,9 +158,9 @@ private slots:
         // Opened again: the headline must wrap as it did the first time.
         for (const char* language : {"en", "sv"}) {
             QTest::addRow("backgammon start %s again", language)
-                << "backgammon" << QString("%1/start.json").arg(FIXTURES_BACKGAMMON) << language << "";
+                << "backgammon" << QString("%1/start.json").arg(FIXTURES_BACKGAMMON) << language << "" << "";
             QTest::addRow("candlewold auction %s again", language)
-                << "candlewold" << QString("%1/auction.json").arg(FIXTURES_CANDLEWOLD) << language << "";
+                << "candlewold" << QString("%1/auction.json").arg(FIXTURES_CANDLEWOLD) << language << "" << "";
         }
     }
     void every_text_is_drawn_whole() {
@@ -122,6 +168,7 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QString, language);
         QFETCH(QString, press);
+        QFETCH(QString, told);
         Json state = read_json(fixture);
         const std::string id = state.value("game_id", std::string("g-1"));
         Fixture fx;
@@ -172,6 +219,10 @@ private slots:
                                     .arg(game, QFileInfo(fixture).baseName(), press.isEmpty() ? "" : "-" + press, language));
         const QStringList unfit = text_fit::unfit(scene.window);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        // A chip left off the bar is left off what a screen reader reads too.
+        const QStringList unseen_read = read_out_of(hidden_chips(scene.window), QAccessible::queryAccessibleInterface(scene.window));
+        QVERIFY2(unseen_read.isEmpty(), qPrintable("hidden chips on the accessibility tree: " + unseen_read.join(", ")));
+        if (!told.isEmpty()) QTRY_VERIFY2(chip_shown(scene.window, told), qPrintable(told + " is not on the bar"));
         glow_reaches_out(scene.window->contentItem(), first);
         // The same screen lays its headline out the same way every time.
         auto* headline = scene.window->findChild<QQuickItem*>("game-headline");

@@ -14,6 +14,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
 #include "morvane/app.h"
@@ -174,6 +175,7 @@ private slots:
             }
         }
         QTest::qWait(50);
+        TEXT_FIT_VERIFY(window);
         QVERIFY(window->grabWindow().save(
             QDir(MORVANE_SHOTS_DIR).filePath(QString("open-seats-%1-%2.png").arg(scene, dark ? "dark" : "light"))));
 

@@ -1,0 +1,63 @@
+// The clipping check of the shot tests (text_fit.h) on small scenes: each text that is
+// not drawn whole is named, and texts that elide on purpose, fit, or scroll pass.
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+#include "morvane-kit/tests/text_fit.h"
+
+class TestUiTextFit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine_.addImportPath("qrc:/qt/qml");
+    }
+
+    void names_each_text_not_drawn_whole_data() {
+        QTest::addColumn<QString>("item");   // the window's one child
+        QTest::addColumn<QString>("found");  // how the check names the fault; empty: none
+        const QString cut_line = "width: 60; wrapMode: Text.Wrap; maximumLineCount: 1; text: 'one two three four five'";
+        QTest::newRow("cut to one line without an ellipsis") << "Text { " + cut_line + " }" << "cut without an ellipsis";
+        QTest::newRow("cut with an ellipsis at the end") << "Text { " + cut_line + "; elide: Text.ElideRight }" << "";
+        QTest::newRow("cut with an ellipsis at the start") << "Text { " + cut_line + "; elide: Text.ElideLeft }" << "";
+        QTest::newRow("cut with an ellipsis in the middle") << "Text { " + cut_line + "; elide: Text.ElideMiddle }" << "";
+        QTest::newRow("fits") << "Text { text: 'short' }" << "";
+        QTest::newRow("wider than the room its layout gave it")
+            << "RowLayout { width: 60; Text { Layout.preferredWidth: 60; text: 'a line much wider than sixty' } }"
+            << "runs past its parent";
+        QTest::newRow("partly inside a clipping item")
+            << "Item { clip: true; width: 60; height: 40; Text { text: 'a line much wider than sixty' } }"
+            << "cut by a clipping item";
+        QTest::newRow("wholly outside a clipping item")
+            << "Item { clip: true; width: 60; height: 20; Text { y: 30; text: 'hidden' } }" << "";
+        QTest::newRow("in a scrolling area")
+            << "Flickable { clip: true; width: 60; height: 40; contentWidth: 300; Text { text: 'a line much wider than sixty' } }"
+            << "";
+    }
+    void names_each_text_not_drawn_whole() {
+        QFETCH(QString, item);
+        QFETCH(QString, found);
+        QQmlComponent component(&engine_);
+        component.setData(("import QtQuick\nimport QtQuick.Layouts\nWindow { width: 300; height: 100; visible: true\n" + item +
+                           "\n}")
+                              .toUtf8(),
+                          QUrl("qrc:/text_fit.qml"));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QStringList unfit = text_fit::unfit(window.get());
+        if (found.isEmpty()) QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        else QVERIFY2(unfit.size() == 1 && unfit.first().startsWith(found), qPrintable(unfit.join('\n')));
+    }
+
+private:
+    QQmlEngine engine_;
+};
+
+QTEST_MAIN(TestUiTextFit)
+#include "tst_ui_text_fit.moc"
