@@ -63,7 +63,7 @@ const std::vector<Row>& rows() {
       {"chess", 1, 0, "click 452,597; click 452,483", {452, 318}},
       {"draughts", 1, 0, "click 344,552; click 397,499", {503, 393}},
       // The first click shows the stone, the second at the same point places it.
-      {"go", 1, 0, "click 345,396; click 345,396"},
+      {"go", 1, 0, "click 353,421; click 353,421"},
       {"chinese-checkers", 1, 0, "click 439,586; click 424,559", {423, 344}},
       {"backgammon", 1, 1, "click 282,617; click 505,650; click 450,536; click 505,650; click 543,171", {114, 699}},
       {"crest-count", 3, 1, "click 581,171; click 589,171"},
@@ -85,12 +85,12 @@ const std::vector<Row>& rows() {
       {"skitgubbe", 1, 0, "double 412,640"},
       {"sueca", 1, 0, "double 390,633"},
       // The three tens one by one, blue, black, green: the first on the empty felt, the
-      // next two at the end of its set. Between the drops the bar's headline changes and
-      // the bar goes from two rows to one and back, moving the felt by 40 px, so each
-      // drop aims where the felt's first row and the rack's lower row stand in both.
-      // Play tiles is pressed once the play's check is back, where the two-row bar of the
-      // checked play shows it.
-      {"tile-rummy", 1, 0, "drop 80,655>48,271; drop 113,655>58,271; drop 80,655>90,271; wait 1000; click 421,211"},
+      // next two onto the end of its set. The first drop is made under the bar's three
+      // lines (headline, chips, buttons); its refused check puts the bar in one row and
+      // the table grows, so the next drops aim where the felt and the rack stand then.
+      // Play tiles is pressed once the play's check is back, in the buttons' line of the
+      // checked play's three-line bar.
+      {"tile-rummy", 1, 0, "drop 112,653>83,328; wait 1000; drop 113,656>58,251; wait 1000; drop 81,656>90,251; wait 1000; click 421,251"},
       // The spot, then the same spot again to lay the tile as it was turned; the lake of
       // the tile laid must be drawn at once.
       {"velthorn", 1, 0, "click 596,436; wait 600; click 596,436", {600, 410}},
