@@ -235,9 +235,16 @@ void World::route_account() {
       const char* field = passkey ? "id" : "method";
       const auto it = std::ranges::find_if(mine, [&](const Json& m) { return text(m, field) == key; });
       if (it == mine.end()) return refused("not_found", "The account has no such sign-in method.", 404);
-      if (methods(me.id).size() + passkeys(me.id).size() <= 1)
+      // The passkeys stand behind the one "passkey" method: each counts as a way in.
+      const auto others = std::ranges::count_if(methods(me.id), [](const Json& m) { return text(m, "method") != "passkey"; });
+      if (std::size_t(others) + passkeys(me.id).size() <= 1 || (!passkey && key == "passkey"))
         return refused("last_sign_in_method", "The account keeps at least one way to sign in.", 409);
       mine.erase(it);
+      if (passkey && passkeys(me.id).empty()) {
+        Json& all = methods(me.id);
+        all.erase(std::remove_if(all.begin(), all.end(), [](const Json& m) { return text(m, "method") == "passkey"; }),
+                  all.end());
+      }
       if (!passkey && key == "password")
         for (auto& p : players_)
           if (p.id == me.id) p.password.clear();

@@ -779,6 +779,42 @@ void World::route_admin() {
   };
   answered("/admin/invite-requests/invite", "/admin/invite-requests");
   answered("/admin/contact-requests/answered", "/admin/contact-requests");
+  // A removed picture leaves the reported list; the player's record comes back without one.
+  server_.answer_with("POST", "/admin/players/picture/remove", [this, operator_only](const Request& r) {
+    return operator_only(r, [&](const Player&, const Json& body) {
+      const std::string code = text(body, "player_code");
+      const Player* who = player(code);
+      if (!who) return refused("not_found", "There is no such player.", 404);
+      Json& reported = admin_["/admin/pictures/reported"];
+      if (reported.is_array())
+        reported.erase(std::remove_if(reported.begin(), reported.end(),
+                                      [&](const Json& p) { return text(p, "player_code") == code; }),
+                       reported.end());
+      return data(Json{{"name", who->name}, {"player_code", who->id}, {"created_at", stamp(now())},
+                       {"picture_uploaded", false}});
+    });
+  });
+  // A gift of paid time can be ended; a paid plan is the player's own business.
+  const Json paid = admin_.value("/admin/subscriptions", Json::object());
+  for (const auto& account : paid.value("accounts", Json::array())) {
+    const std::string id = text(account, "id");
+    server_.answer_with("POST", QStringLiteral("/admin/subscriptions/%1/end").arg(QString::fromStdString(id)),
+                        [this, id, operator_only](const Request& r) {
+                          return operator_only(r, [&](const Player&, const Json&) {
+                            Json& overview = admin_["/admin/subscriptions"];
+                            Json& accounts = overview["accounts"];
+                            for (auto it = accounts.begin(); it != accounts.end(); ++it) {
+                              if (text(*it, "id") != id) continue;
+                              if (text(*it, "provider") != "gift")
+                                return refused("not_a_gift", "Only gifted time is ended here.", 409);
+                              accounts.erase(it);
+                              overview["gift"] = std::max(0, overview.value("gift", 0) - 1);
+                              return data(Json::object());
+                            }
+                            return refused("not_found", "There is no such paid time.", 404);
+                          });
+                        });
+  }
   for (const char* path : {"/admin/subscriptions/gift", "/admin/keep-outs", "/admin/keep-outs/lift",
                            "/admin/pictures/reported/keep"})
     server_.answer_with("POST", QString::fromLatin1(path), [operator_only](const Request& r) {
