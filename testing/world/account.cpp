@@ -254,12 +254,17 @@ void World::route_account() {
   rest_.push_back(removable);
   // Linking a provider or a passkey needs a browser and a provider this world has not.
   for (const char* provider : {"google", "apple"})
-    s.answer_with("POST", QStringLiteral("/players/me/sign-in-methods/%1/start").arg(QLatin1String(provider)),
-                  [this](const Request& r) {
-                    return as_player(r, [](const Player&, const Json&) {
-                      return refused("provider_unavailable", "This local world links no outside sign-in providers.");
+    for (const char* step : {"start", "finish"})
+      s.answer_with("POST",
+                    QStringLiteral("/players/me/sign-in-methods/%1/%2").arg(QLatin1String(provider), QLatin1String(step)),
+                    [this](const Request& r) {
+                      return as_player(r, [](const Player&, const Json&) {
+                        return refused("provider_unavailable", "This local world links no outside sign-in providers.");
+                      });
                     });
-                  });
+  s.answer_with("POST", "/sign-in/redeem", [](const Request&) {
+    return refused("provider_unavailable", "This local world signs in with a password only.");
+  });
   s.answer_with("POST", "/players/me/passkeys/start", [this](const Request& r) {
     return as_player(r, [](const Player&, const Json&) {
       return refused("passkeys_unavailable", "This local world makes no passkeys.");
