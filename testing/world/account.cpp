@@ -94,6 +94,16 @@ QByteArray zip_of(const QByteArray& name, const QByteArray& content) {
   return out;
 }
 
+// Every record of the player that carries a name takes the new one: lists, seats, chats.
+void rename_in(Json& value, const std::string& id, const std::string& name) {
+  if (value.is_array()) {
+    for (auto& element : value) rename_in(element, id, name);
+  } else if (value.is_object()) {
+    if (value.contains("name") && (text(value, "id") == id || text(value, "player_id") == id)) value["name"] = name;
+    for (auto& [key, element] : value.items()) rename_in(element, id, name);
+  }
+}
+
 Json* message_at(Json& messages, std::uint64_t sequence) {
   if (!messages.is_array()) return nullptr;
   for (auto& m : messages)
@@ -132,9 +142,14 @@ void World::route_account() {
       const std::string name = QString::fromStdString(text(body, "name")).simplified().toStdString();
       if (name.empty() || QString::fromStdString(name).size() > 24)
         return refused("invalid_name", "A name has one to 24 characters.");
+      const std::string id = me.id;
       for (auto& p : players_)
-        if (p.id == me.id) p.name = name;
-      tell({me.id}, Json{{"type", "players"}});
+        if (p.id == id) p.name = name;
+      rename_in(data_, id, name);
+      rename_in(pages_, id, name);
+      std::vector<std::string> everyone;
+      for (const auto& p : players_) everyone.push_back(p.id);
+      tell(everyone, Json{{"type", "players"}});
       return data(Json{{"name", name}});
     });
   });

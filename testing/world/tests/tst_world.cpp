@@ -1226,6 +1226,9 @@ private slots:
     QCOMPARE(await(c.post<types::PlayerName>("/players/name", types::PlayerNameRequest{"  Annie  "}))->name,
              std::string("Annie"));
     QCOMPARE(await(c.me())->name, std::string("Annie"));
+    // Her friends and her group see the new name too.
+    const auto friends = await(as("bob@world.test", "bob-plays-here").get<std::vector<types::Friend>>("/friends"));
+    QVERIFY(friends && std::ranges::any_of(*friends, [](const types::Friend& f) { return f.name == "Annie"; }));
     QCOMPARE(refusal_code(await(c.post<types::PlayerName>("/players/name", types::PlayerNameRequest{" "})).error()),
              std::string("invalid_name"));
     QVERIFY(await(c.me())->game_emails);
