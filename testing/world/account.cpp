@@ -117,8 +117,22 @@ Json& World::account(const std::string& player) {
   Json& all = data_["accounts"];
   if (!all.is_object()) all = Json::object();
   Json& mine = all[player];
-  if (!mine.is_object()) mine = Json{{"game_emails", true}, {"paid", false}, {"picture", "initial"}};
+  if (!mine.is_object()) {
+    mine = Json{{"game_emails", true}, {"paid", false}, {"picture", "initial"}};
+    // Paid time the operator's list shows is the player's own plan.
+    for (const auto& paid : admin_.value("/admin/subscriptions", Json::object()).value("accounts", Json::array()))
+      if (text(paid, "player_code") == player) paid_from(mine, paid);
+  }
   return mine;
+}
+
+// The operator's record of paid time, as the player's own record says it.
+void World::paid_from(Json& account, const Json& paid) {
+  const bool gift = text(paid, "provider") == "gift";
+  account["paid"] = true;
+  account["plan"] = gift ? "admin_gift" : text(paid, "plan") == "year" ? "yearly" : "monthly";
+  account["plan_provider"] = text(paid, "provider");
+  account["paid_until"] = text(paid, "paid_until");
 }
 
 Json World::own_record(const Player& p) {
@@ -294,7 +308,7 @@ void World::route_account() {
       Json& a = account(p.id);
       a["paid"] = true;
       a["plan"] = plan;
-      a["plan_provider"] = "card";
+      a["plan_provider"] = "paddle";
       a["paid_until"] = stamp(now() + (plan == "yearly" ? 365 : 30) * DAY);
       emit said(QStringLiteral("plan paid: %1 %2").arg(QString::fromStdString(p.id), QString::fromStdString(plan)));
       return data(Json{{"url", std::string(PAY_PAGE) + "checkout/" + plan}});

@@ -794,32 +794,55 @@ void World::route_admin() {
                        {"picture_uploaded", false}});
     });
   });
-  // A gift of paid time can be ended; a paid plan is the player's own business.
+  // A gift of paid time is the player's plan until it ends; a paid plan is the player's own business.
+  server_.answer_with("POST", "/admin/subscriptions/gift", [this, operator_only](const Request& r) {
+    return operator_only(r, [&](const Player&, const Json& body) {
+      const Player* who = player(text(body, "player_code"));
+      const std::string until = text(body, "until");
+      if (!who) return refused("not_found", "There is no such player.", 404);
+      if (until.empty()) return refused("bad_request", "A gift needs its end.");
+      Json& overview = admin_["/admin/subscriptions"];
+      Json& accounts = overview["accounts"];
+      if (!accounts.is_array()) accounts = Json::array();
+      const std::string id = "s-" + (who->id.starts_with("p-") ? who->id.substr(2) : who->id) + "-" + random_hex(2);
+      const Json paid{{"id", id}, {"name", who->name}, {"player_code", who->id}, {"provider", "gift"},
+                      {"plan", "month"}, {"paid_until", until}};
+      accounts.push_back(paid);
+      overview["gift"] = overview.value("gift", 0) + 1;
+      paid_from(account(who->id), paid);
+      route_gift_end(id);
+      return data(Json::object());
+    });
+  });
   const Json paid = admin_.value("/admin/subscriptions", Json::object());
-  for (const auto& account : paid.value("accounts", Json::array())) {
-    const std::string id = text(account, "id");
-    server_.answer_with("POST", QStringLiteral("/admin/subscriptions/%1/end").arg(QString::fromStdString(id)),
-                        [this, id, operator_only](const Request& r) {
-                          return operator_only(r, [&](const Player&, const Json&) {
-                            Json& overview = admin_["/admin/subscriptions"];
-                            Json& accounts = overview["accounts"];
-                            for (auto it = accounts.begin(); it != accounts.end(); ++it) {
-                              if (text(*it, "id") != id) continue;
-                              if (text(*it, "provider") != "gift")
-                                return refused("not_a_gift", "Only gifted time is ended here.", 409);
-                              accounts.erase(it);
-                              overview["gift"] = std::max(0, overview.value("gift", 0) - 1);
-                              return data(Json::object());
-                            }
-                            return refused("not_found", "There is no such paid time.", 404);
-                          });
-                        });
-  }
-  for (const char* path : {"/admin/subscriptions/gift", "/admin/keep-outs", "/admin/keep-outs/lift",
+  for (const auto& account : paid.value("accounts", Json::array())) route_gift_end(text(account, "id"));
+  for (const char* path : {"/admin/keep-outs", "/admin/keep-outs/lift",
                            "/admin/pictures/reported/keep"})
     server_.answer_with("POST", QString::fromLatin1(path), [operator_only](const Request& r) {
       return operator_only(r, [](const Player&, const Json&) { return data(Json::object()); });
     });
+}
+
+void World::route_gift_end(const std::string& id) {
+  const QString at = QStringLiteral("/admin/subscriptions/%1/end").arg(QString::fromStdString(id));
+  server_.answer_with("POST", at, [this, id](const Request& r) {
+    return as_player(r, [&](const Player& me, const Json&) {
+      if (!me.admin) return refused("not_an_admin", "This page is for the service's operators.", 403);
+      Json& overview = admin_["/admin/subscriptions"];
+      Json& accounts = overview["accounts"];
+      for (auto it = accounts.begin(); accounts.is_array() && it != accounts.end(); ++it) {
+        if (text(*it, "id") != id) continue;
+        if (text(*it, "provider") != "gift") return refused("not_a_gift", "Only gifted time is ended here.", 409);
+        Json& held = account(text(*it, "player_code"));
+        for (const char* key : {"plan", "plan_provider", "paid_until"}) held.erase(key);
+        held["paid"] = false;
+        accounts.erase(it);
+        overview["gift"] = std::max(0, overview.value("gift", 0) - 1);
+        return data(Json::object());
+      }
+      return refused("not_found", "There is no such paid time.", 404);
+    });
+  });
 }
 
 }  // namespace morvane_world

@@ -152,6 +152,8 @@ class World : public QObject {
               std::uint64_t sequence, const std::string& emoji, bool add);
   // The account's state the world keeps beside the player: plan, choices, picture.
   Json& account(const std::string& player);
+  static void paid_from(Json& account, const Json& paid);
+  void route_gift_end(const std::string& id);
   Json own_record(const Player& player);
   // Seats `seated` on a free seat of open game `id`; when it fills, the game starts with
   // `mover` in the first mover's seat.

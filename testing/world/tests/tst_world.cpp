@@ -1261,10 +1261,18 @@ private slots:
     QVERIFY(await(anonymous().sign_in_with_password("ann@world.test", "a-new-password")));
   }
 
-  // A checkout pays at once, the plan shows on the player's record, a monthly plan is
-  // offered the yearly one and takes it.
-  void a_plan_is_bought_and_switched() {
-    const Client c = ann();
+  // The plans stand as the operator's list shows them; a checkout pays at once and
+  // shows on the player's record, a monthly plan is offered the yearly one and takes
+  // it; an ended gift ends the player's plan.
+  void plans_are_bought_switched_and_ended() {
+    const auto ann = await(this->ann().me());
+    QVERIFY(ann && ann->paid && ann->plan == std::optional<std::string>("admin_gift"));
+    QCOMPARE(ann->plan_provider, std::optional<std::string>("gift"));
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    QCOMPARE(await(bob.me())->plan, std::optional<std::string>("monthly"));
+    QVERIFY(await(bob.yearly_offer()));
+
+    const Client c = as("dee@world.test", "dee-plays-here");
     QVERIFY(!await(c.me())->paid);
     QCOMPARE(refusal_code(await(c.billing_portal()).error()), std::string("not_paid"));
     QCOMPARE(refusal_code(await(c.checkout("weekly")).error()), std::string("unknown_plan"));
@@ -1282,8 +1290,24 @@ private slots:
     // A yearly plan has no offer left.
     QVERIFY(!await(c.yearly_offer()));
     QCOMPARE(refusal_code(await(c.switch_to_yearly()).error()), std::string("no_offer"));
-    // Bob's plan is his own.
-    QVERIFY(!await(as("bob@world.test", "bob-plays-here").me())->paid);
+
+    const Client cy = as("cy@world.test", "cy-keeps-order");
+    const auto end = [&](const std::string& id) {
+      return await(cy.send<Json>(morvane_api::http::RequestBuilder::post(cy.base() + "/admin/subscriptions/" + id + "/end")));
+    };
+    QCOMPARE(refusal_code(end("s-bob").error()), std::string("not_a_gift"));
+    QVERIFY(end("s-ann"));
+    QVERIFY(!await(this->ann().me())->paid);
+    QVERIFY(await(cy.get<types::PaidOverview>("/admin/subscriptions"))->accounts.size() == 1);
+    // A new gift is the player's plan at once, and ends again.
+    auto gift = morvane_api::http::RequestBuilder::post(cy.base() + "/admin/subscriptions/gift");
+    gift.json(Json{{"player_code", "p-dee"}, {"until", "2027-06-01T00:00:00Z"}});
+    QVERIFY(await(cy.send<Json>(std::move(gift))));
+    QCOMPARE(await(c.me())->plan, std::optional<std::string>("admin_gift"));
+    const auto listed = await(cy.get<types::PaidOverview>("/admin/subscriptions"));
+    QVERIFY(listed && listed->accounts.size() == 2);
+    QVERIFY(end(listed->accounts.back().id));
+    QVERIFY(!await(c.me())->paid);
   }
 
   // The export is a ZIP of the player's record; a deleted account signs out everywhere
