@@ -229,6 +229,10 @@ void FakeServer::answer_once(const QByteArray& method, const QString& path, Repl
   queued_[{method.toUpper(), path}].append(std::move(reply));
 }
 
+void FakeServer::answer_rest(std::function<std::optional<Reply>(const Request&)> handler) {
+  rest_ = std::move(handler);
+}
+
 void FakeServer::refuse_upgrade_once(const QString& path, Reply reply) {
   refusals_[path].append(std::move(reply));
 }
@@ -238,6 +242,8 @@ Reply FakeServer::reply_for(const Request& request) {
   if (auto queue = queued_.find(key); queue != queued_.end() && !queue->isEmpty())
     return queue->takeFirst();
   if (auto handler = standing_.find(key); handler != standing_.end()) return (*handler)(request);
+  if (rest_)
+    if (auto reply = rest_(request)) return std::move(*reply);
   return Reply{404, {}, {}};
 }
 
@@ -252,6 +258,7 @@ bool FakeServer::wait_for_requests(int n, int timeout_ms) {
 void FakeServer::clear() {
   standing_.clear();
   queued_.clear();
+  rest_ = nullptr;
   refusals_.clear();
   requests_.clear();
   sessions_.clear();

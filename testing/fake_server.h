@@ -88,6 +88,9 @@ class FakeServer : public QObject {
   void answer_with(const QByteArray& method, const QString& path, Handler handler);
   // One-shot answers, used up in order before the standing answer applies.
   void answer_once(const QByteArray& method, const QString& path, Reply reply);
+  // Asked about a request no answer above took, for paths that carry their own data;
+  // none gives the 404.
+  void answer_rest(std::function<std::optional<Reply>(const Request&)> handler);
 
   // HTTP requests in arrival order, answered or not (unanswered ones got 404).
   const QList<Request>& requests() const { return requests_; }
@@ -144,6 +147,7 @@ class FakeServer : public QObject {
   quint16 port_ = 0;
   QHash<QPair<QByteArray, QString>, Handler> standing_;
   QHash<QPair<QByteArray, QString>, QList<Reply>> queued_;
+  std::function<std::optional<Reply>(const Request&)> rest_;
   QHash<QString, QList<Reply>> refusals_;
   QList<Request> requests_;
   QList<QWebSocket*> sockets_;

@@ -174,6 +174,42 @@ private slots:
         QVERIFY2(worst <= 2, qPrintable(QString("off by %1 at %2,%3").arg(worst).arg(worst_x).arg(worst_y)));
     }
 
+    // A box that grows past its corners gains patches; each is drawn where the box is,
+    // with the software renderer too (it placed the added ones at the window's corner).
+    void a_box_that_grows_draws_every_patch_in_place() {
+        QQmlComponent component(&engine_);
+        component.setData(R"(
+import QtQuick
+import Morvane.Kit
+Window {
+    width: 300; height: 240; visible: true; color: "white"
+    Item {
+        x: 100; y: 90
+        Box { objectName: "box"; width: 160; height: 20; color: "#ff0000"; radius: 8
+              borderWidth: 2; borderColor: "#0000ff" }
+    }
+}
+)",
+                          QUrl("qrc:/grow.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* box = root->findChild<BoxItem*>("box");
+        QVERIFY(box);
+        window->grabWindow();
+        box->setHeight(120);
+        const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        // Nothing of the box outside its bounds, and its middle filled.
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool inside = x >= 100 && x < 260 && y >= 90 && y < 210;
+                if (!inside) QVERIFY2(shot.pixel(x, y) == qRgb(255, 255, 255), qPrintable(QString("drawn at %1,%2").arg(x).arg(y)));
+            }
+        QCOMPARE(shot.pixel(180, 150), qRgb(255, 0, 0));
+        QCOMPARE(shot.pixel(180, 205), qRgb(255, 0, 0));
+    }
+
     // Boxes of one look share one picture whatever their sizes (once they are large
     // enough to hold their corners), and it goes with the last box that draws it.
     void boxes_of_one_look_share_a_texture() {

@@ -327,6 +327,14 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Axis ay = axis_of(h, l.margin + l.radius + reach_y + 2, dpr, !l.gradient);
     const QString key = key_of(l, ax, ay, dpr);
 
+    // A patch added to a box already in the tree is placed by the software renderer
+    // with no transform above it, at the window's corner: a box whose count of patches
+    // changes comes as a new node, so its patches join the tree together with it.
+    const int patches = (ax.stretch ? 3 : 1) * (ay.stretch ? 3 : 1);
+    if (node && node->childCount() != patches) {
+        delete node;
+        node = nullptr;
+    }
     if (!node) node = new BoxNode;
     // The earlier texture lives until no patch draws it any more.
     std::shared_ptr<QSGTexture> previous;
@@ -354,12 +362,6 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         }
         node->key = key;
         previous = std::exchange(node->texture, std::move(texture));
-        const int patches = (ax.stretch ? 3 : 1) * (ay.stretch ? 3 : 1);
-        while (node->childCount() > patches) {
-            QSGNode* last = node->lastChild();
-            node->removeChildNode(last);
-            delete last;
-        }
         // A patch joins the tree with its texture: the software renderer reads it at once.
         for (QSGNode* child = node->firstChild(); child; child = child->nextSibling())
             static_cast<QSGImageNode*>(child)->setTexture(node->texture.get());

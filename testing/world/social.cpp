@@ -429,6 +429,8 @@ World::Reply World::said_in(Json& messages, const Player& player, const Json& bo
   if (!messages.is_array()) messages = Json::array();
   const std::uint64_t sequence = messages.empty() ? 1 : messages.back().value("sequence", std::uint64_t{0}) + 1;
   Json message{{"sequence", sequence}, {"player_id", player.id}, {"text", line}, {"sent_at", stamp(now())}};
+  // "/extend" asks for more time: three days more, noted on the message.
+  if (line == "/extend") message["extended_until"] = stamp(now() + 3 * 24 * 3600);
   messages.push_back(message);
   return data(Json{{"message", message}});
 }
@@ -448,6 +450,9 @@ void World::route_open_game(const std::string& id) {
   });
   server_.answer_with("POST", at + QStringLiteral("/withdraw"), [this, id](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) { return leave_open_game(p, id); });
+  });
+  server_.answer_with("POST", at + QStringLiteral("/computer"), [this, id](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) { return seat_computer(p, id, body); });
   });
 }
 
@@ -470,10 +475,7 @@ World::Reply World::create_game(const Player& caller, const Json& body) {
   for (const auto& seat : seats) {
     const int at = int(players.size());
     std::string id = text(seat, "player_id");
-    if (seat.contains("computer")) {
-      id = "p-wren";
-      if (!player(id)) players_.push_back({id, "Wren", "", "", false});
-    }
+    if (seat.contains("computer")) id = computer_player().id;
     if (id.empty()) {
       players.push_back({{"seat", at}, {"player_id", ""}, {"name", ""}, {"open", true}});
       ++open;
@@ -500,17 +502,45 @@ World::Reply World::create_game(const Player& caller, const Json& body) {
   return data(Json{{"id", id}, {"waiting", waiting_form(waiting)}});
 }
 
-World::Reply World::take_seat(const Player& me, const std::string& id) {
+World::Reply World::take_seat(const Player& me, const std::string& id) { return fill_seat(id, me, me.id); }
+
+// The computer takes a seat of the starter's own game; the starter then moves first.
+World::Reply World::seat_computer(const Player& me, const std::string& id, const Json& body) {
+  const Json* open = find_in(pages_["open_games"], id);
+  if (!open) return refused("not_open", "This game no longer waits for players.", 404);
+  if (text(*open, "started_by") != me.id) return refused("not_yours", "Only who started the game seats the computer.", 403);
+  const Json strengths = data_["game_types"][text(*open, "game_type")].value("strengths", Json::array());
+  const std::string strength = text(body, "strength");
+  if (std::ranges::none_of(strengths, [&](const Json& s) { return text(s, "key") == strength; }))
+    return refused("unknown_strength", "There is no computer of that strength for this game.");
+  // Seating the computer may add its player, which moves the caller's record.
+  const std::string mover = me.id;
+  const Player& wren = computer_player();
+  const Player seated = wren;
+  return fill_seat(id, seated, mover, strength);
+}
+
+const World::Player& World::computer_player() {
+  if (const Player* p = player(COMPUTER)) return *p;
+  players_.push_back({COMPUTER, "Wren", "", "", false});
+  return players_.back();
+}
+
+World::Reply World::fill_seat(const std::string& id, const Player& seated_one, const std::string& mover,
+                              const std::string& strength) {
+  const Player me = seated_one;
   Json& all = pages_["open_games"];
   Json* open = find_in(all, id);
   if (!open) return refused("not_open", "This game no longer waits for players.", 404);
   Json* free = nullptr;
   for (auto& seat : (*open)["players"]) {
-    if (text(seat, "player_id") == me.id) return refused("already_seated", "You sit at this game already.");
+    if (text(seat, "player_id") == me.id && me.id != COMPUTER)
+      return refused("already_seated", "You sit at this game already.");
     if (!free && seat.value("open", false)) free = &seat;
   }
   if (!free) return refused("no_open_seat", "Every seat of this game is taken.");
   *free = Json{{"seat", free->value("seat", 0)}, {"player_id", me.id}, {"name", me.name}};
+  if (me.id == COMPUTER) (*free)["computer"] = {{"strength", strength}};
   (*open)["open_seats"] = std::max(0, open->value("open_seats", 1) - 1);
   std::vector<std::string> seated;
   for (const auto& seat : (*open)["players"])
@@ -524,8 +554,8 @@ World::Reply World::take_seat(const Player& me, const std::string& id) {
   take_out(all, id);
   std::vector<std::string> others;
   for (const auto& seat : taken.value("players", Json::array()))
-    if (const std::string p = text(seat, "player_id"); !p.empty() && p != me.id) others.push_back(p);
-  const std::string game = start_game(id, text(taken, "game_type"), me.id, others);
+    if (const std::string p = text(seat, "player_id"); !p.empty() && p != mover) others.push_back(p);
+  const std::string game = start_game(id, text(taken, "game_type"), mover, others);
   if (game.empty()) return refused("game_unavailable", "This game cannot start here.", 404);
   tell(seated, Json{{"type", "open_games"}});
   return data(Json{{"id", id}, {"game", record(games_.at(game))}});

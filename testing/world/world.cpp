@@ -43,6 +43,7 @@ std::expected<void, QString> World::load(const QString& dir) {
   if (!world->is_object()) return std::unexpected(dir + QStringLiteral("/world.json: not an object"));
   players_.clear();
   games_.clear();
+  rest_.clear();
   tokens_.clear();
   sign_ups_.clear();
   for (const auto& p : world->value("players", Json::array())) {
@@ -152,9 +153,6 @@ void World::route() {
       return as_player(r, [&](const Player& p, const Json&) { return data(answer(p)); });
     });
   };
-  own("/players/me", [](const Player& p) {
-    return Json{{"id", p.id}, {"name", p.name}, {"email", p.email}, {"admin", p.admin}};
-  });
   own("/players", [this](const Player&) {
     Json list = Json::array();
     for (const auto& p : players_) list.push_back({{"id", p.id}, {"name", p.name}, {"admin", p.admin}});
@@ -172,9 +170,6 @@ void World::route() {
     });
   });
   own("/players/name", [](const Player& p) { return Json{{"name", p.name}}; });
-  own("/players/picture", [](const Player&) {
-    return Json{{"picture", "initial"}, {"offered", Json::array()}, {"path", ""}};
-  });
   own("/players/stats", [](const Player&) { return Json{{"stats", Json::array()}}; });
   own("/games/active", [this](const Player& p) { return games_of(p.id, false); });
   own("/games/completed", [this](const Player& p) { return games_of(p.id, true); });
@@ -208,6 +203,31 @@ void World::route() {
       return data(state_for(it->second, p.id));
     });
   });
+  // Agreeing to delete a game waits for the other players, who never agree here.
+  s.answer_with("POST", "/games/delete", [this](const Request& r) {
+    return as_player(r, [&](const Player&, const Json& body) {
+      const auto it = games_.find(text(body, "game_id"));
+      if (it == games_.end()) return refused("game_unavailable", "There is no such game.", 404);
+      return data(Json{{"deleted", false}, {"game", record(it->second)}});
+    });
+  });
+  // The running total of a type: the player's finished games of it.
+  s.answer_with("POST", "/running-total", [this](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      const std::string type = text(body, "game_type");
+      if (!data_["game_types"].contains(type)) return refused("unknown_game_type", "There is no such game.", 404);
+      std::uint64_t games = 0;
+      const Json finished = games_of(p.id, true);
+      for (const auto& [id, game] : finished.items())
+        games += text(game, "game_type") == type;
+      return data(Json{{"game_type", type},
+                       {"options", body.value("options", Json::object())},
+                       {"total", 0},
+                       {"games", games},
+                       {"average", 0},
+                       {"has_board", pages_.value("high_score_boards", Json::object()).contains(type)}});
+    });
+  });
   s.answer_with("POST", "/move", [this](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) { return move(p, body); });
   });
@@ -216,6 +236,7 @@ void World::route() {
   for (const auto& [id, chat] : chats.items()) route_chat(id);
   route_social();
   route_pages();
+  route_account();
 }
 
 void World::route_game(Game& game) {
@@ -223,9 +244,43 @@ void World::route_game(Game& game) {
   server_.answer_with("GET", at + QStringLiteral("/replay"), [this, &game](const Request& r) {
     return as_player(r, [&](const Player&, const Json&) { return data(replay(game)); });
   });
-  server_.answer_with("GET", at + QStringLiteral("/reports"), [this](const Request& r) {
-    return as_player(r, [&](const Player&, const Json&) { return data(Json{{"reported", Json::array()}}); });
+  server_.answer_with("GET", at + QStringLiteral("/reports"), [this, &game](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json&) {
+      return data(Json{{"reported", game.reported.value(p.id, Json::array())}});
+    });
   });
+  // A report names another player of the game, once.
+  server_.answer_with("POST", at + QStringLiteral("/reports"), [this, &game](const Request& r) {
+    return as_player(r, [&](const Player& p, const Json& body) {
+      const std::string other = text(body, "player_id");
+      bool seated = false;
+      for (const auto& seat : game.line[game.at].value("players", Json::array())) seated |= text(seat, "id") == other;
+      if (!seated || other == p.id) return refused("not_found", "There is no such player in this game.", 404);
+      Json& mine = game.reported[p.id];
+      if (!mine.is_array()) mine = Json::array();
+      if (std::find(mine.begin(), mine.end(), Json(other)) != mine.end())
+        return refused("already_reported", "You reported this player in this game already.");
+      mine.push_back(other);
+      emit said(QStringLiteral("report: %1 in %2").arg(QString::fromStdString(other), QString::fromStdString(game.id)));
+      return data(Json::object());
+    });
+  });
+  // Nobody here lets a game stall, asks to delete one or invites to one: these actions
+  // find nothing to act on, and say so.
+  server_.answer_with("POST", at + QStringLiteral("/claim"), [this](const Request& r) {
+    return as_player(r, [](const Player&, const Json&) {
+      return refused("not_stalled", "Nobody has kept this game waiting long enough to claim it.", 409);
+    });
+  });
+  server_.answer_with("POST", at + QStringLiteral("/delete/refuse"), [this, &game](const Request& r) {
+    return as_player(r, [&](const Player&, const Json&) { return data(record(game)); });
+  });
+  for (const char* verb : {"accept", "decline", "withdraw"})
+    server_.answer_with("POST", at + QStringLiteral("/invitation/") + QLatin1String(verb), [this](const Request& r) {
+      return as_player(r, [](const Player&, const Json&) {
+        return refused("no_invitation", "This game has no invitation to answer.", 409);
+      });
+    });
   // The game's own chat: its players read and write it, others find none.
   const auto seated = [&game](const Player& p) {
     bool in = false;
@@ -502,6 +557,9 @@ std::expected<void, QString> World::load_pages(const QString& dir) {
       type["rules"] = "/rules/" + key + ".md";
     if (text(type, "changes").empty() && folder.exists(QStringLiteral("changes/%1.json").arg(k)))
       type["changes"] = "/changes/" + key + ".json";
+    // Every game of two or more seats offers the world's computer, in its strengths.
+    if (!type.contains("strengths") && type.value("max_players", 1) > 1)
+      type["strengths"] = pages_.value("computer_strengths", Json::array());
     if (const auto over = overlays.find(key); over != overlays.end()) type.merge_patch(*over);
   }
   return {};
@@ -646,6 +704,11 @@ Json World::waiting_form(Json open) const {
   open.erase("waiting_hours");
   open["waiting_since"] = stamp(since);
   open["runs_out_at"] = stamp(since + 7 * 24 * 3600);
+  // The starter may give a seat to the computer from the start, where the type has one.
+  const Json types = data_.value("game_types", Json::object());
+  if (const auto type = types.find(text(open, "game_type"));
+      type != types.end() && !type->value("strengths", Json::array()).empty())
+    open["computer_from"] = stamp(since);
   return open;
 }
 
@@ -716,11 +779,70 @@ void World::route_admin() {
   };
   answered("/admin/invite-requests/invite", "/admin/invite-requests");
   answered("/admin/contact-requests/answered", "/admin/contact-requests");
-  for (const char* path : {"/admin/subscriptions/gift", "/admin/keep-outs", "/admin/keep-outs/lift",
+  // A removed picture leaves the reported list; the player's record comes back without one.
+  server_.answer_with("POST", "/admin/players/picture/remove", [this, operator_only](const Request& r) {
+    return operator_only(r, [&](const Player&, const Json& body) {
+      const std::string code = text(body, "player_code");
+      const Player* who = player(code);
+      if (!who) return refused("not_found", "There is no such player.", 404);
+      Json& reported = admin_["/admin/pictures/reported"];
+      if (reported.is_array())
+        reported.erase(std::remove_if(reported.begin(), reported.end(),
+                                      [&](const Json& p) { return text(p, "player_code") == code; }),
+                       reported.end());
+      return data(Json{{"name", who->name}, {"player_code", who->id}, {"created_at", stamp(now())},
+                       {"picture_uploaded", false}});
+    });
+  });
+  // A gift of paid time is the player's plan until it ends; a paid plan is the player's own business.
+  server_.answer_with("POST", "/admin/subscriptions/gift", [this, operator_only](const Request& r) {
+    return operator_only(r, [&](const Player&, const Json& body) {
+      const Player* who = player(text(body, "player_code"));
+      const std::string until = text(body, "until");
+      if (!who) return refused("not_found", "There is no such player.", 404);
+      if (until.empty()) return refused("bad_request", "A gift needs its end.");
+      Json& overview = admin_["/admin/subscriptions"];
+      Json& accounts = overview["accounts"];
+      if (!accounts.is_array()) accounts = Json::array();
+      const std::string id = "s-" + (who->id.starts_with("p-") ? who->id.substr(2) : who->id) + "-" + random_hex(2);
+      const Json paid{{"id", id}, {"name", who->name}, {"player_code", who->id}, {"provider", "gift"},
+                      {"plan", "month"}, {"paid_until", until}};
+      accounts.push_back(paid);
+      overview["gift"] = overview.value("gift", 0) + 1;
+      paid_from(account(who->id), paid);
+      route_gift_end(id);
+      return data(Json::object());
+    });
+  });
+  const Json paid = admin_.value("/admin/subscriptions", Json::object());
+  for (const auto& account : paid.value("accounts", Json::array())) route_gift_end(text(account, "id"));
+  for (const char* path : {"/admin/keep-outs", "/admin/keep-outs/lift",
                            "/admin/pictures/reported/keep"})
     server_.answer_with("POST", QString::fromLatin1(path), [operator_only](const Request& r) {
       return operator_only(r, [](const Player&, const Json&) { return data(Json::object()); });
     });
+}
+
+void World::route_gift_end(const std::string& id) {
+  const QString at = QStringLiteral("/admin/subscriptions/%1/end").arg(QString::fromStdString(id));
+  server_.answer_with("POST", at, [this, id](const Request& r) {
+    return as_player(r, [&](const Player& me, const Json&) {
+      if (!me.admin) return refused("not_an_admin", "This page is for the service's operators.", 403);
+      Json& overview = admin_["/admin/subscriptions"];
+      Json& accounts = overview["accounts"];
+      for (auto it = accounts.begin(); accounts.is_array() && it != accounts.end(); ++it) {
+        if (text(*it, "id") != id) continue;
+        if (text(*it, "provider") != "gift") return refused("not_a_gift", "Only gifted time is ended here.", 409);
+        Json& held = account(text(*it, "player_code"));
+        for (const char* key : {"plan", "plan_provider", "paid_until"}) held.erase(key);
+        held["paid"] = false;
+        accounts.erase(it);
+        overview["gift"] = std::max(0, overview.value("gift", 0) - 1);
+        return data(Json::object());
+      }
+      return refused("not_found", "There is no such paid time.", 404);
+    });
+  });
 }
 
 }  // namespace morvane_world

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <expected>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,7 @@ class World : public QObject {
     std::size_t at = 0;      // the position the game stands at
     bool answering = false;  // the other side's move is on its way
     Json chat = Json::array();  // the game's own chat
+    Json reported = Json::object();  // by reporter, the players they reported here
   };
 
   using Reply = morvane_testing::Reply;
@@ -131,11 +133,32 @@ class World : public QObject {
   void keep_group(const Json& group, const std::vector<std::string>& left);
   Reply create_game(const Player& player, const Json& body);
   Reply take_seat(const Player& player, const std::string& id);
+  Reply seat_computer(const Player& player, const std::string& id, const Json& body);
+  // The computer opponent, a player of its own, added at its first seat.
+  const Player& computer_player();
+  static constexpr const char* COMPUTER = "p-wren";
   Reply leave_open_game(const Player& player, const std::string& id);
   Json waiting_form(Json open) const;
   // A new game `id` on the line of the world's game of `type`; its id, none without one.
   std::string start_game(const std::string& id, const std::string& type, const std::string& taker,
                          const std::vector<std::string>& others);
+
+  // The account's own pages: name, picture, e-mails about games, sign-in methods, the
+  // plan and its payments, the data export and deleting the account; and the app's notes.
+  void route_account();
+  // Requests whose paths carry their own data: reactions to chat messages.
+  std::optional<Reply> answer_rest(const Request& request);
+  Reply react(const Player& player, Json& messages, const std::vector<std::string>& told, const Json& hint_place,
+              std::uint64_t sequence, const std::string& emoji, bool add);
+  // The account's state the world keeps beside the player: plan, choices, picture.
+  Json& account(const std::string& player);
+  static void paid_from(Json& account, const Json& paid);
+  void route_gift_end(const std::string& id);
+  Json own_record(const Player& player);
+  // Seats `seated` on a free seat of open game `id`; when it fills, the game starts with
+  // `mover` in the first mover's seat.
+  Reply fill_seat(const std::string& id, const Player& seated, const std::string& mover,
+                  const std::string& strength = {});
 
   morvane_testing::FakeServer server_;
   std::vector<Player> players_;
@@ -144,6 +167,7 @@ class World : public QObject {
   std::map<std::string, std::pair<std::string, std::string>> sign_ups_;  // e-mail → code, password
   Json data_;
   Json pages_, admin_;
+  std::vector<std::function<std::optional<Reply>(const Request&)>> rest_;
   QString dir_;
   int answer_delay_ms_ = 800;
 };

@@ -13,6 +13,13 @@
 #include "morvane-api/types/beta_invite_records.h"
 #include "morvane-api/types/blocked_players.h"
 #include "morvane-api/types/chat.h"
+#include "morvane-api/types/chat_messages.h"
+#include "morvane-api/types/deletion.h"
+#include "morvane-api/types/group_members.h"
+#include "morvane-api/types/payment_links.h"
+#include "morvane-api/types/player_account.h"
+#include "morvane-api/types/push_key.h"
+#include "morvane-api/types/yearly_switch.h"
 #include "morvane-api/types/clients_and_settings_in_use.h"
 #include "morvane-api/types/contact_requests.h"
 #include "morvane-api/types/daily_boards.h"
@@ -164,6 +171,130 @@ const std::map<std::string, Reader>& page_readers() {
       {"/chats/c-tuesday", reads<types::ChatPage>},
   };
   return readers;
+}
+
+// Every request the app sends, with a body it sends, and who sends it: "ann", the
+// operator "cy", or "anyone" for the pages asked before signing in.
+struct Asked {
+  const char* method;
+  const char* path;
+  const char* body;  // JSON text; empty: none
+  const char* who;
+};
+
+const std::vector<Asked>& every_request() {
+  static const std::vector<Asked> asked = {
+      {"GET", "/game-types", "", "anyone"},
+      {"GET", "/players", "", "anyone"},
+      {"POST", "/password/forgot", R"({"email":"ann@world.test"})", "anyone"},
+      {"POST", "/sign-in/password", R"({"email":"ann@world.test","password":"ann-plays-here"})", "anyone"},
+      {"POST", "/sign-up/password", R"({"email":"gil@elsewhere.test","password":"gil-plays-here"})", "anyone"},
+      {"POST", "/sign-up/code", R"({"email":"gil@elsewhere.test","code":"000000"})", "anyone"},
+      {"POST", "/sign-in/redeem", R"({"code":"c","verifier":"v"})", "anyone"},
+      {"POST", "/sign-out", "{}", "ann"},
+      {"GET", "/players/me", "", "ann"},
+      {"GET", "/players/me/stored", "", "ann"},
+      {"POST", "/players/profile", R"({"player_id":"p-bob"})", "ann"},
+      {"GET", "/players/name", "", "ann"},
+      {"POST", "/players/name", R"({"name":"Annie"})", "ann"},
+      {"GET", "/players/picture", "", "ann"},
+      {"POST", "/players/picture", R"({"picture":"initial"})", "ann"},
+      {"POST", "/players/picture/upload", "", "ann"},
+      {"POST", "/players/picture/report", R"({"player_id":"p-dee"})", "ann"},
+      {"GET", "/players/stats", "", "ann"},
+      {"GET", "/players/search?q=bo", "", "ann"},
+      {"GET", "/players/shared", "", "ann"},
+      {"PUT", "/players/me/game-emails", R"({"on":false})", "ann"},
+      {"GET", "/players/me/sign-in-methods", "", "ann"},
+      {"GET", "/players/me/passkeys", "", "ann"},
+      {"POST", "/players/me/password", R"({"password":"a-longer-secret"})", "ann"},
+      {"DELETE", "/players/me/sign-in-methods/password", "", "ann"},
+      {"DELETE", "/players/me/passkeys/pk-ann-laptop", "", "ann"},
+      {"POST", "/players/me/sign-in-methods/google/start", R"({"code_challenge":"c","port":4000})", "ann"},
+      {"POST", "/players/me/passkeys/start", "", "ann"},
+      {"POST", "/players/me/sign-in-methods/apple/finish", R"({"code":"c","verifier":"v"})", "ann"},
+      {"GET", "/players/me/reactions", "", "ann"},
+      {"GET", "/players/me/data", "", "ann"},
+      {"POST", "/players/delete", "{}", "ann"},
+      {"GET", "/settings", "", "ann"},
+      {"PATCH", "/settings", R"({"app":{"theme":"dark"}})", "ann"},
+      {"GET", "/app/changes", "", "ann"},
+      {"POST", "/payments/checkout", R"({"plan":"monthly"})", "ann"},
+      {"POST", "/payments/portal", "{}", "ann"},
+      {"GET", "/payments/yearly", "", "ann"},
+      {"POST", "/payments/yearly", "{}", "ann"},
+      {"GET", "/games/active", "", "ann"},
+      {"GET", "/games/completed", "", "ann"},
+      {"POST", "/games", R"({"game_type":"chess","seats":[{"player_id":"p-ann"},{"open":true}]})", "ann"},
+      {"POST", "/games/state", R"({"game_id":"w-four-in-a-row"})", "ann"},
+      {"POST", "/games/delete", R"({"game_id":"w-four-in-a-row"})", "ann"},
+      {"POST", "/move", R"({"game_id":"w-four-in-a-row","move_type":"drop","data":{"type":"drop","column":0}})", "ann"},
+      {"POST", "/games/w-four-in-a-row/check", R"({"move_type":"drop","data":{"type":"drop","column":0}})", "ann"},
+      {"GET", "/games/w-four-in-a-row/replay", "", "ann"},
+      {"GET", "/games/w-four-in-a-row/reports", "", "ann"},
+      {"POST", "/games/w-four-in-a-row/reports", R"({"player_id":"p-bob","reason":"other"})", "ann"},
+      {"POST", "/games/w-four-in-a-row/claim", "{}", "ann"},
+      {"POST", "/games/w-four-in-a-row/delete/refuse", "{}", "ann"},
+      {"POST", "/games/w-four-in-a-row/invitation/accept", "{}", "ann"},
+      {"POST", "/games/w-four-in-a-row/invitation/decline", "{}", "ann"},
+      {"POST", "/games/w-four-in-a-row/invitation/withdraw", "{}", "ann"},
+      {"GET", "/games/w-four-in-a-row/chat", "", "ann"},
+      {"GET", "/games/w-four-in-a-row/chat?before=5", "", "ann"},
+      {"POST", "/games/w-four-in-a-row/chat", R"({"text":"/extend"})", "ann"},
+      {"POST", "/games/w-four-in-a-row/chat/read", R"({"sequence":0})", "ann"},
+      {"PUT", "/games/w-four-in-a-row/chat/1/reactions/%F0%9F%91%8D", "", "ann"},
+      {"DELETE", "/games/w-four-in-a-row/chat/1/reactions/%F0%9F%91%8D", "", "ann"},
+      {"POST", "/running-total", R"({"game_type":"klondike","options":{}})", "ann"},
+      {"GET", "/game-types/sudoku/daily", "", "ann"},
+      {"POST", "/game-types/sudoku/daily", "{}", "ann"},
+      {"GET", "/game-types/sudoku/daily-board?day=2027-01-01", "", "ann"},
+      {"GET", "/game-types/sudoku/high-score-boards", "", "ann"},
+      {"POST", "/high-score-board", R"({"game_type":"sudoku","options":{}})", "ann"},
+      {"GET", "/open-games/mine", "", "ann"},
+      {"GET", "/open-games/counts", "", "ann"},
+      {"GET", "/open-games/search?game_type=chess", "", "ann"},
+      {"POST", "/open-games/o-bob-reversi/take", "{}", "ann"},
+      {"POST", "/open-games/o-dee-chess/withdraw", "{}", "ann"},
+      {"POST", "/open-games/o-dee-chess/computer", R"({"strength":"easy"})", "ann"},
+      {"GET", "/friends", "", "ann"},
+      {"GET", "/friends/former", "", "ann"},
+      {"POST", "/friends/remove", R"({"player_id":"p-bob"})", "ann"},
+      {"GET", "/friend-requests", "", "ann"},
+      {"POST", "/friend-requests", R"({"player_id":"p-dee"})", "ann"},
+      {"POST", "/friend-requests/fr-cai-ann/accept", "{}", "ann"},
+      {"POST", "/friend-requests/fr-cai-ann/decline", "{}", "ann"},
+      {"POST", "/friend-requests/fr-ann-cyd/withdraw", "{}", "ann"},
+      {"GET", "/blocks", "", "ann"},
+      {"POST", "/blocks", R"({"player_id":"p-dee"})", "ann"},
+      {"POST", "/blocks/remove", R"({"player_id":"p-dee"})", "ann"},
+      {"GET", "/groups", "", "ann"},
+      {"POST", "/groups", R"({"player_ids":["p-bob"],"name":"Pairs"})", "ann"},
+      {"POST", "/groups/grp-tuesday/members", R"({"player_id":"p-dee"})", "ann"},
+      {"POST", "/groups/grp-tuesday/rename", R"({"name":"Wednesday"})", "ann"},
+      {"POST", "/groups/grp-tuesday/leave", "{}", "ann"},
+      {"GET", "/chats/c-tuesday", "", "ann"},
+      {"GET", "/chats/c-tuesday?before=1", "", "ann"},
+      {"POST", "/chats/c-tuesday", R"({"text":"See you"})", "ann"},
+      {"POST", "/chats/c-tuesday/read", R"({"sequence":1})", "ann"},
+      {"PUT", "/chats/c-tuesday/1/reactions/%F0%9F%91%8D", "", "ann"},
+      {"DELETE", "/chats/c-tuesday/1/reactions/%F0%9F%91%8D", "", "ann"},
+      {"GET", "/beta-invites", "", "ann"},
+      {"POST", "/beta-invites", R"({"email":"gil@elsewhere.test"})", "ann"},
+      {"POST", "/beta-invites/bi-eve/email", "{}", "ann"},
+      {"POST", "/beta-invites/bi-eve/withdraw", "{}", "ann"},
+      {"GET", "/invite-links", "", "ann"},
+      {"POST", "/invite-links", R"({"uses":2})", "ann"},
+      {"POST", "/invite-links/il-tuesday/withdraw", "{}", "ann"},
+      {"POST", "/admin/subscriptions/gift", R"({"player_code":"p-dee","until":"2027-03-01T00:00:00Z"})", "cy"},
+      {"POST", "/admin/subscriptions/s-ann/end", "", "cy"},
+      {"POST", "/admin/keep-outs", R"({"player_code":"p-dee"})", "cy"},
+      {"POST", "/admin/keep-outs/lift", R"({"player_code":"p-dee"})", "cy"},
+      {"POST", "/admin/pictures/reported/keep", R"({"player_code":"p-dee"})", "cy"},
+      {"POST", "/admin/players/picture/remove", R"({"player_code":"p-dee"})", "cy"},
+      {"POST", "/admin/invite-requests/invite", R"({"number":1})", "cy"},
+      {"POST", "/admin/contact-requests/answered", R"({"number":1})", "cy"},
+  };
+  return asked;
 }
 
 }  // namespace
@@ -962,6 +1093,267 @@ private slots:
     // Every move of the line, the player's and the answers, is a step of the replay.
     QVERIFY(replay);
     QCOMPARE(replay->steps.size(), std::size_t(end.sequence - first));
+  }
+
+  // Every request the app sends has an answer of the world's own: a refusal it words
+  // itself at most, never the bare "Not found." of a path it does not know. Signed out,
+  // each but the first pages is refused as signed out.
+  void every_request_is_answered_data() {
+    QTest::addColumn<int>("at");
+    for (std::size_t i = 0; i < every_request().size(); ++i) {
+      const Asked& a = every_request()[i];
+      QTest::newRow((std::string(a.method) + " " + a.path).c_str()) << int(i);
+    }
+  }
+  void every_request_is_answered() {
+    QFETCH(int, at);
+    const Asked& a = every_request()[std::size_t(at)];
+    const std::string who = a.who;
+    const auto ask = [&](const Client& c) -> Result<std::optional<Json>> {
+      // The check answers outside the envelope: its own reader takes it.
+      if (std::string_view(a.path).ends_with("/check")) {
+        const auto checked = await(c.check_move(GAME, "drop", drop(0)));
+        if (!checked) return std::unexpected(checked.error());
+        return std::optional<Json>();
+      }
+      if (std::string_view(a.path) == "/players/me/data") {
+        const auto bytes = await(c.my_data());
+        if (!bytes) return std::unexpected(bytes.error());
+        return std::optional<Json>();
+      }
+      auto builder = morvane_api::http::RequestBuilder(a.method, c.base() + a.path);
+      if (std::string_view(a.path) == "/players/picture/upload")
+        builder.header("content-type", "image/png").body(std::string("\x89PNG\r\n\x1a\n", 8));
+      else if (*a.body)
+        builder.header("content-type", "application/json").body(a.body);
+      return await(c.send<Json>(std::move(builder)));
+    };
+    const Client c = who == "cy" ? as("cy@world.test", "cy-keeps-order") : ann();
+    const auto answer = ask(c);
+    if (!answer) {
+      const auto* server = answer.error().get<Error::Server>();
+      QVERIFY2(server, answer.error().debug().c_str());
+      QVERIFY2(server->message != "Not found.", (server->code + ": " + server->message).c_str());
+      QVERIFY(!server->message.empty());
+    }
+    if (who != "anyone") QCOMPARE(refusal_code(ask(anonymous()).error()), std::string("signed_out"));
+  }
+
+  // A reaction is kept on its message, listed with its givers, and goes when the last
+  // one takes it back; members only, and the player's most used come first.
+  void reactions_stay_on_the_message() {
+    const Client c = ann();
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    const std::string thumbs = "\xF0\x9F\x91\x8D", party = "\xF0\x9F\x8E\x89";
+    auto given = await(c.react_in_chat_room("c-tuesday", 1, thumbs, true));
+    QVERIFY2(given, given ? "" : given.error().debug().c_str());
+    QCOMPARE(given->reactions.size(), std::size_t(1));
+    QCOMPARE(given->reactions[0].players, std::vector<std::string>{"p-ann"});
+    // Given twice, it is still one giver.
+    QVERIFY(await(c.react_in_chat_room("c-tuesday", 1, thumbs, true)));
+    given = await(bob.react_in_chat_room("c-tuesday", 1, thumbs, true));
+    QVERIFY(given && given->reactions[0].players == (std::vector<std::string>{"p-ann", "p-bob"}));
+    QVERIFY(await(c.react_in_chat_room("c-tuesday", 1, party, true)));
+    QVERIFY(await(c.react_in_chat_room("c-tuesday", 1, party, true)));
+    const auto page = await(bob.chat_room("c-tuesday"));
+    QVERIFY(page && page->messages.size() == 1);
+    QCOMPARE(page->messages[0].reactions.size(), std::size_t(2));
+    QCOMPARE(page->messages[0].reactions[1].emoji, party);
+
+    given = await(c.react_in_chat_room("c-tuesday", 1, party, false));
+    QVERIFY(given && given->reactions.size() == 1 && given->reactions[0].emoji == thumbs);
+    given = await(c.react_in_chat_room("c-tuesday", 1, thumbs, false));
+    QVERIFY(given && given->reactions[0].players == std::vector<std::string>{"p-bob"});
+
+    const Client dee = as("dee@world.test", "dee-plays-here");
+    QCOMPARE(refusal_code(await(dee.react_in_chat_room("c-tuesday", 1, thumbs, true)).error()), std::string("not_found"));
+    QCOMPARE(refusal_code(await(c.react_in_chat_room("c-tuesday", 9, thumbs, true)).error()), std::string("not_found"));
+    // A game's chat takes them the same way.
+    QVERIFY(await(c.send_chat(GAME, "Good luck")));
+    given = await(bob.react(GAME, 1, thumbs, true));
+    QVERIFY2(given, given ? "" : given.error().debug().c_str());
+    const auto in_game = await(c.get<types::ChatPage>(std::string("/games/") + GAME + "/chat"));
+    QVERIFY(in_game && in_game->messages[0].reactions.size() == 1);
+    QCOMPARE(refusal_code(await(dee.react(GAME, 1, thumbs, true)).error()), std::string("not_found"));
+    // Ann gave the thumb twice and the party once: taking one back does not count.
+    QVERIFY(await(c.react(GAME, 1, thumbs, true)));
+    const auto most = await(c.get<types::MostUsedReactions>("/players/me/reactions"));
+    QVERIFY(most);
+    QCOMPARE(most->most_used, (std::vector<std::string>{thumbs, party}));
+    QVERIFY(await(bob.get<types::MostUsedReactions>("/players/me/reactions"))->most_used == std::vector{thumbs});
+  }
+
+  // The starter's own open game may give its seat to the computer, which starts the game
+  // with the starter to move and answers along the game's line.
+  void the_computer_takes_an_open_seat() {
+    const Client c = ann();
+    const Json body{{"game_type", "chess"}, {"seats", {{{"player_id", "p-ann"}}, {{"open", true}}}}};
+    const auto made = await(c.post<types::OpenAnswer>("/games", body));
+    QVERIFY(made && made->waiting);
+    const std::string id = made->waiting->id;
+    QVERIFY(made->waiting->computer_from);
+    const auto kinds = await(c.game_types());
+    QVERIFY(kinds && !kinds->at("chess").strengths.empty() && kinds->at("klondike").strengths.empty());
+    QVERIFY(await(c.me())->seats_computers);
+
+    const Client dee = as("dee@world.test", "dee-plays-here");
+    const auto path = "/open-games/" + id + "/computer";
+    QCOMPARE(refusal_code(await(dee.post<types::OpenAnswer>(path, types::StrengthRequest{"easy"})).error()),
+             std::string("not_yours"));
+    QCOMPARE(refusal_code(await(c.post<types::OpenAnswer>(path, types::StrengthRequest{"fierce"})).error()),
+             std::string("unknown_strength"));
+    const auto seated = await(c.post<types::OpenAnswer>(path, types::StrengthRequest{"strong"}));
+    QVERIFY2(seated, seated ? "" : seated.error().debug().c_str());
+    QVERIFY(seated->game && !seated->waiting);
+    QVERIFY(await(c.get<std::vector<types::WaitingGame>>("/open-games/mine"))->empty());
+    const auto state = await(c.game_state(seated->game->id));
+    QVERIFY(state && state->your_turn && state->legal_moves.size() == 1);
+    std::set<std::string> players;
+    for (const auto& seat : state->players) players.insert(seat.name);
+    QCOMPARE(players, (std::set<std::string>{"Ann", "Wren"}));
+    const Json move = state->legal_moves.front();
+    QVERIFY(await(c.post<Json>("/move", types::MoveRequest<>{seated->game->id, move["type"].get<std::string>(), std::cref(move)})));
+    QTRY_VERIFY(await(c.game_state(seated->game->id))->your_turn);
+    QCOMPARE(await(c.replay(seated->game->id))->steps.at(1).player_id, std::string("p-wren"));
+    QCOMPARE(refusal_code(await(c.post<types::OpenAnswer>(path, types::StrengthRequest{"easy"})).error()),
+             std::string("not_open"));
+  }
+
+  // The account page's changes hold: the name, the game e-mails, an uploaded picture,
+  // a password set and methods taken away, but never the last one.
+  void the_account_keeps_its_changes() {
+    const Client c = ann();
+    QCOMPARE(await(c.post<types::PlayerName>("/players/name", types::PlayerNameRequest{"  Annie  "}))->name,
+             std::string("Annie"));
+    QCOMPARE(await(c.me())->name, std::string("Annie"));
+    // Her friends and her group see the new name too.
+    const auto friends = await(as("bob@world.test", "bob-plays-here").get<std::vector<types::Friend>>("/friends"));
+    QVERIFY(friends && std::ranges::any_of(*friends, [](const types::Friend& f) { return f.name == "Annie"; }));
+    QCOMPARE(refusal_code(await(c.post<types::PlayerName>("/players/name", types::PlayerNameRequest{" "})).error()),
+             std::string("invalid_name"));
+    QVERIFY(await(c.me())->game_emails);
+    QCOMPARE(await(c.set_game_emails(false))->game_emails, false);
+    QVERIFY(!await(c.me())->game_emails);
+
+    const morvane_api::client::Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 1, 2, 3};
+    const auto uploaded = await(c.upload_player_picture(png));
+    QVERIFY(uploaded && *uploaded && (*uploaded)->picture == "upload");
+    QCOMPARE(await(c.logo((*uploaded)->path)).value(), png);
+    QCOMPARE(await(c.get<types::PlayerPicture>("/players/picture"))->path, (*uploaded)->path);
+    QCOMPARE(await(c.post<types::PlayerPicture>("/players/picture", types::PlayerPictureRequest{"initial"}))->path,
+             std::string());
+
+    using Methods = std::vector<types::SignInMethod>;
+    const auto remove = [&](const std::string& path) {
+      return await(c.send<Json>(morvane_api::http::RequestBuilder("DELETE", c.base() + path)));
+    };
+    QVERIFY(remove("/players/me/passkeys/pk-ann-laptop"));
+    QVERIFY(await(c.get<std::vector<types::Passkey>>("/players/me/passkeys"))->empty());
+    QCOMPARE(await(c.get<Methods>("/players/me/sign-in-methods"))->size(), std::size_t(1));
+    QCOMPARE(refusal_code(remove("/players/me/sign-in-methods/password").error()), std::string("last_sign_in_method"));
+    QCOMPARE(refusal_code(remove("/players/me/sign-in-methods/google").error()), std::string("not_found"));
+    auto set = morvane_api::http::RequestBuilder::post(c.base() + "/players/me/password");
+    set.json(types::AddPasswordRequest{"short"});
+    QCOMPARE(refusal_code(await(c.send<Json>(std::move(set))).error()), std::string("weak_password"));
+    set = morvane_api::http::RequestBuilder::post(c.base() + "/players/me/password");
+    set.json(types::AddPasswordRequest{"a-new-password"});
+    QVERIFY(await(c.send<Json>(std::move(set))));
+    QVERIFY(await(anonymous().sign_in_with_password("ann@world.test", "a-new-password")));
+  }
+
+  // The plans stand as the operator's list shows them; a checkout pays at once and
+  // shows on the player's record, a monthly plan is offered the yearly one and takes
+  // it; an ended gift ends the player's plan.
+  void plans_are_bought_switched_and_ended() {
+    const auto ann = await(this->ann().me());
+    QVERIFY(ann && ann->paid && ann->plan == std::optional<std::string>("admin_gift"));
+    QCOMPARE(ann->plan_provider, std::optional<std::string>("gift"));
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    QCOMPARE(await(bob.me())->plan, std::optional<std::string>("monthly"));
+    QVERIFY(await(bob.yearly_offer()));
+
+    const Client c = as("dee@world.test", "dee-plays-here");
+    QVERIFY(!await(c.me())->paid);
+    QCOMPARE(refusal_code(await(c.billing_portal()).error()), std::string("not_paid"));
+    QCOMPARE(refusal_code(await(c.checkout("weekly")).error()), std::string("unknown_plan"));
+    const auto link = await(c.checkout("monthly"));
+    QVERIFY2(link, link ? "" : link.error().debug().c_str());
+    QVERIFY(QString::fromStdString(link->url).startsWith("https://"));
+    auto own = await(c.me());
+    QVERIFY(own && own->paid && own->plan == std::optional<std::string>("monthly") && own->paid_until);
+    QVERIFY(await(c.billing_portal()));
+    const auto offer = await(c.yearly_offer());
+    QVERIFY2(offer, offer ? "" : offer.error().debug().c_str());
+    QVERIFY(offer->renews_at > *own->paid_until);
+    QVERIFY(await(c.switch_to_yearly()));
+    QCOMPARE(await(c.me())->plan, std::optional<std::string>("yearly"));
+    // A yearly plan has no offer left.
+    QVERIFY(!await(c.yearly_offer()));
+    QCOMPARE(refusal_code(await(c.switch_to_yearly()).error()), std::string("no_offer"));
+
+    const Client cy = as("cy@world.test", "cy-keeps-order");
+    const auto end = [&](const std::string& id) {
+      return await(cy.send<Json>(morvane_api::http::RequestBuilder::post(cy.base() + "/admin/subscriptions/" + id + "/end")));
+    };
+    QCOMPARE(refusal_code(end("s-bob").error()), std::string("not_a_gift"));
+    QVERIFY(end("s-ann"));
+    QVERIFY(!await(this->ann().me())->paid);
+    QVERIFY(await(cy.get<types::PaidOverview>("/admin/subscriptions"))->accounts.size() == 1);
+    // A new gift is the player's plan at once, and ends again.
+    auto gift = morvane_api::http::RequestBuilder::post(cy.base() + "/admin/subscriptions/gift");
+    gift.json(Json{{"player_code", "p-dee"}, {"until", "2027-06-01T00:00:00Z"}});
+    QVERIFY(await(cy.send<Json>(std::move(gift))));
+    QCOMPARE(await(c.me())->plan, std::optional<std::string>("admin_gift"));
+    const auto listed = await(cy.get<types::PaidOverview>("/admin/subscriptions"));
+    QVERIFY(listed && listed->accounts.size() == 2);
+    QVERIFY(end(listed->accounts.back().id));
+    QVERIFY(!await(c.me())->paid);
+  }
+
+  // The export is a ZIP of the player's record; a deleted account signs out everywhere
+  // and signs in no more.
+  void the_data_goes_out_and_the_account_away() {
+    const Client c = ann();
+    const auto archive = await(c.my_data());
+    QVERIFY2(archive, archive ? "" : archive.error().debug().c_str());
+    QVERIFY(archive->size() > 30 && (*archive)[0] == 'P' && (*archive)[1] == 'K');
+    const std::string inside(archive->begin(), archive->end());
+    QVERIFY(inside.find("ann@world.test") != std::string::npos);
+    const auto notes = await(c.app_changes());
+    QVERIFY(notes && *notes && !(*notes)->empty() && !(*notes)->front().changes.empty());
+    const Client again = ann();
+    QVERIFY(await(c.delete_account()));
+    QCOMPARE(refusal_code(await(c.me()).error()), std::string("signed_out"));
+    QCOMPARE(refusal_code(await(again.me()).error()), std::string("signed_out"));
+    const auto kept = await(anonymous().sign_in_with_password("ann@world.test", "ann-plays-here"));
+    QCOMPARE(refusal_code(kept.error()), std::string("invalid_credentials"));
+  }
+
+  // The game actions answer in the forms their readers take: a report is listed once,
+  // a deletion waits for the others, a refused deletion gives the game back.
+  void game_actions_answer_in_their_forms() {
+    const Client c = ann();
+    QVERIFY(await(c.reported_in(GAME))->reported.empty());
+    const auto report = [&] {
+      auto builder = morvane_api::http::RequestBuilder::post(c.base() + "/games/" + GAME + "/reports");
+      builder.json(types::ReportRequest{"p-bob", "never_moves", ""});
+      return await(c.send<Json>(std::move(builder)));
+    };
+    QVERIFY(report());
+    QCOMPARE(refusal_code(report().error()), std::string("already_reported"));
+    QCOMPARE(await(c.reported_in(GAME))->reported, std::vector<std::string>{"p-bob"});
+    QVERIFY(await(as("bob@world.test", "bob-plays-here").reported_in(GAME))->reported.empty());
+    const auto deleted = await(c.post<types::Deleted>("/games/delete", types::GameRequest{GAME}));
+    QVERIFY2(deleted, deleted ? "" : deleted.error().debug().c_str());
+    QVERIFY(!deleted->deleted && deleted->game && deleted->game->id == GAME);
+    QVERIFY(await(c.get<types::GameMap>("/games/active"))->contains(GAME));
+    const auto kept = await(c.act<types::Game>(GAME, "delete/refuse"));
+    QVERIFY(kept && kept->id == GAME);
+    const auto total = await(c.post<types::RunningTotal>("/running-total", Json{{"game_type", "klondike"}, {"options", Json::object()}}));
+    QVERIFY2(total, total ? "" : total.error().debug().c_str());
+    QVERIFY(total->has_board);
+    const auto extended = await(c.send_chat(GAME, "/extend"));
+    QVERIFY(extended && extended->message.extended_until);
   }
 
   // A data folder that is not there, or names a position that is not, says which file.
