@@ -224,7 +224,9 @@ void World::befriend(const Player& a, const Player& b) {
     Json& requests = own_list("friend_requests", x->id, Json::object());
     for (const char* side : {"received", "sent"}) take_out(requests[side], y->id, true);
   }
-  const auto [first, second] = std::minmax(short_id(a.id), short_id(b.id));
+  // The list form returns values: the two-argument one would return references to the
+  // temporaries, gone by the next line.
+  const auto [first, second] = std::minmax({short_id(a.id), short_id(b.id)});
   const std::string chat = "c-" + first + "-" + second;
   for (const auto& [x, y] : {std::pair{&a, &b}, std::pair{&b, &a}})
     own_list("friends", x->id, Json::array()).push_back({{"id", y->id}, {"name", y->name}, {"chat_id", chat}});
