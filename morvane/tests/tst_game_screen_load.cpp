@@ -57,7 +57,9 @@ private slots:
             ++loads;
             QTRY_COMPARE(fx.asked(STATE), loads);
         }
-        // The first success ends the series and the count.
+        // The first success ends the series and the count; the clock moves on only once
+        // the last refusal is in and its retry waits.
+        QTRY_VERIFY(Probe::retry_task(*screen).running() && !Probe::fetch_task(*screen).running());
         fx.server.answer("POST", STATE, ok(state(3)));
         fx.clock.advance(30s);
         QTRY_VERIFY(Probe::position_shown(*screen));
