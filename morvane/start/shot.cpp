@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,17 +59,20 @@ Point lerp(Point a, Point b, int k) {
 // Input goes in through the platform's own path, as a real pointer's and keyboard's do:
 // the application then tracks presses, positions and double clicks, and offers keys
 // to the shortcuts first. Every event carries a time, later than the one before.
+qint64 last_stamp = 0;
+
 int stamp() {
     static QElapsedTimer clock;
-    static qint64 last = 0;
     if (!clock.isValid()) clock.start();
-    last = std::max(last + 1, clock.elapsed() + 1);
-    return static_cast<int>(last);
+    last_stamp = std::max(last_stamp + 1, clock.elapsed() + 1);
+    return static_cast<int>(last_stamp);
 }
 
-void mouse(QQuickWindow& window, QEvent::Type type, Point p, Qt::MouseButton button, Qt::MouseButtons held) {
+void mouse(QQuickWindow& window, QEvent::Type type, Point p, Qt::MouseButton button, Qt::MouseButtons held,
+           std::optional<int> at_time = std::nullopt) {
     const QPointF at(p.x, p.y);
-    qt_handleMouseEvent(&window, at, window.mapToGlobal(at), held, button, type, Qt::NoModifier, stamp());
+    qt_handleMouseEvent(&window, at, window.mapToGlobal(at), held, button, type, Qt::NoModifier,
+                        at_time ? *at_time : stamp());
 }
 
 void pointer_out(QQuickWindow& window) { mouse(window, QEvent::MouseMove, {-1, -1}, Qt::NoButton, Qt::NoButton); }
@@ -81,6 +85,19 @@ void release(QQuickWindow& window, Point p) { mouse(window, QEvent::MouseButtonR
 void click(QQuickWindow& window, Point p, Qt::MouseButton button) {
     mouse(window, QEvent::MouseButtonPress, p, button, button);
     mouse(window, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
+}
+
+// Two clicks whose times lie the gap apart, as a pointer device stamps them, however
+// long the program takes over the first (a slow machine would otherwise make two
+// single clicks of them).
+void double_click(QQuickWindow& window, Point p, std::chrono::milliseconds gap) {
+    const int first = stamp();
+    const int second = first + static_cast<int>(gap.count());
+    last_stamp = second + 1;
+    mouse(window, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, first);
+    mouse(window, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, first + 1);
+    mouse(window, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, second);
+    mouse(window, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, second + 1);
 }
 
 // Touches go in through the platform's own path, so that the window keeps track of
@@ -469,8 +486,9 @@ bool Run::plan() {
             case K::pan: add_gesture(s.at, s.to, true, false); break;
             case K::double_click:
                 // The second click follows well within the double-click time.
-                add(pace_.before, on_window(text, [p = s.at](QQuickWindow& w) { click(w, p, Qt::LeftButton); }));
-                add(pace_.double_gap, on_window(text, [p = s.at](QQuickWindow& w) { click(w, p, Qt::LeftButton); }));
+                add(pace_.before, on_window(text, [p = s.at, gap = pace_.double_gap](QQuickWindow& w) {
+                    double_click(w, p, gap);
+                }));
                 break;
             case K::wait:
                 add(pace_.before, check);

@@ -55,6 +55,12 @@ inline types::BlockedPlayer blocked(std::string id, std::string name) {
 }
 
 struct Shell {
+    // The slot lets its page go with deleteLater; the page must be gone before the
+    // context it reads, or its queued work runs in the next test against a dead one.
+    ~Shell() {
+        slot.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     Shell() {
         server.start();
         // The page loads these as it is made; empty lists unless a test says otherwise.

@@ -161,7 +161,9 @@ private slots:
         QCOMPARE(r.size(), std::size_t(2));
         (*r[1]->on_choose_)(desk.context);
         QCOMPARE(picker.picked(), std::optional<std::size_t>(0));
-        const auto again = menu_rows(picker.menu());
+        // The rows point into the menu, which must outlive them.
+        const auto m2 = picker.menu();
+        const auto again = menu_rows(m2);
         QVERIFY(again[0]->checked_);
         QVERIFY(!again[1]->checked_);
     }

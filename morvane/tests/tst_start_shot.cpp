@@ -34,6 +34,7 @@ Window {
     property int clicks: 0
     property int rights: 0
     property int doubles: 0
+    property bool slowClick: false
     property point last
     property real wheeled: 0
     property string keys: ""
@@ -44,7 +45,13 @@ Window {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         hoverEnabled: true
-        onClicked: (m) => { if (m.button === Qt.RightButton) rights++; else clicks++; last = Qt.point(m.x, m.y) }
+        onClicked: (m) => {
+            if (m.button === Qt.RightButton) rights++; else clicks++
+            last = Qt.point(m.x, m.y)
+            // A program busy over the click, as a slow machine is.
+            const t = Date.now()
+            while (slowClick && Date.now() - t < 600) {}
+        }
         onDoubleClicked: doubles++
         onPressedChanged: pressedNow = pressed
         onPositionChanged: (m) => last = Qt.point(m.x, m.y)
@@ -180,6 +187,20 @@ private slots:
 
     void shot_names_go_beside_the_final_one() {
         QCOMPARE(shot::beside("/tmp/out/final.png", "home"), fs::path("/tmp/out/home.png"));
+    }
+
+    // The second click's time is the device's, not the moment the program got round
+    // to it: a program busy over the first click still sees one double click.
+    void a_double_click_stays_one_on_a_slow_program() {
+        Window w;
+        QVERIFY(w.window);
+        w.window->setProperty("slowClick", true);
+        QTemporaryDir dir;
+        shot::Env env;
+        env.steps = "double 40,40";
+        env.settle = "0";
+        QCOMPARE(run(w.window, fs::path(dir.path().toStdString()) / "final.png", env), 0);
+        QCOMPARE(w["doubles"].toInt(), 1);
     }
 
     void replays_input_and_writes_both_shots() {
