@@ -52,12 +52,25 @@ int write_seeds(const fs::path& dir) {
 class CorpusTest : public QObject {
     Q_OBJECT
 private slots:
+    // A row per target and reader; MORVANE_CORPUS_PART="k/n" takes every n-th row from
+    // the k-th, so that ctest runs the parts side by side (sanitized, the game readers
+    // alone take minutes).
     void every_input_through_every_reader_data() {
         QTest::addColumn<QString>("target");
-        for (const auto& t : fuzz::targets()) QTest::newRow(t.name.c_str()) << QString::fromStdString(t.name);
+        QTest::addColumn<int>("reader");
+        const QString part = qEnvironmentVariable("MORVANE_CORPUS_PART");
+        const auto slash = part.indexOf('/');
+        const int k = slash > 0 ? part.left(slash).toInt() : 1, n = slash > 0 ? part.mid(slash + 1).toInt() : 1;
+        int row = 0;
+        for (const auto& t : fuzz::targets())
+            for (std::size_t i = 0; i < t.readers.size(); ++i, ++row)
+                if (n < 1 || row % n == k - 1)
+                    QTest::newRow((t.name + "/" + t.readers[i].name).c_str())
+                        << QString::fromStdString(t.name) << int(i);
     }
     void every_input_through_every_reader() {
         QFETCH(QString, target);
+        QFETCH(int, reader);
         const auto* t = fuzz::target(target.toStdString());
         QVERIFY(t);
         std::vector<std::string> inputs;
@@ -71,12 +84,10 @@ private slots:
             if (!text.empty()) inputs.push_back(text.substr(1));
         }
         QVERIFY2(!files.empty(), "every target has stored inputs");
-        for (const auto& reader : t->readers) inputs.insert(inputs.end(), reader.seeds.begin(), reader.seeds.end());
-        for (const auto& reader : t->readers) {
-            for (const auto& input : inputs) {
-                reader.read(input);
-                fuzz::settle();
-            }
+        for (const auto& r : t->readers) inputs.insert(inputs.end(), r.seeds.begin(), r.seeds.end());
+        for (const auto& input : inputs) {
+            t->readers[std::size_t(reader)].read(input);
+            fuzz::settle();
         }
     }
 };
