@@ -7,8 +7,10 @@
 
 #include <QtTest>
 
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,6 +172,14 @@ inline const protocol::Protocol FAKE_NO_REPLAY = [] {
     return p;
 }();
 
+// A fixture file's JSON.
+inline Json read_json(const QString& file) {
+    std::ifstream in(file.toStdString());
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str());
+}
+
 // Ann is the signed-in player; Bob and Cid play too.
 inline Json players() {
     return Json::parse(R"([{"id":"p-ann","name":"Ann"},{"id":"p-bob","name":"Bob"},{"id":"p-cid","name":"Cid"}])");
@@ -286,6 +296,23 @@ struct Fixture {
         for (const auto& r : server.requests())
             if (r.path == path) out.push_back(r);
         return out;
+    }
+
+    // Serves a recorded game (a fixture file's state) with nothing in its replay,
+    // reports or chat, and signs in the player to move, who has seen the type's tips.
+    // Returns that player's id.
+    std::string serve(const Json& state, const std::string& type) {
+        const QString at = "/games/" + QString::fromStdString(state.value("game_id", std::string("g-1")));
+        server.answer("GET", at + "/replay", ok(Json{{"players", state["players"]}, {"steps", Json::array()}}));
+        server.answer("GET", at + "/reports", ok(Json{{"reported", Json::array()}}));
+        server.answer("GET", at + "/chat", ok(Json::object()));
+        server.answer("POST", "/games/state", ok(state));
+        const std::string me = state.value("current_player", Json()).is_string()
+                                   ? state["current_player"].get<std::string>()
+                                   : state["players"][0].value("id", std::string("p-ann"));
+        desk.edit().set_player(me);
+        desk.edit().record({"app", "tips_seen", type}, Json(true));
+        return me;
     }
 };
 

@@ -11,8 +11,6 @@
 
 #include <QFileInfo>
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "game_screen_fixture.h"
@@ -41,13 +39,6 @@ Window {
     GameScreen { anchors.fill: parent; screen: window.model }
 }
 )";
-
-Json read_json(const QString& file) {
-    std::ifstream in(file.toStdString());
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
 
 // The shown button with this element id.
 QQuickItem* shown_button(QQuickItem* item, const QString& id) {
@@ -175,17 +166,8 @@ private slots:
         // After the fixture, which starts in English; the system's languages agree.
         fx.desk.languages = {language.toStdString()};
         morvane_kit::text::set_language(language.toStdString());
-        const QString base = "/games/" + QString::fromStdString(id);
-        fx.server.answer("GET", base + "/replay", ok(Json{{"players", state["players"]}, {"steps", Json::array()}}));
-        fx.server.answer("GET", base + "/reports", ok(Json{{"reported", Json::array()}}));
-        fx.server.answer("GET", base + "/chat", ok(Json::object()));
-        fx.server.answer("POST", "/games/state", ok(state));
         const std::string type = game.toStdString();
-        const std::string me = state.value("current_player", Json()).is_string()
-                                   ? state["current_player"].get<std::string>()
-                                   : state["players"][0].value("id", std::string("p-ann"));
-        fx.desk.edit().set_player(me);
-        fx.desk.edit().record({"app", "tips_seen", type}, Json(true));
+        const std::string me = fx.serve(state, type);
         StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
         shell.me = me;
         shell.open_game(id, type);

@@ -13,8 +13,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "game_screen_fixture.h"
 #include "game_screen_shell.h"
@@ -42,13 +40,6 @@ Window {
     GameScreen { anchors.fill: parent; screen: window.model }
 }
 )";
-
-Json read_json(const QString& file) {
-    std::ifstream in(file.toStdString());
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
 
 // A property by a dotted path ("row.place"), through objects and maps.
 QVariant property_at(QObject* object, const QString& path) {
@@ -334,19 +325,10 @@ private:
         Json state = read_json(fixture);
         const std::string id = state.value("game_id", std::string("g-1"));
         Fixture fx;
-        const QString base = "/games/" + QString::fromStdString(id);
-        fx.server.answer("GET", base + "/replay", ok(Json{{"players", state["players"]}, {"steps", Json::array()}}));
-        fx.server.answer("GET", base + "/reports", ok(Json{{"reported", Json::array()}}));
-        fx.server.answer("GET", base + "/chat", ok(Json::object()));
-        fx.server.answer("POST", STATE, ok(state));
         fx.server.answer("POST", "/move", ok(Json{{"ok", true}}));
         const std::string type = game.toStdString();
         // The player to move watches.
-        const std::string me = state.value("current_player", Json()).is_string()
-                                   ? state["current_player"].get<std::string>()
-                                   : state["players"][0].value("id", std::string("p-ann"));
-        fx.desk.edit().set_player(me);
-        fx.desk.edit().record({"app", "tips_seen", type}, Json(true));
+        const std::string me = fx.serve(state, type);
         StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
         shell.me = me;
         shell.open_game(id, type);

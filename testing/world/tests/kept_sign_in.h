@@ -16,18 +16,12 @@
 #include "morvane-kit/signin/keyring.h"
 #include "morvane-kit/signin/secret.h"
 #include "morvane-kit/signin/sign_in.h"
+#include "testing/world/tests/world_call.h"
 #include "testing/world/world.h"
 
 namespace kept_sign_in {
 
-template <class T>
-T await(morvane_api::client::Call<T> call) {
-  std::optional<T> out;
-  QObject context;
-  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
-  if (!QTest::qWaitFor([&out] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
-  return std::move(*out);
-}
+using world_call::await;
 
 // One kept sign-in, taken out of the service again when the test is done with it.
 struct Kept {

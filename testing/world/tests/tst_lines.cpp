@@ -42,6 +42,7 @@
 #include "protocols/tilerummy/src/lib/records.h"
 #include "protocols/velthorn/src/lib/records.h"
 #include "protocols/zovivove/src/lib/records.h"
+#include "testing/world/tests/world_call.h"
 #include "testing/world/world.h"
 
 using morvane_world::Json;
@@ -82,14 +83,7 @@ protocol::Position position_of(const std::string& id, Json wire) {
   return protocol::position(*game, ME);
 }
 
-template <class T>
-T await(morvane_api::client::Call<T> call) {
-  std::optional<T> out;
-  QObject context;
-  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
-  if (!QTest::qWaitFor([&] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
-  return std::move(*out);
-}
+using world_call::await;
 
 using Moves = std::vector<Json>;
 

@@ -19,20 +19,14 @@
 #include "morvane-api/types/game_type.h"
 #include "testing/world/world.h"
 #include "testing/world/tests/road_program.h"
+#include "testing/world/tests/world_call.h"
 
 using morvane_api::client::Client;
 using Json = morvane_api::json::Json;
 
 namespace {
 
-template <class T>
-T await(morvane_api::client::Call<T> call) {
-  std::optional<T> out;
-  QObject context;
-  std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
-  if (!QTest::qWaitFor([&] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
-  return std::move(*out);
-}
+using world_call::await;
 
 // The dashboard of a window 1120 wide: rows of the player's turn under the open seats
 // and the players met in games, then the games played alone under their heading.
