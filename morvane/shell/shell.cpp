@@ -634,6 +634,11 @@ void Shell::sync_language() {
     const std::string now = morvane_kit::text::language();
     if (now == client_.language()) return;
     client_.set_language(now);
+    // The hosted pages word themselves when they settle: each settles again in the new
+    // language, without waiting for a change of its own.
+    for (auto* held : {&session_.admin_view, &session_.invite_requests_view, &session_.contact_requests_view,
+                       &session_.sign_in_methods, &session_.find_player, &session_.profile_view})
+        if (auto* view = held->as<ViewModel>()) view->notify();
     load_games();
 }
 
