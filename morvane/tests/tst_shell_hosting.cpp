@@ -358,6 +358,7 @@ private slots:
         const auto english_row = card->rows()->items()[0].values;
         QCOMPARE(english_title, QString("Sign-in methods"));
         auto& context = d.f.desk.context;
+        d.f.desk.edit().set_player("p1");
         morvane_kit::settings::set_choice(morvane_kit::settings::LANGUAGE, 2, context);  // "sv"
         QSignalSpy changed(card, &morvane_kit::ViewModel::changed);
         QTRY_VERIFY(changed.count() > 0);

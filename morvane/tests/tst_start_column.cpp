@@ -637,14 +637,14 @@ private slots:
             return out;
         };
         const auto before = keys();
-        QVERIFY(before.indexOf("sudoku") > 1 && before.indexOf("king") > 1);
+        QVERIFY(before.indexOf("sueca") > 1 && before.indexOf("lastcard") > 1);
         const system_clock::time_point at{seconds{1'800'000'000}};
-        morvane::stars::set("sudoku", true, d.f.desk.context, at);
-        morvane::stars::set("king", true, d.f.desk.context, at + seconds{1});
-        QCOMPARE(keys().mid(0, 2), (QStringList{"sudoku", "king"}));
+        morvane::stars::set("sueca", true, d.f.desk.context, at);
+        morvane::stars::set("lastcard", true, d.f.desk.context, at + seconds{1});
+        QCOMPARE(keys().mid(0, 2), (QStringList{"sueca", "lastcard"}));
         QCOMPARE(keys().size(), before.size());
-        morvane::stars::set("sudoku", false, d.f.desk.context);
-        QCOMPARE(keys().first(), QString("king"));
+        morvane::stars::set("sueca", false, d.f.desk.context);
+        QCOMPARE(keys().first(), QString("lastcard"));
     }
 
     // Alone in the group: no member to tick, and no type seats the player alone.
