@@ -4,6 +4,7 @@
 
 #include <QAbstractHttpServer>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QPointer>
@@ -253,6 +254,19 @@ Request FakeServer::last_request() const {
 
 bool FakeServer::wait_for_requests(int n, int timeout_ms) {
   return spin_until([&] { return requests_.size() >= n; }, timeout_ms);
+}
+
+bool FakeServer::wait_quiet(int quiet_ms, int timeout_ms) {
+  QElapsedTimer since;
+  since.start();
+  auto seen = requests_.size();
+  return spin_until([&] {
+    if (requests_.size() != seen) {
+      seen = requests_.size();
+      since.restart();
+    }
+    return since.elapsed() >= quiet_ms;
+  }, timeout_ms);
 }
 
 void FakeServer::clear() {

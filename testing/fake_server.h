@@ -96,6 +96,9 @@ class FakeServer : public QObject {
   const QList<Request>& requests() const { return requests_; }
   Request last_request() const;
   bool wait_for_requests(int n, int timeout_ms = 5000);
+  // Waits until no request has come for quiet_ms: a page's first loads have all come,
+  // however slow the machine.
+  bool wait_quiet(int quiet_ms = 300, int timeout_ms = 15000);
   // Forgets captured requests, sessions and frames and every scripted answer.
   void clear();
 
