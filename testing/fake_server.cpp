@@ -151,7 +151,9 @@ class FakeServer::Http final : public QAbstractHttpServer {
       socket->write(bytes);
       if (close) socket->disconnectFromHost();
     };
-    if (reply.delay_ms > 0)
+    if (owner_->holding_)
+      owner_->held_.append(send);
+    else if (reply.delay_ms > 0)
       QTimer::singleShot(reply.delay_ms, owner_, send);
     else
       send();
@@ -246,6 +248,13 @@ Reply FakeServer::reply_for(const Request& request) {
   if (rest_)
     if (auto reply = rest_(request)) return std::move(*reply);
   return Reply{404, {}, {}};
+}
+
+void FakeServer::hold() { holding_ = true; }
+
+void FakeServer::release() {
+  holding_ = false;
+  for (const auto& send : std::exchange(held_, {})) send();
 }
 
 Request FakeServer::last_request() const {

@@ -7,6 +7,7 @@
 #include "morvane-kit/settings/store.h"
 #include "morvane/deletion/deleted.h"
 #include "morvane/shell/shell.h"
+#include "morvane/stars/stars.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 #include "morvane/update/whats_new.h"
@@ -92,6 +93,7 @@ void Shell::load_games() {
                         load->catalogue = std::move(catalogue);
                         if (!session_.games_task.finish(task)) return;
                         games_loaded(std::move(*load));
+                        reload_owed(session_.games_task, &Shell::load_games);
                     });
                 });
         });
@@ -290,6 +292,7 @@ void Shell::load_open_games() {
                                 {{"error", errors::text(held->error())}}, __FILE__});
                 }
                 notify();
+                reload_owed(s.open_games_task, &Shell::load_open_games);
             });
     });
 }
@@ -386,8 +389,11 @@ GameTypes Shell::card_game_types() const {
     if (const auto setting = morvane_kit::settings::stored({"app", "start_card_kind"}, *context_);
         setting && setting->is_string())
         kind = card_kind(setting->get<std::string>());
+    // The starred types come first, in the order they were starred, then the played ones.
+    const auto starred = stars::starred_in(*context_);
+    const std::vector<std::string_view> starred_keys(starred.begin(), starred.end());
     GameTypes out;
-    for (auto key : card_order(cards, {}, recent)) {
+    for (auto key : card_order(cards, starred_keys, recent)) {
         const auto* type = find_type(key);
         if (fits_kind(*type, kind) && fits_group(*type, group_size())) out.push_back(type);
     }

@@ -136,6 +136,13 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
         sync_language();
     }));
     observers_.emplace_back(connect(this, &ViewModel::changed, this, [this] { sync_badge(); }));
+    // The hosted pages word themselves as they settle: a changed language or setting
+    // settles each of them again, without waiting for a change of its own.
+    observers_.emplace_back(connect(&context, &morvane_kit::Context::invalidated, this, [this] {
+        for (auto* held : {&session_.admin_view, &session_.invite_requests_view, &session_.contact_requests_view,
+                           &session_.sign_in_methods, &session_.find_player})
+            if (auto* view = held->as<ViewModel>()) view->notify();
+    }));
 
     client_.set_language(morvane_kit::text::language());
     read_kept_sign_in();
@@ -443,6 +450,7 @@ void Shell::arrive(types::Player player) {
     listen();
     load_games();
     load_circle();
+    s.arrival_loads = true;
     enter();
     notify();
 }
@@ -450,10 +458,13 @@ void Shell::arrive(types::Player player) {
 void Shell::refresh_players() {
     TaskContext* task = players_refresh_task_.start();
     client_.players().then(task, [this, task](morvane_api::client::Result<std::vector<types::Player>> r) {
-        if (!players_refresh_task_.finish(task) || !r) return;
-        known_players_ = std::move(*r);
-        load_pictures();
-        notify();
+        if (!players_refresh_task_.finish(task)) return;
+        if (r) {
+            known_players_ = std::move(*r);
+            load_pictures();
+            notify();
+        }
+        reload_owed(players_refresh_task_, &Shell::refresh_players);
     });
 }
 
@@ -500,6 +511,7 @@ void Shell::load_circle() {
                     circle_step(c, task, "/friend-requests", load, &Circle::requests, [=, this] {
                         if (!session_.circle_task.finish(task)) return;
                         apply_circle(std::move(load->circle), std::move(load->error));
+                        reload_owed(session_.circle_task, &Shell::load_circle);
                     });
                 });
             });
