@@ -363,6 +363,14 @@ private slots:
                                   << QByteArray(R"({"success":true,"data":{"g1":{"id")") << unreadable;
         QTest::newRow("wrong types") << QByteArray("200") << QByteArray("application/json")
                                      << QByteArray(R"({"success":true,"data":[1,2,3]})") << unreadable;
+        // Null where a list's element or a record stands is no empty value: only the
+        // lists their records name (a game's players, winners…) read null as empty.
+        QTest::newRow("null in place of a seat") << QByteArray("200") << QByteArray("application/json")
+                                                 << QByteArray(R"({"success":true,"data":{"g1":{"id":"g1",)"
+                                                               R"("game_type":"chess","players":[null]}}})")
+                                                 << unreadable;
+        QTest::newRow("null in place of a game") << QByteArray("200") << QByteArray("application/json")
+                                                 << QByteArray(R"({"success":true,"data":{"g1":null}})") << unreadable;
         QTest::newRow("deep nesting") << QByteArray("200") << QByteArray("application/json")
                                       << QByteArray(R"({"success":true,"data":)") + QByteArray(10000, '[') +
                                              QByteArray(10000, ']') + "}"
