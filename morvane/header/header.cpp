@@ -77,8 +77,7 @@ QVariant Header::logoOf(const QString& game_type, const QVariant&) const {
 bool Header::rebuild() {
     const auto& s = shell_->session();
     const auto before = std::tuple(shows_, type_key_, type_name_, type_logo_, turn_count_, waiting_all_,
-                                   friends_badge_, account_name_, account_id_, account_picture_, s.waiting_open,
-                                   words());
+                                   friends_badge_, account_name_, account_id_, account_picture_);
     const auto waiting = shell_->waiting_turns();
     const auto f = facts(waiting.size());
     shows_ = shows(f);
@@ -127,8 +126,14 @@ bool Header::rebuild() {
         account_picture_ = {};
     }
     pulse_->set_pulse(s.turn_pulse);
-    return before != std::tuple(shows_, type_key_, type_name_, type_logo_, turn_count_, waiting_all_, friends_badge_,
-                                account_name_, account_id_, account_picture_, s.waiting_open, words());
+    // What the bar read last time, against what it would read now.
+    const bool open = waiting_open();
+    auto words_now = words();
+    const bool read_again = open != open_shown_ || words_now != words_shown_;
+    open_shown_ = open;
+    words_shown_ = std::move(words_now);
+    return read_again || before != std::tuple(shows_, type_key_, type_name_, type_logo_, turn_count_, waiting_all_,
+                                              friends_badge_, account_name_, account_id_, account_picture_);
 }
 
 bool Header::waiting_open() const { return shows_.your_turn && shell_->session().waiting_open; }

@@ -115,6 +115,8 @@ private:
     QString friends_badge_;
     QString account_name_, account_id_;
     QVariant account_picture_;
+    bool open_shown_ = false;
+    QVariantMap words_shown_;
 };
 
 class FilterRow : public morvane_kit::ViewModel {
