@@ -98,7 +98,7 @@ void Shell::load_games() {
                 });
         });
     });
-    notify();
+    // Nothing shows that a load has begun: the views hear of it once it lands.
 }
 
 void Shell::games_loaded(GamesLoad load) {
@@ -355,7 +355,7 @@ Dashboard Shell::dashboard() const {
 
 std::vector<std::string_view> Shell::played() const {
     const auto& s = session_;
-    return shell::played(s.browsed_pick, s.own_player ? &*s.own_player : nullptr, s.games, s.other_games);
+    return shell::played_once(s.browsed_pick, s.own_player ? &*s.own_player : nullptr, s.games, s.other_games);
 }
 
 const types::GameType* Shell::picked() const {
