@@ -129,7 +129,8 @@ class DashboardViewTest : public QObject {
             f.server.answer("GET", "/game-types", data(TYPES));
             f.server.answer("GET", "/open-games/search", data(others));
             f.server.answer("GET", "/open-games/counts", data("{}"));
-            QSignalSpy drawn(view(), &Dashboard::changed);
+            // The dashboard follows each change of the shell at once.
+            QSignalSpy drawn(shell.get(), &Shell::changed);
             shell->load_games();
             if (!QTest::qWaitFor([&] {
                     return !session().games_task.running() && !session().open_games_task.running();
@@ -140,7 +141,7 @@ class DashboardViewTest : public QObject {
         // The shell changed by hand, and drawn.
         void draw() {
             shell->notify();
-            QSignalSpy drawn(view(), &Dashboard::changed);
+            QSignalSpy drawn(shell.get(), &Shell::changed);
             drawn.wait(1000);
         }
     };
@@ -363,6 +364,14 @@ private slots:
                                   << QByteArray(R"({"success":true,"data":{"g1":{"id")") << unreadable;
         QTest::newRow("wrong types") << QByteArray("200") << QByteArray("application/json")
                                      << QByteArray(R"({"success":true,"data":[1,2,3]})") << unreadable;
+        // Null where a list's element or a record stands is no empty value: only the
+        // lists their records name (a game's players, winners…) read null as empty.
+        QTest::newRow("null in place of a seat") << QByteArray("200") << QByteArray("application/json")
+                                                 << QByteArray(R"({"success":true,"data":{"g1":{"id":"g1",)"
+                                                               R"("game_type":"chess","players":[null]}}})")
+                                                 << unreadable;
+        QTest::newRow("null in place of a game") << QByteArray("200") << QByteArray("application/json")
+                                                 << QByteArray(R"({"success":true,"data":{"g1":null}})") << unreadable;
         QTest::newRow("deep nesting") << QByteArray("200") << QByteArray("application/json")
                                       << QByteArray(R"({"success":true,"data":)") + QByteArray(10000, '[') +
                                              QByteArray(10000, ']') + "}"
@@ -370,6 +379,9 @@ private slots:
         QTest::newRow("refused") << QByteArray("200") << QByteArray("application/json")
                                  << QByteArray(R"({"success":false,"code":"game_unavailable","error":"x"})")
                                  << "This game cannot be read right now";
+        QTest::newRow("refused without words") << QByteArray("200") << QByteArray("application/json")
+                                               << QByteArray(R"({"success":false})")
+                                               << "The server turned the request down without saying why";
     }
     void a_failed_first_load_is_no_empty_list() {
         QFETCH(QByteArray, status);
@@ -389,11 +401,19 @@ private slots:
         home.draw();
         QCOMPARE(home.view()->failure(), text);
         QCOMPARE(home.view()->empty_text(), QString());
+        // No count, no "nobody is waiting" and no welcome of a new player either.
+        for (const char* list : {"turn", "waiting", "open", "finished"})
+            QCOMPARE(tile(*home.view(), list).value("count").toString(), QString());
+        QCOMPARE(home.view()->waiting_line(), QString());
+        QCOMPARE(home.view()->welcome(), QString());
 
         // Refresh, and the lists come: the empty card is true now.
         QVERIFY(home.load({}));
         QCOMPARE(home.view()->failure(), QString());
         QCOMPARE(home.view()->empty_text(), QString("No games in play. Start one on the right."));
+        QCOMPARE(tile(*home.view(), "turn").value("count").toString(), QString("0"));
+        QCOMPARE(home.view()->waiting_line(), QString("Nobody is waiting on you."));
+        QCOMPARE(home.view()->welcome(), QString("Welcome, Me"));
 
         // Once lists came, a failed reload keeps them and says so beside them.
         QVERIFY(home.load({game("g1")}));
@@ -420,14 +440,17 @@ private slots:
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<bool>("finished");
         QTest::addColumn<QString>("welcome");
-        QTest::newRow("before the first load") << false << false << "Welcome back, Me";
-        QTest::newRow("a new player") << true << false << "Welcome, Me";
-        QTest::newRow("only finished games") << true << true << "Welcome back, Me";
+        QTest::addColumn<QString>("waiting");
+        // Before the lists came nothing is known of the player's games.
+        QTest::newRow("before the first load") << false << false << "" << "";
+        QTest::newRow("a new player") << true << false << "Welcome, Me" << "Nobody is waiting on you.";
+        QTest::newRow("only finished games") << true << true << "Welcome back, Me" << "Nobody is waiting on you.";
     }
     void welcome() {
         QFETCH(bool, loaded);
         QFETCH(bool, finished);
         QFETCH(QString, welcome);
+        QFETCH(QString, waiting);
         Home home;
         if (loaded) {
             QVERIFY(home.load({}, finished ? std::vector{game("f")} : std::vector<Json>{}));
@@ -435,7 +458,7 @@ private slots:
             home.draw();
         }
         QCOMPARE(home.view()->welcome(), welcome);
-        QCOMPARE(home.view()->waiting_line(), QString("Nobody is waiting on you."));
+        QCOMPARE(home.view()->waiting_line(), waiting);
     }
 
     void refresh_reloads_and_escape_drops_the_pick() {
@@ -554,10 +577,42 @@ private slots:
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(::pills(model, 1), QString("2 new messages|Your turn"));
 
-        // The same lists again change nothing at all.
+        // The same lists again change nothing at all, and the page reads nothing again.
         changed.clear();
+        QSignalSpy page(home.view(), &Dashboard::changed);
         QVERIFY(home.load(second));
         QCOMPARE(changed.count(), 0);
+        QCOMPARE(page.count(), 0);
+    }
+
+    // A row kept from the last drawing still follows what its game alone does not say:
+    // the time its texts count from, and whether its opponent is online.
+    void a_kept_row_follows_time_and_presence() {
+        Home home;
+        home.f.desk.edit().set_player("me");
+        home.f.desk.edit().record({"app", "times"}, Json("relative"));
+        const std::vector<Json> games{game("a", {{"current_player", "me"}}), game("b", {{"current_player", "me"}})};
+        QVERIFY(home.load(games));
+        auto* model = home.view()->turn_rows();
+        const auto value = [&](int row, const char* name) { return model->items().at(row).values.value(name); };
+        const QString times = value(0, "line3").toString();
+        QVERIFY(times.contains("h ago"));
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QVERIFY(home.load(games));
+        QCOMPARE(changed.count(), 0);
+
+        // Two hours on, both rows count two more hours; the games are as they were.
+        home.f.clock.advance(std::chrono::hours(2));
+        QVERIFY(home.load(games));
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(value(0, "line3").toString() != times);
+
+        changed.clear();
+        QVERIFY(!value(0, "online").toBool());
+        home.session().online = {"bo"};
+        home.draw();
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(value(0, "online").toBool() && value(1, "online").toBool());
     }
 };
 
