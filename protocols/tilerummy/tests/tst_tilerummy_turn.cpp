@@ -259,13 +259,14 @@ private slots:
         QCOMPARE(h.cells(), cells);
     }
 
-    // The board's own free cells: a new set where the tile is dropped, or the front of
-    // the set just right of the cell.
+    // The board's own free cells: the end of the set whose last tile stands just left,
+    // the front of the set just right, or else a new set where the tile is dropped.
     void a_drop_on_a_free_cell_data() {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("sets");
         QTest::addColumn<QString>("cells");
-        QTest::newRow("the first free cell right of a set") << "cell:7:0" << "41,42,43,44 31,32,33 1" << "2:0 10:0 7:0";
+        QTest::newRow("right after a set's last tile") << "cell:6:0" << "41,42,43,44,1 31,32,33" << "2:0 10:0";
+        QTest::newRow("one cell further") << "cell:7:0" << "41,42,43,44 31,32,33 1" << "2:0 10:0 7:0";
         QTest::newRow("just left of a set") << "cell:9:0" << "41,42,43,44 1,31,32,33" << "2:0 9:0";
         QTest::newRow("free felt") << "cell:7:2" << "41,42,43,44 31,32,33 1" << "2:0 10:0 7:2";
     }
