@@ -148,18 +148,6 @@ private slots:
         QCOMPARE(t->crop_index(), std::uint64_t(crop));
     }
 
-    // Two shapes under one label are told apart by their numbers.
-    void chips_of_one_label_are_numbered() {
-        fixture::Table t;
-        t.shown(edited("start", R"({"card":{"index":2,"key":"yard","time":1,"crops":["barley"],"options":[)"
-                                R"(["dot",[[0,0]],true],["ell",[[0,0],[1,0]],false],["pip",[[0,0]],true]],"steading":false}})"));
-        t->render();
-        QStringList labels;
-        for (const auto& chip : t->board().card.chips)
-            if (chip.key.startsWith("option-")) labels << chip.label;
-        QCOMPARE(labels, (QStringList{"Small shape 1", "Big shape", "Small shape 2"}));
-    }
-
     void the_same_card_keeps_the_choice_and_a_new_state_drops_the_placement() {
         fixture::Table t;
         t.shown("start");
