@@ -1,7 +1,9 @@
 #include "morvane/app.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -31,6 +33,7 @@
 #include "morvane/pictures/marks.h"
 #include "morvane/shell/shell.h"
 #include "morvane/start/assets.h"
+#include "morvane/start/quit_signals.h"
 #include "morvane/start/service.h"
 #include "morvane/start/shot.h"
 #include "morvane/start/smoke.h"
@@ -339,6 +342,10 @@ int run_desktop(int argc, char** argv) {
     const scene::Stage stage = scene::stage_from_environment();
 
     QGuiApplication app(argc, argv);
+    // A log-out ends the program as its window's close would: the start settles.
+    if (!quit_signals::install())
+        log::write({log::Level::warn, target, "quit signals not handled", {{"error", std::string(std::strerror(errno))}},
+                    __FILE__});
     QGuiApplication::setApplicationName(QString::fromUtf8(service::window_class.data(), service::window_class.size()));
     QGuiApplication::setApplicationDisplayName("morvane");
     QGuiApplication::setDesktopFileName(QString::fromUtf8(service::desktop_id.data(), service::desktop_id.size()));

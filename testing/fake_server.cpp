@@ -4,6 +4,7 @@
 
 #include <QAbstractHttpServer>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QPointer>
@@ -150,7 +151,9 @@ class FakeServer::Http final : public QAbstractHttpServer {
       socket->write(bytes);
       if (close) socket->disconnectFromHost();
     };
-    if (reply.delay_ms > 0)
+    if (owner_->holding_)
+      owner_->held_.append(send);
+    else if (reply.delay_ms > 0)
       QTimer::singleShot(reply.delay_ms, owner_, send);
     else
       send();
@@ -247,12 +250,32 @@ Reply FakeServer::reply_for(const Request& request) {
   return Reply{404, {}, {}};
 }
 
+void FakeServer::hold() { holding_ = true; }
+
+void FakeServer::release() {
+  holding_ = false;
+  for (const auto& send : std::exchange(held_, {})) send();
+}
+
 Request FakeServer::last_request() const {
   return requests_.isEmpty() ? Request{} : requests_.last();
 }
 
 bool FakeServer::wait_for_requests(int n, int timeout_ms) {
   return spin_until([&] { return requests_.size() >= n; }, timeout_ms);
+}
+
+bool FakeServer::wait_quiet(int quiet_ms, int timeout_ms) {
+  QElapsedTimer since;
+  since.start();
+  auto seen = requests_.size();
+  return spin_until([&] {
+    if (requests_.size() != seen) {
+      seen = requests_.size();
+      since.restart();
+    }
+    return since.elapsed() >= quiet_ms;
+  }, timeout_ms);
 }
 
 void FakeServer::clear() {

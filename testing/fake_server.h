@@ -92,10 +92,17 @@ class FakeServer : public QObject {
   // none gives the 404.
   void answer_rest(std::function<std::optional<Reply>(const Request&)> handler);
 
+  // From hold() on, every HTTP reply waits unsent; release() sends them in order.
+  void hold();
+  void release();
+
   // HTTP requests in arrival order, answered or not (unanswered ones got 404).
   const QList<Request>& requests() const { return requests_; }
   Request last_request() const;
   bool wait_for_requests(int n, int timeout_ms = 5000);
+  // Waits until no request has come for quiet_ms: a page's first loads have all come,
+  // however slow the machine.
+  bool wait_quiet(int quiet_ms = 300, int timeout_ms = 15000);
   // Forgets captured requests, sessions and frames and every scripted answer.
   void clear();
 
@@ -150,6 +157,8 @@ class FakeServer : public QObject {
   std::function<std::optional<Reply>(const Request&)> rest_;
   QHash<QString, QList<Reply>> refusals_;
   QList<Request> requests_;
+  bool holding_ = false;
+  QList<std::function<void()>> held_;
   QList<QWebSocket*> sockets_;
   QHash<QWebSocket*, SocketSession> session_of_;  // of the connected sockets
   std::function<std::optional<Reply>(const Request&)> upgrade_check_;

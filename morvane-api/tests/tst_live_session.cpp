@@ -1,3 +1,5 @@
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <mutex>
@@ -83,6 +85,32 @@ struct Events {
     }
 };
 
+// A peer that takes every connection and either answers the upgrade with `reply`
+// and keeps the connection open, as a proxy in front of a server under maintenance
+// does, or (no reply) never answers at all.
+struct StubbornPeer {
+    QTcpServer listener;
+    QByteArray reply;
+    QList<QPointer<QTcpSocket>> taken;
+    explicit StubbornPeer(QByteArray answer) : reply(std::move(answer)) {
+        QObject::connect(&listener, &QTcpServer::newConnection, &listener, [this] {
+            while (QTcpSocket* s = listener.nextPendingConnection()) {
+                taken << s;
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (s->readAll().contains("\r\n\r\n") && !reply.isEmpty()) s->write(reply);
+                });
+            }
+        });
+    }
+    bool start() { return listener.listen(QHostAddress::LocalHost); }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(listener.serverPort()); }
+    int open_connections() const {
+        int n = 0;
+        for (const auto& s : taken) n += s && s->state() == QAbstractSocket::ConnectedState;
+        return n;
+    }
+};
+
 std::string base_of(const FakeServer& server) {
     return server.url("/api").toString().toStdString();
 }
@@ -157,6 +185,52 @@ private slots:
             QVERIFY2(log.count("live not connected") == 1, log.all().c_str());
             QCOMPARE(log.count("live connecting again failures=1 wait_s=2"), 1);
         }
+    }
+
+    // Each attempt ends on its own, whether the server refuses and keeps the connection
+    // open or never answers: the waits grow 2, 4, 8, 16 s, and the client lets go of the
+    // connections it gave up on. A 401 kept open still signs out.
+    void stubborn_upgrade_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("signed_out");
+        const QByteArray page = "<html><body>Down for maintenance</body></html>";
+        const auto refusal = [&](const QByteArray& status) {
+            return "HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " +
+                   QByteArray::number(page.size()) + "\r\nConnection: keep-alive\r\n\r\n" + page;
+        };
+        QTest::newRow("503 kept open") << refusal("503 Service Unavailable") << false;
+        QTest::newRow("never answered") << QByteArray() << false;
+        QTest::newRow("401 kept open") << refusal("401 Unauthorized") << true;
+    }
+    void stubborn_upgrade() {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, signed_out);
+        StubbornPeer peer(reply);
+        QVERIFY(peer.start());
+        LogLines log;
+        Events events;
+        Timing timing = fast();
+        timing.connect_within = std::chrono::milliseconds(300);
+        auto live = Live::connect(peer.base(), nullptr, declaration(), timing);
+        events.listen(live);
+        if (signed_out) {
+            QTRY_COMPARE(events.seen, (QStringList{"signed out", "end"}));
+            QCOMPARE(log.count("live connecting again"), 0);
+            return;
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(log.count("live connecting again failures=4 wait_s=16") == 1, log.all().c_str(),
+                                  10'000);
+        QCOMPARE(log.count("live connecting again failures=1 wait_s=2"), 1);
+        QCOMPARE(log.count("live connecting again failures=2 wait_s=4"), 1);
+        QCOMPARE(log.count("live connecting again failures=3 wait_s=8"), 1);
+        QVERIFY(int(peer.taken.size()) >= 4);
+        // The offline pill follows these: one for each failed attempt.
+        QTRY_VERIFY(events.seen.count("disconnected") >= 4);
+        QVERIFY(!events.seen.contains("connected"));
+        const char* why = reply.isEmpty() ? "error=\"no answer within 300 ms\"" : "status code: 503";
+        QVERIFY2(log.count(why) >= 4, log.all().c_str());
+        // The connections given up are closed; at most the current attempt's stays.
+        QTRY_VERIFY(peer.open_connections() <= 1);
     }
 
     void close_code_4401_signs_out() {

@@ -9,7 +9,8 @@ Reach {
     signal toggled(string list)
     objectName: tileRow.elementId
     key: tileRow.elementId
-    label: tileRow.label + " " + tileRow.count
+    // No count before the lists came.
+    label: tileRow.count === "" ? tileRow.label : tileRow.label + " " + tileRow.count
     // A switch of the list: a check box, as Qt has no switch role.
     role: Accessible.CheckBox
     checkable: true
@@ -31,7 +32,7 @@ Reach {
         spacing: 0
         Text {
             textFormat: Text.PlainText
-            text: String(tile.tileRow.count)
+            text: tile.tileRow.count
             color: Theme[tile.tileRow.tone]
             font.pixelSize: 1.5 * Theme.rem
             font.weight: 700

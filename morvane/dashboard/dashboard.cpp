@@ -302,19 +302,17 @@ void Dashboard::rebuild() {
     for (const auto& section : sections)
         headings_.insert(section.name, by_list.at(section.list)->empty() ? QString() : texts::qtranslate(section.heading));
 
+    // Lists that never came are not empty: the failure, if any, stands in their place.
     empty_text_.clear();
-    if (choice) {
+    if (s.games_loaded && choice) {
         for (const auto& section : sections)
             if (section.list == *choice && by_list.at(section.list)->empty()) empty_text_ = texts::qtranslate(section.empty);
-    } else if (turn.empty() && waiting.empty() && open.empty() && alone.empty()) {
+    } else if (s.games_loaded && turn.empty() && waiting.empty() && open.empty() && alone.empty()) {
         empty_text_ = texts::qtranslate(s.type_filter || s.friend_filter ? "dashboard.empty.filtered"
                                         : s.open_seats.empty()           ? "dashboard.empty"
                                                                          : "dashboard.empty.open_seats");
     }
-
-    // Lists that never came are not empty: the failure stands in their place.
     failure_ = !s.games_loaded && s.load_failure ? *s.load_failure : QString();
-    if (!failure_.isEmpty()) empty_text_.clear();
 
     finished_button_.clear();
     if (!choice && lists.finished.size() > finished_limit)
@@ -332,16 +330,20 @@ void Dashboard::rebuild() {
                          {{"elementId", QString("reach-stat-") + t.name},
                           {"list", t.name},
                           {"label", texts::qtranslate(t.key)},
-                          {"count", static_cast<int>(counts.at(t.list))},
+                          {"count", s.games_loaded ? QString::number(counts.at(t.list)) : QString()},
                           {"tone", t.tone},
                           {"selected", choice == t.list}}});
 
+    // The counts and the lines above them wait for lists that came: a failed load is
+    // not a player with no games.
     const bool nothing = s.games.empty() && s.other_games.empty() && s.waiting_games.empty();
-    welcome_ = texts::qtranslate(s.games_loaded && nothing ? "dashboard.welcome_new" : "dashboard.welcome",
-                                 {{"name", s.own_player->name}});
-    waiting_line_ = lists.turn_count == 0
-                        ? texts::qtranslate("dashboard.nobody_waiting")
-                        : q(texts::translate_counted("dashboard.many_waiting", static_cast<std::int64_t>(lists.turn_count)));
+    welcome_ = !s.games_loaded ? QString()
+                               : texts::qtranslate(nothing ? "dashboard.welcome_new" : "dashboard.welcome",
+                                                   {{"name", s.own_player->name}});
+    waiting_line_ = !s.games_loaded       ? QString()
+                    : lists.turn_count == 0 ? texts::qtranslate("dashboard.nobody_waiting")
+                                            : q(texts::translate_counted("dashboard.many_waiting",
+                                                                         static_cast<std::int64_t>(lists.turn_count)));
 
     tiles_->set(std::move(tiles));
     turn_->set(std::move(turn));

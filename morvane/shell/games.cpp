@@ -92,6 +92,7 @@ void Shell::load_games() {
                         load->catalogue = std::move(catalogue);
                         if (!session_.games_task.finish(task)) return;
                         games_loaded(std::move(*load));
+                        reload_owed(session_.games_task, &Shell::load_games);
                     });
                 });
         });
@@ -290,6 +291,7 @@ void Shell::load_open_games() {
                                 {{"error", errors::text(held->error())}}, __FILE__});
                 }
                 notify();
+                reload_owed(s.open_games_task, &Shell::load_open_games);
             });
     });
 }

@@ -56,15 +56,18 @@ void Shell::hear(const live::LiveEvent& event) {
     using E = live::LiveEvent;
     if (std::holds_alternative<E::Connected>(event.kind)) {
         s.offline = false;
-        fetch_settings();
-        load_games();
-        load_circle();
+        if (!std::exchange(s.arrival_loads, false)) {
+            reload(s.settings_fetch_task, &Shell::fetch_settings);
+            reload(s.games_task, &Shell::load_games);
+            reload(s.circle_task, &Shell::load_circle);
+        }
         if (screen) screen->fetch();
         notify();
         return;
     }
     if (std::holds_alternative<E::Disconnected>(event.kind)) {
         s.offline = true;
+        s.arrival_loads = false;
         set_online({});
         s.here.clear();
         if (screen) screen->set_here({});
@@ -111,7 +114,7 @@ void Shell::hear(const live::LiveEvent& event) {
         // A chat's typing belongs to the friends page.
         if (t->chat_id.empty() && screen) screen->heard_typing(*t);
     } else if (std::holds_alternative<H::Chat>(kind)) {
-        load_circle();
+        reload(s.circle_task, &Shell::load_circle);
     } else if (const auto* r = std::get_if<H::Reaction>(&kind)) {
         if (screen && !r->game_id.empty()) screen->reaction_hint(*r);
     } else if (const auto* dr = std::get_if<H::Draft>(&kind)) {
@@ -119,18 +122,18 @@ void Shell::hear(const live::LiveEvent& event) {
     } else if (const auto* st = std::get_if<H::Settings>(&kind)) {
         const auto& store = context_->globals().get<morvane_kit::settings::Store>();
         const auto held = s.own_player ? store.revision(s.own_player->id) : std::nullopt;
-        if (!(held && *held >= st->revision)) fetch_settings();
+        if (!(held && *held >= st->revision)) reload(s.settings_fetch_task, &Shell::fetch_settings);
     } else if (const auto* rel = std::get_if<H::Release>(&kind)) {
         update_->heard_release(rel->version);
     } else if (std::holds_alternative<H::Friends>(kind) || std::holds_alternative<H::Groups>(kind)) {
-        load_circle();
-        refresh_players();
+        reload(s.circle_task, &Shell::load_circle);
+        reload(players_refresh_task_, &Shell::refresh_players);
     } else if (std::holds_alternative<H::Players>(kind)) {
-        refresh_players();
+        reload(players_refresh_task_, &Shell::refresh_players);
     } else if (std::holds_alternative<H::OpenGames>(kind)) {
-        load_open_games();
+        reload(s.open_games_task, &Shell::load_open_games);
     } else if (std::holds_alternative<H::WaitingGame>(kind)) {
-        if (!s.games_task.running()) load_games();
+        reload(s.games_task, &Shell::load_games);
     }
 }
 

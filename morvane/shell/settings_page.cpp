@@ -63,6 +63,7 @@ void Shell::fetch_settings() {
                 ks::fetched(player, std::move(answer->document), answer->revision, *context_);
         }
         send_settings();
+        reload_owed(session_.settings_fetch_task, &Shell::fetch_settings);
     });
 }
 

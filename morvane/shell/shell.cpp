@@ -443,6 +443,7 @@ void Shell::arrive(types::Player player) {
     listen();
     load_games();
     load_circle();
+    s.arrival_loads = true;
     enter();
     notify();
 }
@@ -450,10 +451,13 @@ void Shell::arrive(types::Player player) {
 void Shell::refresh_players() {
     TaskContext* task = players_refresh_task_.start();
     client_.players().then(task, [this, task](morvane_api::client::Result<std::vector<types::Player>> r) {
-        if (!players_refresh_task_.finish(task) || !r) return;
-        known_players_ = std::move(*r);
-        load_pictures();
-        notify();
+        if (!players_refresh_task_.finish(task)) return;
+        if (r) {
+            known_players_ = std::move(*r);
+            load_pictures();
+            notify();
+        }
+        reload_owed(players_refresh_task_, &Shell::refresh_players);
     });
 }
 
@@ -500,6 +504,7 @@ void Shell::load_circle() {
                     circle_step(c, task, "/friend-requests", load, &Circle::requests, [=, this] {
                         if (!session_.circle_task.finish(task)) return;
                         apply_circle(std::move(load->circle), std::move(load->error));
+                        reload_owed(session_.circle_task, &Shell::load_circle);
                     });
                 });
             });

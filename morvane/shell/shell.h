@@ -362,6 +362,9 @@ public:
         std::optional<morvane_api::live::Typist> typist;
         morvane_api::live::PresenceAnnouncer presence;
         bool offline = false;  // the live channel is down
+        // The loads an arrival started stand in for those of its channel's first
+        // connection; a drop before it, or that connection, ends this.
+        bool arrival_loads = false;
         morvane_kit::Timer refresh_timer;
         // Set by the game screen when it opens: the game it shows, and where it takes
         // the circle and the friends online that the player may see.
@@ -670,6 +673,18 @@ public:
     notify::Seen snapshot() const;
 
     // ---- background work
+    // A reload that a hint or the live channel asks for: while one of its kind runs,
+    // one more follows it, however many asks came meanwhile.
+    void reload(TaskSlot& slot, void (Shell::*load)()) {
+        if (slot.running())
+            slot.ask_again();
+        else
+            (this->*load)();
+    }
+    // Called once a load of the kind has applied its answer.
+    void reload_owed(TaskSlot& slot, void (Shell::*load)()) {
+        if (slot.take_again()) (this->*load)();
+    }
     // Runs `call` in `slot`: the result reaches `apply` only while the task is still
     // the slot's, and the slot is empty by then.
     template <class T, class Apply>

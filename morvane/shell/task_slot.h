@@ -43,11 +43,13 @@ private:
 class TaskSlot {
 public:
     TaskSlot() = default;
-    TaskSlot(TaskSlot&& other) noexcept : context_(std::exchange(other.context_, nullptr)) {}
+    TaskSlot(TaskSlot&& other) noexcept
+        : context_(std::exchange(other.context_, nullptr)), again_(std::exchange(other.again_, false)) {}
     TaskSlot& operator=(TaskSlot&& other) noexcept {
         if (this != &other) {
             clear();
             context_ = std::exchange(other.context_, nullptr);
+            again_ = std::exchange(other.again_, false);
         }
         return *this;
     }
@@ -73,13 +75,24 @@ public:
     }
 
     // Drops the task: its result never arrives.
-    void clear() { delete std::exchange(context_, nullptr); }
+    void clear() {
+        again_ = false;  // a new task covers whatever was asked before it
+        delete std::exchange(context_, nullptr);
+    }
+
+    // A task asked for while this one runs: any number of asks make one more task,
+    // started by whoever takes the ask once this one is done.
+    void ask_again() {
+        if (running()) again_ = true;
+    }
+    bool take_again() { return std::exchange(again_, false); }
 
     bool running() const { return context_ != nullptr; }
     TaskContext* context() const { return context_; }
 
 private:
     TaskContext* context_ = nullptr;
+    bool again_ = false;
 };
 
 }  // namespace morvane::shell

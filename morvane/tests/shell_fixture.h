@@ -36,6 +36,7 @@ struct ShellProbe {
     static std::unique_ptr<QObject>& sign_in_window(Shell& s) { return s.sign_in_window_; }
     static TaskSlot& window_task(Shell& s) { return s.window_task_; }
     static TaskSlot& players_task(Shell& s) { return s.players_task_; }
+    static TaskSlot& players_refresh_task(Shell& s) { return s.players_refresh_task_; }
     static logos::Logos<ui::Image>& pictures(Shell& s) { return s.pictures_; }
     // The kept sign-in read and the players load it starts have both ended.
     static bool settled(Shell& s) { return !s.session_.sign_in_task.running() && !s.players_task_.running(); }

@@ -63,7 +63,7 @@ struct Page {
         admin = std::make_unique<Admin>(*client, std::nullopt);
         admin->set_known({known("chess", "Chess")});
         if (!QTest::qWaitFor([&] { return admin->ai_usage() && admin->stats() && admin->paid(); })) qWarning("the first loads did not come");
-        QTest::qWait(20);
+        if (!server.wait_quiet()) qWarning("the first loads did not end");
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -398,8 +399,13 @@ private slots:
         pane.server.answer("PUT", ROOM + "/3/reactions/" + QString::fromUtf8("❤️"),
                            json_reply(R"({"reactions":[]})"));
         pane.chat->react(3, "\u2764\uFE0F", true);
-        QVERIFY(pane.server.wait_for_requests(1));
-        const auto url = pane.server.last_request().url.toString(QUrl::FullyEncoded);
+        // The pane's own loads may still be coming on a busy machine: find the reaction.
+        QString url;
+        QTRY_VERIFY_WITH_TIMEOUT(std::ranges::any_of(pane.server.requests(), [&](const auto& r) {
+            if (!r.url.path().contains("/reactions/")) return false;
+            url = r.url.toString(QUrl::FullyEncoded);
+            return true;
+        }), 10000);
         QVERIFY2(url.endsWith("/chats/room%201/3/reactions/%E2%9D%A4%EF%B8%8F"), qPrintable(url));
     }
 

@@ -370,6 +370,9 @@ private slots:
         QTest::newRow("refused") << QByteArray("200") << QByteArray("application/json")
                                  << QByteArray(R"({"success":false,"code":"game_unavailable","error":"x"})")
                                  << "This game cannot be read right now";
+        QTest::newRow("refused without words") << QByteArray("200") << QByteArray("application/json")
+                                               << QByteArray(R"({"success":false})")
+                                               << "The server turned the request down without saying why";
     }
     void a_failed_first_load_is_no_empty_list() {
         QFETCH(QByteArray, status);
@@ -389,11 +392,19 @@ private slots:
         home.draw();
         QCOMPARE(home.view()->failure(), text);
         QCOMPARE(home.view()->empty_text(), QString());
+        // No count, no "nobody is waiting" and no welcome of a new player either.
+        for (const char* list : {"turn", "waiting", "open", "finished"})
+            QCOMPARE(tile(*home.view(), list).value("count").toString(), QString());
+        QCOMPARE(home.view()->waiting_line(), QString());
+        QCOMPARE(home.view()->welcome(), QString());
 
         // Refresh, and the lists come: the empty card is true now.
         QVERIFY(home.load({}));
         QCOMPARE(home.view()->failure(), QString());
         QCOMPARE(home.view()->empty_text(), QString("No games in play. Start one on the right."));
+        QCOMPARE(tile(*home.view(), "turn").value("count").toString(), QString("0"));
+        QCOMPARE(home.view()->waiting_line(), QString("Nobody is waiting on you."));
+        QCOMPARE(home.view()->welcome(), QString("Welcome, Me"));
 
         // Once lists came, a failed reload keeps them and says so beside them.
         QVERIFY(home.load({game("g1")}));
@@ -420,14 +431,17 @@ private slots:
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<bool>("finished");
         QTest::addColumn<QString>("welcome");
-        QTest::newRow("before the first load") << false << false << "Welcome back, Me";
-        QTest::newRow("a new player") << true << false << "Welcome, Me";
-        QTest::newRow("only finished games") << true << true << "Welcome back, Me";
+        QTest::addColumn<QString>("waiting");
+        // Before the lists came nothing is known of the player's games.
+        QTest::newRow("before the first load") << false << false << "" << "";
+        QTest::newRow("a new player") << true << false << "Welcome, Me" << "Nobody is waiting on you.";
+        QTest::newRow("only finished games") << true << true << "Welcome back, Me" << "Nobody is waiting on you.";
     }
     void welcome() {
         QFETCH(bool, loaded);
         QFETCH(bool, finished);
         QFETCH(QString, welcome);
+        QFETCH(QString, waiting);
         Home home;
         if (loaded) {
             QVERIFY(home.load({}, finished ? std::vector{game("f")} : std::vector<Json>{}));
@@ -435,7 +449,7 @@ private slots:
             home.draw();
         }
         QCOMPARE(home.view()->welcome(), welcome);
-        QCOMPARE(home.view()->waiting_line(), QString("Nobody is waiting on you."));
+        QCOMPARE(home.view()->waiting_line(), waiting);
     }
 
     void refresh_reloads_and_escape_drops_the_pick() {

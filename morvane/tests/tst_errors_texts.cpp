@@ -16,6 +16,8 @@ client::Error make(const QString& kind, const QString& code) {
     if (kind == "plain 404") return client::Error(client::Error::Server{"not_found", "Not found."});
     if (kind == "status") return client::Error(http::Error::status_error(500, "https://x/y"));
     if (kind == "server") return client::Error(client::Error::Server{code.toStdString(), "The server's own words."});
+    if (kind == "wordless") return client::Error(client::Error::Server{code.toStdString(), ""});
+    if (kind == "blank words") return client::Error(client::Error::Server{code.toStdString(), " \n "});
     if (kind == "empty") return client::Error(client::Error::Empty{});
     if (kind == "cancelled") return client::Error(client::Error::Cancelled{});
     if (kind == "not_png") return client::Error(client::Error::NotPng{});
@@ -53,6 +55,17 @@ private slots:
                                             << QString::fromUtf8("Não é um endereço de e-mail");
         QTest::newRow("unknown code") << "en" << "server" << "free_cap_reached" << "The server's own words.";
         QTest::newRow("empty code") << "en" << "server" << "" << "The server's own words.";
+        // {"success":false}: no code, no words; a refusal is never shown as nothing.
+        QTest::newRow("refusal without words") << "en" << "wordless" << ""
+                                               << "The server turned the request down without saying why";
+        QTest::newRow("refusal without words in Italian")
+            << "it" << "wordless" << "" << QString::fromUtf8("Il server ha rifiutato la richiesta senza dire perché");
+        QTest::newRow("unknown code without words") << "sv" << "wordless" << "free_cap_reached"
+                                                    << QString::fromUtf8("Servern avvisade begäran utan att säga varför");
+        QTest::newRow("blank words") << "en" << "blank words" << ""
+                                     << "The server turned the request down without saying why";
+        // A code with a sentence of its own needs no words from the server.
+        QTest::newRow("known code without words") << "en" << "wordless" << "invalid_email" << "Not an email address";
         QTest::newRow("empty answer") << "fr" << "empty" << ""
                                       << QString::fromUtf8("Le serveur a envoyé une réponse que l'application ne peut pas lire");
         QTest::newRow("not a png") << "en" << "not_png" << "" << "The server sent an answer the app cannot read";

@@ -263,8 +263,9 @@ private slots:
         auto& screen = *shell.open_screen;
         auto scene = open_scene(screen);
         QTRY_VERIFY(!screen.loading());
-        auto* gear = button(scene.window, "settings");
-        QTRY_VERIFY(gear && gear->width() > 0);
+        // The bar's gear is made once the table is laid out, later on a busy machine.
+        QQuickItem* gear = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((gear = button(scene.window, "settings")) && gear->width() > 0, 15000);
         click(scene.window, gear);
         QTRY_VERIFY(screen.gear_open());
         QTRY_VERIFY(find(scene.window, "settings-panel")->isVisible());
@@ -304,8 +305,9 @@ private slots:
         auto& screen = *shell.open_screen;
         auto scene = open_scene(screen, false, 1400);
         QTRY_VERIFY(!screen.loading());
-        auto* gear = button(scene.window, "settings");
-        QTRY_VERIFY(gear && gear->width() > 0);
+        // The bar's gear is made once the table is laid out, later on a busy machine.
+        QQuickItem* gear = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((gear = button(scene.window, "settings")) && gear->width() > 0, 15000);
         click(scene.window, gear);
         auto* panel = find(scene.window, "settings-panel");
         QTRY_VERIFY(panel->isVisible());

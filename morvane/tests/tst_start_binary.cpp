@@ -1,6 +1,8 @@
 // The program itself, started as a user would: the declaration listing, a smoke run
-// that takes a screenshot, a refused start, and a second start handing its link to
-// the first.
+// that takes a screenshot, a refused start, a second start handing its link to the
+// first, and the desktop's signals ending it.
+
+#include <csignal>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -57,6 +59,13 @@ struct Program {
             process.kill();
             process.waitForFinished(5000);
         }
+    }
+    // The count of unsettled starts, or "-" without a file.
+    static QString unsettled(const Home& home) {
+        std::ifstream in(home.path("data/morvane/unsettled-starts").toStdString());
+        std::string count = "-";
+        in >> count;
+        return QString::fromStdString(count);
     }
     bool wait_for(const QString& text, int ms = 15000) {
         QElapsedTimer clock;
@@ -181,6 +190,49 @@ private slots:
         Program next(home.env(false), {});
         QVERIFY2(next.wait_for("msg=\"first window open\" smoke=false", 5000), qPrintable(next.err));
         QCOMPARE(next.process.state(), QProcess::Running);
+    }
+
+    // Log-out, Ctrl+C and a closed terminal end the program as a normal quit: status 0,
+    // and the start is settled.
+    void a_signal_quits_normally_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM";
+        QTest::newRow("SIGINT") << int(SIGINT) << "SIGINT";
+        QTest::newRow("SIGHUP") << int(SIGHUP) << "SIGHUP";
+    }
+    void a_signal_quits_normally() {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        Home home;
+        Program program(home.env(false), {});
+        QVERIFY2(program.wait_for("msg=\"first window open\" smoke=false"), qPrintable(program.err));
+        QCOMPARE(Program::unsettled(home), QString("1"));
+        QCOMPARE(::kill(pid_t(program.process.processId()), number), 0);
+        QVERIFY(program.process.waitForFinished(20000));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+        program.err += QString::fromUtf8(program.process.readAllStandardError());
+        QVERIFY2(program.err.contains("msg=\"quitting on a signal\" signal=" + name), qPrintable(program.err));
+        QCOMPARE(Program::unsettled(home), QString("0"));
+    }
+
+    // Three starts each ended at once by the desktop are no failing program: the
+    // fourth opens its window.
+    void starts_ended_by_the_desktop_are_no_failed_starts() {
+        Home home;
+        for (int start = 1; start <= 3; ++start) {
+            Program program(home.env(false), {});
+            QVERIFY2(program.wait_for("msg=\"first window open\" smoke=false"), qPrintable(program.err));
+            program.process.terminate();
+            QVERIFY(program.process.waitForFinished(20000));
+            QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.process.exitCode(), 0);
+        }
+        Program fourth(home.env(false), {});
+        QVERIFY2(fourth.wait_for("msg=\"first window open\" smoke=false"), qPrintable(fourth.err));
+        QCOMPARE(fourth.process.state(), QProcess::Running);
+        QCOMPARE(Program::unsettled(home), QString("1"));
     }
 
     void starts_at_the_same_moment_leave_one_instance() {

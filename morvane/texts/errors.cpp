@@ -16,6 +16,8 @@ bool answered(const morvane_api::http::Error& error) {
     return error.kind == Kind::decode || error.kind == Kind::status;
 }
 
+bool blank(std::string_view text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
+
 bool plain_not_found(const client::Error::Server& server) {
     return server.code == "not_found" && server.message == "Not found.";
 }
@@ -52,6 +54,9 @@ std::string text(const client::Error& error) {
         error.kind);
     if (name)
         if (auto sentence = own(*name)) return std::move(*sentence);
+    // A refusal without words would show as nothing at all.
+    if (const auto* server = error.get<client::Error::Server>(); server && blank(server->message))
+        if (auto sentence = own("no_reason")) return std::move(*sentence);
     return error.text();
 }
 

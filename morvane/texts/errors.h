@@ -15,7 +15,7 @@ namespace morvane::errors {
 std::optional<std::string> own(std::string_view name);
 
 // A translated sentence for the error's kind or the server's refusal code; the
-// error's own text where the tables have nothing for it.
+// error's own text where the tables have nothing, a fixed one where it has no words.
 std::string text(const morvane_api::client::Error& error);
 
 }  // namespace morvane::errors

@@ -73,6 +73,11 @@ struct Timing {
     // The client's own pings keep the read window open while the server answers them
     // (Qt reports no pings from the server). Zero: no pings.
     std::chrono::seconds ping_every{10};
+    // The longest an attempt may take from its start to the server's answer to the
+    // upgrade: a proxy or a server that takes the connection and never answers would
+    // otherwise hold it for ever. Real time, not shrunk by `real`: tests that hurry the
+    // session still leave a loaded machine its pace for the handshake. Zero: no limit.
+    std::chrono::milliseconds connect_within{10'000};
 };
 
 struct Live {

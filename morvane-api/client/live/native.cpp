@@ -35,7 +35,13 @@ public:
           events_(std::move(events)), signals_(std::move(signal_receiver)), timing_(std::move(timing)) {
         read_timer_.setSingleShot(true);
         wait_timer_.setSingleShot(true);
+        connect_timer_.setSingleShot(true);
         connect(&read_timer_, &QTimer::timeout, this, [this] { end_with(silence_reason()); });
+        connect(&connect_timer_, &QTimer::timeout, this, [this] {
+            if (phase_ != Phase::connecting) return;
+            drop_socket();
+            not_connected(unanswered_reason(timing_.connect_within));
+        });
         connect(&wait_timer_, &QTimer::timeout, this, [this] { begin(); });
         connect(&ping_timer_, &QTimer::timeout, this, [this] {
             if (socket_) socket_->ping();
@@ -86,17 +92,26 @@ private:
             if (!socket_ || !error_.empty()) return;
             error_ = text_of(socket_->errorString());
             socket_error_ = e;
+            // A refused upgrade on a connection the server keeps open (a proxy's 503
+            // with a body) never disconnects: the error alone ends the attempt. Queued,
+            // as Qt is still inside its handshake; a disconnect that comes first wins.
+            if (phase_ == Phase::connecting)
+                QMetaObject::invokeMethod(this, [this, s = QPointer<QWebSocket>(socket_)] {
+                    if (s && s == socket_ && phase_ == Phase::connecting) attempt_failed();
+                }, Qt::QueuedConnection);
         });
         connect(socket_, &QWebSocket::textMessageReceived, this, &Task::on_text);
         connect(socket_, &QWebSocket::binaryMessageReceived, this, [this] { heard(); });
         connect(socket_, &QWebSocket::pong, this, [this] { heard(); });
         error_.clear();
         socket_error_.reset();
+        if (timing_.connect_within.count() > 0) connect_timer_.start(timing_.connect_within);
         socket_->open(*built);
     }
 
     void on_connected() {
         note(log::Level::info, "live connected");
+        connect_timer_.stop();
         phase_ = Phase::connected;
         if (!events_.send({LiveEvent::Connected{}})) {
             drop_socket();
@@ -110,12 +125,7 @@ private:
 
     void on_disconnected() {
         if (!socket_) return;
-        if (phase_ == Phase::connecting) {
-            const auto status = refused_status(error_);
-            if (status == signed_out_status) return signed_out();
-            drop_socket();
-            return not_connected(error_.empty() ? std::string("the connection closed") : error_);
-        }
+        if (phase_ == Phase::connecting) return attempt_failed();
         const auto code = socket_->closeCode();
         if (code == signed_out_close_code) return signed_out();
         if (code == QWebSocketProtocol::CloseCodeTooMuchData)
@@ -130,6 +140,12 @@ private:
             return end_with(error_.empty() ? std::string("the stream ended") : error_);
         if (code == QWebSocketProtocol::CloseCodeMissingStatusCode) return end_with("closed without a reason");
         end_with(close_reason(static_cast<std::uint16_t>(code), reason));
+    }
+
+    void attempt_failed() {
+        if (refused_status(error_) == signed_out_status) return signed_out();
+        drop_socket();
+        not_connected(error_.empty() ? std::string("the connection closed") : error_);
     }
 
     void on_text(const QString& text) {
@@ -209,6 +225,7 @@ private:
     }
 
     void drop_socket() {
+        connect_timer_.stop();
         read_timer_.stop();
         ping_timer_.stop();
         if (!socket_) return;
@@ -243,6 +260,7 @@ private:
     QTimer read_timer_{this};
     QTimer wait_timer_{this};
     QTimer ping_timer_{this};
+    QTimer connect_timer_{this};
 };
 
 }  // namespace

@@ -50,4 +50,9 @@ std::string close_reason(std::uint16_t code, std::string_view reason) {
 
 std::string silence_reason() { return "nothing heard for " + std::to_string(read_window.count()) + " s"; }
 
+std::string unanswered_reason(std::chrono::milliseconds within) {
+    const auto ms = within.count();
+    return "no answer within " + (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms");
+}
+
 }  // namespace morvane_api::live::native

@@ -48,5 +48,8 @@ struct Backoff {
 std::string close_reason(std::uint16_t code, std::string_view reason);
 // "nothing heard for 20 s"
 std::string silence_reason();
+// "no answer within 10 s" (or "… 200 ms" for a time of no whole seconds): an attempt
+// neither accepted nor refused in time.
+std::string unanswered_reason(std::chrono::milliseconds within);
 
 }  // namespace morvane_api::live::native

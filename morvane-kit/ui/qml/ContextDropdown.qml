@@ -12,6 +12,8 @@ Item {
     property var build: null
     readonly property bool open: pop.opened
     property Item restoreTo: null
+    // A press on an open menu's entry above it opens no menu here.
+    containmentMask: Uncovered { item: wrap }
 
     function openAt(scenePoint) {
         if (!build) return

@@ -8,9 +8,10 @@ Item {
     id: entry
     required property int index
     required property var row
+    // Null for a moment when the menu's model goes before its rows do.
     required property Dropdown vm
     readonly property bool isRow: row.kind === "row"
-    readonly property bool lit: isRow && vm.highlighted === index && !row.disabled
+    readonly property bool lit: isRow && vm !== null && vm.highlighted === index && !row.disabled
     implicitHeight: row.kind === "heading" ? 28 : row.kind === "separator" ? 9 : (row.detail !== "" ? 52 : 44)
     height: implicitHeight
     objectName: "dropdown-row" + index
@@ -50,9 +51,9 @@ Item {
             font.pixelSize: Theme.rem * 0.75
             Accessible.role: Accessible.Link
             Accessible.name: text
-            Accessible.onPressAction: entry.vm.followLink(entry.index)
+            Accessible.onPressAction: entry.vm?.followLink(entry.index)
             HoverHandler { cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: entry.vm.followLink(entry.index) }
+            TapHandler { onTapped: entry.vm?.followLink(entry.index) }
         }
     }
 
@@ -72,17 +73,17 @@ Item {
         Accessible.checked: entry.isRow && entry.row.checked === true
         Accessible.focused: entry.lit
         Accessible.ignored: !entry.isRow
-        Accessible.onPressAction: entry.vm.choose(entry.index)
+        Accessible.onPressAction: entry.vm?.choose(entry.index)
 
         HoverHandler {
             enabled: entry.isRow && !entry.row.disabled
             cursorShape: Qt.PointingHandCursor
-            onHoveredChanged: if (hovered) entry.vm.hover(entry.index)
-            onPointChanged: if (hovered) entry.vm.hover(entry.index)
+            onHoveredChanged: if (hovered) entry.vm?.hover(entry.index)
+            onPointChanged: if (hovered) entry.vm?.hover(entry.index)
         }
         TapHandler {
             enabled: entry.isRow && !entry.row.disabled
-            onTapped: entry.vm.choose(entry.index)
+            onTapped: entry.vm?.choose(entry.index)
         }
 
         RowLayout {
@@ -91,7 +92,7 @@ Item {
             anchors.rightMargin: 12
             spacing: 12
             Item {
-                visible: entry.vm.hasLeading
+                visible: entry.vm?.hasLeading ?? false
                 Layout.preferredWidth: 40
                 Layout.minimumWidth: 40
                 Layout.maximumWidth: 40

@@ -13,9 +13,9 @@ FocusScope {
     readonly property real limit: vm ? vm.heightLimit(viewportHeight) : 0
     readonly property alias searchField: field
 
-    // The entries' right edge and the 4 px padding after it.
-    implicitWidth: Math.max(vm?.minWidth ?? 0, Math.min(vm?.maxWidth ?? 0, list.contentItem.childrenRect.x
-                                                                + list.contentItem.childrenRect.width + 4))
+    // The rows span the panel, so the panel's width is the menu's least width; read
+    // from the rows it would be read from itself, a loop as the panel goes.
+    implicitWidth: vm ? vm.minWidth : 0
     implicitHeight: Math.min(limit, (vm?.hasSearch ? 41 : 0) + list.contentHeight + 8)
     width: implicitWidth
     height: implicitHeight

@@ -19,6 +19,8 @@ Item {
     property int armed: 0
     // An element that loses its key while focused keeps the focus until it moves on.
     activeFocusOnTab: key !== "" || activeFocus
+    // Where an open menu lies over it, a press is the menu's alone.
+    containmentMask: Uncovered { item: reach }
 
     Accessible.role: role
     Accessible.name: label
