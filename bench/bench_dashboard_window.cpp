@@ -1,5 +1,5 @@
 // The dashboard as the player sees it: the main window rendered offscreen by the
-// software scene graph, over the fake server's lists of 26, 500 and 10 000 games.
+// software scene graph, over the fake server's lists of 26, 500, 1 000 and 10 000 games.
 // Each size times the first picture, a refresh that changes nothing, a refresh that
 // changes one game, coming back from a game screen, a scroll step through the list
 // and a hover over a row; the wall time, the main thread's own time and the resident
@@ -9,11 +9,13 @@
 //   ./build/bench/bench_dashboard_window --games=500     one size [benchmark flags]
 //
 // Without --games it runs itself once per size, so that each size's memory is its own,
-// and ends with each figure beside the 26-game run's as a ratio.
+// and ends with each figure beside the 26-game run's as a ratio. Every wait is long, so
+// that a loaded machine makes the figures slower, not missing.
 
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -88,7 +90,8 @@ QQuickItem* first_flickable(QQuickItem* item) {
     return nullptr;
 }
 
-bool until(const std::function<bool()>& done, int ms = 60000) {
+// Waits long: a loaded machine slows every step, and a run that gives up prints nothing.
+bool until(const std::function<bool()>& done, int ms = 20 * 60000) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -106,7 +109,7 @@ bool frame(QQuickWindow* window) {
         swapped = true;
         loop.quit();
     });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     window->update();
     loop.exec();
     QObject::disconnect(c);
@@ -252,13 +255,13 @@ void back_from_a_game(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         world->shell->dashboard_view()->open(QString::fromStdString(world->turn_game), "chess");
-        if (!until([] { return world->shell->open_screen() != nullptr; }, 10000)) std::abort();
+        if (!until([] { return world->shell->open_screen() != nullptr; })) std::abort();
         frame(world->window);
         QCoreApplication::processEvents();
         state.ResumeTiming();
         step.run([] {
             world->shell->go_back();
-            until([] { return world->shell->open_screen() == nullptr; }, 10000);
+            until([] { return world->shell->open_screen() == nullptr; });
             until([] {
                 auto* page = world->page();
                 return page && page->isVisible() && find(page, "turn-0");
@@ -330,26 +333,29 @@ int run_one(int games, int argc, char** argv) {
     std::_Exit(0);
 }
 
-// Every size, each in a child process, then the ratios.
+// Every size, each in a child process, then the figures side by side, each with its
+// ratio to the 26-game run's. A size whose run fails is reported and left out.
 int run_all(const char* self) {
-    const int sizes[] = {26, 500, 10000};
+    const int sizes[] = {26, 500, 1000, 10000};
     // By size, case, figure.
     std::map<int, std::map<std::string, std::map<std::string, double>>> figures;
     std::vector<std::string> order;
+    std::vector<int> ran;
     for (const int games : sizes) {
         QProcess child;
         child.start(QString::fromLocal8Bit(self), {QString("--games=%1").arg(games), "--benchmark_format=json"});
-        if (!child.waitForFinished(30 * 60 * 1000) || child.exitCode() != 0) {
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
             // The app's own log, kept out of the way unless the run failed.
             std::fprintf(stderr, "the %d-game run failed:\n%s\n", games, child.readAllStandardError().right(4000).data());
-            return 1;
+            continue;
         }
         std::fprintf(stderr, "%d games done\n", games);
+        ran.push_back(games);
         const auto doc = QJsonDocument::fromJson(child.readAllStandardOutput());
         for (const auto& b : doc.object().value("benchmarks").toArray()) {
             const auto o = b.toObject();
             const std::string name = o.value("name").toString().section('/', 0, 0).toStdString();
-            if (games == sizes[0]) order.push_back(name);
+            if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
             auto& f = figures[games][name];
             f["wall_ms"] = o.value("real_time").toDouble();
             f["main_ms"] = o.value("main_ms").toDouble();
@@ -357,19 +363,31 @@ int run_all(const char* self) {
             f["box_textures"] = o.value("box_textures").toDouble();
         }
     }
-    std::printf("%-20s %-8s %12s %12s %10s %12s %10s\n", "case", "figure", "26 games", "500 games", "ratio",
-                "10000 games", "ratio");
+    if (ran.empty()) return 1;
+    const int base_size = ran.front();
+    std::printf("%-20s %-12s", "case", "figure");
+    for (const int games : ran) std::printf(" %10d g %8s", games, games == base_size ? "" : "ratio");
+    std::printf("\n");
     for (const auto& name : order)
         for (const char* figure : {"wall_ms", "main_ms", "rss_mib", "box_textures"}) {
-            const double base = figures[26][name][figure], mid = figures[500][name][figure],
-                         big = figures[10000][name][figure];
-            std::printf("%-20s %-8s %12.2f %12.2f %10.2f %12.2f %10.2f\n", name.c_str(), figure, base, mid,
-                        base > 0 ? mid / base : 0.0, big, base > 0 ? big / base : 0.0);
+            const double base = figures[base_size][name][figure];
+            std::printf("%-20s %-12s", name.c_str(), figure);
+            for (const int games : ran) {
+                const double v = figures[games][name][figure];
+                if (games == base_size)
+                    std::printf(" %12.2f %8s", v, "");
+                else
+                    std::printf(" %12.2f %8.2f", v, base > 0 ? v / base : 0.0);
+            }
+            std::printf("\n");
         }
-    const double rss26 = figures[26]["first_picture"]["rss_mib"];
-    std::printf("memory beyond the 26-game run after the first picture: 500 games %+.1f MiB, 10000 games %+.1f MiB\n",
-                figures[500]["first_picture"]["rss_mib"] - rss26, figures[10000]["first_picture"]["rss_mib"] - rss26);
-    return 0;
+    std::printf("memory beyond the %d-game run after the first picture:", base_size);
+    for (const int games : ran)
+        if (games != base_size)
+            std::printf(" %d games %+.1f MiB", games,
+                        figures[games]["first_picture"]["rss_mib"] - figures[base_size]["first_picture"]["rss_mib"]);
+    std::printf("\n");
+    return ran.size() == std::size(sizes) ? 0 : 1;
 }
 
 }  // namespace

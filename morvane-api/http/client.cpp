@@ -165,6 +165,10 @@ struct Flight {
             return refuse("redirect refused: the new address is not an http or https address");
         if (url.scheme() == "https" && target.scheme() == "http")
             return refuse("redirect refused: from https to plain http");
+        // A 307 or 308 would carry the body (a password, a chat line, a move) on to
+        // whoever the Location names; only the request's own origin may have it.
+        if ((status == 307 || status == 308) && !body.isEmpty() && !same_origin(target, origin))
+            return refuse("redirect refused: a request with a body may not be sent on to another origin");
         // As browsers do: 303 always, and 301 and 302 after a POST, go on as a GET without body.
         if ((status == 303 && method != "HEAD") || ((status == 301 || status == 302) && method == "POST")) {
             method = "GET";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "morvane-api/json/writer.h"
+#include "morvane-api/text/utf8.h"
 
 namespace morvane_api::json {
 
@@ -20,6 +21,29 @@ std::string invalid_length(std::size_t n, std::string_view name, std::size_t cou
 
 std::string fixed_length(std::size_t found, std::size_t wanted) {
     return "invalid length " + std::to_string(found) + ", expected an array of length " + std::to_string(wanted);
+}
+
+namespace {
+
+bool read_cut(Reader& r, std::string& out, std::size_t length) {
+    if (!r.read_string(out)) return false;
+    utf8::cut(out, length);
+    return true;
+}
+
+}  // namespace
+
+bool read_name(Reader& r, std::string& out) { return read_cut(r, out, name_length); }
+bool read_line(Reader& r, std::string& out) { return read_cut(r, out, line_length); }
+bool read_note(Reader& r, std::string& out) { return read_cut(r, out, note_length); }
+
+bool read_optional_note(Reader& r, std::optional<std::string>& out) {
+    if (r.peek() == 'n') {
+        out.reset();
+        return r.read_null();
+    }
+    if (!out) out.emplace();
+    return read_note(r, *out);
 }
 
 std::string quoted_key(std::string_view key) {

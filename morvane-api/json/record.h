@@ -151,6 +151,18 @@ struct Codec<Json> {
     static bool read(Reader& r, Json& out) { return r.read_json(out); }
 };
 
+// Texts that the views draw, from the server or other players, are cut well above
+// what the service itself allows, so that a hostile or broken server's megabyte name
+// cannot stall a page's layout: after so many characters, ending in "…". For fields
+// through with_reader.
+inline constexpr std::size_t name_length = 256;    // names, titles, labels
+inline constexpr std::size_t line_length = 4000;   // a chat line, a short message
+inline constexpr std::size_t note_length = 32000;  // rules, descriptions, notes
+bool read_name(Reader& r, std::string& out);
+bool read_line(Reader& r, std::string& out);
+bool read_note(Reader& r, std::string& out);
+bool read_optional_note(Reader& r, std::optional<std::string>& out);
+
 // A field whose value must be a JSON object, kept as a tree.
 inline bool read_object(Reader& r, Json& out) { return r.read_json_object(out); }
 

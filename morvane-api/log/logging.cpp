@@ -17,6 +17,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "morvane-api/files/folders.h"
+
 namespace morvane_api::log {
 
 namespace {
@@ -192,12 +194,8 @@ void init(std::string_view app_version) {
     auto folder = log_folder();
     std::optional<std::filesystem::path> usable;
     if (folder) {
-        // The log's own folder is the owner's alone when made here; those above as usual.
-        std::error_code ec;
-        std::filesystem::create_directories(folder->parent_path(), ec);
-        if (!ec && ::mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST)
-            ec = std::error_code(errno, std::generic_category());
-        if (!ec) {
+        // "morvane" and its "logs" are the owner's alone.
+        if (folders::make_private(*folder, 2)) {
             rotate(*folder);
             usable = folder;
         }

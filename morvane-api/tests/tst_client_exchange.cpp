@@ -7,6 +7,7 @@
 
 #include "client_support.h"
 #include "morvane-api/types/requests.h"
+#include "morvane-api/types/sign_in.h"
 
 using namespace morvane_api;
 using namespace client_support;
@@ -86,7 +87,7 @@ private slots:
         QTest::newRow("302 within the origin") << 302 << QByteArray("GET") << "same" << true << QByteArray("GET");
         QTest::newRow("302 to another port") << 302 << QByteArray("GET") << "other" << false << QByteArray("GET");
         QTest::newRow("301 to another host name") << 301 << QByteArray("GET") << "localhost" << false << QByteArray("GET");
-        QTest::newRow("307 POST to another port") << 307 << QByteArray("POST") << "other" << false << QByteArray("POST");
+        QTest::newRow("307 GET to another port") << 307 << QByteArray("GET") << "other" << false << QByteArray("GET");
         QTest::newRow("308 POST within the origin") << 308 << QByteArray("POST") << "same" << true << QByteArray("POST");
         QTest::newRow("302 POST goes on as GET") << 302 << QByteArray("POST") << "same" << true << QByteArray("GET");
         QTest::newRow("303 away and back") << 303 << QByteArray("GET") << "bounce" << true << QByteArray("GET");
@@ -133,6 +134,40 @@ private slots:
             for (const auto& [name, value] : seen.headers)
                 QVERIFY2(name.compare("authorization", Qt::CaseInsensitive) != 0 && !name.toLower().startsWith("mrv-"),
                          name.constData());
+    }
+
+    // A body (a password, a chat line, a move) reaches no other origin: a 307 or 308
+    // that would carry it there ends the request before anything is sent on.
+    void a_body_stays_in_its_origin_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("to");  // "other": another port; "localhost": another host name
+        QTest::newRow("307 POST to another port") << 307 << QByteArray("POST") << "other";
+        QTest::newRow("308 POST to another port") << 308 << QByteArray("POST") << "other";
+        QTest::newRow("307 POST to another host name") << 307 << QByteArray("POST") << "localhost";
+        QTest::newRow("308 PUT to another port") << 308 << QByteArray("PUT") << "other";
+    }
+    void a_body_stays_in_its_origin() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, to);
+        FakeServer other;
+        QVERIFY(other.start());
+        const QString location = to == "other" ? other.url("/to").toString()
+                                               : QString("http://localhost:%1/to").arg(server_->port());
+        server_->answer(method, "/from", {status, {{"Location", location.toUtf8()}}, "moved"});
+        other.answer(method, "/to", ok(R"("there")"));
+        server_->answer(method, "/to", ok(R"("there")"));
+
+        const Client c = client().signed_in("tok-1");
+        auto builder = http::RequestBuilder(method.toStdString(), c.base() + "/from");
+        builder.json(types::PasswordRequest{"ann@example.com", "secret-password"});
+        auto r = await(c.send<json::Json>(std::move(builder)));
+        QVERIFY(r);
+        QVERIFY(!*r && r->error().is<Error::Transport>());
+        QVERIFY2(QString::fromStdString(r->error().text()).contains("another origin"), r->error().text().c_str());
+        QCOMPARE(other.requests().size(), 0);
+        QCOMPARE(server_->requests().size(), 1);
     }
 
     void redirects_not_followed_data() {

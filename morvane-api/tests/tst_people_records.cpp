@@ -8,6 +8,11 @@
 #include "morvane-api/types/envelope.h"
 #include "morvane-api/types/filed_reports.h"
 #include "morvane-api/types/friend_and_invite_requests.h"
+#include "morvane-api/types/chat_messages.h"
+#include "morvane-api/types/friends.h"
+#include "morvane-api/types/game.h"
+#include "morvane-api/types/game_type.h"
+#include "morvane-api/types/player.h"
 #include "record_text.h"
 
 using namespace morvane_api;
@@ -152,6 +157,59 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QString, expected);
         QCOMPARE(read_as(type, input), expected);
+    }
+
+    // Texts that the pages draw are read cut, after so many characters: a name or a
+    // title, a chat line, a longer text; the array form the same as the object form.
+    void drawn_texts_are_read_cut_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("sent");  // characters, each two bytes
+        QTest::addColumn<int>("kept");  // -1: all of them
+        QTest::newRow("friend name") << "Friend" << 1000 << 256;
+        QTest::newRow("friend name at the bound") << "Friend" << 256 << -1;
+        QTest::newRow("seat name, array form") << "PlayerRef" << 300 << 256;
+        QTest::newRow("player name") << "Player" << 100000 << 256;
+        QTest::newRow("chat line") << "ChatMessage" << 1 << -1;
+        QTest::newRow("megabyte chat line") << "ChatMessage" << (1 << 19) << 4000;
+        QTest::newRow("chat line past the bound") << "ChatMessage" << 4001 << 4000;
+        QTest::newRow("game type description") << "GameType" << 40000 << 32000;
+        QTest::newRow("game detail") << "Game" << 40000 << 32000;
+    }
+    void drawn_texts_are_read_cut() {
+        QFETCH(QString, record);
+        QFETCH(int, sent);
+        QFETCH(int, kept);
+        std::string text;
+        for (int i = 0; i < sent; ++i) text += "\xC3\xA5";  // å
+        const std::string q = "\"" + text + "\"";
+        std::string got;
+        std::string error;
+        const auto take = [&](auto r, auto field) {
+            if (r) got = field(*r);
+            else error = r.error().message;
+        };
+        if (record == "Friend")
+            take(json::read<types::Friend>(R"({"id":"f","name":)" + q + R"(,"chat_id":"c"})"),
+                 [](const auto& f) { return f.name; });
+        if (record == "PlayerRef")
+            take(json::read<types::PlayerRef>(R"(["p",)" + q + "]"), [](const auto& p) { return p.name; });
+        if (record == "Player")
+            take(json::read<types::Player>(R"({"id":"p","name":)" + q + "}"), [](const auto& p) { return p.name; });
+        if (record == "ChatMessage")
+            take(json::read<types::ChatMessage>(R"({"sequence":1,"player_id":"p","text":)" + q +
+                                                R"(,"sent_at":"2026-03-03T10:00:00Z"})"),
+                 [](const auto& m) { return m.text; });
+        if (record == "GameType")
+            take(json::read<types::GameType>(R"({"key":"k","name":"N","description":)" + q +
+                                             R"(,"min_players":1,"max_players":2})"),
+                 [](const auto& t) { return t.description; });
+        if (record == "Game")
+            take(json::read<types::Game>(R"({"id":"g","game_type":"t","detail":)" + q + "}"),
+                 [](const auto& g) { return g.detail.value_or(""); });
+        QVERIFY2(error.empty(), error.c_str());
+        const std::string expected = kept < 0 ? text : text.substr(0, 2 * std::size_t(kept)) + "\u2026";
+        QCOMPARE(got.size(), expected.size());
+        QVERIFY(got == expected);
     }
 
     void refuses_data() {

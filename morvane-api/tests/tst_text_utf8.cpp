@@ -137,6 +137,35 @@ private slots:
         QCOMPARE(utf8::valid(view(text)), valid);
     }
 
+    // Cut after so many characters, never inside one, with an ellipsis only where
+    // something was left out.
+    void cut_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<QByteArray>("kept");
+        const QByteArray dots("\xE2\x80\xA6");
+        QTest::newRow("shorter") << QByteArray("abc") << 4 << QByteArray("abc");
+        QTest::newRow("exactly as long") << QByteArray("abcd") << 4 << QByteArray("abcd");
+        QTest::newRow("longer") << QByteArray("abcde") << 4 << QByteArray("abcd") + dots;
+        QTest::newRow("as many characters, more bytes") << QByteArray("\xC3\xA5\xE5\xAD\x97\xF0\x9F\x91\x8D") << 3
+                                                        << QByteArray("\xC3\xA5\xE5\xAD\x97\xF0\x9F\x91\x8D");
+        QTest::newRow("after a four-byte character") << QByteArray("a\xF0\x9F\x91\x8D" "bc") << 2
+                                                     << QByteArray("a\xF0\x9F\x91\x8D") + dots;
+        QTest::newRow("before a three-byte character") << QByteArray("ab\xE5\xAD\x97") << 2
+                                                       << QByteArray("ab") + dots;
+        QTest::newRow("a malformed byte counts as one") << QByteArray("\xFF\xFFxyz") << 3 << QByteArray("\xFF\xFFx") + dots;
+        QTest::newRow("nothing kept") << QByteArray("ab") << 0 << dots;
+        QTest::newRow("empty") << QByteArray() << 0 << QByteArray();
+    }
+    void cut() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, characters);
+        QFETCH(QByteArray, kept);
+        std::string s = text.toStdString();
+        utf8::cut(s, std::size_t(characters));
+        QCOMPARE(QByteArray::fromStdString(s), kept);
+    }
+
     void trimmed_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("trimmed");

@@ -77,6 +77,15 @@ std::size_t count(std::string_view text) {
     return count;
 }
 
+void cut(std::string& text, std::size_t characters) {
+    if (text.size() <= characters) return;  // never more characters than bytes
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < characters && at < text.size(); ++n) at += next(text, at).length;
+    if (at >= text.size()) return;
+    text.resize(at);
+    text += "\u2026";  // …
+}
+
 std::size_t count_lenient(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) i += next_lenient(text, i).length;

@@ -46,6 +46,10 @@ std::optional<char32_t> lenient_at(std::string_view text, std::size_t index);
 // (it may stop at a stray byte); `text.size()` where `at` is past the end.
 std::size_t boundary_at_or_before(std::string_view text, std::size_t at);
 
+// Keeps the first `characters` characters (each malformed byte counted as one) and
+// ends the text with "…" when more followed; a shorter text stays as it is.
+void cut(std::string& text, std::size_t characters);
+
 // Whether a code point has the Unicode White_Space property.
 bool white_space(char32_t code);
 

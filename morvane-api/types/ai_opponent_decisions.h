@@ -37,7 +37,7 @@ constexpr auto describe(std::type_identity<AIOpponentDecision>) {
     return json::record<D>("AIOpponentDecision", json::required("game_id", &D::game_id),
                            json::defaulted("game_type", &D::game_type), json::required("sequence", &D::sequence),
                            json::defaulted("character", &D::character), json::defaulted("shortlist", &D::shortlist),
-                           json::required("chosen", &D::chosen), json::defaulted("reason", &D::reason),
+                           json::required("chosen", &D::chosen), json::with_reader(json::defaulted("reason", &D::reason), &json::read_line),
                            json::defaulted("model", &D::model), json::defaulted("tokens_in", &D::tokens_in),
                            json::defaulted("tokens_out", &D::tokens_out),
                            json::required("created_at", &D::created_at));

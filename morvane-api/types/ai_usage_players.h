@@ -27,7 +27,7 @@ struct AIUsagePlayer {
 constexpr auto describe(std::type_identity<AIUsagePlayer>) {
     using P = AIUsagePlayer;
     return json::record<P>("AIUsagePlayer", json::defaulted("player_id", &P::player_id),
-                           json::defaulted("player_code", &P::player_code), json::defaulted("name", &P::name),
+                           json::defaulted("player_code", &P::player_code), json::with_reader(json::defaulted("name", &P::name), &json::read_name),
                            json::defaulted("games", &P::games), json::defaulted("game_types", &P::game_types),
                            json::defaulted("cap_share", &P::cap_share), json::flatten(&P::totals));
 }

@@ -17,7 +17,7 @@ struct BlockedPlayer {
 
 constexpr auto describe(std::type_identity<BlockedPlayer>) {
     using R = BlockedPlayer;
-    return json::record<R>("BlockedPlayer", json::required("id", &R::id), json::required("name", &R::name),
+    return json::record<R>("BlockedPlayer", json::required("id", &R::id), json::with_reader(json::required("name", &R::name), &json::read_name),
                            json::required("since", &R::since));
 }
 

@@ -43,7 +43,7 @@ constexpr auto describe(std::type_identity<ChatLine>) {
     return json::record<ChatLine>("ChatLine", json::required("kind", &ChatLine::kind),
                                   json::required("by", &ChatLine::by),
                                   json::defaulted("player_id", &ChatLine::player_id),
-                                  json::defaulted("name", &ChatLine::name), json::defaulted("after", &ChatLine::after),
+                                  json::with_reader(json::defaulted("name", &ChatLine::name), &json::read_name), json::defaulted("after", &ChatLine::after),
                                   json::required("at", &ChatLine::at));
 }
 
@@ -54,7 +54,7 @@ struct ChatReaction {
 };
 
 constexpr auto describe(std::type_identity<ChatReaction>) {
-    return json::record<ChatReaction>("ChatReaction", json::required("emoji", &ChatReaction::emoji),
+    return json::record<ChatReaction>("ChatReaction", json::with_reader(json::required("emoji", &ChatReaction::emoji), &json::read_name),
                                       json::null_as_empty("players", &ChatReaction::players));
 }
 

@@ -42,7 +42,7 @@ struct ChatReactions {
 constexpr auto describe(std::type_identity<ChatMessage>) {
     using R = ChatMessage;
     return json::record<R>("ChatMessage", json::required("sequence", &R::sequence),
-                           json::required("player_id", &R::player_id), json::required("text", &R::text),
+                           json::required("player_id", &R::player_id), json::with_reader(json::required("text", &R::text), &json::read_line),
                            json::required("sent_at", &R::sent_at),
                            json::optional_or_absent("extended_until", &R::extended_until),
                            json::null_as_empty("reactions", &R::reactions), json::defaulted("deleted", &R::deleted));

@@ -23,7 +23,7 @@ struct ContactRequest {
 constexpr auto describe(std::type_identity<ContactRequest>) {
     using C = ContactRequest;
     return json::record<C>("ContactRequest", json::required("number", &C::number), json::required("email", &C::email),
-                           json::defaulted("topic", &C::topic), json::defaulted("message", &C::message),
+                           json::with_reader(json::defaulted("topic", &C::topic), &json::read_name), json::with_reader(json::defaulted("message", &C::message), &json::read_note),
                            json::defaulted("source", &C::source), json::required("sent_at", &C::sent_at));
 }
 

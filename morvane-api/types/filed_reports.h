@@ -34,7 +34,7 @@ struct FiledReport {
 
 constexpr auto describe(std::type_identity<ReportParty>) {
     using R = ReportParty;
-    return json::record<R>("ReportParty", json::required("name", &R::name),
+    return json::record<R>("ReportParty", json::with_reader(json::required("name", &R::name), &json::read_name),
                            json::required("player_code", &R::player_code));
 }
 
@@ -42,7 +42,7 @@ constexpr auto describe(std::type_identity<FiledReport>) {
     using R = FiledReport;
     return json::record<R>("FiledReport", json::required("id", &R::id), json::required("game_id", &R::game_id),
                            json::required("game_type", &R::game_type), json::required("reason", &R::reason),
-                           json::defaulted("note", &R::note), json::required("at", &R::at),
+                           json::with_reader(json::defaulted("note", &R::note), &json::read_note), json::required("at", &R::at),
                            json::required("reporter", &R::reporter), json::required("reported", &R::reported),
                            json::defaulted("earlier", &R::earlier), json::optional_or_absent("kept_out", &R::kept_out));
 }

@@ -34,7 +34,7 @@ struct FoundPlayer {
 
 constexpr auto describe(std::type_identity<PlayerToAdd>) {
     using R = PlayerToAdd;
-    return json::record<R>("PlayerToAdd", json::required("id", &R::id), json::required("name", &R::name),
+    return json::record<R>("PlayerToAdd", json::required("id", &R::id), json::with_reader(json::required("name", &R::name), &json::read_name),
                            json::optional_or_absent("picture", &R::picture), json::null_as_empty("plays", &R::plays),
                            json::null_as_empty("open_games", &R::open_games),
                            json::null_as_empty("open_seats", &R::open_seats));
@@ -42,7 +42,7 @@ constexpr auto describe(std::type_identity<PlayerToAdd>) {
 
 constexpr auto describe(std::type_identity<FoundPlayer>) {
     using R = FoundPlayer;
-    return json::record<R>("FoundPlayer", json::required("name", &R::name),
+    return json::record<R>("FoundPlayer", json::with_reader(json::required("name", &R::name), &json::read_name),
                            json::required("player_code", &R::player_code), json::defaulted("created_at", &R::created_at),
                            json::defaulted("picture_uploaded", &R::picture_uploaded));
 }

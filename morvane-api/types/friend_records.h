@@ -26,7 +26,7 @@ struct FormerFriend {
 
 constexpr auto describe(std::type_identity<FormerFriend>) {
     using F = FormerFriend;
-    return json::record<F>("FormerFriend", json::required("id", &F::id), json::required("name", &F::name),
+    return json::record<F>("FormerFriend", json::required("id", &F::id), json::with_reader(json::required("name", &F::name), &json::read_name),
                            json::required("chat_id", &F::chat_id), json::defaulted("chat_unread", &F::chat_unread),
                            json::required("closed_at", &F::closed_at));
 }
@@ -39,7 +39,7 @@ struct OpenFriend {
 
 constexpr auto describe(std::type_identity<OpenFriend>) {
     return json::record<OpenFriend>("OpenFriend", json::required("id", &OpenFriend::id),
-                                    json::required("name", &OpenFriend::name));
+                                    json::with_reader(json::required("name", &OpenFriend::name), &json::read_name));
 }
 
 // One person's request to be invited to the service, as the operators list them.
@@ -55,7 +55,7 @@ struct InviteRequest {
 constexpr auto describe(std::type_identity<InviteRequest>) {
     using I = InviteRequest;
     return json::record<I>("InviteRequest", json::required("number", &I::number), json::required("email", &I::email),
-                           json::defaulted("note", &I::note), json::required("asked_at", &I::asked_at),
+                           json::with_reader(json::defaulted("note", &I::note), &json::read_note), json::required("asked_at", &I::asked_at),
                            json::optional_or_absent("already", &I::already));
 }
 

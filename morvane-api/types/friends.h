@@ -35,7 +35,7 @@ bool read_not_in_app(json::Reader& r, bool& not_in_app);
 
 constexpr auto describe(std::type_identity<Friend>) {
     return json::record<Friend>(
-        "Friend", json::required("id", &Friend::id), json::required("name", &Friend::name),
+        "Friend", json::required("id", &Friend::id), json::with_reader(json::required("name", &Friend::name), &json::read_name),
         json::defaulted("chat_id", &Friend::chat_id), json::defaulted("chat_unread", &Friend::chat_unread),
         json::defaulted("online", &Friend::online), json::optional_or_absent("last_seen", &Friend::last_seen),
         json::with_reader(json::defaulted("in_app", &Friend::not_in_app), &read_not_in_app));

@@ -26,7 +26,7 @@ struct Unavailable {
 
 constexpr auto describe(std::type_identity<Unavailable>) {
     return json::record<Unavailable>("Unavailable", json::defaulted("code", &Unavailable::code),
-                                     json::defaulted("message", &Unavailable::message));
+                                     json::with_reader(json::defaulted("message", &Unavailable::message), &json::read_line));
 }
 
 // Only read, and copied whole by pages that keep their own lists. Times are whole
@@ -75,7 +75,7 @@ constexpr auto describe(std::type_identity<Game>) {
         json::null_as_empty("scores", &G::scores), json::defaulted("chat_unread", &G::chat_unread),
         json::optional_or_absent("turn", &G::turn), json::defaulted("ended_by_claim", &G::ended_by_claim),
         json::defaulted("ended_abandoned", &G::ended_abandoned), json::defaulted("began_open", &G::began_open),
-        json::optional_or_absent("unavailable", &G::unavailable), json::optional_or_absent("detail", &G::detail),
+        json::optional_or_absent("unavailable", &G::unavailable), json::with_reader(json::optional_or_absent("detail", &G::detail), &json::read_optional_note),
         json::optional_or_absent("delete_request", &G::delete_request),
         json::optional_or_absent("invitation", &G::invitation),
         json::with_reader(json::null_as_empty("options", &G::options), &json::read_object),

@@ -50,14 +50,14 @@ struct GameType {
 constexpr auto describe(std::type_identity<GameType>) {
     using R = GameType;
     return json::record<R>(
-        "GameType", json::required("key", &R::key), json::required("name", &R::name),
-        json::required("description", &R::description), json::required("min_players", &R::min_players),
+        "GameType", json::required("key", &R::key), json::with_reader(json::required("name", &R::name), &json::read_name),
+        json::with_reader(json::required("description", &R::description), &json::read_note), json::required("min_players", &R::min_players),
         json::required("max_players", &R::max_players), json::null_as_empty("kinds", &R::kinds),
         json::null_as_empty("start_options", &R::start_options), json::null_as_empty("strengths", &R::strengths),
         json::defaulted("seats_ai_opponent", &R::seats_ai_opponent), json::defaulted("paid", &R::paid),
         json::defaulted("paused", &R::paused), json::defaulted("replay", &R::replay),
         json::defaulted("scores", &R::scores), json::defaulted("daily_puzzle", &R::daily_puzzle),
-        json::defaulted("logo", &R::logo), json::defaulted("rules", &R::rules), json::defaulted("changes", &R::changes),
+        json::defaulted("logo", &R::logo), json::with_reader(json::defaulted("rules", &R::rules), &json::read_note), json::defaulted("changes", &R::changes),
         json::defaulted("version", &R::version), json::defaulted("answer", &R::answer));
 }
 

@@ -24,7 +24,7 @@ struct MostUsedReactions {
 
 constexpr auto describe(std::type_identity<GroupMember>) {
     return json::record<GroupMember>("GroupMember", json::required("id", &GroupMember::id),
-                                     json::required("name", &GroupMember::name),
+                                     json::with_reader(json::required("name", &GroupMember::name), &json::read_name),
                                      json::defaulted("picture", &GroupMember::picture));
 }
 

@@ -28,7 +28,7 @@ struct Group {
 
 constexpr auto describe(std::type_identity<Group>) {
     using R = Group;
-    return json::record<R>("Group", json::required("id", &R::id), json::defaulted("name", &R::name),
+    return json::record<R>("Group", json::required("id", &R::id), json::with_reader(json::defaulted("name", &R::name), &json::read_name),
                            json::null_as_empty("members", &R::members), json::defaulted("chat_id", &R::chat_id),
                            json::defaulted("chat_unread", &R::chat_unread),
                            json::optional_or_absent("last_message_at", &R::last_message_at));

@@ -35,7 +35,7 @@ struct InviteOrigin {
 
 constexpr auto describe(std::type_identity<InviteNode>) {
     using N = InviteNode;
-    return json::record<N>("InviteNode", json::defaulted("name", &N::name),
+    return json::record<N>("InviteNode", json::with_reader(json::defaulted("name", &N::name), &json::read_name),
                            json::defaulted("player_code", &N::player_code), json::defaulted("joined_at", &N::joined_at),
                            json::defaulted("came_from", &N::came_from), json::defaulted("admin", &N::admin),
                            json::defaulted("games", &N::games), json::defaulted("active", &N::active),

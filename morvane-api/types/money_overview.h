@@ -39,7 +39,7 @@ struct PaidOverview {
 
 constexpr auto describe(std::type_identity<PaidAccount>) {
     using R = PaidAccount;
-    return json::record<R>("PaidAccount", json::required("id", &R::id), json::required("name", &R::name),
+    return json::record<R>("PaidAccount", json::required("id", &R::id), json::with_reader(json::required("name", &R::name), &json::read_name),
                            json::required("player_code", &R::player_code), json::required("provider", &R::provider),
                            json::required("plan", &R::plan), json::defaulted("status", &R::status),
                            json::required("paid_until", &R::paid_until),

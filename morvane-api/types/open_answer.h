@@ -36,7 +36,7 @@ struct Change {
 };
 
 constexpr auto describe(std::type_identity<Change>) {
-    return json::record<Change>("Change", json::required("kind", &Change::kind), json::required("text", &Change::text));
+    return json::record<Change>("Change", json::required("kind", &Change::kind), json::with_reader(json::required("text", &Change::text), &json::read_note));
 }
 
 // Its header includes this one for Change; include it to call the reader below.

@@ -19,7 +19,7 @@ struct StartChoice {
 
 constexpr auto describe(std::type_identity<StartChoice>) {
     return json::record<StartChoice>("StartChoice", json::required("value", &StartChoice::value),
-                                     json::required("label", &StartChoice::label));
+                                     json::with_reader(json::required("label", &StartChoice::label), &json::read_name));
 }
 
 // Never sent as JSON: it becomes the query text behind "/open-games/search?".

@@ -42,7 +42,7 @@ struct OwnPlayer {
 constexpr auto describe(std::type_identity<OwnPlayer>) {
     using O = OwnPlayer;
     return json::record<O>(
-        "OwnPlayer", json::required("id", &O::id), json::required("name", &O::name),
+        "OwnPlayer", json::required("id", &O::id), json::with_reader(json::required("name", &O::name), &json::read_name),
         json::defaulted("email", &O::email), json::defaulted("player_code", &O::player_code),
         json::defaulted("beta_tester", &O::beta_tester), json::defaulted("admin", &O::admin),
         json::defaulted("seats_computers", &O::seats_computers),

@@ -22,7 +22,7 @@ struct Player {
 };
 
 constexpr auto describe(std::type_identity<Player>) {
-    return json::record<Player>("Player", json::required("id", &Player::id), json::required("name", &Player::name),
+    return json::record<Player>("Player", json::required("id", &Player::id), json::with_reader(json::required("name", &Player::name), &json::read_name),
                                 json::defaulted("email", &Player::email), json::defaulted("avatar", &Player::avatar),
                                 json::defaulted("picture", &Player::picture), json::defaulted("active", &Player::active),
                                 json::defaulted("beta_tester", &Player::beta_tester),

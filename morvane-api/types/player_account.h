@@ -21,7 +21,7 @@ struct PlayerName {
 };
 
 constexpr auto describe(std::type_identity<PlayerName>) {
-    return json::record<PlayerName>("PlayerName", json::defaulted("name", &PlayerName::name),
+    return json::record<PlayerName>("PlayerName", json::with_reader(json::defaulted("name", &PlayerName::name), &json::read_name),
                                     json::optional_or_absent("change_from", &PlayerName::change_from));
 }
 

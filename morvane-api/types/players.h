@@ -94,12 +94,12 @@ constexpr auto describe(std::type_identity<Computer>) {
 
 constexpr auto describe(std::type_identity<Strength>) {
     return json::record<Strength>("Strength", json::required("key", &Strength::key),
-                                  json::required("name", &Strength::name));
+                                  json::with_reader(json::required("name", &Strength::name), &json::read_name));
 }
 
 constexpr auto describe(std::type_identity<PlayerRef>) {
     return json::record<PlayerRef>("PlayerRef", json::required("id", &PlayerRef::id),
-                                   json::required("name", &PlayerRef::name),
+                                   json::with_reader(json::required("name", &PlayerRef::name), &json::read_name),
                                    json::optional_or_absent("computer", &PlayerRef::computer),
                                    json::defaulted("deleted", &PlayerRef::deleted));
 }

@@ -33,7 +33,7 @@ struct Profile {
 
 constexpr auto describe(std::type_identity<Profile>) {
     using P = Profile;
-    return json::record<P>("Profile", json::required("name", &P::name),
+    return json::record<P>("Profile", json::with_reader(json::required("name", &P::name), &json::read_name),
                            json::defaulted("player_code", &P::player_code), json::defaulted("picture", &P::picture),
                            json::defaulted("picture_uploaded", &P::picture_uploaded),
                            json::defaulted("online", &P::online), json::defaulted("own", &P::own),

@@ -44,7 +44,7 @@ constexpr auto describe(std::type_identity<ReportedInGame>) {
 
 constexpr auto describe(std::type_identity<ReportedPicture>) {
     using P = ReportedPicture;
-    return json::record<P>("ReportedPicture", json::required("name", &P::name),
+    return json::record<P>("ReportedPicture", json::with_reader(json::required("name", &P::name), &json::read_name),
                            json::required("player_code", &P::player_code), json::defaulted("picture", &P::picture),
                            json::defaulted("reports", &P::reports),
                            json::required("first_reported_at", &P::first_reported_at));

@@ -79,8 +79,8 @@ constexpr auto describe(std::type_identity<StartFollow>) {
 
 constexpr auto describe(std::type_identity<StartOption>) {
     using O = StartOption;
-    return json::record<O>("StartOption", json::required("key", &O::key), json::required("label", &O::label),
-                           json::defaulted("description", &O::description), json::required("type", &O::type),
+    return json::record<O>("StartOption", json::required("key", &O::key), json::with_reader(json::required("label", &O::label), &json::read_name),
+                           json::with_reader(json::defaulted("description", &O::description), &json::read_note), json::required("type", &O::type),
                            json::defaulted("default", &O::default_value), json::null_as_empty("choices", &O::choices),
                            json::optional_or_absent("min", &O::min), json::optional_or_absent("max", &O::max),
                            json::null_as_empty("follows", &O::follows), json::defaulted("house_rule", &O::house_rule));

@@ -23,7 +23,7 @@ struct WaitingSeat {
 constexpr auto describe(std::type_identity<WaitingSeat>) {
     using S = WaitingSeat;
     return json::record<S>("WaitingSeat", json::defaulted("seat", &S::seat),
-                           json::defaulted("player_id", &S::player_id), json::defaulted("name", &S::name),
+                           json::defaulted("player_id", &S::player_id), json::with_reader(json::defaulted("name", &S::name), &json::read_name),
                            json::defaulted("open", &S::open), json::optional_or_absent("computer", &S::computer));
 }
 

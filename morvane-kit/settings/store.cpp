@@ -10,6 +10,7 @@
 
 #include <QStandardPaths>
 
+#include "morvane-api/files/folders.h"
 #include "morvane-api/json/value.h"
 #include "morvane-kit/base/context.h"
 #include "morvane-api/log/log.h"
@@ -138,6 +139,10 @@ Store Store::load() {
 
 Store Store::load(const std::filesystem::path& file) {
     Store store;
+    // A folder of ours left open by an earlier start is made the owner's alone now,
+    // before the file in it is read; a missing one waits for the first save.
+    if (std::error_code ec; file.has_parent_path() && std::filesystem::is_directory(file.parent_path(), ec))
+        (void)morvane_api::folders::make_private(file.parent_path());
     std::string text;
     std::string error;
     switch (read_all(file, text, error)) {
@@ -182,11 +187,8 @@ void Store::save() const {
     std::error_code ec;
     const auto folder = path->parent_path();
     if (!folder.empty()) {
-        // The file holds player ids: its own folder, when made here, is the owner's
-        // alone; the folders above it are made as usual.
-        if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
-        if (ec) return fail(ec.message());
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return fail(errno_text(errno));
+        // The file holds player ids: its folder is the owner's alone.
+        if (auto made = morvane_api::folders::make_private(folder); !made) return fail(made.error());
     }
     const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     const auto temporary = beside(*path, "json.new");

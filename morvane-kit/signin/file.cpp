@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "morvane-api/files/folders.h"
 #include "morvane-api/log/log.h"
 
 namespace morvane_kit::sign_in::file {
@@ -32,11 +33,28 @@ struct Descriptor {
     }
 };
 
+constexpr std::string_view target = "morvane_kit::sign_in::file";
+
 std::optional<std::string> contents(const std::filesystem::path& path) {
     Descriptor d{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (d.fd < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(d.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > largest) return std::nullopt;
+    // A file that someone else could have put there or changed may hold their token:
+    // playing on it would play in their account.
+    const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::string why = morvane_api::folders::open_to_others(info.st_uid, info.st_mode);
+    std::string_view what = "file";
+    if (why.empty()) {
+        why = morvane_api::folders::open_to_others(folder);
+        what = "folder";
+    }
+    if (!why.empty()) {
+        namespace log = morvane_api::log;
+        log::write({log::Level::warn, target, "sign-in file not used",
+                    {{"path", path.string()}, {"which", std::string(what)}, {"why", why}}});
+        return std::nullopt;
+    }
     std::string text;
     char buffer[8192];
     while (true) {
@@ -49,25 +67,6 @@ std::optional<std::string> contents(const std::filesystem::path& path) {
         text.append(buffer, static_cast<std::size_t>(n));
         if (text.size() > static_cast<std::size_t>(largest)) return std::nullopt;
     }
-}
-
-// Each missing folder on the way is made owner-only.
-std::expected<void, std::string> make_folders(const std::filesystem::path& folder) {
-    std::filesystem::path at;
-    for (const auto& part : folder) {
-        at /= part;
-        // Exactly 0700, whatever the umask takes away.
-        if (::mkdir(at.c_str(), 0700) == 0) {
-            if (::chmod(at.c_str(), 0700) != 0) return std::unexpected(errno_text(errno));
-            continue;
-        }
-        const int error = errno;
-        if (error != EEXIST) return std::unexpected(errno_text(error));
-        struct stat info {};
-        if (::stat(at.c_str(), &info) != 0) return std::unexpected(errno_text(errno));
-        if (!S_ISDIR(info.st_mode)) return std::unexpected(errno_text(ENOTDIR));
-    }
-    return {};
 }
 
 std::expected<void, std::string> write_whole(int fd, std::string_view text) {
@@ -146,7 +145,7 @@ void remove(const std::filesystem::path& path, std::string_view server) {
     if (members.erase(std::string(server)) == 0) return;
     if (auto saved = save(path, members); !saved) {
         namespace log = morvane_api::log;
-        log::write({log::Level::warn, "morvane_kit::sign_in::file", "sign-in file not changed", {{"error", saved.error()}}});
+        log::write({log::Level::warn, target, "sign-in file not changed", {{"error", saved.error()}}});
     }
 }
 
@@ -169,7 +168,7 @@ std::expected<void, std::string> save(const std::filesystem::path& path, const K
 
     const auto folder = path.parent_path();
     if (!folder.empty())
-        if (auto made = make_folders(folder); !made) return made;
+        if (auto made = morvane_api::folders::make_private(folder); !made) return made;
 
     // A new file beside the old one, owner-only before anything is in it, renamed over
     // the old one once complete.

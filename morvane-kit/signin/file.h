@@ -23,7 +23,9 @@ namespace morvane_kit::sign_in::file {
 using Kept = std::map<std::string, morvane_api::json::Json>;
 
 // The file's members. No file, an unreadable or oversized one, invalid JSON or a top
-// level that is not an object all read as empty; nothing is logged.
+// level that is not an object all read as empty; nothing is logged. So does a file
+// that others may have changed (it or its folder another user's, or writable by group
+// or others), and that is logged.
 Kept kept(const std::filesystem::path& path);
 
 // The server's member written out compactly; none when it is absent.

@@ -200,29 +200,40 @@ private slots:
         QVERIFY(!fs::exists(folder / "settings.json.new"));
     }
 
-    // The file holds player ids and settings: owner-only under a usual umask, also
-    // when an older file or a left-over temporary file was readable by all.
+    // The file holds player ids and settings: it and its folders are owner-only under
+    // any umask, also when an older file, a left-over temporary file or the folder
+    // itself was open to all.
     void the_file_is_the_owners_alone_data() {
-        QTest::addColumn<bool>("before");  // files readable by all were there
-        QTest::newRow("first save") << false;
-        QTest::newRow("over readable files") << true;
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("before");  // files and a folder open to all were there
+        QTest::newRow("first save, umask 022") << 022 << false;
+        QTest::newRow("first save, umask 000") << 0 << false;
+        QTest::newRow("over open files, umask 022") << 022 << true;
+        QTest::newRow("over open files, umask 000") << 0 << true;
     }
     void the_file_is_the_owners_alone() {
+        QFETCH(int, mask);
         QFETCH(bool, before);
-        const mode_t old_mask = ::umask(022);
+        const fs::path config = folder.parent_path() / "config";
+        const fs::path at = config / "morvane" / "settings.json";
         if (before) {
-            fs::create_directories(folder);
-            write(file, "{\"kept\": 1}");
-            write(folder / "settings.json.new", "left over");
-            fs::permissions(file, fs::perms(0644));
-            fs::permissions(folder / "settings.json.new", fs::perms(0666));
+            fs::create_directories(at.parent_path());
+            write(at, "{\"kept\": 1}");
+            write(at.parent_path() / "settings.json.new", "left over");
+            fs::permissions(at, fs::perms(0644));
+            fs::permissions(at.parent_path() / "settings.json.new", fs::perms(0666));
+            fs::permissions(at.parent_path(), fs::perms(0777));
+            fs::permissions(config, fs::perms(0755));
         }
-        auto store = Store::load(file);
+        const mode_t old_mask = ::umask(static_cast<mode_t>(mask));
+        auto store = Store::load(at);
         store.set_device("side_panel", Json("chat"));
         ::umask(old_mask);
-        QCOMPARE(mode_of(file), 0600u);
-        QCOMPARE(mode_of(folder), before ? 0755u : 0700u);
-        QVERIFY(read(file).find("side_panel") != std::string::npos);
+        QCOMPARE(mode_of(at), 0600u);
+        QCOMPARE(mode_of(at.parent_path()), 0700u);
+        // The base folder is the app's own only when the app made it.
+        QCOMPARE(mode_of(config), before ? 0755u : 0700u);
+        QVERIFY(read(at).find("side_panel") != std::string::npos);
     }
 
     void a_failed_save_is_reported_and_leaves_the_old_file_data() {

@@ -292,6 +292,7 @@ private slots:
     void the_file_and_its_new_folders_are_owner_only_data() {
         QTest::addColumn<int>("mask");
         QTest::newRow("open umask") << 0;
+        QTest::newRow("usual umask") << 022;
         QTest::newRow("strict umask") << 0277;
     }
     void the_file_and_its_new_folders_are_owner_only() {
@@ -309,6 +310,54 @@ private slots:
         QCOMPARE(mode_of(file), mode_t(0600));
         // Nothing is left beside it.
         QCOMPARE(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+    }
+
+    // A sign-in file that someone else could have put there or changed may hold their
+    // token: it is not used, the reason is logged, and the next save puts an owner-only
+    // file in an owner-only folder in its place.
+    void a_file_others_may_change_is_not_used_data() {
+        QTest::addColumn<QString>("what");  // the file or the folder
+        QTest::addColumn<int>("mode");      // -1: given to another user instead
+        QTest::addColumn<QString>("why");
+        QTest::newRow("file writable by others") << "file" << 0606 << "others may change it";
+        QTest::newRow("file writable by the group") << "file" << 0620 << "its group may change it";
+        QTest::newRow("file of another user") << "file" << -1 << "it belongs to another user";
+        QTest::newRow("folder writable by others") << "folder" << 0777 << "others may change it";
+        QTest::newRow("folder writable by the group") << "folder" << 0770 << "its group may change it";
+        QTest::newRow("folder of another user") << "folder" << -1 << "it belongs to another user";
+    }
+    void a_file_others_may_change_is_not_used() {
+        QFETCH(QString, what);
+        QFETCH(int, mode);
+        QFETCH(QString, why);
+        QVERIFY(file::write(file, "s", ann_text));
+        const fs::path changed = what == "file" ? file : file.parent_path();
+        if (mode < 0) {
+            if (::geteuid() != 0) QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(changed.c_str(), 4321, 4321), 0);
+        } else {
+            QCOMPARE(::chmod(changed.c_str(), static_cast<mode_t>(mode)), 0);
+        }
+        QCOMPARE(file::read(file, "s"), std::optional<std::string>());
+        QVERIFY(file::kept(file).empty());
+        const auto lines = logs->lines();
+        QVERIFY(!lines.empty());
+        QCOMPARE(q(lines.back().message), QString("sign-in file not used"));
+        QVERIFY2(q(lines.back().text).contains("which=" + what + " why=\"" + why + "\""), lines.back().text.c_str());
+        QVERIFY(lines.back().level == morvane_api::log::Level::warn);
+
+        // The next save leaves nothing others may change, or fails where the folder
+        // is not ours to make so.
+        const auto saved = file::write(file, "t", ann_text);
+        if (what == "folder" && mode < 0) {
+            QVERIFY(!saved);
+            return;
+        }
+        QVERIFY(saved);
+        QCOMPARE(mode_of(file), mode_t(0600));
+        QCOMPARE(mode_of(file.parent_path()), mode_t(0700));
+        QCOMPARE(file::read(file, "t"), std::optional(ann_text));
+        QCOMPARE(file::read(file, "s"), std::optional<std::string>());  // the old members went with it
     }
 
     void a_save_replaces_the_file_whole() {

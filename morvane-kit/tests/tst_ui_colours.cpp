@@ -27,8 +27,14 @@ private slots:
         QTest::newRow("magenta wraps below zero") << 0xff00ffu << 5.0f / 6 << 1.0f << 0.5f;
         QTest::newRow("top byte ignored") << 0xab0000ffu << 2.0f / 3 << 1.0f << 0.5f;
         QTest::newRow("dark light side") << 0x10222eu << 0.5666667f << 0.4838710f << 0.1215686f;
+        // In float these gave a saturation just past 1 (0x0101ff) or just short of it.
+        QTest::newRow("saturation rounds past one") << 0x0101ffu << 2.0f / 3 << 1.0f << 0.5019608f;
+        QTest::newRow("saturation rounds short of one") << 0xfff7e0u << 0.1236559f << 1.0f << 0.9392157f;
+        QTest::newRow("light grey") << 0xc0c0c0u << 0.0f << 0.0f << 192.0f / 255;
     }
     void hsla() {
+        // Qt warns of, and makes an invalid colour of, an HSL outside its range.
+        QTest::failOnWarning(QRegularExpression("QColor"));
         QFETCH(uint, rgb);
         const Hsla c = color(rgb);
         QVERIFY(qAbs(c.h - [&] { QFETCH(float, h); return h; }()) < 1e-5f);
@@ -39,6 +45,17 @@ private slots:
         QCOMPARE(c.a, 1.0f);
         // The drawable colour round-trips to the same RGB.
         QCOMPARE(c.qcolor().rgb() & 0xffffff, rgb & 0xffffff);
+    }
+
+    // Over all 16.7 M colours: Qt takes every HSL the conversion gives.
+    void every_colour_converts_in_range() {
+        std::uint32_t out = 0, first = 0;
+        for (std::uint32_t rgb = 0; rgb <= 0xffffff; ++rgb) {
+            const Hsla c = color(rgb);
+            if (c.h >= 0 && c.h <= 1 && c.s >= 0 && c.s <= 1 && c.l >= 0 && c.l <= 1) continue;
+            if (out++ == 0) first = rgb;
+        }
+        QVERIFY2(out == 0, qPrintable(QString("%1 colours out of range, the first %2").arg(out).arg(first, 6, 16)));
     }
 
     void palette_follows_the_theme() {

@@ -9,19 +9,21 @@
 namespace morvane_kit::ui {
 
 Hsla color(std::uint32_t rgb) {
-    const float r = static_cast<float>((rgb >> 16) & 0xff) / 255.0f;
-    const float g = static_cast<float>((rgb >> 8) & 0xff) / 255.0f;
-    const float b = static_cast<float>(rgb & 0xff) / 255.0f;
-    const float max = std::max({r, g, b});
-    const float min = std::min({r, g, b});
-    const float delta = max - min;
-    const float l = (max + min) * 0.5f;
-    float s = 0;
-    if (l != 0.0f && l != 1.0f) s = l < 0.5f ? delta / (2 * l) : delta / (2 - 2 * l);
-    float h = 0;
+    // Double precision, then clamped: float rounding puts some saturations just past 1
+    // (0x0101ff), and Qt turns an out-of-range HSL into an invalid colour, which paints black.
+    const double r = static_cast<double>((rgb >> 16) & 0xff) / 255.0;
+    const double g = static_cast<double>((rgb >> 8) & 0xff) / 255.0;
+    const double b = static_cast<double>(rgb & 0xff) / 255.0;
+    const double max = std::max({r, g, b});
+    const double min = std::min({r, g, b});
+    const double delta = max - min;
+    const double l = (max + min) * 0.5;
+    double s = 0;
+    if (delta != 0) s = l < 0.5 ? delta / (max + min) : delta / (2 - max - min);
+    double h = 0;
     if (delta != 0) {
         if (max == r) {
-            float m = std::fmod((g - b) / delta, 6.0f);
+            double m = std::fmod((g - b) / delta, 6.0);
             if (m < 0) m += 6;
             h = m / 6;
         } else if (max == g) {
@@ -30,7 +32,8 @@ Hsla color(std::uint32_t rgb) {
             h = ((r - g) / delta + 4) / 6;
         }
     }
-    return {h, s, l, 1.0f};
+    const auto unit = [](double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); };
+    return {h >= 1 ? 0.0f : unit(h), unit(s), unit(l), 1.0f};
 }
 
 Palette palette(bool dark) { return dark ? DARK : LIGHT; }

@@ -21,7 +21,8 @@ public:
     QWindow* window() const override { return field_ ? field_->window() : nullptr; }
     QRect rect() const override {
         if (!field_ || !field_->window()) return {};
-        const QRectF box = field_->mapRectToScene(field_->boundingRect());
+        // A text field's bounding rectangle is its text's, a caret wide when empty.
+        const QRectF box = field_->mapRectToScene(QRectF(0, 0, field_->width(), field_->height()));
         return QRect(field_->window()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
     }
     QAccessibleInterface* parent() const override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QStyleHints>
 #include <QWheelEvent>
 
@@ -10,7 +11,20 @@ namespace morvane_kit::ui {
 
 namespace {
 constexpr double LINE = 20;
+
+// The areas that follow the focus, by their flickable: the nearest one around a
+// focused element brings it into view, then each one around that in turn.
+QHash<const QQuickItem*, ScrollHandle*>& following() {
+    static QHash<const QQuickItem*, ScrollHandle*> areas;
+    return areas;
 }
+
+ScrollHandle* following_around(const QQuickItem* item) {
+    for (const QQuickItem* at = item ? item->parentItem() : nullptr; at; at = at->parentItem())
+        if (ScrollHandle* h = following().value(at)) return h;
+    return nullptr;
+}
+}  // namespace
 
 QPointF wheel_travel(QPoint angle_delta, QPoint pixel_delta, bool shift, int lines) {
     QPointF travel = !pixel_delta.isNull() ? QPointF(pixel_delta)
@@ -23,11 +37,17 @@ QPointF wheel_travel(QPoint angle_delta, QPoint pixel_delta, bool shift, int lin
 
 ScrollHandle::ScrollHandle(QObject* parent) : QObject(parent) {}
 
+ScrollHandle::~ScrollHandle() {
+    for (auto it = following().begin(); it != following().end();)
+        it = it.value() == this ? following().erase(it) : std::next(it);
+}
+
 void ScrollHandle::set_flickable(QQuickItem* flickable) {
     if (flickable_ == flickable) return;
     if (flickable_) {
         flickable_->removeEventFilter(this);
         disconnect(flickable_, nullptr, this, nullptr);
+        following().remove(flickable_);
     }
     flickable_ = flickable;
     if (flickable_) {
@@ -36,9 +56,57 @@ void ScrollHandle::set_flickable(QQuickItem* flickable) {
                                 SIGNAL(contentWidthChanged()), SIGNAL(heightChanged()), SIGNAL(widthChanged()),
                                 SIGNAL(originYChanged()), SIGNAL(originXChanged())})
             connect(flickable_, sig, this, SIGNAL(changed()));
+        connect(flickable_, &QQuickItem::windowChanged, this, &ScrollHandle::watch_window);
+        if (follows_) following().insert(flickable_, this);
     }
+    watch_window();
     emit flickableChanged();
     emit changed();
+}
+
+void ScrollHandle::set_follows_focus(bool follows) {
+    if (follows_ == follows) return;
+    follows_ = follows;
+    if (flickable_) {
+        if (follows_) following().insert(flickable_, this);
+        else following().remove(flickable_);
+    }
+    watch_window();
+    emit followsFocusChanged();
+}
+
+void ScrollHandle::watch_window() {
+    QQuickWindow* window = follows_ && flickable_ ? flickable_->window() : nullptr;
+    if (window == window_) return;
+    if (window_) disconnect(window_, nullptr, this, nullptr);
+    window_ = window;
+    if (window_) connect(window_, &QQuickWindow::activeFocusItemChanged, this, &ScrollHandle::focus_moved);
+}
+
+void ScrollHandle::focus_moved() {
+    if (!window_ || !flickable_) return;
+    QQuickItem* item = window_->activeFocusItem();
+    // The nearest area around the element takes it; the ones around that follow.
+    if (!item || following_around(item) != this) return;
+    QRectF box = item->mapRectToScene(item->boundingRect());
+    for (ScrollHandle* area = this; area && !box.isEmpty(); area = following_around(area->flickable_))
+        box = area->bring(box, ROOM);
+}
+
+QRectF ScrollHandle::bring(const QRectF& scene_box, double room) {
+    auto* content = qvariant_cast<QQuickItem*>(flickable_->property("contentItem"));
+    if (!content) return {};
+    const QRectF box = content->mapRectFromScene(scene_box);
+    const auto bring_axis = [room](double start, double extent, double view, double offset) {
+        if (start - room < offset || extent + 2 * room > view) return start - room;
+        if (start + extent + room > offset + view) return start + extent + room - view;
+        return offset;
+    };
+    const double top = box.y() - number("originY") + number("topMargin");
+    const double left = box.x() - number("originX") + number("leftMargin");
+    set_offset(bring_axis(top, box.height(), number("height"), offset()));
+    if (max_offset_x() > 0) set_offset_x(bring_axis(left, box.width(), number("width"), offset_x()));
+    return content->mapRectToScene(box) & flickable_->mapRectToScene(flickable_->boundingRect());
 }
 
 double ScrollHandle::number(const char* name) const {
@@ -73,20 +141,11 @@ void ScrollHandle::set_offset_x(double offset) {
 
 void ScrollHandle::scroll_to_bottom() { set_offset(max_offset()); }
 
-void ScrollHandle::scroll_to(QQuickItem* child) {
+void ScrollHandle::scroll_to(QQuickItem* child, double room) {
     if (!flickable_ || !child) return;
     auto* content = qvariant_cast<QQuickItem*>(flickable_->property("contentItem"));
     if (!content || !content->isAncestorOf(child)) return;
-    const QRectF box = child->mapRectToItem(content, child->boundingRect());
-    const auto bring = [](double start, double extent, double view, double offset) {
-        if (start < offset || extent > view) return start;
-        if (start + extent > offset + view) return start + extent - view;
-        return offset;
-    };
-    const double top = box.y() - number("originY") + number("topMargin");
-    const double left = box.x() - number("originX") + number("leftMargin");
-    set_offset(bring(top, box.height(), number("height"), offset()));
-    if (max_offset_x() > 0) set_offset_x(bring(left, box.width(), number("width"), offset_x()));
+    bring(child->mapRectToScene(child->boundingRect()), room);
 }
 
 bool ScrollHandle::wheel(QPoint angle_delta, QPoint pixel_delta, Qt::KeyboardModifiers modifiers) {

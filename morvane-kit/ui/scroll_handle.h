@@ -3,12 +3,15 @@
 // The handle of a scroll area that view models hold: where the view is scrolled to,
 // how far it can go, and the moves the chat and the dashboard ask for (to the bottom,
 // to bring a child into view). It also scrolls by the wheel and the touchpad at the
-// platform's speed, in place of the flickable's own wheel handling.
+// platform's speed, in place of the flickable's own wheel handling, and with
+// `followsFocus` it keeps the element that takes the keyboard focus in sight: Qt
+// scrolls no Flickable to its focused child.
 
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 namespace morvane_kit::ui {
@@ -28,8 +31,14 @@ class ScrollHandle : public QObject {
     Q_PROPERTY(double offsetX READ offset_x WRITE set_offset_x NOTIFY changed)
     Q_PROPERTY(double maxOffsetX READ max_offset_x NOTIFY changed)
     Q_PROPERTY(bool atBottom READ at_bottom NOTIFY changed)
+    Q_PROPERTY(bool followsFocus READ follows_focus WRITE set_follows_focus NOTIFY followsFocusChanged)
 public:
+    // The room kept between a focused element and the view's edge, in pixels: enough
+    // for the focus ring and a little of what lies beyond.
+    static constexpr double ROOM = 12;
+
     explicit ScrollHandle(QObject* parent = nullptr);
+    ~ScrollHandle() override;
 
     QQuickItem* flickable() const { return flickable_; }
     void set_flickable(QQuickItem* flickable);
@@ -45,23 +54,34 @@ public:
 
     Q_INVOKABLE void scroll_to_bottom();
     // Scrolls as little as brings the child fully into view (its top when it is taller
-    // than the view); a child outside the area's content changes nothing.
-    Q_INVOKABLE void scroll_to(QQuickItem* child);
+    // than the view), with `room` to spare on the side it comes from; a child outside
+    // the area's content changes nothing.
+    Q_INVOKABLE void scroll_to(QQuickItem* child, double room = 0);
+    bool follows_focus() const { return follows_; }
+    void set_follows_focus(bool follows);
     // Scrolls by a wheel event's travel; false when the view cannot move that way.
     bool wheel(QPoint angle_delta, QPoint pixel_delta, Qt::KeyboardModifiers modifiers);
 
 signals:
     void changed();
     void flickableChanged();
+    void followsFocusChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watch_window();
+    void focus_moved();
+    // Brings a rectangle of the scene into view; answers where it then lies in the
+    // scene, cut to the view.
+    QRectF bring(const QRectF& scene_box, double room);
     double number(const char* name) const;
     void put(const char* name, double value);
 
     QPointer<QQuickItem> flickable_;
+    QPointer<QQuickWindow> window_;
+    bool follows_ = false;
 };
 
 }  // namespace morvane_kit::ui

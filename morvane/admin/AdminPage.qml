@@ -125,7 +125,17 @@ ScrollArea {
             color: Theme.muted
             text: page.admin.texts.loading
         }
+        // A failed load keeps a heading of its own, apart from the section above it.
+        AdminLabel {
+            objectName: "adminStatsFailedTitle"
+            visible: statsFailed.visible
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.rem * 1.5
+            Layout.rightMargin: Theme.rem * 1.5
+            text: page.admin.texts.statsTitle
+        }
         FailedLoad {
+            id: statsFailed
             objectName: "adminStatsFailed"
             visible: !page.admin.statsShown && text !== ""
             Layout.fillWidth: true

@@ -327,6 +327,7 @@ QVariantMap Admin::texts_look() const {
             {"tryAgain", q(say("admin.try_again"))},
             {"note", q(say("admin.note"))},
             {"findTitle", q(label(say("admin.find.title")))},
+            {"statsTitle", q(label(say("admin.stats.title")))},
             {"findHint", q(say("admin.find.hint"))},
             {"findButton", q(say("admin.find.button"))},
             {"removePicture", q(say("admin.find.remove_picture"))},

@@ -13,6 +13,10 @@ Column {
     readonly property var reactions: row.reactions || []
     objectName: "message-" + row.sequence
     spacing: rem * 0.25
+    // One item on the bus: who wrote it, when, and what; the texts drawn inside are
+    // not heard again on their own.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.spoken || ""
 
     HoverHandler { id: hover }
 
@@ -24,6 +28,7 @@ Column {
         text: message.row.sender || ""
         font.pixelSize: message.rem * 0.75
         color: Theme.muted
+        Accessible.ignored: true
     }
 
     Item {
@@ -57,8 +62,7 @@ Column {
                 font.pixelSize: message.rem * 0.875
                 font.italic: message.row.deleted === true
                 color: message.row.deleted ? Theme.muted : Theme.ink
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.ignored: true
                 EmojiRuns { document: body.textDocument }
             }
         }
@@ -70,6 +74,7 @@ Column {
             text: message.row.time || ""
             font.pixelSize: message.rem * 0.75
             color: Theme.muted
+            Accessible.ignored: true
         }
     }
 
@@ -104,6 +109,7 @@ Column {
                 count: modelData.count
                 selected: modelData.selected
                 tip: modelData.tip
+                about: message.row.whoWhen || ""
                 onActivated: message.room.toggle(message.row.sequence, modelData.emoji)
             }
         }
@@ -115,6 +121,7 @@ Column {
             plus: true
             selected: message.row.picking === true
             tip: message.room.reactTip
+            spoken: message.row.reactName || ""
             opacity: message.reactions.length > 0 || message.row.picking || hover.hovered || activeFocus ? 1 : 0
             onActivated: message.room.pick(message.row.picking ? -1 : message.row.sequence)
         }
@@ -134,6 +141,7 @@ Column {
                 chipId: objectName
                 glyph: modelData.emoji
                 selected: modelData.selected
+                about: message.row.whoWhen || ""
                 onActivated: {
                     message.room.toggle(message.row.sequence, modelData.emoji)
                     message.room.pick(-1)
@@ -147,6 +155,7 @@ Column {
             emojiFont: false
             width: 28
             tip: message.room.moreTip
+            spoken: message.row.moreName || ""
             onActivated: message.room.deck(message.row.sequence)
         }
     }

@@ -12,12 +12,17 @@ Reach {
     property bool selected: false
     property bool emojiFont: true
     property string tip: ""
+    // The name on the bus when it is not the glyph and the tip, and the message the
+    // chip acts on, which tells alike chips of two messages apart.
+    property string spoken: ""
+    property string about: ""
     readonly property real rem: Theme.rem
     implicitWidth: content.implicitWidth + 2 * rem * 0.375 + 2
     width: implicitWidth
     height: 22
     key: chipId
-    label: tip !== "" ? glyph + " " + tip : glyph
+    label: spoken !== "" ? spoken : tip !== "" ? glyph + " " + tip : glyph
+    Accessible.description: about
     checkable: true
     checked: selected
 
@@ -53,6 +58,7 @@ Reach {
         }
     }
     Tip {
+        describes: false
         look: ({ text: chip.tip, maxWidth: 320 })
         visible: hover.hovered && chip.tip !== ""
     }

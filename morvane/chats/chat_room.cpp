@@ -322,13 +322,24 @@ void ChatRoom::settle() {
         if (picking)
             for (const auto& e : offered)
                 picks.push_back(QVariantMap{{"emoji", q(e)}, {"selected", std::ranges::find(own, e) != own.end()}});
-        QString sender;
-        if (labelled[index] && namer_) {
-            sender = q(namer_(m.player_id));
-        } else if (labelled[index]) {
+        // Who wrote it, also where no sender line is drawn: a screen reader hears every
+        // message on its own.
+        QString author;
+        if (mine) {
+            author = texts::qtranslate("chat.you");
+        } else if (namer_) {
+            author = q(namer_(m.player_id));
+        } else {
             const auto name = names_.find(m.player_id);
-            sender = name != names_.end() ? q(name->second) : texts::qtranslate("players.deleted");
+            author = name != names_.end() ? q(name->second) : texts::qtranslate("players.deleted");
         }
+        const QString sender = labelled[index] ? author : QString();
+        const QString time = clock_time(m.sent_at);
+        const QString text = m.deleted ? texts::qtranslate("chat.message_deleted") : q(m.text);
+        const auto who_when = [&](const char* key) {
+            return texts::qtranslate(key, {texts::Named("name", author.toStdString()),
+                                           texts::Named("time", time.toStdString())});
+        };
         const QString extended =
             m.extended_until ? texts::qtranslate("chat.extended", {texts::Named("day", day_in(*m.extended_until, zone))})
                              : QString();
@@ -338,8 +349,14 @@ void ChatRoom::settle() {
                           {"mine", mine},
                           {"sender", sender},
                           {"deleted", m.deleted},
-                          {"text", m.deleted ? texts::qtranslate("chat.message_deleted") : q(m.text)},
-                          {"time", clock_time(m.sent_at)},
+                          {"text", text},
+                          {"time", time},
+                          {"spoken", texts::qtranslate("chat.spoken", {texts::Named("name", author.toStdString()),
+                                                                       texts::Named("time", time.toStdString()),
+                                                                       texts::Named("text", text.toStdString())})},
+                          {"whoWhen", who_when("chat.who_when")},
+                          {"reactName", who_when("chat.react_to")},
+                          {"moreName", who_when("chat.more_for")},
                           {"extended", extended},
                           {"reactions", chips},
                           {"picking", picking},

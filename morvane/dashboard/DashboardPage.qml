@@ -17,6 +17,10 @@ FocusScope {
     property var board
     property var shell
     signal gameOpened(string id, string gameType)
+    // The toasts start under the welcome row, clear of its Refresh button: a failure
+    // toast stays until a load works, and Refresh is how the player asks for one.
+    readonly property real toastTop: headRow.y + headRow.height
+
     // The page takes the keys while nothing inside it holds the focus.
     Component.onCompleted: forceActiveFocus()
     Keys.onPressed: (e) => {
@@ -32,6 +36,7 @@ FocusScope {
             spacing: Theme.rem
             Item { Layout.preferredHeight: 0.5 * Theme.rem }
             RowLayout {
+                id: headRow
                 Layout.fillWidth: true
                 Layout.leftMargin: 1.5 * Theme.rem
                 Layout.rightMargin: 1.5 * Theme.rem

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include <QQmlEngine>
 
 #include "morvane-kit/settings/definitions.h"
 #include "morvane-kit/settings/store.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/dashboard/computers.h"
 #include "morvane/dashboard/requests.h"
+#include "morvane/dashboard/same.h"
 #include "morvane/pictures/pictures.h"
 #include "morvane/shell/shell.h"
 #include "morvane/texts/app_texts.h"
@@ -158,8 +161,7 @@ Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
     // The shell's change is already one per turn of the event loop: follow it at once,
     // so the page draws the same turn.
     connect(shell_, &shell::Shell::changed, this, [this] {
-        rebuild();
-        emit changed();
+        if (rebuild()) emit changed();
     });
 }
 
@@ -174,7 +176,13 @@ QVariant Dashboard::pictureOf(const QString& player_id, const QVariant&) const {
     return shown(pictures::of(player_id.toStdString(), shell_->context()));
 }
 
-void Dashboard::rebuild() {
+bool Dashboard::rebuild() {
+    const auto texts_now = std::tuple(welcome_, waiting_line_, empty_text_, failure_, finished_button_, headings_,
+                                      request_cards_);
+    const auto texts_changed = [&] {
+        return texts_now != std::tie(welcome_, waiting_line_, empty_text_, failure_, finished_button_, headings_,
+                                     request_cards_);
+    };
     QVariantMap words{{"refresh", texts::qtranslate("dashboard.refresh")},
                       {"withdraw", texts::qtranslate("open.withdraw")},
                       {"replay", texts::qtranslate("replay.title")}};
@@ -193,7 +201,7 @@ void Dashboard::rebuild() {
         shown_.clear();
         for (auto* m : {tiles_.get(), turn_.get(), alone_.get(), waiting_.get(), open_.get(), finished_.get()})
             m->set({});
-        return;
+        return texts_changed();
     }
     const std::string& me = s.own_player->id;
     const auto lists = shell_->dashboard();
@@ -213,6 +221,17 @@ void Dashboard::rebuild() {
     const std::string style(morvane_kit::settings::chosen(morvane_kit::settings::TIMES, context));
     const Around around{me, all, known, settings, style, shell_->wall_clock().now().seconds.time_since_epoch().count(),
                         &s.online};
+    // Rows built with other surroundings are all built again.
+    const std::string language = morvane_kit::text::language();
+    const bool same_around = built_with_.me == me && built_with_.style == style && built_with_.language == language &&
+                             (settings ? built_with_.settings && *built_with_.settings == *settings
+                                       : !built_with_.settings) &&
+                             same(built_with_.types, all);
+    const bool same_deleting = deleting_ == s.deleting_game;
+    deleting_ = s.deleting_game;
+    if (!same_around) {
+        built_with_ = {std::string(me), all, settings ? std::optional<Json>(*settings) : std::nullopt, style, language};
+    }
 
     // A picture's version rides in the row, so that a row asks for its picture again
     // when that picture changes, and no other row does.
@@ -229,27 +248,55 @@ void Dashboard::rebuild() {
         const auto picture = pictures::of(player_id, context);
         return picture ? QString::number(reinterpret_cast<quintptr>(picture.get())) : QString();
     };
-    // A row whose words and pictures are as on the last drawing keeps its values as
-    // they were: no map is built for it and the model's comparison is a pointer's.
-    std::unordered_map<std::string, ShownRow> shown;
+    // A row whose game, surroundings and pictures are as when it was built keeps its
+    // values, and is not built again; one whose words and pictures come out as before
+    // keeps its values as they were: no map is made for it and the model's comparison
+    // is a pointer's.
+    // Rows are kept in place between drawings; those no list showed this time go at
+    // the end.
+    const std::uint64_t drawing = ++drawing_;
+    std::size_t kept_rows = 0;
     const auto game_rows = [&](const shell::Games& games, const char* list, auto badge, std::size_t limit) {
         std::vector<std::pair<std::string, QVariantMap>> rows;
         rows.reserve(std::min(games.size(), limit));
+        std::string key = list;
+        key += '/';
+        const std::size_t prefix = key.size();
         for (std::size_t i = 0; i < games.size() && i < limit; ++i) {
             const auto& game = *games[i];
-            ShownRow now{game_row(list, i, game, around, badge(game)), logo_key(game.game_type),
-                         block_key(request_block(game, me, s.deleting_game)), {}, {}, {}};
-            if (now.row.opponent && now.row.opponent->kind == Opponent::Kind::Face) {
-                const auto first = std::ranges::find_if(game.players, [&](const auto& p) { return p.id != me; });
-                if (first != game.players.end()) {
-                    now.opponent_id = QString::fromStdString(first->id);
-                    now.face = face_key(first->id);
-                }
+            key.resize(prefix);
+            key += game.id;
+            QString logo = logo_key(game.game_type);
+            auto [at, fresh] = shown_.try_emplace(key);
+            ShownRow& before = at->second;
+            before.drawing = drawing;
+            ++kept_rows;
+            // The request block follows from the game and the delete under way.
+            const bool same_game = !fresh && same_around && same(before.game, game);
+            QString block = same_game && same_deleting ? before.block
+                                                       : block_key(request_block(game, me, s.deleting_game));
+            const auto first = std::ranges::find_if(game.players, [&](const auto& p) { return p.id != me; });
+            const bool online = first != game.players.end() && s.online.contains(first->id);
+            QString opponent_id, face;
+            if (first != game.players.end() && !first->computer) {
+                opponent_id = QString::fromStdString(first->id);
+                face = face_key(first->id);
             }
-            const std::string key = std::string(list) + '/' + game.id;
-            const auto before = shown_.find(key);
-            if (before != shown_.end() && before->second.same_as(now)) {
-                now.values = before->second.values;
+            if (same_game && before.until > around.now && before.online == online && before.logo == logo &&
+                before.block == block && before.opponent_id == opponent_id && before.face == face) {
+                if (before.index != i) {
+                    before.index = i;
+                    before.row.element_id = std::string(list) + "-" + std::to_string(i);
+                    before.values.insert("elementId", QString::fromStdString(before.row.element_id));
+                }
+                rows.emplace_back(game.id, before.values);
+                continue;
+            }
+            ShownRow now{game_row(list, i, game, around, badge(game)), std::move(logo), std::move(block),
+                         std::move(opponent_id), std::move(face), {}, game, i, online,
+                         row_changes_at(game, around), drawing};
+            if (!fresh && before.same_as(now)) {
+                now.values = before.values;
             } else {
                 now.values = values(now.row);
                 now.values.insert("logoKey", now.logo);
@@ -260,7 +307,7 @@ void Dashboard::rebuild() {
                 }
             }
             rows.emplace_back(game.id, now.values);
-            shown.insert_or_assign(key, std::move(now));
+            before = std::move(now);
         }
         return keyed(std::move(rows));
     };
@@ -291,7 +338,7 @@ void Dashboard::rebuild() {
                              [&](const types::Game& g) { return std::optional(result_badge(g, me)); },
                              every_finished ? all_rows : finished_limit);
 
-    shown_ = std::move(shown);
+    if (kept_rows != shown_.size()) std::erase_if(shown_, [&](const auto& row) { return row.second.drawing != drawing; });
 
     const std::map<ListFilter, const std::vector<Item>*> by_list{{ListFilter::Turn, &turn},
                                                                  {ListFilter::Waiting, &waiting},
@@ -345,12 +392,17 @@ void Dashboard::rebuild() {
                                             : q(texts::translate_counted("dashboard.many_waiting",
                                                                          static_cast<std::int64_t>(lists.turn_count)));
 
-    tiles_->set(std::move(tiles));
-    turn_->set(std::move(turn));
-    alone_->set(std::move(alone));
-    waiting_->set(std::move(waiting));
-    open_->set(std::move(open));
-    finished_->set(std::move(finished));
+    // A list as it was is not walked again.
+    const auto put = [](KeyedListModel& model, std::vector<Item> items) {
+        if (model.items() != items) model.set(std::move(items));
+    };
+    put(*tiles_, std::move(tiles));
+    put(*turn_, std::move(turn));
+    put(*alone_, std::move(alone));
+    put(*waiting_, std::move(waiting));
+    put(*open_, std::move(open));
+    put(*finished_, std::move(finished));
+    return texts_changed();
 }
 
 void Dashboard::stat(const QString& list) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <QString>
 #include <QVariantMap>
@@ -39,9 +40,25 @@ struct ShownRow {
     GameRow row;
     QString logo, block, opponent_id, face;
     QVariantMap values;
+    // The game as the row was built from it, its place in the list, whether its first
+    // opponent was online, and until when its texts hold as time goes on.
+    types::Game game;
+    std::size_t index = 0;
+    bool online = false;
+    std::int64_t until = 0;
+    std::uint64_t drawing = 0;  // the last drawing that showed it
     bool same_as(const ShownRow& o) const {
         return row == o.row && logo == o.logo && block == o.block && opponent_id == o.opponent_id && face == o.face;
     }
+};
+
+// What every row of a drawing is built with, as kept to tell whether it changed.
+struct RowsBuiltWith {
+    std::string me;
+    std::vector<types::GameType> types;
+    std::optional<Json> settings;
+    std::string style;
+    std::string language;
 };
 
 class Dashboard : public morvane_kit::ViewModel {
@@ -111,8 +128,10 @@ public:
     Q_INVOKABLE QVariant logoOf(const QString& game_type, const QVariant& version = {}) const;
     Q_INVOKABLE QVariant pictureOf(const QString& player_id, const QVariant& version = {}) const;
 
-    // Derives everything again from the shell's lists (the shell's changes do this).
-    void rebuild();
+    // Derives everything again from the shell's lists (the shell's changes do this);
+    // a row whose game and surroundings are as when it was built is not built again.
+    // Whether anything but the lists' rows changed.
+    bool rebuild();
 
 signals:
     void wordsChanged();
@@ -137,6 +156,9 @@ private:
     QVariantMap words_;
     // By list and game id.
     std::unordered_map<std::string, ShownRow> shown_;
+    RowsBuiltWith built_with_;
+    std::uint64_t drawing_ = 0;
+    std::optional<std::string> deleting_;  // the delete under way at the last drawing
 };
 
 void register_qml_types();

@@ -41,6 +41,13 @@ std::string ago(std::int64_t then, std::int64_t now) {
     return counted("times.days", s / 86400);
 }
 
+std::int64_t ago_changes_at(std::int64_t then, std::int64_t now) {
+    const std::int64_t s = now - then;
+    if (s < 60) return then + 60;
+    const std::int64_t step = s < 3600 ? 60 : s < 172800 ? 3600 : 86400;
+    return then + (s / step + 1) * step;
+}
+
 std::string stamp_in(std::int64_t seconds, std::int64_t now, std::string_view style) {
     // Years 0..9999 only: beyond them neither the calendar nor the clock reads sensibly.
     constexpr std::int64_t first = -62167219200;  // 0000-01-01T00:00:00Z

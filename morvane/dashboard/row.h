@@ -22,6 +22,8 @@ using morvane_api::json::Json;
 
 // "just now", "%{count} min ago", "… h ago" (up to 47) or "… d ago" (from 2).
 std::string ago(std::int64_t then, std::int64_t now);
+// When ago's text for `then` next changes after `now`.
+std::int64_t ago_changes_at(std::int64_t then, std::int64_t now);
 // The local day and clock time of `seconds`, or how long ago under style "relative";
 // style "clock_12" gives a 12-hour clock, anything else a 24-hour one. Empty for a
 // time no calendar holds.

@@ -1,6 +1,7 @@
 #include "morvane/dashboard/rows.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "morvane-kit/ui/colours.h"
 #include "morvane/dashboard/computers.h"
@@ -103,6 +104,16 @@ GameRow game_row(std::string_view list, std::size_t index, const types::Game& ga
         r.pills.push_back({texts::translate_counted("dashboard.new_messages", game.chat_unread), colour::rgb(colour::accent)});
     if (badge) r.pills.push_back(*std::move(badge));
     return r;
+}
+
+std::int64_t row_changes_at(const types::Game& game, const Around& around) {
+    std::int64_t at = std::numeric_limits<std::int64_t>::max();
+    if (around.times_style == "relative") {
+        at = std::min(at, row::ago_changes_at(game.created_at, around.now));
+        if (game.updated_at > game.created_at) at = std::min(at, row::ago_changes_at(game.updated_at, around.now));
+    }
+    if (game.turn) at = std::min(at, stall::wait_changes_at(*game.turn, around.now));
+    return at;
 }
 
 Pill turn_badge(const types::Game& game) {

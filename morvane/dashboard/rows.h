@@ -85,6 +85,10 @@ bool needs_update(std::span<const types::GameType> all, std::string_view game_ty
 GameRow game_row(std::string_view list, std::size_t index, const types::Game& game, const Around& around,
                  std::optional<Pill> badge);
 
+// When the texts game_row gives for the game may next read differently as time goes
+// on from `around.now`.
+std::int64_t row_changes_at(const types::Game& game, const Around& around);
+
 // The section's badge: the invitation, else the section's own word.
 Pill turn_badge(const types::Game& game);
 Pill waiting_badge(const types::Game& game);

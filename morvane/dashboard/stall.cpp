@@ -1,6 +1,7 @@
 #include "morvane/dashboard/stall.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "morvane-kit/text/text.h"
@@ -23,6 +24,13 @@ std::optional<std::string> wait_line(const types::Turn& turn, bool mine, std::in
     const std::int64_t s = now - turn.started_at.seconds.time_since_epoch().count();
     if (s < 86400) return std::nullopt;
     return texts::translate_counted(mine ? "stall.your_turn_days" : "stall.waiting_days", s / 86400);
+}
+
+std::int64_t wait_changes_at(const types::Turn& turn, std::int64_t now) {
+    if (turn.extended) return std::numeric_limits<std::int64_t>::max();
+    const std::int64_t started = turn.started_at.seconds.time_since_epoch().count();
+    const std::int64_t s = now - started;
+    return started + (s < 0 ? 1 : s / 86400 + 1) * 86400;
 }
 
 std::optional<std::string> status(const types::Game& game, std::string_view me, bool mine, std::int64_t now) {

@@ -19,6 +19,8 @@ namespace types = morvane_api::types;
 std::optional<std::string> waiting_for(std::span<const std::string> names);
 // The more time asked for, or from a full day on how many days the turn has lasted.
 std::optional<std::string> wait_line(const types::Turn& turn, bool mine, std::int64_t now);
+// When the wait line next changes after `now`.
+std::int64_t wait_changes_at(const types::Turn& turn, std::int64_t now);
 // The row's wait text: the other players on turn by name, else the wait line; none
 // for a game without a turn.
 std::optional<std::string> status(const types::Game& game, std::string_view me, bool mine, std::int64_t now);

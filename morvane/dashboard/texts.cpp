@@ -50,7 +50,7 @@ constexpr texts::Row rows[] = {
     {"open.show_all", "Show all %{total}", "Visa alla %{total}", "Tout afficher (%{total})", "Mostrar todos (%{total})", "Mostra tutte (%{total})"},
     {"open.show_fewer", "Show fewer", "Visa färre", "Afficher moins", "Mostrar menos", "Mostra meno"},
     {"open.waiting_for", "waiting for %{count} more players", "väntar på %{count} spelare till", "en attente de %{count} joueurs de plus", "à espera de mais %{count} jogadores", "in attesa di altri %{count} giocatori"},
-    {"open.waiting_for.one", "waiting for %{count} more player", "väntar på %{count} spelare till", "en attente de %{count} joueur de plus", "à espera de mais %{count} jogador", "in attesa di altri %{count} giocatore"},
+    {"open.waiting_for.one", "waiting for %{count} more player", "väntar på %{count} spelare till", "en attente de %{count} joueur de plus", "à espera de mais %{count} jogador", "in attesa di %{count} altro giocatore"},
     {"open.withdraw", "Withdraw", "Dra tillbaka", "Retirer", "Retirar", "Ritira"},
     {"row.choice", "%{label}: %{choice}", "%{label}: %{choice}", "%{label}\u00a0: %{choice}", "%{label}: %{choice}",
      "%{label}: %{choice}"},

@@ -108,6 +108,7 @@ ColumnLayout {
                                 size: "small"
                                 variant: modelData.variant
                                 text: modelData.label
+                                spoken: modelData.spoken
                                 disabled: modelData.disabled
                                 onClicked: if (!modelData.disabled) panel.addFriend.buttonClicked(reach.row.rowKey, modelData.verb)
                             }
@@ -124,6 +125,7 @@ ColumnLayout {
                         summary: reach.row.seatSummary
                         details: reach.row.seatDetails
                         takeText: panel.addFriend.takeText
+                        whose: reach.row.name ?? ""
                         onTake: panel.addFriend.takeClicked(reach.row.rowKey)
                     }
                 }

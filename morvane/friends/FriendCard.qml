@@ -60,6 +60,7 @@ ContextDropdown {
                     summary: wrap.friendRow.seatSummary
                     details: wrap.friendRow.seatDetails
                     takeText: wrap.cards.takeText
+                    whose: wrap.friendRow.name ?? ""
                     onTake: wrap.cards.takeClicked(wrap.friendRow.seatGame)
                 }
             }

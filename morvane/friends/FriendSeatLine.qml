@@ -12,6 +12,8 @@ Item {
     property string summary
     property string details
     property string takeText
+    // Whose seat it is, heard with the button.
+    property string whose: ""
     signal take()
     objectName: "seat-line-" + gameId
     implicitHeight: column.implicitHeight + 0.5 * Theme.rem
@@ -50,6 +52,7 @@ Item {
             variant: "primary"
             size: "small"
             text: seat.takeText
+            spoken: [seat.takeText, seat.title, seat.whose].filter((t) => t !== "").join(", ")
             onClicked: seat.take()
         }
     }

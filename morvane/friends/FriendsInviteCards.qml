@@ -139,6 +139,7 @@ Column {
                     size: "small"
                     variant: "outline"
                     text: "\u2212"
+                    spoken: cards.page.text("invite_links.fewer_people", cards.drawn)
                     tip: cards.page.text("invite_links.people", cards.drawn)
                     disabled: cards.page.linkUses < 2
                     onClicked: cards.page.fewerUses()
@@ -156,6 +157,7 @@ Column {
                     size: "small"
                     variant: "outline"
                     text: "+"
+                    spoken: cards.page.text("invite_links.more_people", cards.drawn)
                     tip: cards.page.text("invite_links.people", cards.drawn)
                     disabled: cards.page.linkUses >= 8
                     onClicked: cards.page.moreUses()

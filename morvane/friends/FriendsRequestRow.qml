@@ -39,6 +39,7 @@ Item {
             size: "small"
             disabled: request.row.busy
             text: request.page.text("friends.accept", request.page.drawn)
+            spoken: text + ", " + request.row.name
             onClicked: request.page.answerClicked(request.row.id, "accept")
         }
         Button {
@@ -48,6 +49,7 @@ Item {
             size: "small"
             disabled: request.row.busy
             text: request.page.text("friends.decline", request.page.drawn)
+            spoken: text + ", " + request.row.name
             onClicked: request.page.answerClicked(request.row.id, "decline")
         }
         Button {
@@ -57,6 +59,7 @@ Item {
             size: "small"
             disabled: request.row.busy
             text: request.page.text("beta_invites.withdraw", request.page.drawn)
+            spoken: text + ", " + request.row.name
             onClicked: request.page.answerClicked(request.row.id, "withdraw")
         }
     }

@@ -253,6 +253,7 @@ void AddFriend::settle() {
             buttons.push_back(QVariantMap{{"elementId", "add-friend-" + v + "-" + id},
                                           {"verb", v},
                                           {"label", texts::qtranslate(label)},
+                                          {"spoken", texts::qtranslate(label) + ", " + q(f.name)},
                                           {"variant", primary ? "primary" : "ghost"},
                                           {"disabled", disabled}});
         }

@@ -1,5 +1,7 @@
 #include "morvane/header/header.h"
 
+#include <tuple>
+
 #include <QQmlEngine>
 
 #include "morvane-kit/text/text.h"
@@ -39,15 +41,16 @@ Header::Header(shell::Shell& shell, QObject* parent)
     // The shell's change is already one per turn of the event loop: follow it at once,
     // so the bar draws the same turn as the page.
     connect(shell_, &shell::Shell::changed, this, [this] {
-        rebuild();
-        emit changed();
+        if (rebuild()) emit changed();
     });
     rebuild();
 }
 
 Header::~Header() = default;
 
-Facts Header::facts() const {
+Facts Header::facts() const { return facts(shell_->waiting_turns().size()); }
+
+Facts Header::facts(std::size_t waiting) const {
     const auto& s = shell_->session();
     Facts f;
     f.signed_in = s.own_player.has_value();
@@ -63,7 +66,7 @@ Facts Header::facts() const {
     f.scores_page = s.scores_page.has_value();
     f.needing = update::needing(shell_->all_game_types(), f.outdated).size();
     f.offer = shell_->update().offer().has_value();
-    f.waiting = shell_->waiting_turns().size();
+    f.waiting = waiting;
     return f;
 }
 
@@ -71,10 +74,13 @@ QVariant Header::logoOf(const QString& game_type, const QVariant&) const {
     return shell_->logo_value(game_type.toStdString());
 }
 
-void Header::rebuild() {
-    const auto f = facts();
-    shows_ = shows(f);
+bool Header::rebuild() {
     const auto& s = shell_->session();
+    const auto before = std::tuple(shows_, type_key_, type_name_, type_logo_, turn_count_, waiting_all_,
+                                   friends_badge_, account_name_, account_id_, account_picture_);
+    const auto waiting = shell_->waiting_turns();
+    const auto f = facts(waiting.size());
+    shows_ = shows(f);
 
     type_key_ = type_name_ = {};
     type_logo_ = {};
@@ -89,13 +95,13 @@ void Header::rebuild() {
     if (auto* update = shell_->update_header()) update->set_needing(shows_.update ? f.needing : 0);
 
     std::vector<KeyedListModel::Item> rows;
-    const auto waiting = shows_.your_turn ? shell_->waiting_turns() : std::vector<morvane_api::types::Game>{};
-    turn_count_ = QString::number(waiting.size());
-    waiting_all_ = waiting.empty() ? QString() : q(texts::translate_counted("your_turn.all", std::int64_t(waiting.size())));
+    const std::size_t count = shows_.your_turn ? waiting.size() : 0;
+    turn_count_ = QString::number(count);
+    waiting_all_ = count == 0 ? QString() : q(texts::translate_counted("your_turn.all", std::int64_t(count)));
     const std::string me = s.own_player ? s.own_player->id : std::string();
     const auto now = seconds(shell_->wall_clock().now());
-    for (std::size_t i = 0; i < waiting.size() && i < WAITING_ROWS; ++i) {
-        const auto& g = waiting[i];
+    for (std::size_t i = 0; i < count && i < WAITING_ROWS; ++i) {
+        const auto& g = *waiting[i];
         const auto key = q(g.id);
         const auto logo = shell_->logo_of(g.game_type);
         rows.push_back({key,
@@ -107,7 +113,7 @@ void Header::rebuild() {
                          {"opponents", q(shell::opponent_name(g, me))},
                          {"ago", q(dashboard::row::ago(seconds(your_turn::waiting_since(g)), now))}}});
     }
-    rows_->set(std::move(rows));
+    if (rows_->items() != rows) rows_->set(std::move(rows));
 
     const auto badge = friends_badge(s.circle);
     friends_badge_ = badge > 0 ? QString::number(badge) : QString();
@@ -120,6 +126,14 @@ void Header::rebuild() {
         account_picture_ = {};
     }
     pulse_->set_pulse(s.turn_pulse);
+    // What the bar read last time, against what it would read now.
+    const bool open = waiting_open();
+    auto words_now = words();
+    const bool read_again = open != open_shown_ || words_now != words_shown_;
+    open_shown_ = open;
+    words_shown_ = std::move(words_now);
+    return read_again || before != std::tuple(shows_, type_key_, type_name_, type_logo_, turn_count_, waiting_all_,
+                                              friends_badge_, account_name_, account_id_, account_picture_);
 }
 
 bool Header::waiting_open() const { return shows_.your_turn && shell_->session().waiting_open; }

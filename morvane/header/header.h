@@ -58,6 +58,7 @@ public:
 
     // What shows, from the shell's state now.
     Facts facts() const;
+    Facts facts(std::size_t waiting) const;
     const Shows& shown() const { return shows_; }
 
     bool home() const { return shows_.home; }
@@ -100,7 +101,8 @@ public:
     Q_INVOKABLE QVariant logoOf(const QString& game_type, const QVariant& version = {}) const;
 
 private:
-    void rebuild();
+    // Whether anything but the waiting rows changed.
+    bool rebuild();
 
     shell::Shell* shell_;
     std::unique_ptr<KeyedListModel> rows_;
@@ -113,6 +115,8 @@ private:
     QString friends_badge_;
     QString account_name_, account_id_;
     QVariant account_picture_;
+    bool open_shown_ = false;
+    QVariantMap words_shown_;
 };
 
 class FilterRow : public morvane_kit::ViewModel {

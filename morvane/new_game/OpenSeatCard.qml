@@ -65,6 +65,7 @@ Card {
         Button {
             elementId: card.seat.buttonId
             text: card.seat.buttonText
+            spoken: card.seat.buttonName ?? ""
             variant: "primary"
             loading: card.seat.busy
             Layout.alignment: Qt.AlignVCenter

@@ -62,6 +62,7 @@ SeatCard seat_card(std::string_view id_text, std::size_t position, const morvane
 QVariantMap values(const SeatCard& card) {
     return {{"elementId", card.element_id}, {"title", card.title},          {"line", card.line},
             {"details", card.details},      {"hover", card.hover},      {"buttonId", card.button_id},  {"buttonText", card.button_text},
+            {"buttonName", card.button_text + ", " + card.title},
             {"busy", card.busy},            {"gameId", card.game_id},      {"gameType", card.game_type}};
 }
 

@@ -23,6 +23,8 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { objectName: "settings-scroll" }
+    // What takes the keyboard focus is scrolled into view.
+    readonly property ScrollHandle handle: ScrollHandle { flickable: page; followsFocus: true }
 
     component Caption: ColumnLayout {
         property string label

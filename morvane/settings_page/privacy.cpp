@@ -148,7 +148,7 @@ std::expected<std::filesystem::path, std::string> save_archive(std::span<const s
     const auto folder = where.downloads ? where.downloads : where.home;
     if (!folder) return std::unexpected(std::string("no Downloads folder and no home folder"));
     // A folder made here is the owner's alone; the user's own Downloads stays as it is.
-    if (auto made = folders::make_private(*folder); !made) return std::unexpected(folder->string() + ": " + made.error());
+    if (auto made = folders::make_private(*folder, 0); !made) return std::unexpected(folder->string() + ": " + made.error());
 
     const std::string stem = "morvane-data-" + dated(day);
     for (std::uint64_t number = 1;; ++number) {

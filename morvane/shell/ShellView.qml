@@ -75,6 +75,11 @@ Rectangle {
         }
     }
 
+    // The page shown now, inside its loader; a page may name `toastTop`, how far below its
+    // top the toasts start, so that they keep clear of the controls they are about.
+    readonly property var shownPage: gameScreenPage.item && gameScreenPage.item.item !== undefined
+                                     ? gameScreenPage.item.item : null
+
     // Below the header bar, so that it never covers a toast. Made with the first toast
     // and kept; made at once, so that a toast the shell shows is there when drawn.
     Loader {
@@ -82,6 +87,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: headerBar.bottom
+        anchors.topMargin: view.shownPage && view.shownPage.toastTop !== undefined ? view.shownPage.toastTop : 0
         anchors.bottom: parent.bottom
         z: 2
         readonly property bool wanted: view.shell !== null && view.shell.toasts.count > 0

@@ -213,7 +213,8 @@ void Shell::download_data() {
         const QDate today = QDate::currentDate();
         const std::chrono::year_month_day day{std::chrono::year(today.year()), std::chrono::month(unsigned(today.month())),
                                               std::chrono::day(unsigned(today.day()))};
-        const auto saved = privacy::save_archive(*archive, day, privacy::folders());
+        const auto where = privacy::folders();
+        const auto saved = privacy::save_archive(*archive, day, where);
         if (!saved) {
             log::write({log::Level::warn, target, "data archive not saved", {{"error", saved.error()}}, __FILE__});
             session_.error_toast = texts::qtranslate("privacy.download.not_saved");
@@ -226,7 +227,9 @@ void Shell::download_data() {
                 show_in_file_manager(uri);
             // Bytes that are no text show as replacement characters.
             const QString file = QString::fromUtf8(saved->filename().string());
-            session_.info_toasts.push_back(texts::qtranslate("privacy.download.saved", {{"file", file.toStdString()}}));
+            // Where the desktop names no Downloads folder the file went home: say so.
+            const char* key = where.downloads ? "privacy.download.saved" : "privacy.download.saved_home";
+            session_.info_toasts.push_back(texts::qtranslate(key, {{"file", file.toStdString()}}));
         }
         notify();
     });

@@ -7,6 +7,7 @@
 #include "morvane-kit/settings/store.h"
 #include "morvane/deletion/deleted.h"
 #include "morvane/shell/shell.h"
+#include "morvane/stars/stars.h"
 #include "morvane/texts/app_texts.h"
 #include "morvane/texts/errors.h"
 #include "morvane/update/whats_new.h"
@@ -97,7 +98,7 @@ void Shell::load_games() {
                 });
         });
     });
-    notify();
+    // Nothing shows that a load has begun: the views hear of it once it lands.
 }
 
 void Shell::games_loaded(GamesLoad load) {
@@ -354,7 +355,7 @@ Dashboard Shell::dashboard() const {
 
 std::vector<std::string_view> Shell::played() const {
     const auto& s = session_;
-    return shell::played(s.browsed_pick, s.own_player ? &*s.own_player : nullptr, s.games, s.other_games);
+    return shell::played_once(s.browsed_pick, s.own_player ? &*s.own_player : nullptr, s.games, s.other_games);
 }
 
 const types::GameType* Shell::picked() const {
@@ -388,8 +389,11 @@ GameTypes Shell::card_game_types() const {
     if (const auto setting = morvane_kit::settings::stored({"app", "start_card_kind"}, *context_);
         setting && setting->is_string())
         kind = card_kind(setting->get<std::string>());
+    // The starred types come first, in the order they were starred, then the played ones.
+    const auto starred = stars::starred_in(*context_);
+    const std::vector<std::string_view> starred_keys(starred.begin(), starred.end());
     GameTypes out;
-    for (auto key : card_order(cards, {}, recent)) {
+    for (auto key : card_order(cards, starred_keys, recent)) {
         const auto* type = find_type(key);
         if (fits_kind(*type, kind) && fits_group(*type, group_size())) out.push_back(type);
     }

@@ -26,7 +26,7 @@ const morvane_kit::Clock& Shell::steady() const { return clock_ ? *clock_ : morv
 void Shell::open_waiting(std::size_t index) {
     const auto waiting = waiting_turns();
     session_.waiting_open = false;
-    if (index < waiting.size()) open_game(waiting[index].id, waiting[index].game_type);
+    if (index < waiting.size()) open_game(waiting[index]->id, waiting[index]->game_type);
     notify();
 }
 

@@ -88,11 +88,35 @@ Dashboard dashboard(std::span<const types::Game> active, std::span<const types::
 
 std::vector<std::pair<std::string, std::string>> type_choices(
     const Games& active, const Games& finished, const std::function<std::string(std::string_view)>& type_name) {
-    std::vector<std::pair<std::string, std::string>> choices;
+    // Sorting every game's pair and dropping the repeats keeps, for each name, its keys
+    // in the games' order with repeats in a row once; so does this, naming each type once.
+    struct Named {
+        std::string name;
+        std::vector<std::string_view> keys;
+    };
+    std::vector<Named> names;
+    std::vector<std::pair<std::string_view, std::size_t>> name_of;  // key, place in names
     for (const auto* list : {&active, &finished})
-        for (const auto* g : *list) choices.emplace_back(g->game_type, type_name(g->game_type));
-    std::ranges::stable_sort(choices, [](const auto& a, const auto& b) { return a.second < b.second; });
-    choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
+        for (const auto* g : *list) {
+            const std::string_view key = g->game_type;
+            auto known = std::ranges::find(name_of, key, &std::pair<std::string_view, std::size_t>::first);
+            if (known == name_of.end()) {
+                std::string name = type_name(key);
+                auto same_name = std::ranges::find(names, name, &Named::name);
+                if (same_name == names.end()) {
+                    names.push_back({std::move(name), {}});
+                    same_name = names.end() - 1;
+                }
+                name_of.emplace_back(key, std::size_t(same_name - names.begin()));
+                known = name_of.end() - 1;
+            }
+            auto& keys = names[known->second].keys;
+            if (keys.empty() || keys.back() != key) keys.push_back(key);
+        }
+    std::ranges::stable_sort(names, [](const Named& a, const Named& b) { return a.name < b.name; });
+    std::vector<std::pair<std::string, std::string>> choices;
+    for (const auto& n : names)
+        for (const auto key : n.keys) choices.emplace_back(std::string(key), n.name);
     return choices;
 }
 
@@ -229,6 +253,30 @@ std::vector<std::string_view> played(const std::optional<std::string>& picked, c
     games.insert(games.end(), done.begin(), done.end());
     std::ranges::stable_sort(games, [](const auto* a, const auto* b) { return newer(*a, *b); });
     for (const auto* g : games) keys.push_back(g->game_type);
+    return keys;
+}
+
+std::vector<std::string_view> played_once(const std::optional<std::string>& picked, const types::Player* me,
+                                          std::span<const types::Game> active, std::span<const types::Game> finished) {
+    std::vector<std::string_view> keys;
+    if (picked) keys.push_back(*picked);
+    if (!me) return keys;
+    // Each type's newest game, without sorting them all: a type comes where its newest does.
+    std::vector<const types::Game*> newest;
+    for (auto list : {active, finished})
+        for (const auto& g : list) {
+            if (!seated(g, me->id)) continue;
+            const auto it = std::ranges::find(newest, g.game_type, [](const auto* n) -> const std::string& {
+                return n->game_type;
+            });
+            if (it == newest.end())
+                newest.push_back(&g);
+            else if (newer(g, **it))
+                *it = &g;
+        }
+    std::ranges::stable_sort(newest, [](const auto* a, const auto* b) { return newer(*a, *b); });
+    for (const auto* g : newest)
+        if (std::ranges::find(keys, g->game_type) == keys.end()) keys.push_back(g->game_type);
     return keys;
 }
 

@@ -112,6 +112,9 @@ std::string opponent_name(const types::Game& game, std::string_view me);
 // The picked type first, then the types of the player's games, latest change first.
 std::vector<std::string_view> played(const std::optional<std::string>& picked, const types::Player* me,
                                      std::span<const types::Game> active, std::span<const types::Game> finished);
+// The same, each type once where it first comes.
+std::vector<std::string_view> played_once(const std::optional<std::string>& picked, const types::Player* me,
+                                          std::span<const types::Game> active, std::span<const types::Game> finished);
 
 const types::GameType* find_type(std::span<const types::GameType> all, std::string_view key);
 const types::Game* find_game(std::span<const types::Game> active, std::span<const types::Game> finished,

@@ -185,28 +185,22 @@ void Shell::row_clicked(const std::string& game_id, const std::string& game_type
 
 // ---- the your-turn queue
 
-std::vector<types::Game> Shell::waiting_turns() const {
+Games Shell::waiting_turns() const {
     const auto& s = session_;
     if (!s.own_player) return {};
     const std::string& me = s.own_player->id;
     std::optional<std::string> open;
     if (open_game_type())
         if (const auto* screen = open_screen()) open = screen->game_id();
-    std::vector<types::Game> seated;
-    for (const auto& g : s.games)
-        if (std::ranges::any_of(g.players, [&](const types::PlayerRef& p) { return p.id == me; })) seated.push_back(g);
-    std::vector<types::Game> out;
-    for (const auto* g : your_turn::waiting(seated, me, open ? std::optional<std::string_view>(*open) : std::nullopt))
-        out.push_back(*g);
-    return out;
+    return your_turn::waiting(mine(s.games, me), me, open ? std::optional<std::string_view>(*open) : std::nullopt);
 }
 
 void Shell::jump_to_longest() {
-    auto waiting = waiting_turns();
+    const auto waiting = waiting_turns();
     if (waiting.empty()) return;
     session_.waiting_open = false;
-    const auto& longest = waiting.back();
-    open_game(longest.id, longest.game_type);
+    const auto* longest = waiting.back();
+    open_game(longest->id, longest->game_type);
     notify();
 }
 

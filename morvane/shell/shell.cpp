@@ -136,6 +136,13 @@ Shell::Shell(Client client, morvane_kit::Context& context, Setup setup, QObject*
         sync_language();
     }));
     observers_.emplace_back(connect(this, &ViewModel::changed, this, [this] { sync_badge(); }));
+    // The hosted pages word themselves as they settle: a changed language or setting
+    // settles each of them again, without waiting for a change of its own.
+    observers_.emplace_back(connect(&context, &morvane_kit::Context::invalidated, this, [this] {
+        for (auto* held : {&session_.admin_view, &session_.invite_requests_view, &session_.contact_requests_view,
+                           &session_.sign_in_methods, &session_.find_player})
+            if (auto* view = held->as<ViewModel>()) view->notify();
+    }));
 
     client_.set_language(morvane_kit::text::language());
     read_kept_sign_in();

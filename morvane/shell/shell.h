@@ -525,7 +525,8 @@ public:
     // A dashboard row: opens its game while the lists still hold it.
     void row_clicked(const std::string& game_id, const std::string& game_type);
     // The games waiting for the player's move, newest wait first; the open game left out.
-    std::vector<types::Game> waiting_turns() const;
+    // They point into the lists, which the next load replaces.
+    Games waiting_turns() const;
     // The open game's type, unless a page in front covers the screen.
     std::optional<std::string> open_game_type() const;
     GameTypeMenu game_type_menu(std::string_view key) const;

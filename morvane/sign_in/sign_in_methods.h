@@ -71,7 +71,7 @@ class SignInMethods : public morvane_kit::ViewModel {
     Q_PROPERTY(bool loadFailed READ load_failed NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool addingPasskey READ adding_passkey NOTIFY changed)
-    Q_PROPERTY(QVariantMap words READ words CONSTANT)
+    Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
 public:
     struct Setup {
         morvane_kit::browser::Opener* opener = nullptr;  // none: the desktop's

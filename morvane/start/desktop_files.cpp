@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "morvane/start/folders.h"
 #include "morvane/start/service.h"
 #include "morvane/update/version.h"
 #include "morvane/update/whats_new.h"
@@ -131,9 +132,7 @@ std::string exec_argument(std::string_view path) {
 }
 
 std::optional<std::string> put(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return file.string() + ": " + error.message();
+    if (auto made = folders::make_private(file.parent_path(), 0); !made) return file.string() + ": " + made.error();
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();

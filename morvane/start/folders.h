@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "morvane-api/files/folders.h"
+
 namespace morvane::folders {
 
 // "morvane" in the per-user data folder (the XDG data home).
 std::optional<std::filesystem::path> data();
 
-// Creates the folder owner-only (0700) when it is missing, its parents as usual. An
-// existing folder is left as it is.
-std::expected<void, std::string> make_private(const std::filesystem::path& folder);
+// The folder and its missing parents owner-only (0700); the last `own` parts, when
+// already there, tightened to 0700.
+using morvane_api::folders::make_private;
 
 }  // namespace morvane::folders

@@ -165,6 +165,11 @@ private slots:
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_page_failed_dark.png" : "admin_page_failed_light.png");
         QVERIFY(!shown(find(scene.root.get(), "adminLoading")));
         QVERIFY(shown(find(scene.root.get(), "adminStatsFailed")));
+        // Its own heading, right above it, so it never reads as the last section's.
+        auto* heading = find(scene.root.get(), "adminStatsFailedTitle");
+        QVERIFY(shown(heading));
+        QCOMPARE(heading->property("text").toString(), QString("GAMES AND ACCOUNTS"));
+        QVERIFY(heading->mapToScene({0, 0}).y() < find(scene.root.get(), "adminStatsFailed")->mapToScene({0, 0}).y());
         QCOMPARE(find(scene.root.get(), "admin-stats-again-text")->property("text").toString(),
                  QString("The server sent an answer the app cannot read"));
         auto* again = find(scene.root.get(), "admin-stats-again");
@@ -175,6 +180,7 @@ private slots:
         QTRY_VERIFY(p.admin->stats_shown());
         QCOMPARE(int(p.server.requests().size()), asked + 1);
         QTRY_VERIFY(!shown(find(scene.root.get(), "adminStatsFailed")));
+        QVERIFY(!shown(find(scene.root.get(), "adminStatsFailedTitle")));
     }
 
     // Sections whose records failed keep their titles, with why and a Try again that

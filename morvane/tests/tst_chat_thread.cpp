@@ -226,6 +226,36 @@ private slots:
         QCOMPARE(accessible_name(find(scene.root.get(), "chat-thread")), thread);
     }
 
+    // A message is heard as one item: who wrote it (also inside a run with no sender
+    // line, and "You" for the reader's own), when and what; the texts drawn inside it
+    // are not heard again, and the buttons under it name the message they act on.
+    void a_message_is_heard_with_its_sender_and_time() {
+        Pane pane;
+        pane.chat->set_names({{"bo", "Bob"}});
+        load(pane, message(1, "bo", "Your move in Four in a Row.", "2026-03-02T17:01:00Z") + "," +
+                       message(2, "bo", "Thinking about it.", "2026-03-02T17:02:00Z", "",
+                               R"([{"emoji":"👍","players":["me"]}])") +
+                       "," + message(3, "me", "Take your time", "2026-03-02T17:05:00Z") + "," +
+                       message(4, "bo", "gone", "2026-03-02T17:06:00Z", R"(,"deleted":true)"));
+        pane.chat->pick(2);
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/thread.qml", {{"room", QVariant::fromValue(pane.chat.get())}});
+        QTRY_VERIFY(find(scene.root.get(), "message-4"));
+        QCOMPARE(accessible_name(find(scene.root.get(), "message-1")), QString("Bob, 17:01: Your move in Four in a Row."));
+        QCOMPARE(accessible_name(find(scene.root.get(), "message-2")), QString("Bob, 17:02: Thinking about it."));
+        QCOMPARE(accessible_name(find(scene.root.get(), "message-3")), QString("You, 17:05: Take your time"));
+        QCOMPARE(accessible_name(find(scene.root.get(), "message-4")), QString("Bob, 17:06: message deleted"));
+        auto* body = find(scene.root.get(), "bubble-2");
+        for (QObject* child : body->children())
+            if (child->inherits("QQuickAccessibleAttached")) QVERIFY(child->property("ignored").toBool());
+        QCOMPARE(accessible_name(find(scene.root.get(), "reach-react-2")), QString("React to Bob, 17:02"));
+        QCOMPARE(accessible_name(find(scene.root.get(), "pick-2-more")), QString("More emojis for Bob, 17:02"));
+        auto* chip = find(scene.root.get(), "reach-reaction-2-👍");
+        QVERIFY(chip);
+        for (QObject* child : chip->children())
+            if (child->inherits("QQuickAccessibleAttached"))
+                QCOMPARE(child->property("description").toString(), QString("Bob, 17:02"));
+    }
+
     void pictures_of_a_thread_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;

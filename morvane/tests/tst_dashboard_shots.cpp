@@ -104,6 +104,7 @@ struct Scene {
     std::vector<Json> active, finished, open;
     std::optional<std::string> focus;
     bool expanded = false;
+    bool refused = false;  // the first load of the games is refused without words
 };
 
 Scene scene(const QString& name) {
@@ -151,6 +152,8 @@ Scene scene(const QString& name) {
             s.finished.push_back(game("f" + std::to_string(i),
                                       {{"winners", Json::array({i % 3 ? "me" : "bo"})}, {"ended_abandoned", i == 4}}));
         s.expanded = name == "finished-expanded";
+    } else if (name == "refused") {
+        s.refused = true;
     }
     return s;
 }
@@ -174,7 +177,7 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("dark");
-        for (const QString scene : {"sections", "rows", "waiting-focus", "empty", "finished", "finished-expanded"})
+        for (const QString scene : {"sections", "rows", "waiting-focus", "empty", "finished", "finished-expanded", "refused"})
             for (const QSize size : {QSize(1280, 800), QSize(900, 700)})
                 for (const bool dark : {false, true})
                     QTest::newRow(qPrintable(QString("%1 %2x%3 %4")
@@ -194,7 +197,9 @@ private slots:
         const auto s = ::scene(scene);
         Json mine = Json::array();
         for (const auto& w : s.open) mine.push_back(w);
-        f.server.answer("GET", "/games/active", data(map_of(s.active)));
+        f.server.answer("GET", "/games/active",
+                        s.refused ? morvane_testing::Reply{200, {{"content-type", "application/json"}}, R"({"success":false})"}
+                                  : data(map_of(s.active)));
         f.server.answer("GET", "/games/completed", data(map_of(s.finished)));
         f.server.answer("GET", "/open-games/mine", data(QByteArray::fromStdString(mine.dump())));
         f.server.answer("GET", "/game-types", data(TYPES));
@@ -275,6 +280,15 @@ private slots:
             QVERIFY(empty && empty->isVisible());
             QCOMPARE(view->empty_text(), scene == "empty" ? QString("No games in play. Start one on the right.")
                                                           : QString("No game is waiting for an opponent."));
+        }
+        if (scene == "refused") {
+            // The refusal stands where the lists would be, in words; nothing reads as empty.
+            QTRY_VERIFY(find(root, "dashboard-failed") && find(root, "dashboard-failed")->isVisible());
+            QCOMPARE(view->failure(), QString("The server turned the request down without saying why"));
+            QVERIFY(!find(root, "dashboard-empty")->isVisible());
+            QCOMPARE(view->welcome(), QString());
+            QCOMPARE(view->waiting_line(), QString());
+            QCOMPARE(find(root, "reach-stat-turn")->property("label").toString(), QString("Your turn"));
         }
         if (scene.startsWith("finished")) {
             auto* all = find(root, "finished-all");

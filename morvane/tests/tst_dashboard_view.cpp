@@ -129,7 +129,8 @@ class DashboardViewTest : public QObject {
             f.server.answer("GET", "/game-types", data(TYPES));
             f.server.answer("GET", "/open-games/search", data(others));
             f.server.answer("GET", "/open-games/counts", data("{}"));
-            QSignalSpy drawn(view(), &Dashboard::changed);
+            // The dashboard follows each change of the shell at once.
+            QSignalSpy drawn(shell.get(), &Shell::changed);
             shell->load_games();
             if (!QTest::qWaitFor([&] {
                     return !session().games_task.running() && !session().open_games_task.running();
@@ -140,7 +141,7 @@ class DashboardViewTest : public QObject {
         // The shell changed by hand, and drawn.
         void draw() {
             shell->notify();
-            QSignalSpy drawn(view(), &Dashboard::changed);
+            QSignalSpy drawn(shell.get(), &Shell::changed);
             drawn.wait(1000);
         }
     };
@@ -363,6 +364,14 @@ private slots:
                                   << QByteArray(R"({"success":true,"data":{"g1":{"id")") << unreadable;
         QTest::newRow("wrong types") << QByteArray("200") << QByteArray("application/json")
                                      << QByteArray(R"({"success":true,"data":[1,2,3]})") << unreadable;
+        // Null where a list's element or a record stands is no empty value: only the
+        // lists their records name (a game's players, winners…) read null as empty.
+        QTest::newRow("null in place of a seat") << QByteArray("200") << QByteArray("application/json")
+                                                 << QByteArray(R"({"success":true,"data":{"g1":{"id":"g1",)"
+                                                               R"("game_type":"chess","players":[null]}}})")
+                                                 << unreadable;
+        QTest::newRow("null in place of a game") << QByteArray("200") << QByteArray("application/json")
+                                                 << QByteArray(R"({"success":true,"data":{"g1":null}})") << unreadable;
         QTest::newRow("deep nesting") << QByteArray("200") << QByteArray("application/json")
                                       << QByteArray(R"({"success":true,"data":)") + QByteArray(10000, '[') +
                                              QByteArray(10000, ']') + "}"
@@ -568,10 +577,42 @@ private slots:
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(::pills(model, 1), QString("2 new messages|Your turn"));
 
-        // The same lists again change nothing at all.
+        // The same lists again change nothing at all, and the page reads nothing again.
         changed.clear();
+        QSignalSpy page(home.view(), &Dashboard::changed);
         QVERIFY(home.load(second));
         QCOMPARE(changed.count(), 0);
+        QCOMPARE(page.count(), 0);
+    }
+
+    // A row kept from the last drawing still follows what its game alone does not say:
+    // the time its texts count from, and whether its opponent is online.
+    void a_kept_row_follows_time_and_presence() {
+        Home home;
+        home.f.desk.edit().set_player("me");
+        home.f.desk.edit().record({"app", "times"}, Json("relative"));
+        const std::vector<Json> games{game("a", {{"current_player", "me"}}), game("b", {{"current_player", "me"}})};
+        QVERIFY(home.load(games));
+        auto* model = home.view()->turn_rows();
+        const auto value = [&](int row, const char* name) { return model->items().at(row).values.value(name); };
+        const QString times = value(0, "line3").toString();
+        QVERIFY(times.contains("h ago"));
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QVERIFY(home.load(games));
+        QCOMPARE(changed.count(), 0);
+
+        // Two hours on, both rows count two more hours; the games are as they were.
+        home.f.clock.advance(std::chrono::hours(2));
+        QVERIFY(home.load(games));
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(value(0, "line3").toString() != times);
+
+        changed.clear();
+        QVERIFY(!value(0, "online").toBool());
+        home.session().online = {"bo"};
+        home.draw();
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(value(0, "online").toBool() && value(1, "online").toBool());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "morvane-kit/tests/kit_fixture.h"
 #include "morvane/pictures/logos.h"
 #include "morvane/pictures/pictures.h"
+#include "morvane/tests/zero_png.h"
 #include "testing/fake_server.h"
 
 using morvane::logos::Logos;
@@ -181,6 +182,37 @@ private slots:
         QVERIFY(!pictures::changed(players, "ME", "/z.png"));
         std::vector<Player> none;
         QVERIFY(!pictures::changed(none, "me", "/z.png"));
+    }
+
+    // However large a picture claims or is, what is kept is no larger than it is drawn
+    // (180 px a side on a screen of ratio 1), and one whose decoding alone would take
+    // too much is never decoded.
+    void pictures_are_kept_at_the_size_they_are_drawn_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("kept");  // invalid: not decoded
+        QTest::addColumn<QColor>("middle");
+        const QColor clear(0, 0, 0, 0);
+        QTest::newRow("4096 square, 16-bit RGBA") << zero_png(4096, 4096, 16, 6) << QSize() << clear;
+        QTest::newRow("4096 square, 8-bit RGBA") << zero_png(4096, 4096, 8, 6) << QSize(180, 180) << clear;
+        QTest::newRow("20000 square, 1-bit grey") << zero_png(20000, 20000, 1, 0) << QSize() << clear;
+        QTest::newRow("4096 by 64, 8-bit RGB") << zero_png(4096, 64, 8, 2) << QSize(180, 2) << QColor(Qt::black);
+        QTest::newRow("smaller than drawn, as it is") << png_of(Qt::red, 120, 60) << QSize(120, 60) << QColor(Qt::red);
+        QTest::newRow("1024 square, red") << png_of(Qt::red, 1024, 1024) << QSize(180, 180) << QColor(Qt::red);
+    }
+    void pictures_are_kept_at_the_size_they_are_drawn() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, kept);
+        QFETCH(QColor, middle);
+        QVERIFY2(bytes.size() < (1 << 20), "the file itself is small");
+        const Image picture = morvane::ui::png(bytes);
+        const QImage& image = picture->image();
+        QVERIFY(image.width() <= 512 && image.height() <= 512);
+        QVERIFY(image.sizeInBytes() <= 512 * 512 * 4);
+        QCOMPARE(image.isNull() ? QSize() : image.size(), kept);
+        if (image.isNull()) return;
+        QCOMPARE(image.depth(), 32);
+        // Scaled smoothly, the picture keeps its own colour.
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), middle);
     }
 
     void pictures_that_do_not_decode_show_nothing() {

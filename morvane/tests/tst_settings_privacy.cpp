@@ -291,7 +291,8 @@ private slots:
         QCOMPARE(revealed.front(), QUrl::fromLocalFile(folder + "/" + name).toString(QUrl::FullyEncoded));
         shell->notify();
         QTRY_VERIFY(!shell->toast_list().empty());
-        QCOMPARE(shell->toast_list().back().text, "Saved " + name + " in your Downloads folder.");
+        QCOMPARE(shell->toast_list().back().text,
+                 "Saved " + name + (xdg ? " in your Downloads folder." : " in your home folder."));
     }
 
     void a_failed_download_clears_the_busy_flag() {

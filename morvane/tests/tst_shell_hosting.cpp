@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "morvane-kit/settings/change.h"
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/text/text.h"
 #include "morvane/admin/admin.h"
@@ -339,6 +340,34 @@ private slots:
         d.shell->show_settings(false);
         d.shell->settle();
         QVERIFY(!d.shell->sign_in_methods_view());
+    }
+
+    // A language chosen on the settings page reaches the sign-in methods card at once:
+    // its title, its rows and their days, with nothing of the language before.
+    void the_sign_in_methods_follow_a_language_switch() {
+        Desk d;
+        d.f.server.answer("GET", "/players/me/sign-in-methods",
+                          data(R"([{"method":"password","added_at":"2026-03-05T10:00:00Z"}])"));
+        d.f.server.answer("GET", "/players/me/passkeys", data("[]"));
+        d.shell->show_settings(true);
+        d.shell->settle();
+        auto* card = qobject_cast<morvane::sign_in_methods::SignInMethods*>(d.shell->sign_in_methods_view());
+        QVERIFY(card);
+        QTRY_VERIFY(!card->loading() && card->rows()->count() == 1);
+        const auto english_title = card->words()["title"].toString();
+        const auto english_row = card->rows()->items()[0].values;
+        QCOMPARE(english_title, QString("Sign-in methods"));
+        auto& context = d.f.desk.context;
+        d.f.desk.edit().set_player("p1");
+        morvane_kit::settings::set_choice(morvane_kit::settings::LANGUAGE, 2, context);  // "sv"
+        QSignalSpy changed(card, &morvane_kit::ViewModel::changed);
+        QTRY_VERIFY(changed.count() > 0);
+        QVERIFY(card->words()["title"].toString() != english_title);
+        const auto swedish_row = card->rows()->items()[0].values;
+        for (const char* key : {"name", "detail", "removeName", "rule"})
+            QVERIFY2(swedish_row[key] != english_row[key], qPrintable(QString(key) + ": " + english_row[key].toString()));
+        morvane_kit::settings::set_choice(morvane_kit::settings::LANGUAGE, 0, context);
+        morvane_kit::text::set_language("en");
     }
 
     void the_friends_search_follows_the_count_of_friends() {

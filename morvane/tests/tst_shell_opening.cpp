@@ -529,14 +529,14 @@ private slots:
                       game("a", "four-in-a-row", "p-ann", 900), game("n", "four-in-a-row", "p-ann", 2000),
                       game("x", "four-in-a-row", "p-bob", 1)};
         QStringList order;
-        for (const auto& g : o.shell->waiting_turns()) order << QString::fromStdString(g.id);
+        for (const auto* g : o.shell->waiting_turns()) order << QString::fromStdString(g->id);
         QCOMPARE(order, (QStringList{"n", "a", "ab", "b", "t"}));
         o.s->waiting_open = true;
         o.shell->jump_to_longest();
         QVERIFY(!o.s->waiting_open);
         QCOMPARE(o.screen()->game_id(), std::string("t"));
         // The open game leaves the queue; the next jump takes the next oldest.
-        QCOMPARE(o.shell->waiting_turns().back().id, std::string("b"));
+        QCOMPARE(o.shell->waiting_turns().back()->id, std::string("b"));
         o.shell->jump_to_longest();
         QCOMPARE(o.screen()->game_id(), std::string("b"));
     }

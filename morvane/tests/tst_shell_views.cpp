@@ -111,6 +111,16 @@ private slots:
             QTRY_VERIFY(find(window->contentItem(), "toast-LoadFailed"));
             QVERIFY(find(window->contentItem(), "upgrade-offer"));
             QCOMPARE(shell->toasts()->count(), 4);
+            // The failure stays until a load works: the Refresh that asks for one is
+            // never under the toasts.
+            auto* refresh = find(window->contentItem(), "reload-games");
+            auto* stack = find(window->contentItem(), "toasts");
+            QVERIFY(refresh && stack);
+            QTRY_VERIFY(stack->height() > 0);
+            const QRectF button = refresh->mapRectToScene(QRectF(0, 0, refresh->width(), refresh->height()));
+            const QRectF toasts = stack->mapRectToScene(QRectF(0, 0, stack->width(), stack->height()));
+            QVERIFY2(!button.intersects(toasts), qPrintable(QString("Refresh at y %1–%2, toasts from %3")
+                                                                .arg(button.top()).arg(button.bottom()).arg(toasts.top())));
         } else {
             QTRY_COMPARE(shell->toasts()->count(), 0);
         }

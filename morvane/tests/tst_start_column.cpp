@@ -10,6 +10,7 @@
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/dashboard/start_column.h"
 #include "morvane/groups/start.h"
+#include "morvane/stars/stars.h"
 #include "morvane/tests/shell_fixture.h"
 #include "morvane/texts/app_texts.h"
 
@@ -623,6 +624,27 @@ private slots:
         QCOMPARE(d.s->group_start->title, std::string("Two"));
         d.col->cancelGroup();
         QVERIFY(!d.s->group_start);
+    }
+
+    // Starred types lead the start cards in the order they were starred, before the
+    // played ones; a star taken away lets the type fall back to its place.
+    void starred_types_come_first() {
+        Desk d;
+        using namespace std::chrono;
+        const auto keys = [&] {
+            QStringList out;
+            for (const auto* t : d.shell->card_game_types()) out << QString::fromStdString(t->key);
+            return out;
+        };
+        const auto before = keys();
+        QVERIFY(before.indexOf("sueca") > 1 && before.indexOf("lastcard") > 1);
+        const system_clock::time_point at{seconds{1'800'000'000}};
+        morvane::stars::set("sueca", true, d.f.desk.context, at);
+        morvane::stars::set("lastcard", true, d.f.desk.context, at + seconds{1});
+        QCOMPARE(keys().mid(0, 2), (QStringList{"sueca", "lastcard"}));
+        QCOMPARE(keys().size(), before.size());
+        morvane::stars::set("sueca", false, d.f.desk.context);
+        QCOMPARE(keys().first(), QString("lastcard"));
     }
 
     // Alone in the group: no member to tick, and no type seats the player alone.

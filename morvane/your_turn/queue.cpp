@@ -27,15 +27,15 @@ bool needs(const types::Game& game, std::string_view me) {
 
 }  // namespace
 
-std::vector<const types::Game*> waiting(std::span<const types::Game> games, std::string_view me,
+std::vector<const types::Game*> waiting(std::span<const types::Game* const> games, std::string_view me,
                                         std::optional<std::string_view> open) {
     std::vector<const types::Game*> kept;
-    for (const auto& game : games) {
-        if (!game.winners.empty() || !game.outcomes.empty()) continue;
-        if (std::ranges::none_of(game.players, [&](const types::PlayerRef& p) { return p.id != me; })) continue;
-        if (!needs(game, me)) continue;
-        if (open && *open == game.id) continue;
-        kept.push_back(&game);
+    for (const auto* game : games) {
+        if (!game->winners.empty() || !game->outcomes.empty()) continue;
+        if (std::ranges::none_of(game->players, [&](const types::PlayerRef& p) { return p.id != me; })) continue;
+        if (!needs(*game, me)) continue;
+        if (open && *open == game->id) continue;
+        kept.push_back(game);
     }
     std::ranges::stable_sort(kept, [](const types::Game* a, const types::Game* b) {
         const auto sa = waiting_since(*a), sb = waiting_since(*b);
@@ -43,6 +43,14 @@ std::vector<const types::Game*> waiting(std::span<const types::Game> games, std:
         return a->id < b->id;
     });
     return kept;
+}
+
+std::vector<const types::Game*> waiting(std::span<const types::Game> games, std::string_view me,
+                                        std::optional<std::string_view> open) {
+    std::vector<const types::Game*> all;
+    all.reserve(games.size());
+    for (const auto& game : games) all.push_back(&game);
+    return waiting(std::span<const types::Game* const>(all), me, open);
 }
 
 }  // namespace morvane::your_turn

@@ -21,5 +21,8 @@ morvane_api::json::Timestamp waiting_since(const morvane_api::types::Game& game)
 // into `games`.
 std::vector<const morvane_api::types::Game*> waiting(std::span<const morvane_api::types::Game> games,
                                                      std::string_view me, std::optional<std::string_view> open);
+// The same over games held elsewhere.
+std::vector<const morvane_api::types::Game*> waiting(std::span<const morvane_api::types::Game* const> games,
+                                                     std::string_view me, std::optional<std::string_view> open);
 
 }  // namespace morvane::your_turn

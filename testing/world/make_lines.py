@@ -712,8 +712,8 @@ def saltmere():
     offers = [[landmark("tide_clock", ["stone", "stone", "glass"], 3),
                landmark("chain_gate", ["stone", "stone", "glass"], 3),
                landmark("fire_raft", ["iron"], 3), landmark("great_granary", ["timber", "rope"], 3)],
-              [landmark("sea_wall", ["stone", "stone", "timber"], 4), landmark("lighthouse", ["glass", "glass"], 4),
-               landmark("salt_exchange", ["rope", "iron"], 3), landmark("bell_tower", ["stone", "glass"], 3)]]
+              [landmark("great_breakwater", ["stone", "stone", "timber"], 4), landmark("cape_beacon", ["glass", "glass"], 4),
+               landmark("floating_market", ["rope", "iron"], 3), landmark("sunken_gardens", ["stone", "glass"], 3)]]
 
     def city():
         return {"coins": 5, "cards": [], "landmarks": [], "breakthroughs": [], "points": {"total": 0}}
@@ -721,7 +721,7 @@ def saltmere():
     state = {"seat": 0, "phase": "draft", "era": 0, "turn_seat": 0, "offer": offers[0], "cities": [city(), city()],
              "prices": {"discard": 2}}
     line = Line("saltmere", seats, 12)
-    order = [(0, "tide_clock"), (1, "fire_raft"), (1, "chain_gate"), (0, "great_granary"), (1, "lighthouse")]
+    order = [(0, "tide_clock"), (1, "fire_raft"), (1, "chain_gate"), (0, "great_granary"), (1, "cape_beacon")]
     for seat, pick in order:
         state["turn_seat"] = seat
         line.at(state, seats[seat], [{"type": "draft", "landmark": l["id"]} for l in state["offer"]] + [{"type": "resign"}])

@@ -8,6 +8,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
 
 #include "morvane-api/json/value.h"
 #include "morvane/start/service.h"
@@ -26,6 +29,73 @@ const char* const SIGNED_OUT = "Sign in again.";
 std::string short_name(const std::string& id) { return id.starts_with("p-") ? id.substr(2) : id; }
 const char* const RECORDED =
     "This world follows a recorded game: only the move played in that game is taken here.";
+
+
+// A tile rummy play means its sets, not its bytes: the same sets in any order, a group's
+// tiles in any order, each set on free cells of the table's grid.
+bool same_tile_play(const Json& recorded, const Json& played, const Json& state) {
+  const auto kind = [](const Json& m) { return m.is_object() ? m.value("type", std::string()) : std::string(); };
+  if (kind(recorded) != "play" || kind(played) != "play") return false;
+  const Json sets = played.value("sets", Json::array()), at = played.value("at", Json::array());
+  const Json want = recorded.value("sets", Json::array());
+  if (!sets.is_array() || !at.is_array() || !want.is_array() || sets.size() != at.size() || sets.size() != want.size())
+    return false;
+  std::map<std::int64_t, Json> tiles;
+  for (const auto& t : state.value("rack", Json::array()))
+    if (t.is_object()) tiles[t.value("id", std::int64_t{-1})] = t;
+  for (const auto& set : state.value("sets", Json::array()))
+    for (const auto& t : set.is_array() ? set : Json::array())
+      if (t.is_object()) tiles[t.value("id", std::int64_t{-1})] = t;
+  const auto ids = [](const Json& set) {
+    std::vector<std::int64_t> out;
+    for (const auto& id : set)
+      if (id.is_number_integer()) out.push_back(id.get<std::int64_t>());
+    return out;
+  };
+  // A group: every numbered tile shows the same number, so its order means nothing.
+  const auto group = [&](const std::vector<std::int64_t>& set) {
+    std::optional<std::int64_t> number;
+    for (const auto id : set) {
+      const auto it = tiles.find(id);
+      if (it == tiles.end() || it->second.value("joker", false)) continue;
+      const auto n = it->second.value("number", std::int64_t{-1});
+      if (number && *number != n) return false;
+      number = n;
+    }
+    return true;
+  };
+  std::vector<bool> used(want.size(), false);
+  for (const auto& set : sets) {
+    if (!set.is_array()) return false;
+    const auto mine = ids(set);
+    if (mine.size() != set.size()) return false;
+    bool found = false;
+    for (std::size_t i = 0; i < want.size() && !found; ++i) {
+      if (used[i]) continue;
+      const auto theirs = ids(want[i]);
+      auto a = mine, b = theirs;
+      std::ranges::sort(a);
+      std::ranges::sort(b);
+      if (a != b || (mine != theirs && !group(mine))) continue;
+      used[i] = found = true;
+    }
+    if (!found) return false;
+  }
+  const Json grid = state.value("table_grid", Json::object());
+  const auto columns = grid.value("columns", std::int64_t{0}), rows = grid.value("rows", std::int64_t{0});
+  // Each set's cells lie inside the grid, and two sets on a row keep a free cell apart.
+  std::vector<std::array<std::int64_t, 3>> spans;  // row, first column, last column
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    if (!at[i].is_object()) return false;
+    const auto col = at[i].value("col", std::int64_t{-1}), row = at[i].value("row", std::int64_t{-1});
+    const auto n = static_cast<std::int64_t>(sets[i].size());
+    if (col < 0 || row < 0 || row >= rows || col + n > columns) return false;
+    for (const auto& [r, from, to] : spans)
+      if (r == row && col <= to + 1 && from <= col + n) return false;
+    spans.push_back({row, col, col + n - 1});
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -366,7 +436,11 @@ std::optional<std::pair<std::string, std::string>> World::refusal(const Player& 
   if (text(position, "current_player") != player.id || game.answering)
     return std::pair{"not_your_turn", "It is not your turn."};
   const Json legal = position.value("legal_moves", Json::array());
-  const auto same = [&](const Json& listed) { return morvane_api::json::same_json(listed, move); };
+  const bool tiles = text(position, "game_type") == "tile-rummy";
+  const auto same = [&](const Json& listed) {
+    return morvane_api::json::same_json(listed, move) ||
+           (tiles && same_tile_play(listed, move, position.value("state", Json::object())));
+  };
   if (std::ranges::none_of(legal, same))
     return std::pair{"illegal_move", "That move is not allowed here."};
   const auto recorded = position.find("recorded_move");
@@ -391,8 +465,15 @@ World::Reply World::move(const Player& player, const Json& body) {
 }
 
 World::Reply World::check(const Player& player, Game& game, const Json& body) const {
-  if (const auto why = refusal(player, game, body.value("data", Json()))) {
-    return json_reply(Json{{"code", why->first}, {"error", why->second}}, 400);
+  const Json move = body.value("data", Json());
+  if (auto why = refusal(player, game, move)) {
+    // A tile rummy play is checked at every drop while the player still arranges; only
+    // the play itself is held to the line, so the arranging meets no refusal.
+    const Json& position = game.line[game.at];
+    const bool arranging = text(position, "game_type") == "tile-rummy" && move.is_object() &&
+                           move.value("type", std::string()) == "play" &&
+                           (why->first == "illegal_move" || why->first == "not_recorded");
+    if (!arranging) return json_reply(Json{{"code", why->first}, {"error", why->second}}, 400);
   }
   Reply r;
   r.status = 204;

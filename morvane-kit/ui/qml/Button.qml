@@ -18,6 +18,8 @@ Basic.Button {
     property string iconName: ""
     // Shown on hover; also the accessible name of a button without a label.
     property string tip: ""
+    // The name on the bus when the text alone does not tell alike buttons apart.
+    property string spoken: ""
     // The element id; pages and tests find the button by it.
     property string elementId: ""
     property real radius: Theme.rem * 0.5
@@ -56,7 +58,7 @@ Basic.Button {
     // Faded only when disabled itself: a disabled ancestor draws its own look.
     opacity: enabled || !parent || !parent.enabled ? 1 : 0.5
 
-    Accessible.name: text !== "" ? text : tip
+    Accessible.name: spoken !== "" ? spoken : text !== "" ? text : tip
     Accessible.description: text !== "" ? tip : ""
 
     contentItem: Item {

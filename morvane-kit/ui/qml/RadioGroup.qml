@@ -3,8 +3,10 @@ import QtQuick.Controls.Basic as Basic
 import Morvane.Kit
 
 // One choice out of several, one radio per label. The owner says which is `current`
-// and stores what chosen(index) asks for; the group keeps no choice of its own. Each
-// radio is a tab stop named by its label; the group is named by `label`.
+// and stores what chosen(index) asks for; the group keeps no choice of its own. The
+// group is one tab stop, on the chosen radio (the first while none is), and the
+// arrows move the choice within it; each radio is named by its label, the group by
+// `label`.
 Column {
     id: group
     property var choices: []
@@ -19,7 +21,26 @@ Column {
     Accessible.role: Accessible.Grouping
     Accessible.name: label
 
+    property bool stepping: false
+    function step(from, by) {
+        const n = group.choices.length
+        if (n === 0) return
+        const to = (from + by + n) % n
+        stepping = true
+        group.chosen(to)
+        const radio = radios.itemAt(to)
+        if (radio) radio.forceActiveFocus(Qt.TabFocusReason)
+        stepping = false
+    }
+    // Tab leaves the group from any radio: past the last, or before the first.
+    function leave(forward) {
+        const edge = radios.itemAt(forward ? radios.count - 1 : 0)
+        const next = edge ? edge.nextItemInFocusChain(forward) : null
+        if (next) next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     Repeater {
+        id: radios
         // A count, not the list: a new list of the same labels keeps the radios.
         model: group.choices.length
         delegate: Basic.RadioButton {
@@ -30,6 +51,30 @@ Column {
             checked: index === group.current
             text: group.choices[index] ?? ""
             focusPolicy: Qt.TabFocus
+            // Coming in by Tab, the focus goes to the chosen radio.
+            onActiveFocusChanged: {
+                if (activeFocus && !group.stepping && group.current >= 0 && index !== group.current) {
+                    const chosen = radios.itemAt(group.current)
+                    if (chosen) chosen.forceActiveFocus(Qt.TabFocusReason)
+                }
+            }
+            Keys.onPressed: (e) => {
+                if (e.key === Qt.Key_Backtab || (e.key === Qt.Key_Tab && (e.modifiers & Qt.ShiftModifier))) {
+                    group.leave(false)
+                    e.accepted = true
+                    return
+                }
+                if (e.key === Qt.Key_Tab && !(e.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+                    group.leave(true)
+                    e.accepted = true
+                    return
+                }
+                if (e.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) return
+                if (e.key === Qt.Key_Down || e.key === Qt.Key_Right) group.step(index, 1)
+                else if (e.key === Qt.Key_Up || e.key === Qt.Key_Left) group.step(index, -1)
+                else return
+                e.accepted = true
+            }
             hoverEnabled: true
             padding: 0
             spacing: Theme.rem * 0.5

@@ -9,7 +9,7 @@ import Morvane.Kit
 Flickable {
     id: area
     property bool bothAxes: false
-    readonly property ScrollHandle handle: ScrollHandle { flickable: area }
+    readonly property ScrollHandle handle: ScrollHandle { flickable: area; followsFocus: true }
 
     clip: true
     interactive: false

@@ -10,7 +10,7 @@ import Morvane.Kit
 // view's children (the order Tab follows), so Tab walks them one by one.
 ListView {
     id: list
-    readonly property ScrollHandle handle: ScrollHandle { flickable: list }
+    readonly property ScrollHandle handle: ScrollHandle { flickable: list; followsFocus: true }
 
     clip: true
     interactive: false

@@ -108,8 +108,9 @@ Item {
             ]
         }
         function test_tab_walks_every_control_in_order(data) {
-            // The disabled button is no stop; the loading one still is.
-            let order = [first, name, box, toggle, findChild(radios, "radio-0"), findChild(radios, "radio-1"), busy, last]
+            // The disabled button is no stop; the loading one still is; the radios are one.
+            radios.current = 0
+            let order = [first, name, box, toggle, findChild(radios, "radio-0"), busy, last]
             if (data.back) {
                 order.reverse()
                 last.forceActiveFocus()
@@ -123,6 +124,27 @@ Item {
                 keyClick(data.key, data.modifiers)
                 verify(item.activeFocus, "focus should be on " + item.objectName + ", not " + root.Window.activeFocusItem)
             }
+        }
+
+        // The arrows move the choice and the focus within the group, round at either
+        // end; Tab comes back to the chosen radio.
+        function test_arrows_move_within_a_radio_group() {
+            radios.current = 0
+            findChild(radios, "radio-0").forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(radios.current, 1)
+            verify(findChild(radios, "radio-1").activeFocus)
+            keyClick(Qt.Key_Right)
+            compare(radios.current, 0)
+            verify(findChild(radios, "radio-0").activeFocus)
+            keyClick(Qt.Key_Up)
+            compare(radios.current, 1)
+            toggle.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(findChild(radios, "radio-1").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(busy.activeFocus)
+            radios.current = 0
         }
 
         function test_enter_and_space_press_a_button_data() {

@@ -224,7 +224,7 @@ private slots:
         QTest::newRow("a coin, then the big shape") << "start" << "" << "Barley rig | Time 2 | "
             << QStringList{"option-0:Small shape$", "option-1:Big shape*", "crop-0:barley*", "crop-1:kale", "turn:Turn (R)", "mirror:Mirror (F)"};
         QTest::newRow("two coins first") << "next_card" << "crop-7" << "Copse | Time 1 | "
-            << QStringList{"option-0:Small shape$", "option-1:Small shape$", "option-2:Big shape*", "crop-0:woodlot*", "turn:Turn (R)", "mirror:Mirror (F)"};
+            << QStringList{"option-0:Small shape 1$", "option-1:Small shape 2$", "option-2:Big shape*", "crop-0:woodlot*", "turn:Turn (R)", "mirror:Mirror (F)"};
         QTest::newRow("one cell: no turning") << "start" << "option-0+crop-1" << "Barley rig | Time 2 | "
             << QStringList{"option-0:Small shape*$", "option-1:Big shape", "crop-0:barley", "crop-1:kale*"};
         QTest::newRow("single squares") << "single" << "" << "One square, any crop | Time 2 | Steading card: cover an old steading"

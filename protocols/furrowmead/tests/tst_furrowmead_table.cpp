@@ -118,6 +118,36 @@ private slots:
         QCOMPARE(t->option_index(), std::uint64_t(option));
     }
 
+    // Where the legal draws leave the plain shape or the first crop no place, the first
+    // choice is a shape and crop that some draw uses, so the board rings a place at once.
+    void a_new_card_starts_on_a_drawable_choice_data() {
+        QTest::addColumn<QByteArray>("draws");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("crop");
+        QTest::newRow("the big shape drawable") << QByteArray(R"([[2, 1, "barley"], [2, 0, "kale"]])") << 1 << 0;
+        QTest::newRow("only the small shape") << QByteArray(R"([[2, 0, "barley"], [2, 0, "kale"]])") << 0 << 0;
+        QTest::newRow("only the second small shape, in kale") << QByteArray(R"([[2, 2, "kale"]])") << 2 << 1;
+        QTest::newRow("the big shape in kale only") << QByteArray(R"([[2, 1, "kale"], [2, 0, "barley"]])") << 1 << 1;
+        QTest::newRow("draws of another card") << QByteArray(R"([[7, 0, "kale"]])") << 1 << 0;
+        QTest::newRow("no draw") << QByteArray("[]") << 1 << 0;
+    }
+    void a_new_card_starts_on_a_drawable_choice() {
+        QFETCH(QByteArray, draws);
+        QFETCH(int, option);
+        QFETCH(int, crop);
+        const char* card = R"({"card":{"index":2,"key":"yard","time":1,"crops":["barley","kale"],"options":[)"
+                           R"(["dot",[[0,0]],true],["ell",[[0,0],[1,0]],false],["pip",[[0,0]],true]],"steading":false}})";
+        Position p = edited("start", card);
+        p.moves.clear();
+        for (const auto& d : Json::parse(draws.constData()))
+            p.moves.push_back(Json{{"type", "draw"}, {"card", d[0]}, {"option", d[1]}, {"cells", Json::parse("[[2,2]]")},
+                                   {"crop", d[2]}});
+        fixture::Table t;
+        t.shown(std::move(p));
+        QCOMPARE(t->option_index(), std::uint64_t(option));
+        QCOMPARE(t->crop_index(), std::uint64_t(crop));
+    }
+
     void the_same_card_keeps_the_choice_and_a_new_state_drops_the_placement() {
         fixture::Table t;
         t.shown("start");

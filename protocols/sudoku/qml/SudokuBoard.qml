@@ -187,7 +187,8 @@ Item {
                                 text: place.digit
                                 color: place.digitColour
                                 font.pixelSize: place.size * 0.58
-                                font.weight: place.digitWeight
+                                // A delegate made before its row is filled holds weight 0, which QFont refuses.
+                                font.weight: place.digitWeight > 0 ? place.digitWeight : Font.Medium
                             }
                             Rectangle {
                                 anchors.fill: parent

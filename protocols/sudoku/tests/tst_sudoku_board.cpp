@@ -93,6 +93,33 @@ private slots:
         QCOMPARE(t->geometry().cell, cell);
     }
 
+    // The cell is chosen for the room the keypad leaves, so the grid is whole wherever the
+    // smallest cell fits: in the sizes a game screen gives it with its side panel open
+    // (1120 x 860, 1120 x 800 and 1280 x 800 windows) and across the sizes around them.
+    void the_grid_fits_the_room_the_keys_leave_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("nine digits") << "start";
+        QTest::newRow("six digits") << "six";
+        QTest::newRow("four digits") << "small";
+    }
+    void the_grid_fits_the_room_the_keys_leave() {
+        QFETCH(QString, fixture);
+        fixture::Table t;
+        t.shown(fixture);
+        for (float w = 360; w <= 1400; w += 7)
+            for (float h = 320; h <= 900; h += 11) {
+                const auto g = sudoku::view::geometry(t->view()->layout, Frame::of(t->view()->layout), {w, h});
+                if (g.cell <= MIN_CELL) continue;
+                QVERIFY2(!g.overflows(), qPrintable(QString("%1 x %2: board %3 x %4 in %5 x %6")
+                                                        .arg(w)
+                                                        .arg(h)
+                                                        .arg(g.board_width)
+                                                        .arg(g.board_height)
+                                                        .arg(g.room_width)
+                                                        .arg(g.room_height)));
+            }
+    }
+
     void a_board_that_does_not_fit_scrolls() {
         fixture::Table t;
         t->fit(200, 200);

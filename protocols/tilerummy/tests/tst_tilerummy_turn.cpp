@@ -236,6 +236,11 @@ private slots:
         QTest::newRow("on a set's cells: its end") << 150.0f << 20.0f << true << "41,42,43,44,1 31,32,33" << "2:0 10:0";
         QTest::newRow("just left of a set: its front") << 60.0f << 20.0f << true << "1,41,42,43,44 31,32,33"
                                                        << "1:0 10:0";
+        // The cell after a set's last tile is the set's own room: the tile lands there.
+        QTest::newRow("just right of a set: its end, in that cell") << 300.0f << 20.0f << true
+                                                                   << "41,42,43,44,1 31,32,33" << "2:0 10:0";
+        QTest::newRow("two right of a set: a new set there") << 320.0f << 20.0f << true
+                                                            << "41,42,43,44 31,32,33 1" << "2:0 10:0 7:0";
         QTest::newRow("empty felt: a new set there") << 650.0f << 210.0f << true << "41,42,43,44 31,32,33 1"
                                                      << "2:0 10:0 15:3";
         QTest::newRow("left of the content") << -5.0f << 20.0f << false << RUNS << "2:0 10:0";
@@ -250,6 +255,29 @@ private slots:
         Host h;
         h.table.set_frame_bounds({0, 0, 1056, 474});
         QCOMPARE(h.table.drop_on_table(1, x, y), taken);
+        QCOMPARE(h.sets(), sets);
+        QCOMPARE(h.cells(), cells);
+    }
+
+    // The board's own free cells: the end of the set whose last tile stands just left,
+    // the front of the set just right, or else a new set where the tile is dropped.
+    void a_drop_on_a_free_cell_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("sets");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("right after a set's last tile") << "cell:6:0" << "41,42,43,44,1 31,32,33" << "2:0 10:0";
+        QTest::newRow("one cell further") << "cell:7:0" << "41,42,43,44 31,32,33 1" << "2:0 10:0 7:0";
+        QTest::newRow("just left of a set") << "cell:9:0" << "41,42,43,44 1,31,32,33" << "2:0 9:0";
+        QTest::newRow("free felt") << "cell:7:2" << "41,42,43,44 31,32,33 1" << "2:0 10:0 7:2";
+    }
+    void a_drop_on_a_free_cell() {
+        QFETCH(QString, place);
+        QFETCH(QString, sets);
+        QFETCH(QString, cells);
+        Host h;
+        h.table.set_frame_bounds({0, 0, 1056, 474});
+        h.table.render();
+        h.table.drop_tile_on(1, place);
         QCOMPARE(h.sets(), sets);
         QCOMPARE(h.cells(), cells);
     }

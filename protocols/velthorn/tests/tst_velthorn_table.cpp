@@ -290,6 +290,32 @@ private slots:
         QCOMPARE(spy.size(), 1);
     }
 
+    // A position where posting is the only legal move still offers the rings.
+    void a_post_is_offered_skip_or_not_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<int>("rings");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("post or skip") << R"([["ranger", 0], ["skip"]])" << 1 << QStringList{"skip:No ranger"};
+        QTest::newRow("post alone") << R"([["ranger", 0]])" << 1 << QStringList{};
+        QTest::newRow("skip alone") << R"([["skip"]])" << 0 << QStringList{"skip:No ranger"};
+    }
+    void a_post_is_offered_skip_or_not() {
+        QFETCH(QString, moves);
+        QFETCH(int, rings);
+        QFETCH(QStringList, actions);
+        fixture::Table t;
+        must_show(t, with_moves(fixture::position("ranger"), moves.toUtf8().constData()));
+        QCOMPARE(t->headline(), QString("Click a ring to post a ranger, or go on without one"));
+        QCOMPARE(int(t->board().rings.size()), rings);
+        QCOMPARE(names_of(t->actions()), actions);
+        if (rings == 0) return;
+        QSignalSpy spy(t.table.get(), &morvane_kit::protocol::Table::played);
+        t->click_ring(int(t->board().rings[0].spot));
+        QCOMPARE(t->headline(), QString("Click the ring again to post the ranger"));
+        t->click_ring(int(t->board().rings[0].spot));
+        QCOMPARE(sent(spy), QStringList{R"({"type":"ranger","spot":0})"});
+    }
+
     void actions_follow_the_moves_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("fixture");

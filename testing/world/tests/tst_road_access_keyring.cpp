@@ -233,6 +233,12 @@ private slots:
                                              "radio button|Blue|checked", "check box|Boards grow with the window"}
                               << "";
     QTest::newRow("friends") << "friends" << true << QStringList{} << "";
+    // Each message is one item that says who wrote it, when and what.
+    QTest::newRow("chat") << "friends chat=c-ann-bob" << true
+                          << QStringList{"list item|Bob, 16:58: Your move in Four in a Row.",
+                                         "list item|You, 17:02: Thinking about it.",
+                                         "*|React to Bob, 16:58"}
+                          << "";
     QTest::newRow("sign_in") << "sign_in has-account" << false
                              << QStringList{"text|Email address|focused", "page tab|Create an Account|checked"} << "";
   }

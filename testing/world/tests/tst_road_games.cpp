@@ -84,13 +84,11 @@ const std::vector<Row>& rows() {
       {"saltmere", 1, 0, "click 891,171"},
       {"skitgubbe", 1, 0, "double 412,640"},
       {"sueca", 1, 0, "double 390,633"},
-      // The three tens one by one, blue, black, green: the first on the empty felt, the
-      // next two onto the end of its set. The first drop is made under the bar's three
-      // lines (headline, chips, buttons); its refused check puts the bar in one row and
-      // the table grows, so the next drops aim where the felt and the rack stand then.
-      // Play tiles is pressed once the play's check is back, in the buttons' line of the
-      // checked play's three-line bar.
-      {"tile-rummy", 1, 0, "drop 112,653>83,328; wait 1000; drop 113,656>58,251; wait 1000; drop 81,656>90,251; wait 1000; click 421,251"},
+      // The three tens one by one, blue, black, green: the first
+      // on the empty felt, the next two onto the end of its set, each from where the rack
+      // then holds it. The bar keeps its three lines (headline, chips, buttons) through
+      // the drops, their checks refusing nothing; Play tiles stands in its buttons' line.
+      {"tile-rummy", 1, 0, "drop 112,653>83,328; wait 1000; drop 141,656>112,328; wait 1000; drop 112,656>141,328; wait 1000; click 421,251"},
       // The spot, then the same spot again to lay the tile as it was turned; the lake of
       // the tile laid must be drawn at once.
       {"velthorn", 1, 0, "click 596,436; wait 600; click 596,436", {600, 410}},
@@ -159,6 +157,14 @@ struct Job : road_program::Program {
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "MORVANE_SMOKE", "MORVANE_LOG_FORMAT", "MORVANE_CLICK"})
       env.remove(name);
     start(env);
+  }
+  QStringList warnings() const {
+    static const QRegularExpression warned(
+        R"(QColor::|QFont::|(\.qml|\.js)(:-?[0-9]+)*: .*(Cannot read property|Binding loop detected|Unable to assign)|(TypeError|ReferenceError): )");
+    QStringList out;
+    for (const auto& line : err.split('\n'))
+      if (warned.match(line).hasMatch()) out << line;
+    return out;
   }
   QStringList lines_with(const QString& what) const {
     QStringList out;
@@ -326,6 +332,13 @@ private slots:
     }
     QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
     QVERIFY2(run.lines_with("level=ERROR").isEmpty(), qPrintable(run.lines_with("level=ERROR").join('\n')));
+    // A colour or font Qt refuses draws black or in the wrong weight; a failed binding
+    // draws nothing as meant. Neither may be met anywhere in the screen's life.
+    for (const Job* job : {g->play.get(), g->fresh.get()}) {
+      if (!job) continue;
+      const QStringList warned = job->warnings();
+      QVERIFY2(warned.isEmpty(), qPrintable(warned.join('\n')));
+    }
     QVERIFY2(run.err.count("msg=scene_ready") == 1, qPrintable(run.err));
 
     // The world took the recorded moves, each once, and refused nothing.

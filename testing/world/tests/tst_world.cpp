@@ -517,6 +517,68 @@ private slots:
     QVERIFY(play(c, Json{{"column", 3}, {"type", "drop"}}));
   }
 
+  // A tile rummy play is the same play with its sets in any order, a group's tiles in
+  // any order and each set on any free cells; a draft being arranged meets no refusal
+  // at its check, and only the play itself is held to the line.
+  void tile_rummy_plays_by_meaning_data() {
+    QTest::addColumn<bool>("second");  // Ann's second play, after Bob's draw
+    QTest::addColumn<Json>("sets");
+    QTest::addColumn<Json>("at");
+    QTest::addColumn<bool>("taken");
+    const auto cells = [](std::initializer_list<std::pair<int, int>> list) {
+      Json out = Json::array();
+      for (const auto& [col, row] : list) out.push_back({{"col", col}, {"row", row}});
+      return out;
+    };
+    QTest::newRow("as recorded") << false << Json::parse("[[4,5,6]]") << cells({{0, 0}}) << true;
+    QTest::newRow("the tens in another order") << false << Json::parse("[[6,4,5]]") << cells({{0, 0}}) << true;
+    QTest::newRow("one cell to the right") << false << Json::parse("[[4,5,6]]") << cells({{1, 0}}) << true;
+    QTest::newRow("another row") << false << Json::parse("[[5,4,6]]") << cells({{10, 6}}) << true;
+    QTest::newRow("past the grid's right edge") << false << Json::parse("[[4,5,6]]") << cells({{22, 0}}) << false;
+    QTest::newRow("below the grid") << false << Json::parse("[[4,5,6]]") << cells({{0, 7}}) << false;
+    QTest::newRow("two tens only") << false << Json::parse("[[4,5]]") << cells({{0, 0}}) << false;
+    QTest::newRow("another tile") << false << Json::parse("[[4,5,7]]") << cells({{0, 0}}) << false;
+    QTest::newRow("second, as recorded") << true << Json::parse("[[4,5,6],[1,2,3]]") << cells({{0, 0}, {4, 0}}) << true;
+    QTest::newRow("second, the sets swapped and moved")
+        << true << Json::parse("[[1,2,3],[5,6,4]]") << cells({{2, 3}, {12, 1}}) << true;
+    QTest::newRow("second, the run out of order") << true << Json::parse("[[4,5,6],[2,1,3]]") << cells({{0, 0}, {4, 0}})
+                                                  << false;
+    QTest::newRow("second, two sets touching") << true << Json::parse("[[4,5,6],[1,2,3]]") << cells({{0, 0}, {3, 0}})
+                                               << false;
+    QTest::newRow("second, two sets overlapping")
+        << true << Json::parse("[[4,5,6],[1,2,3]]") << cells({{0, 0}, {2, 0}}) << false;
+    QTest::newRow("second, the tens apart") << true << Json::parse("[[4,5],[6,1,2,3]]") << cells({{0, 0}, {4, 0}})
+                                            << false;
+  }
+  void tile_rummy_plays_by_meaning() {
+    QFETCH(bool, second);
+    QFETCH(Json, sets);
+    QFETCH(Json, at);
+    QFETCH(bool, taken);
+    world_->set_answer_delay(20);
+    const Client c = ann();
+    const std::string id = "w-tile-rummy";
+    const auto post = [&](const Json& move) {
+      return await(c.post<Json>("/move", types::MoveRequest<>{id, move.value("type", ""), std::cref(move)}));
+    };
+    const auto sequence = [&] { return await(c.game_state(id))->sequence; };
+    if (second) {
+      const std::uint64_t before = sequence();
+      QVERIFY(post(Json::parse(R"({"type":"play","sets":[[4,5,6]],"at":[{"col":0,"row":0}]})")));
+      QTRY_VERIFY(sequence() > before + 1);  // Bob's draw came too
+    }
+    const Json move{{"type", "play"}, {"sets", sets}, {"at", at}};
+    // Every draft is checked without a refusal, whatever the line holds.
+    const auto checked = await(c.check_move(id, "play", move));
+    QVERIFY(checked);
+    QVERIFY2(!checked->has_value(), checked->has_value() ? (*checked)->error.c_str() : "");
+    const std::uint64_t before = sequence();
+    const auto played = post(move);
+    QCOMPARE(bool(played), taken);
+    QCOMPARE(sequence() > before, taken);
+    if (!taken) QCOMPARE(QString::fromStdString(played.error().get<Error::Server>()->code), QString("illegal_move"));
+  }
+
   // A new address signs up with the code the world prints, then signs in.
   void sign_up_with_code() {
     const Client c = anonymous();

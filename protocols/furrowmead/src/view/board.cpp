@@ -206,11 +206,23 @@ CardPanel FurrowmeadTable::draw_card(const View& shown, double s) const {
     panel.crop = crop ? crop_value(*crop) : 0;
     if (!one) {
         const auto option = chosen_option();
+        const auto label_of = [&](std::size_t i) {
+            return c->options[i].coin ? "furrowmead.small_shape"
+                                      : c->options.size() < 2 ? "furrowmead.the_shape" : "furrowmead.big_shape";
+        };
         for (std::size_t i = 0; i < c->options.size(); ++i) {
             const bool coin = c->options[i].coin;
-            const char* label = coin ? "furrowmead.small_shape"
-                                     : c->options.size() < 2 ? "furrowmead.the_shape" : "furrowmead.big_shape";
-            panel.chips.push_back({QString("option-%1").arg(i), said(label), option == i, coin});
+            const std::string_view label = label_of(i);
+            // Two shapes under one label are told apart by their numbers among them.
+            std::size_t same = 0, nth = 0;
+            for (std::size_t k = 0; k < c->options.size(); ++k)
+                if (label_of(k) == label) {
+                    ++same;
+                    if (k < i) ++nth;
+                }
+            QString text = said(label);
+            if (same > 1) text += QStringLiteral(" %1").arg(nth + 1);
+            panel.chips.push_back({QString("option-%1").arg(i), text, option == i, coin});
         }
     }
     const auto all = crops();

@@ -147,6 +147,29 @@ protocol::Shown FurrowmeadTable::show(protocol::Position position) {
         crop_index_ = 0;
         const auto plain = std::ranges::find_if(now->options, [](const Shape& s) { return !s.coin; });
         option_index_ = plain == now->options.end() ? 0 : static_cast<std::uint64_t>(plain - now->options.begin());
+        // The shape and crop first offered are ones some legal draw uses (the plain shape
+        // first), so the board rings a place at once where the rules leave any.
+        const auto drawn = [&](std::uint64_t option) {
+            return std::ranges::find_if(legal_, [&](const Move& m) {
+                const auto* d = std::get_if<Draw>(&m);
+                return d && d->card == now->index && d->option == option;
+            });
+        };
+        if (drawn(option_index_) == legal_.end())
+            for (std::uint64_t i = 0; i < now->options.size(); ++i)
+                if (drawn(i) != legal_.end()) {
+                    option_index_ = i;
+                    break;
+                }
+        if (const auto first = drawn(option_index_); first != legal_.end()) {
+            const auto& crop = std::get<Draw>(*first).crop;
+            const bool chosen = !now->crops.empty() && std::ranges::any_of(legal_, [&](const Move& m) {
+                const auto* d = std::get_if<Draw>(&m);
+                return d && d->card == now->index && d->option == option_index_ && d->crop == now->crops.front();
+            });
+            if (const auto at = std::ranges::find(now->crops, crop); !chosen && at != now->crops.end())
+                crop_index_ = static_cast<std::uint64_t>(at - now->crops.begin());
+        }
     } else if (!now && before) {
         turns_ = 0;
         mirror_ = false;

@@ -125,21 +125,25 @@ Geometry geometry(const Layout& layout, const Frame& frame, std::pair<float, flo
     const float R = float(layout.rows), C = float(layout.columns), nf = float(std::max<std::size_t>(n, 1));
     g.wide = W >= 1.2f * H;
     g.k = key_columns(n);
-    g.cell = cell_size(g.wide, frame, g.k, n, W, H);
-    const float s = g.cell;
-    g.board_width = frame.across() + C * s;
-    g.board_height = frame.down() + R * s;
-    const float a = least(g.board_width, W - 32);
-    g.p = keys_per_row(n, a);
-    g.key_rows = ceil_div(n, g.p);
-    if (g.wide) {
-        g.key = least(std::floor(1.05f * s * std::max(R / nf, 1.0f)), MOST_KEY);
-        g.room_width = W - 64 - float(g.k) * g.key - KEY_GAP * float(g.k - 1);
-        g.room_height = H - 32;
-    } else {
-        g.key = least(std::floor((a - KEY_GAP * float(g.p - 1)) / float(g.p)), MOST_KEY);
-        g.room_width = W - 32;
-        g.room_height = H - 64 - float(g.key_rows) * std::ceil(1.15f * g.key) - KEY_GAP * float(g.key_rows - 1);
+    // The estimate leaves the keypad less than the layout then takes; a smaller cell
+    // until the board fits the room that is left, so the grid is never cut.
+    for (float s = cell_size(g.wide, frame, g.k, n, W, H);; --s) {
+        g.cell = s;
+        g.board_width = frame.across() + C * s;
+        g.board_height = frame.down() + R * s;
+        const float a = least(g.board_width, W - 32);
+        g.p = keys_per_row(n, a);
+        g.key_rows = ceil_div(n, g.p);
+        if (g.wide) {
+            g.key = least(std::floor(1.05f * s * std::max(R / nf, 1.0f)), MOST_KEY);
+            g.room_width = W - 64 - float(g.k) * g.key - KEY_GAP * float(g.k - 1);
+            g.room_height = H - 32;
+        } else {
+            g.key = least(std::floor((a - KEY_GAP * float(g.p - 1)) / float(g.p)), MOST_KEY);
+            g.room_width = W - 32;
+            g.room_height = H - 64 - float(g.key_rows) * std::ceil(1.15f * g.key) - KEY_GAP * float(g.key_rows - 1);
+        }
+        if (!g.overflows() || s <= MIN_CELL) break;
     }
     return g;
 }

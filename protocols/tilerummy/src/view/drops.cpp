@@ -208,6 +208,18 @@ const layout::Placed* covering(const TablePlacement& placement, grid::Cell cell)
 
 }  // namespace
 
+// The set whose last tile stands just left of the cell. A placement's width holds a free
+// cell after its tiles, so a new set pinned there would be pushed one cell on.
+std::optional<std::uint64_t> TileRummyTable::ended_before(std::uint64_t column, std::uint64_t row) const {
+    const auto placement = table_placed();
+    if (!placement) return std::nullopt;
+    for (const auto& p : placement->placed)
+        if (p.key < placement->sets.size() && p.cell.row == size_of(row) &&
+            p.cell.column + placement->sets[p.key].size() == size_of(column))
+            return p.key;
+    return std::nullopt;
+}
+
 bool TileRummyTable::on_felt(float x, float y) const {
     const auto placement = table_placed();
     if (!placement || !view_) return true;

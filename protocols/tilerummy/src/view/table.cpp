@@ -193,6 +193,7 @@ void TileRummyTable::drop_tile_on(std::uint32_t tile, const QString& place) {
         const auto cell = std::find_if(board_.cells.begin(), board_.cells.end(),
                                        [&](const CellLook& x) { return x.column == c[0] && x.row == c[1]; });
         if (cell != board_.cells.end() && cell->joins) join_from_the_left(tile, *cell->joins, c[0], c[1]);
+        else if (const auto set = ended_before(c[0], c[1])) drop_tile(tile, EndOfSet{*set});
         else drop_tile_at(tile, c[0], c[1]);
     }
 }

@@ -325,6 +325,8 @@ public:
     // The table cell under a point of the frame, zoom and scroll counted.
     grid::Cell cell_under(float x, float y) const;
     bool on_felt(float x, float y) const;
+    // The set whose last tile stands just left of the cell, if any.
+    std::optional<std::uint64_t> ended_before(std::uint64_t column, std::uint64_t row) const;
     bool drop_on_table(std::uint32_t tile, float x, float y);
     void drop_set(std::uint64_t set);
     void move_set(std::uint64_t set, std::uint64_t column, std::uint64_t row);

@@ -184,8 +184,7 @@ Board VelthornTable::draw(morvane_kit::Instant now) const {
         b.squares.push_back(s);
     }
     const auto& moves = playable();
-    const bool deciding = std::any_of(moves.begin(), moves.end(), [](const Move& m) { return std::holds_alternative<Skip>(m); });
-    if (deciding && view->last) {
+    if (deciding() && view->last) {
         if (const Shape* shape = view->shape(view->last->tile)) {
             for (const auto spot : spots(moves)) {
                 const auto a = shape->anchor(spot, view->last->rotation);

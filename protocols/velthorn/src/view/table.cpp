@@ -130,7 +130,8 @@ const std::vector<Move>& VelthornTable::playable() const {
     return replayed_ ? none : moves_;
 }
 
-bool VelthornTable::deciding() const { return holds<Skip>(playable()); }
+// Posting may be the only legal move: the rings are offered whether or not a Skip is.
+bool VelthornTable::deciding() const { return holds<Skip>(playable()) || holds<Post>(playable()); }
 
 std::string VelthornTable::name(std::uint64_t seat) const {
     if (position_ && seat < position_->names.size()) return position_->names[seat];
