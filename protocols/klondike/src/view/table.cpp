@@ -192,6 +192,7 @@ std::vector<protocol::Tag> KlondikeTable::tags() const {
 
 void KlondikeTable::fit(float width, float height) {
     size_ = {width, height};
+    notify();
 }
 
 std::optional<float> KlondikeTable::wide() const {
