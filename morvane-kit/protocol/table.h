@@ -93,6 +93,8 @@ public:
     }
     virtual void view_seat(std::optional<Seat> seat) { (void)seat; }
     virtual void leave() {}
+    // The room the host gives the board. The handle redraws after a real change, so a
+    // table asks for no redraw here: a layout may try a size before the one it keeps.
     virtual void fit(float width, float height) {
         (void)width;
         (void)height;

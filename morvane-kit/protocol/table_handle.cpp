@@ -123,6 +123,21 @@ void TableHandle::fit(float width, float height) {
     table_->notify();
 }
 
+std::optional<float> TableHandle::Sizing::fit(float width, float height) {
+    Lend lend(handle_);
+    if (handle_.size_ != std::pair(width, height)) {
+        handle_.size_ = std::pair(width, height);
+        handle_.table_->fit(width, height);
+    }
+    return handle_.table_->wide();
+}
+
+TableHandle::Sizing::~Sizing() {
+    if (handle_.size_ == before_) return;
+    Lend lend(handle_);
+    handle_.table_->notify();
+}
+
 std::optional<float> TableHandle::wide() const {
     Lend lend(*this);
     return table_->wide();

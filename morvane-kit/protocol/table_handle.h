@@ -67,6 +67,25 @@ public:
     // After every change of the table, once per turn of the event loop.
     /* 40 */ Subscription on_change(QObject* receiver, std::function<void()> callback);
 
+    // One layout's fits: a layout may try several sizes in turn, reading the width the
+    // table prefers at each. The table redraws once, when the sizing ends, and only if
+    // the last size differs from the one it had before; a size it already has is not
+    // passed on. Trying two sizes thus settles in one pass instead of redrawing for
+    // ever between them.
+    class Sizing {
+    public:
+        explicit Sizing(TableHandle& handle) : handle_(handle), before_(handle.size_) {}
+        ~Sizing();
+        Sizing(const Sizing&) = delete;
+        Sizing& operator=(const Sizing&) = delete;
+        // The table's preferred width at this size.
+        std::optional<float> fit(float width, float height);
+
+    private:
+        TableHandle& handle_;
+        std::optional<std::pair<float, float>> before_;
+    };
+
 private:
     // The table is lent to one operation at a time; a nested call is a programming
     // error and stops the program.

@@ -320,6 +320,52 @@ private slots:
         QCOMPARE(changes, settled_changes);
     }
 
+    // A layout that tries the table at two sizes, as the game screen's does when its
+    // side column takes room: one redraw for the first layout, none for the same
+    // layout again, and a size the table has is not passed on.
+    void one_layout_fits_twice_and_redraws_once() {
+        struct SizedTable : PileTable {
+            void fit(float width, float height) override { fits.emplace_back(width, height); width_ = width; }
+            std::optional<float> wide() const override { return width_ * 0.5f; }
+            std::vector<std::pair<float, float>> fits;
+            float width_ = 0;
+        };
+        auto owned = std::make_unique<SizedTable>();
+        auto* table = owned.get();
+        TableHandle handle(std::move(owned));
+        int changes = 0;
+        auto on_change = handle.on_change(nullptr, [&] { ++changes; });
+        const auto layout = [&] {
+            TableHandle::Sizing sizing(handle);
+            QCOMPARE(sizing.fit(800, 500), std::optional<float>(400));
+            QCOMPARE(sizing.fit(600, 500), std::optional<float>(300));
+        };
+        layout();
+        QTRY_COMPARE(changes, 1);
+        for (int i = 0; i < 3; ++i) layout();  // what that redraw brings about, and more
+        QTest::qWait(20);
+        QCOMPARE(changes, 1);
+        QCOMPARE(table->fits.size(), std::size_t{8});
+
+        table->fits.clear();
+        {
+            TableHandle::Sizing sizing(handle);
+            QCOMPARE(sizing.fit(600, 500), std::optional<float>(300));  // the size it has
+        }
+        QVERIFY(table->fits.empty());
+        handle.fit(600, 500);
+        QVERIFY(table->fits.empty());
+        QTest::qWait(20);
+        QCOMPARE(changes, 1);
+
+        { TableHandle::Sizing sizing(handle); }  // nothing tried
+        {
+            TableHandle::Sizing sizing(handle);
+            (void)sizing.fit(700, 500);
+        }
+        QTRY_COMPARE(changes, 2);
+    }
+
     void a_drafting_table_reaches_the_screen_and_hears_the_verdict() {
         auto owned = std::make_unique<DraftingTable>();
         auto* table = owned.get();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -588,6 +589,8 @@ private:
     layout::Sizes sizes_;
     bar::Bar bar_;
     bool two_rows_ = false;
+    // What the bar last went to two rows under: the window, the panel and the headline.
+    std::optional<std::tuple<float, float, Panel, float, QString>> two_rows_under_;
     Panel pending_panel_ = Panel::None;
     std::optional<panel::Drag> drag_;
     bool tips_shown_ = false;

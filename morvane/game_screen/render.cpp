@@ -104,10 +104,8 @@ void GameScreen::settle() {
         in.panel_width = panel_width_;
         in.panel_open = panel_ != Panel::None;
         in.decision = shown_decision() != nullptr;
-        sizes_ = layout::size(in, [this](float w, float h) {
-            table_->fit(w, h);
-            return table_->wide();
-        });
+        morvane_kit::protocol::TableHandle::Sizing sizing(*table_);
+        sizes_ = layout::size(in, [&sizing](float w, float h) { return sizing.fit(w, h); });
     }
 
     // A failure after the first state is told once, then forgotten, by a screen a view
@@ -146,7 +144,14 @@ void GameScreen::rebuild_bar() {
                   &running_total_,            startable_, protocol_.replayable, asking_claim_};
     bar_ = bar::bar(in);
     const qreal width = headline_width(QGuiApplication::font(), 16, bar_.headline);
-    two_rows_ = bar::two_rows(bar_width_, buttons_width_, width, bar_.claim_confirm);
+    // Two rows leave the table less height, a smaller table can leave the side column
+    // room beside it, and the wider bar would set the headline in one row again, round
+    // and round: a bar that went to two rows stays so while the window, the panel and
+    // the headline stay.
+    const auto under = std::tuple(window_w_, window_h_, panel_, panel_width_, bar_.headline);
+    const bool two = bar::two_rows(bar_width_, buttons_width_, width, bar_.claim_confirm);
+    if (two) two_rows_under_ = under;
+    two_rows_ = two || (!bar_.claim_confirm && two_rows_under_ == under);
     bar_buttons_.set(button_rows(bar_.buttons, moves_menu_ != nullptr));
     bar_apart_.set(button_rows(bar_.apart, false));
     bar_status_.set(chip_rows(bar_.status, "status"));

@@ -425,10 +425,14 @@ void serve(int listener, const std::string& secret, const links::Sender& sender,
             watched.push_back({peer.fd, POLLIN, 0});
             wait = std::min(wait, peer.until);
         }
+        // Without peers the thread sleeps until a connection comes or the door closes
+        // (the listener's shutdown wakes it).
         const int timeout =
-            peers.empty() ? -1
-                          : static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait - now).count());
-        if (::poll(watched.data(), watched.size(), std::max(timeout, 0)) < 0) {
+            peers.empty()
+                ? -1
+                : static_cast<int>(std::max<std::chrono::milliseconds::rep>(
+                      std::chrono::ceil<std::chrono::milliseconds>(wait - now).count(), 0));
+        if (::poll(watched.data(), watched.size(), timeout) < 0) {
             if (errno == EINTR) continue;
             finish();
             return;

@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "morvane/start/app_link.h"
@@ -367,6 +368,30 @@ private slots:
         QVERIFY(fs::exists(file));
         auto next = app_link::begin("morvane://friends", file, 300ms);
         QVERIFY(!next.handed && next.claim.held());
+    }
+
+    void door_rests_until_a_connection_comes() {
+        using namespace std::chrono_literals;
+        const auto cpu = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+        };
+        auto open = std::make_unique<OpenDoor>();
+        QVERIFY(open->door);
+        // A connection that came and went first: the door goes back to sleep after it.
+        QVERIFY(app_link::hand_over("morvane://friends", open->file));
+        QCOMPARE(open->taken(1).size(), 1u);
+        const auto before = cpu();
+        std::this_thread::sleep_for(1s);
+        const auto used = std::chrono::duration_cast<std::chrono::milliseconds>(cpu() - before);
+        QVERIFY2(used < 100ms, qPrintable(QString("%1 ms of CPU in a second at rest").arg(used.count())));
+        // Still awake to the next start, and it ends at once when the app quits.
+        QVERIFY(app_link::hand_over("morvane://profile", open->file));
+        QElapsedTimer clock;
+        clock.start();
+        open.reset();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     }
 
     void door_stops_when_the_channel_closes() {

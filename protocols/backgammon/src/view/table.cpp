@@ -452,7 +452,6 @@ protocol::Shown BackgammonTable::replay(std::optional<protocol::Past> past) {
 void BackgammonTable::fit(float width, float height) {
     scale_ = fitted_scale(width, height);
     measured_ = true;
-    notify();
 }
 
 std::optional<float> BackgammonTable::wide() const { return BOARD_WIDTH * scale_ + MARGIN_WIDTH; }

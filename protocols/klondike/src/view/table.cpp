@@ -192,7 +192,6 @@ std::vector<protocol::Tag> KlondikeTable::tags() const {
 
 void KlondikeTable::fit(float width, float height) {
     size_ = {width, height};
-    notify();
 }
 
 std::optional<float> KlondikeTable::wide() const {
