@@ -56,6 +56,9 @@ void ScrollHandle::set_flickable(QQuickItem* flickable) {
                                 SIGNAL(contentWidthChanged()), SIGNAL(heightChanged()), SIGNAL(widthChanged()),
                                 SIGNAL(originYChanged()), SIGNAL(originXChanged())})
             connect(flickable_, sig, this, SIGNAL(changed()));
+        for (const char* sig : {SIGNAL(contentHeightChanged()), SIGNAL(contentWidthChanged()), SIGNAL(heightChanged())})
+            connect(flickable_, sig, this, SLOT(keep_in_sight()));
+        connect(flickable_, SIGNAL(movementStarted()), this, SLOT(let_go()));
         connect(flickable_, &QQuickItem::windowChanged, this, &ScrollHandle::watch_window);
         if (follows_) following().insert(flickable_, this);
     }
@@ -83,11 +86,18 @@ void ScrollHandle::watch_window() {
     if (window_) connect(window_, &QQuickWindow::activeFocusItemChanged, this, &ScrollHandle::focus_moved);
 }
 
+void ScrollHandle::keep_in_sight() {
+    if (kept_ && window_ && window_->activeFocusItem() == kept_) focus_moved();
+}
+
+void ScrollHandle::let_go() { kept_ = nullptr; }
+
 void ScrollHandle::focus_moved() {
     if (!window_ || !flickable_) return;
     QQuickItem* item = window_->activeFocusItem();
     // The nearest area around the element takes it; the ones around that follow.
     if (!item || following_around(item) != this) return;
+    kept_ = item;
     QRectF box = item->mapRectToScene(item->boundingRect());
     for (ScrollHandle* area = this; area && !box.isEmpty(); area = following_around(area->flickable_))
         box = area->bring(box, ROOM);
@@ -160,6 +170,7 @@ bool ScrollHandle::wheel(QPoint angle_delta, QPoint pixel_delta, Qt::KeyboardMod
 bool ScrollHandle::eventFilter(QObject* watched, QEvent* event) {
     if (watched == flickable_ && event->type() == QEvent::Wheel) {
         auto* wheel_event = static_cast<QWheelEvent*>(event);
+        let_go();
         // A view at its end leaves the event to an outer scroll area.
         wheel_event->setAccepted(wheel(wheel_event->angleDelta(), wheel_event->pixelDelta(), wheel_event->modifiers()));
         return true;

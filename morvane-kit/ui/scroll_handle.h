@@ -70,6 +70,10 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    void keep_in_sight();
+    void let_go();
+
 private:
     void watch_window();
     void focus_moved();
@@ -81,6 +85,10 @@ private:
 
     QPointer<QQuickItem> flickable_;
     QPointer<QQuickWindow> window_;
+    // The focused element this area last brought into view: while it keeps the focus
+    // and the user has not scrolled, content that grows or shrinks around it (a card
+    // whose load answers late) brings it back.
+    QPointer<QQuickItem> kept_;
     bool follows_ = false;
 };
 

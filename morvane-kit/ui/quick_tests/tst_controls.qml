@@ -88,6 +88,26 @@ Item {
         }
     }
 
+    // A focusable row below a card that grows when its load answers late.
+    ScrollArea {
+        id: growing
+        x: 560; y: 320
+        width: 200; height: 200
+        Column {
+            width: growing.width
+            Rectangle { id: late; width: parent.width; height: 150; color: "#eee" }
+            Rectangle { width: parent.width; height: 100; color: "#ccc" }
+            Rectangle {
+                id: below
+                objectName: "below"
+                width: parent.width; height: 40
+                activeFocusOnTab: true
+                color: activeFocus ? "#88f" : "#aaa"
+            }
+            Rectangle { width: parent.width; height: 300; color: "#ddd" }
+        }
+    }
+
     TestCase {
         name: "Controls"
         when: windowShown
@@ -319,6 +339,51 @@ Item {
             compare(h.offset, 640)
             h.scroll_to(before)
             compare(h.offset, 640)
+        }
+
+        // Where the focused element lies in the view of the growing area: its top and
+        // its bottom, from the view's top.
+        function shown_span() {
+            const at = below.mapToItem(growing, 0, 0)
+            return [at.y, at.y + below.height]
+        }
+
+        function test_focus_stays_in_sight_when_content_above_grows_data() {
+            return [
+                { tag: "by a card", by: 120 },
+                { tag: "by a line", by: 20 },
+            ]
+        }
+        function test_focus_stays_in_sight_when_content_above_grows(data) {
+            late.height = 150
+            tryCompare(below, "y", 250)
+            growing.handle.offset = 0
+            below.forceActiveFocus()
+            let span = shown_span()
+            verify(span[0] >= 0 && span[1] <= growing.height, "brought into view: " + span)
+            const content = below.y
+            late.height = 150 + data.by
+            // The column lays itself out on the next polish.
+            tryCompare(below, "y", content + data.by)
+            span = shown_span()
+            verify(span[0] >= 0 && span[1] <= growing.height, "kept in view: " + span)
+            before.forceActiveFocus()
+        }
+
+        function test_a_scrolled_view_is_not_pulled_back_to_the_focus() {
+            late.height = 150
+            tryCompare(below, "y", 250)
+            growing.handle.offset = 0
+            below.forceActiveFocus()
+            const offset = growing.handle.offset
+            mouseWheel(growing, 50, 50, 0, -120)
+            const scrolled = growing.handle.offset
+            verify(scrolled > offset)
+            const content = below.y
+            late.height = 250
+            tryCompare(below, "y", content + 100)
+            compare(growing.handle.offset, scrolled)
+            before.forceActiveFocus()
         }
 
         function test_wheel_scrolls_at_the_platform_speed() {
