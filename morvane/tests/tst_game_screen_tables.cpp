@@ -193,6 +193,16 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
                 QTest::qWait(10);
             }
             if (!t.item) return std::nullopt;
+            // A piece still gliding to its place after the last gesture is aimed at once
+            // it stands still.
+            for (;;) {
+                const QPointF at = t.at;
+                QTest::qWait(40);
+                const Target again = find_target(board, name);
+                if (!again.item) return at;
+                t = again;
+                if (t.at == at || deadline.hasExpired()) break;
+            }
             return t.at;
         };
         const auto missing = [&](const QString& name) {
