@@ -277,8 +277,14 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
                 if (hidden()) return QString("inview: the focused piece lies outside its frame");
             } else {
                 if (!hidden()) return QString("framed: the focused piece lies inside its frames");
+                // The ring follows with the table's next frame, as the pan does.
                 QList<QQuickItem*> rings;
-                collect(window->contentItem(), wanted("keyRing"), rings);
+                for (QDeadlineTimer deadline(10000);;) {
+                    rings.clear();
+                    collect(window->contentItem(), wanted("keyRing"), rings);
+                    if (rings.isEmpty() || deadline.hasExpired()) break;
+                    QTest::qWait(50);
+                }
                 if (!rings.isEmpty()) return QString("framed: the ring is drawn over what lies outside the frame");
             }
         } else if (verb == "zoom") {
