@@ -193,6 +193,16 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
                 QTest::qWait(10);
             }
             if (!t.item) return std::nullopt;
+            // A piece still gliding to its place after the last gesture is aimed at once
+            // it stands still.
+            for (;;) {
+                const QPointF at = t.at;
+                QTest::qWait(40);
+                const Target again = find_target(board, name);
+                if (!again.item) return at;
+                t = again;
+                if (t.at == at || deadline.hasExpired()) break;
+            }
             return t.at;
         };
         const auto missing = [&](const QString& name) {
@@ -351,6 +361,13 @@ private slots:
         row("saltmere: a card picked", "saltmere", FIXTURES_SALTMERE, "play", "click slot-3");
         row("sjuan: a card picked", "sjuan", FIXTURES_SJUAN, "start", "click card-1-7");
         row("skitgubbe: a card lifted", "skitgubbe", FIXTURES_SKITGUBBE, "play", "click card-0@0.02,0.5");
+        row("backgammon: a checker staged", "backgammon", FIXTURES_BACKGAMMON, "start",
+            "drag checker[row.place=6][row.draggable=true]>point-5");
+        row("chess: a piece picked", "chess", FIXTURES_CHESS, "start", "click piece-e2");
+        row("draughts: a man picked", "draughts", FIXTURES_DRAUGHTS, "middle", "click square-46");
+        row("king: a card lifted", "king", FIXTURES_KING, "play", "click handCard[lit=1]@0.02,0.5");
+        row("augurin: a card lifted", "augurin", FIXTURES_AUGURIN, "middle", "click card-0@0.05,0.6");
+        row("sudoku: a cell picked", "sudoku", FIXTURES_SUDOKU, "start", "click reach-cell-12");
     }
     void the_table_stays_put_through_a_turn() {
         QFETCH(QString, game);
