@@ -342,7 +342,8 @@ private slots:
         auto begun = app_link::begin(link.toStdString(), open.file, 20000ms);
         QVERIFY(begun.handed && begun.refused);
         QVERIFY(!begun.claim.held());
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));  // it did not wait its patience
+        // It did not wait its patience for a door of its own.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(contents(open.file), before);
         // Only the wish to see the window got through, and the door still takes links.
         QCOMPARE(next_text(*open.receiver), std::string(app_link::activate));
