@@ -589,8 +589,9 @@ private:
     layout::Sizes sizes_;
     bar::Bar bar_;
     bool two_rows_ = false;
-    // What the bar last went to two rows under: the window, the panel and the headline.
-    std::optional<std::tuple<float, float, Panel, float, QString>> two_rows_under_;
+    // The bar's width as last measured in one row, and the window and panel it was
+    // measured under: whether the headline needs two rows is judged against it.
+    std::optional<std::pair<std::tuple<float, float, Panel, float>, float>> one_row_width_;
     Panel pending_panel_ = Panel::None;
     std::optional<panel::Drag> drag_;
     bool tips_shown_ = false;

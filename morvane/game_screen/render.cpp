@@ -144,14 +144,14 @@ void GameScreen::rebuild_bar() {
                   &running_total_,            startable_, protocol_.replayable, asking_claim_};
     bar_ = bar::bar(in);
     const qreal width = headline_width(QGuiApplication::font(), 16, bar_.headline);
-    // Two rows leave the table less height, a smaller table can leave the side column
-    // room beside it, and the wider bar would set the headline in one row again, round
-    // and round: a bar that went to two rows stays so while the window, the panel and
-    // the headline stay.
-    const auto under = std::tuple(window_w_, window_h_, panel_, panel_width_, bar_.headline);
-    const bool two = bar::two_rows(bar_width_, buttons_width_, width, bar_.claim_confirm);
-    if (two) two_rows_under_ = under;
-    two_rows_ = two || (!bar_.claim_confirm && two_rows_under_ == under);
+    // Two rows leave the table less height, a smaller table can leave the main column
+    // narrower, and a narrower bar needs two rows: judged by the width the bar has in
+    // one row, the choice neither goes round nor stays in two rows once the headline
+    // that needed them is gone.
+    std::optional<float> room = bar_width_;
+    if (one_row_width_ && one_row_width_->first == std::tuple(window_w_, window_h_, panel_, panel_width_))
+        room = one_row_width_->second;
+    two_rows_ = bar::two_rows(room, buttons_width_, width, bar_.claim_confirm);
     bar_buttons_.set(button_rows(bar_.buttons, moves_menu_ != nullptr));
     bar_apart_.set(button_rows(bar_.apart, false));
     bar_status_.set(chip_rows(bar_.status, "status"));
@@ -196,6 +196,7 @@ void GameScreen::window_sized(double width, double height) {
 
 void GameScreen::bar_measured(double width, double height) {
     const float extra = bar::extra_height(height, two_rows_);
+    if (!two_rows_) one_row_width_ = {std::tuple(window_w_, window_h_, panel_, panel_width_), float(width)};
     if (bar_width_ == float(width) && extra == actions_height_) return;
     bar_width_ = float(width);
     actions_height_ = extra;

@@ -233,8 +233,11 @@ private slots:
                                              "radio button|Blue|checked", "check box|Boards grow with the window"}
                               << "";
     QTest::newRow("friends") << "friends" << true << QStringList{} << "";
-    // The friends page with Bob's chat asked for: nothing on it the walk finds fault with.
-    QTest::newRow("chat") << "friends chat=c-ann-bob" << true << QStringList{} << "";
+    // Bob's chat on the friends page: each message is one item, who, when and what.
+    QTest::newRow("chat") << "friends chat=p-bob" << true
+                          << QStringList{"list item|Bob, 16:58: Your move in Four in a Row.",
+                                         "list item|You, 17:02: Thinking about it."}
+                          << "";
     QTest::newRow("sign_in") << "sign_in has-account" << false
                              << QStringList{"text|Email address|focused", "page tab|Create an Account|checked"} << "";
   }

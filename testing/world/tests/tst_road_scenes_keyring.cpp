@@ -157,7 +157,7 @@ private slots:
         {"new_game sueca seat_first", "new_game_seat_first"},
         {"new_game chess seat=Bob", "new_game_seat"},
         {"friends", "friends"},
-        {"friends chat=c-ann-bob", "friends_chat"},
+        {"friends chat=p-bob", "friends_chat"},
         {"friends chat=c-tuesday", "friends_group"},
         {"outdated", "outdated"},
         {"open_seats type=chess", "open_seats_chess"},
