@@ -280,8 +280,14 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
                 if (hidden()) return QString("inview: the focused piece lies outside its frame");
             } else {
                 if (!hidden()) return QString("framed: the focused piece lies inside its frames");
+                // The ring follows with the table's next frame, as the pan does.
                 QList<QQuickItem*> rings;
-                collect(window->contentItem(), wanted("keyRing"), rings);
+                for (QDeadlineTimer deadline(10000);;) {
+                    rings.clear();
+                    collect(window->contentItem(), wanted("keyRing"), rings);
+                    if (rings.isEmpty() || deadline.hasExpired()) break;
+                    QTest::qWait(50);
+                }
                 if (!rings.isEmpty()) return QString("framed: the ring is drawn over what lies outside the frame");
             }
         } else if (verb == "zoom") {
@@ -376,6 +382,104 @@ private slots:
         state["your_turn"] = true;
         state["legal_moves"] = Json::array({move});
         played(game, state, gestures, QString::fromStdString(move.dump()));
+    }
+
+    // The bar keeps its height through the player's turn: the tallest state a turn's
+    // gestures give the bar (a staged move, a lifted card, a refused check) leaves the
+    // table where it stood, at the window size a player meets most.
+    void the_table_stays_put_through_a_turn_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("gestures");
+        QTest::addColumn<int>("checked");  // the status the check of a draft gets
+        const auto row = [](const char* name, const char* game, const char* folder, const char* fixture,
+                            const char* gestures, int checked = 204) {
+            QTest::newRow(name) << game << QString("%1/%2.json").arg(folder, fixture) << gestures << checked;
+        };
+        row("furrowmead: a shape staged on the croft", "furrowmead", FIXTURES_FURROWMEAD, "start", "drag shape-2>square-60");
+        row("sueca: a card lifted", "sueca", FIXTURES_SUECA, "middle", "click card-0@0.5,0.6");
+        row("tile rummy: a tile laid, its check passed", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "drag tile-1>place-end:0");
+        row("tile rummy: a tile laid, its check refused", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "drag tile-1>place-end:0", 400);
+        row("zovivove: a hand card picked", "zovivove", FIXTURES_ZOVIVOVE, "start", "click hand-0");
+        row("go: a stone shown", "go", FIXTURES_GO, "start", "click reach-cell-10003");
+        row("velthorn: a tile shown on its square", "velthorn", FIXTURES_VELTHORN, "start", "click square-0");
+        row("chinese checkers: a peg picked", "chinese-checkers", FIXTURES_CHINESECHECKERS, "middle", "click hole-111");
+        row("runnelby: stones picked", "runnelby", FIXTURES_RUNNELBY, "middle", "click pick-pool-0-1");
+        row("last card: two cards lifted", "lastcard", FIXTURES_LASTCARD, "pair",
+            "click hand-11@0.05,0.7; click hand-12@0.05,0.7");
+        row("kilnbrook: a furnace picked", "kilnbrook", FIXTURES_KILNBROOK, "auction", "click reach-offered-7");
+        row("saltmere: a card picked", "saltmere", FIXTURES_SALTMERE, "play", "click slot-3");
+        row("sjuan: a card picked", "sjuan", FIXTURES_SJUAN, "start", "click card-1-7");
+        row("skitgubbe: a card lifted", "skitgubbe", FIXTURES_SKITGUBBE, "play", "click card-0@0.02,0.5");
+    }
+    void the_table_stays_put_through_a_turn() {
+        QFETCH(QString, game);
+        QFETCH(QString, fixture);
+        QFETCH(QString, gestures);
+        QFETCH(int, checked);
+        Json state = read_json(fixture);
+        const std::string id = state.value("game_id", std::string("g-1"));
+        Fixture fx;
+        fx.server.answer("POST", "/move", ok(Json{{"ok", true}}));
+        morvane_testing::Reply check = checked == 204 ? morvane_testing::Reply{204, {}, {}, 0}
+                                                      : refused("illegal_move", "That move is not allowed here.");
+        check.status = checked;
+        fx.server.answer("POST", QString::fromStdString("/games/" + id + "/check"), check);
+        const std::string me = fx.serve(state, game.toStdString());
+        StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
+        shell.me = me;
+        shell.open_game(id, game.toStdString());
+        QVERIFY(shell.open_screen);
+        auto& screen = *shell.open_screen;
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/tables/game.qml",
+                                      {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
+        scene.window->resize(1120, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.loading(), 15000);
+        auto* loader = scene.window->findChild<QQuickItem*>("game-board");
+        auto* area = scene.window->findChild<QQuickItem*>("table-area");
+        QVERIFY(loader && area);
+        QTRY_VERIFY_WITH_TIMEOUT(qvariant_cast<QQuickItem*>(loader->property("item")), 15000);
+        scene.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(scene.window));
+        QTest::mouseMove(scene.window, QPoint(5, 5));
+        // Where the table stands once the screen has settled: it stays there a while.
+        const auto where = [&] {
+            const QPointF top = area->mapToScene(QPointF(0, 0));
+            return QRectF(top, QSizeF(area->width(), loader->height()));
+        };
+        QRectF before;
+        for (QDeadlineTimer deadline(15000);;) {
+            before = where();
+            QTest::qWait(400);
+            if ((where() == before && before.height() > 0) || deadline.hasExpired()) break;
+        }
+        const QString failed = play(scene.window, scene.window->contentItem(), gestures);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        // A draft's check comes back before the bar shows its answer.
+        const QString checks = QString::fromStdString("/games/" + id + "/check");
+        if (game == "tile-rummy") {
+            // The screen waits a moment on the screen's clock before it asks.
+            using namespace std::chrono_literals;
+            QTRY_VERIFY_WITH_TIMEOUT(fx.timers.waiting() > 0, 10000);
+            fx.clock.advance(300ms);
+            QStringList asked;
+            for (const auto& r : fx.server.requests()) asked << r.method + " " + r.path;
+            QTRY_VERIFY2_WITH_TIMEOUT(fx.asked(checks) > 0, qPrintable(asked.join(", ")), 10000);
+        }
+        // The bar's new state and its layout settle within a few frames.
+        for (QDeadlineTimer deadline(10000);;) {
+            const QRectF now = where();
+            QTest::qWait(500);
+            if (where() == now || deadline.hasExpired()) break;
+        }
+        QVERIFY2(where() == before, qPrintable(QString("the table stood at %1,%2 %3x%4, now at %5,%6 %7x%8; the bar reads \"%9\"")
+                                                  .arg(before.x()).arg(before.y()).arg(before.width()).arg(before.height())
+                                                  .arg(where().x()).arg(where().y()).arg(where().width()).arg(where().height())
+                                                  .arg(screen.property("bar").toMap().value("headline").toString())));
+        QVERIFY(fx.to("/move").isEmpty());
+        shell.close();
     }
 
 private:
