@@ -184,10 +184,17 @@ struct Job : road_program::Program {
   }
 };
 
+// How long a batch of programs may take: sanitized programs run two to four times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int BATCH_MS = 600000;
+#else
+constexpr int BATCH_MS = 180000;
+#endif
+
 // Keeps this thread's loop, and so the worlds, running until every program has ended.
 bool wait(const std::vector<Job*>& jobs) {
   const bool ended =
-      QTest::qWaitFor([&] { return std::ranges::none_of(jobs, [](const Job* j) { return j->running(); }); }, 180000);
+      QTest::qWaitFor([&] { return std::ranges::none_of(jobs, [](const Job* j) { return j->running(); }); }, BATCH_MS);
   for (Job* j : jobs) j->err += QString::fromUtf8(j->process.readAllStandardError());
   return ended;
 }
