@@ -81,6 +81,19 @@ struct GameScreenProbe {
 
 namespace game_screen_fixture {
 
+// A window of the given size that holds a game screen over its `model` property; with
+// `dark`, a `dark` property that turns the theme dark as the window opens.
+inline std::string game_window(int width, int height, bool dark = false) {
+    std::string qml = "import QtQuick\nimport Morvane\nimport Morvane.Kit\nWindow {\n    id: window\n"
+                      "    required property GameScreenModel model\n";
+    if (dark) qml += "    property bool dark: false\n";
+    qml += "    width: " + std::to_string(width) + "; height: " + std::to_string(height) + "; visible: true\n";
+    qml += "    color: Theme.page\n";
+    if (dark) qml += "    Component.onCompleted: Theme.dark = dark\n";
+    qml += "    GameScreen { anchors.fill: parent; screen: window.model }\n}\n";
+    return qml;
+}
+
 using namespace std::chrono_literals;
 namespace gs = morvane::game_screen;
 namespace protocol = morvane_kit::protocol;

@@ -24,20 +24,7 @@ using game_screen_shell::StandInShell;
 
 namespace {
 
-const char* SCENE = R"(
-import QtQuick
-import Morvane
-import Morvane.Kit
-Window {
-    id: window
-    required property GameScreenModel model
-    property bool dark: false
-    width: 1200; height: 800; visible: true
-    color: Theme.page
-    Component.onCompleted: Theme.dark = dark
-    GameScreen { anchors.fill: parent; screen: window.model }
-}
-)";
+const std::string SCENE = game_screen_fixture::game_window(1200, 800, true);
 
 const QString CHAT = "/games/g-41/chat";
 
@@ -127,7 +114,7 @@ private slots:
         shell.online = {"p-bob"};
         shell.open_game("g-41", "four-in-a-row");
         auto& screen = *shell.open_screen;
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/window/chat.qml",
+        auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/window/chat.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}, {"dark", dark}});
         QTRY_VERIFY(!screen.loading());
         QTRY_VERIFY(screen.chat_loaded());

@@ -27,18 +27,7 @@ using game_screen_shell::StandInShell;
 
 namespace {
 
-const char* SCENE = R"(
-import QtQuick
-import Morvane
-import Morvane.Kit
-Window {
-    id: window
-    required property GameScreenModel model
-    width: 1120; height: 860; visible: true
-    color: Theme.page
-    GameScreen { anchors.fill: parent; screen: window.model }
-}
-)";
+const std::string SCENE = game_screen_fixture::game_window(1120, 860);
 
 // The shown button with this element id.
 QQuickItem* shown_button(QQuickItem* item, const QString& id) {
@@ -173,7 +162,7 @@ private slots:
         shell.open_game(id, type);
         QVERIFY(shell.open_screen);
         auto& screen = *shell.open_screen;
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/fit/game.qml",
+        auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/fit/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
         QTRY_VERIFY(!screen.loading());
         auto* loader = scene.window->findChild<QQuickItem*>("game-board");

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "game_screen_shell.h"
+#include "game_screen_fixture.h"
 #include "morvane-kit/tests/scene_shot.h"
 #include "morvane-kit/ui/theme.h"
 #include "replay_fixture.h"
@@ -24,20 +25,7 @@ using game_screen_shell::StandInShell;
 
 namespace {
 
-const char* SCENE = R"(
-import QtQuick
-import Morvane
-import Morvane.Kit
-Window {
-    id: window
-    required property GameScreenModel model
-    property bool dark: false
-    width: 1200; height: 800; visible: true
-    color: Theme.page
-    Component.onCompleted: Theme.dark = dark
-    GameScreen { anchors.fill: parent; screen: window.model }
-}
-)";
+const std::string SCENE = game_screen_fixture::game_window(1200, 800, true);
 
 Json fixture(const char* name) {
     std::ifstream file(std::string(FIXTURES_FOURINAROW) + "/" + name + ".json");
@@ -247,7 +235,7 @@ private:
         fx.desk.edit().record({"app", "tips_seen", "four-in-a-row"}, Json(true));
     }
     scene_shot::Scene open_scene(gs::GameScreen& screen, bool dark = false, int width = 1200) {
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/window/replay.qml",
+        auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/window/replay.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}, {"dark", dark}});
         scene.window->setWidth(width);
         scene.window->setHeight(800);

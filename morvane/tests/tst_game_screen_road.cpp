@@ -25,18 +25,7 @@ namespace {
 
 constexpr auto STATE = "/games/state";
 
-const char* SCENE = R"(
-import QtQuick
-import Morvane
-import Morvane.Kit
-Window {
-    id: window
-    required property GameScreenModel model
-    width: 640; height: 560; visible: true
-    color: Theme.page
-    GameScreen { anchors.fill: parent; screen: window.model }
-}
-)";
+const std::string SCENE = game_screen_fixture::game_window(640, 560);
 
 Json fixture(const char* name) {
     std::ifstream file(std::string(FIXTURES_FOURINAROW "/") + name + ".json");
@@ -93,7 +82,7 @@ private slots:
         QVERIFY(shell.open_screen);
         auto& screen = *shell.open_screen;
         QTRY_VERIFY(Probe::retry_task(screen).running());
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/road/loading.qml",
+        auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/road/loading.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
         auto* again = find(scene.window, "game-again");
         QVERIFY(again);
@@ -128,7 +117,7 @@ private slots:
         StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
         shell.open_game("g-41", "four-in-a-row");
         auto& screen = *shell.open_screen;
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/road/game.qml",
+        auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/road/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
         QTRY_VERIFY(!screen.loading());
         auto* loader = find(scene.window, "game-board");

@@ -17,20 +17,7 @@ using namespace game_screen_fixture;
 
 namespace {
 
-const char* SCENE = R"(
-import QtQuick
-import Morvane
-import Morvane.Kit
-Window {
-    id: window
-    required property GameScreenModel model
-    property bool dark: false
-    width: 1100; height: 640; visible: true
-    color: Theme.page
-    Component.onCompleted: Theme.dark = dark
-    GameScreen { anchors.fill: parent; screen: window.model }
-}
-)";
+const std::string SCENE = game_screen_fixture::game_window(1100, 640, true);
 
 Json seated(int n) {
     static const char* names[] = {"Ann", "Bob", "Cid", "Dora Longname-Whitfield", "Eve", "Finn"};
@@ -168,10 +155,10 @@ private:
     scene_shot::Scene open_scene(gs::GameScreen& screen, bool dark) {
         {
             QQmlComponent probe(&engine_);
-            probe.setData(SCENE, QUrl("qrc:/window/seats.qml"));
+            probe.setData(QByteArray::fromStdString(SCENE), QUrl("qrc:/window/seats.qml"));
             if (!probe.isReady()) qFatal("%s", qPrintable(probe.errorString()));
         }
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/window/seats.qml",
+        auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/window/seats.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}, {"dark", dark}});
         QTest::qWait(20);
         return scene;

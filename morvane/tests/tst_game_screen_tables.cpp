@@ -30,18 +30,7 @@ namespace {
 
 constexpr auto STATE = "/games/state";
 
-const char* SCENE = R"(
-import QtQuick
-import Morvane
-import Morvane.Kit
-Window {
-    id: window
-    required property GameScreenModel model
-    width: 1280; height: 900; visible: true
-    color: Theme.page
-    GameScreen { anchors.fill: parent; screen: window.model }
-}
-)";
+const std::string SCENE = game_screen_fixture::game_window(1280, 900);
 
 // A property by a dotted path ("row.place"), through objects and maps.
 QVariant property_at(QObject* object, const QString& path) {
@@ -450,7 +439,7 @@ private slots:
         shell.open_game(id, game.toStdString());
         QVERIFY(shell.open_screen);
         auto& screen = *shell.open_screen;
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/tables/game.qml",
+        auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/tables/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
         scene.window->resize(1120, 800);
         QTRY_VERIFY_WITH_TIMEOUT(!screen.loading(), 15000);
@@ -520,7 +509,7 @@ private:
         shell.open_game(id, type);
         QVERIFY(shell.open_screen);
         auto& screen = *shell.open_screen;
-        auto scene = scene_shot::open(engine_, SCENE, "qrc:/tables/game.qml",
+        auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/tables/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
         QTRY_VERIFY_WITH_TIMEOUT(!screen.loading(), 15000);
         auto* loader = scene.window->findChild<QQuickItem*>("game-board");

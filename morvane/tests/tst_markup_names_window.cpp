@@ -145,18 +145,7 @@ QQuickItem* named(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
-const char* GAME_SCENE = R"(
-import QtQuick
-import Morvane
-import Morvane.Kit
-Window {
-    id: window
-    required property GameScreenModel model
-    width: 1200; height: 800; visible: true
-    color: Theme.page
-    GameScreen { anchors.fill: parent; screen: window.model }
-}
-)";
+const std::string GAME_SCENE = game_screen_fixture::game_window(1200, 800);
 
 const char* SEAT_SCENE = R"(
 import QtQuick
@@ -266,7 +255,7 @@ private slots:
         shell.open_game("g-41", game.toStdString());
         QVERIFY(shell.open_screen);
         auto& screen = *shell.open_screen;
-        auto scene = scene_shot::open(engine_, GAME_SCENE, "qrc:/markup/game.qml",
+        auto scene = scene_shot::open(engine_, GAME_SCENE.c_str(), "qrc:/markup/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
         QTRY_VERIFY(!screen.loading());
         QTRY_VERIFY(screen.chat_loaded());
@@ -305,7 +294,7 @@ private slots:
         shell.open_game("g-41", "lastcard");
         QVERIFY(shell.open_screen);
         auto& screen = *shell.open_screen;
-        auto scene = scene_shot::open(engine_, GAME_SCENE, "qrc:/markup/rules.qml",
+        auto scene = scene_shot::open(engine_, GAME_SCENE.c_str(), "qrc:/markup/rules.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
         QTRY_VERIFY(!screen.loading());
         QCOMPARE(screen.side_panel(), gs::Panel::Rules);
