@@ -32,6 +32,8 @@
 #include "morvane-api/client/client.h"
 #include "morvane-api/json/reader.h"
 #include "morvane-api/types/game_type.h"
+#include "testing/world/tests/road_program.h"
+#include "testing/world/tests/world_call.h"
 #include "testing/world/world.h"
 
 namespace {
@@ -49,14 +51,7 @@ constexpr auto SIZE = "1120x2900";
 constexpr int SETTLE_MS = 3000;
 constexpr int MEASURED_MS = 5000;
 
-template <class T>
-T await(morvane_api::client::Call<T> call) {
-    std::optional<T> out;
-    QObject context;
-    std::move(call).then(&context, [&out](T v) { out.emplace(std::move(v)); });
-    if (!QTest::qWaitFor([&out] { return out.has_value(); }, 8000)) qFatal("no answer from the world");
-    return std::move(*out);
-}
+using world_call::await;
 
 // The world, Ann's token and where each game's row lies on her dashboard.
 struct Stage {
@@ -112,41 +107,12 @@ long long cpu_ticks(qint64 pid) {
     return utime + stime;
 }
 
-struct Run {
-    QTemporaryDir home;
-    QProcess process;
-    QString err;
-
-    ~Run() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    // Ann's sign-in, kept as the program keeps it without a keyring.
-    void keep_sign_in(const Stage& s) {
-        const QString folder = home.path() + "/state/morvane";
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile file(folder + "/sign-in.json");
-        if (!file.open(QIODevice::WriteOnly)) qFatal("no sign-in file");
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write(QByteArray::fromStdString(
-            Json{{s.world.base(), {{"player_id", "p-ann"}, {"token", s.token}}}}.dump(2)));
-    }
-
+// One start of the program, as the road tests make it.
+struct Run : road_program::Program {
     void start(const Stage& s, const QString& steps) {
-        keep_sign_in(s);
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_DATA_HOME", home.path() + "/data");
-        env.insert("XDG_STATE_HOME", home.path() + "/state");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        keep_sign_in(s.world, s.token);
+        auto env = environment(s.world);
         env.insert("FONTCONFIG_FILE", MORVANE_FONTS_CONF);
-        env.insert("MORVANE_SERVER", QString::fromStdString(s.world.base()));
-        env.insert("MORVANE_FEED", s.world.url().toString() + "appcast.xml");
         env.insert("MORVANE_SIZE", SIZE);
         env.insert("MORVANE_LANGUAGE", "en");
         env.insert("MORVANE_APPEARANCE", "light");
