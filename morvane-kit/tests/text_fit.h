@@ -3,10 +3,12 @@
 // Whether a window's shown texts are drawn whole: none cut without an ellipsis (too
 // narrow, or more lines than it may show), none running past the room its layout gave
 // it or out of a drawn box it sits in, none cut by a clipping item it only partly sits
-// in. A text that elides has chosen to; a text a
-// clipping item hides whole (a chip moved to the hidden second line) is simply not
-// shown; a scrolling area's clip is what scrolling means.
+// in, none elided to a letter or two. A text that keeps more before its ellipsis has
+// chosen to elide; a text a clipping item hides whole (a chip moved to the hidden
+// second line) is simply not shown; a scrolling area's clip is what scrolling means.
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -46,6 +48,9 @@ inline bool scrolls(const QQuickItem* item) {
     return item->inherits("QQuickFlickable") || (item->parentItem() && item->parentItem()->inherits("QQuickFlickable"));
 }
 
+// Fewer letters than this before the ellipsis is a text cut to a stub.
+inline constexpr qsizetype STUB = 4;
+
 inline void walk(QQuickItem* item, QStringList& found) {
     if (!item->isVisible() || item->opacity() <= 0.0) return;
     if (item->inherits("QQuickText") && shown(item) && !item->property("text").toString().trimmed().isEmpty()) {
@@ -53,6 +58,14 @@ inline void walk(QQuickItem* item, QStringList& found) {
         // ElideLeft.
         const bool elides = item->property("elide").toInt() != Qt::ElideNone;
         if (item->property("truncated").toBool() && !elides) found << "cut without an ellipsis: " + described(item);
+        // An ellipsis after a letter or two says nothing: the text needed more room.
+        if (item->property("truncated").toBool() && elides && item->property("lineCount").toInt() <= 1) {
+            const QString text = item->property("text").toString();
+            const QFontMetricsF metrics(item->property("font").value<QFont>());
+            const QString kept = metrics.elidedText(text, Qt::TextElideMode(item->property("elide").toInt()), item->width());
+            if (text.size() > STUB && kept.size() - 1 < STUB)
+                found << QString("elided to a stub \"%1\": ").arg(kept) + described(item);
+        }
         const QRectF glyphs = drawn(item);
         constexpr double slack = 1.0;
         // Past the room a layout gave it. (A label under a pile may be wider than the

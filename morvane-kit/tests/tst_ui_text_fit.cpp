@@ -26,6 +26,12 @@ private slots:
         QTest::newRow("cut with an ellipsis at the end") << "Text { " + cut_line + "; elide: Text.ElideRight }" << "";
         QTest::newRow("cut with an ellipsis at the start") << "Text { " + cut_line + "; elide: Text.ElideLeft }" << "";
         QTest::newRow("cut with an ellipsis in the middle") << "Text { " + cut_line + "; elide: Text.ElideMiddle }" << "";
+        QTest::newRow("elided to a letter")
+            << "Text { width: 22; elide: Text.ElideRight; text: 'Klondike' }" << "elided to a stub";
+        QTest::newRow("elided to nothing but the ellipsis")
+            << "Text { width: 8; elide: Text.ElideRight; text: 'Klondike' }" << "elided to a stub";
+        QTest::newRow("a short word elided keeps its letters")
+            << "Text { width: 12; elide: Text.ElideRight; text: 'Go' }" << "";
         QTest::newRow("fits") << "Text { text: 'short' }" << "";
         QTest::newRow("wider than the room its layout gave it")
             << "RowLayout { width: 60; Text { Layout.preferredWidth: 60; text: 'a line much wider than sixty' } }"
