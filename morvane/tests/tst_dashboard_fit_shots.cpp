@@ -118,7 +118,8 @@ struct Window : ShellWindow {
             flick->setProperty("contentY", std::min(y, room));
             quick_find::next_frame(window);
             QTest::qWait(40);
-            for (const auto& line : text_fit::unfit(window)) found << QString("at %1: %2").arg(std::min(y, room)).arg(line);
+            for (const auto& line : text_fit::unfit(window, {.stubs = true}))
+                found << QString("at %1: %2").arg(std::min(y, room)).arg(line);
             if (y >= room) break;
         }
         flick->setProperty("contentY", 0.0);
