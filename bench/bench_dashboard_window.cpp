@@ -39,6 +39,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -94,9 +95,13 @@ QQuickItem* first_flickable(QQuickItem* item) {
 bool until(const std::function<bool()>& done, int ms = 20 * 60000) {
     QElapsedTimer t;
     t.start();
+    // Sleeps between events rather than spinning, so that the main thread's time is
+    // the program's work; the tick only bounds the wait.
+    QTimer tick;
+    tick.start(10);
     while (!done()) {
         if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -118,6 +123,7 @@ bool frame(QQuickWindow* window) {
 
 struct World {
     int games = 0;
+    QThread server_thread;
     Fixture fixture;
     std::unique_ptr<morvane::shell::Shell> shell;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -143,6 +149,10 @@ struct World {
         s.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
         s.answer("GET", "/open-games/counts", data("{}"));
         serve(active);
+        // The server answers from a thread of its own: what it spends writing the lists
+        // is no part of the program's main thread.
+        server_thread.start();
+        s.moveToThread(&server_thread);
         shell = fixture.make();
         if (!until([&] { return ShellProbe::settled(*shell); })) std::abort();
         auto& session = ShellProbe::session(*shell);
@@ -158,7 +168,10 @@ struct World {
     }
 
     void serve(const std::string& text) {
-        fixture.server.answer("GET", "/games/active", data(QByteArray::fromStdString(text)));
+        auto& s = fixture.server;
+        const auto answer = [&s, &text] { s.answer("GET", "/games/active", data(QByteArray::fromStdString(text))); };
+        if (s.thread() == QThread::currentThread()) answer();
+        else QMetaObject::invokeMethod(&s, answer, Qt::BlockingQueuedConnection);
     }
     void load() {
         shell->load_games();

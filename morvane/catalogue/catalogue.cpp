@@ -124,6 +124,7 @@ void Catalogue::setPageWidth(double page) {
     const double width = std::max((w - (columns - 1) * 12) / columns, std::min(w, 146.0));
     if (width <= 0 || width == all_width_) return;
     all_width_ = width;
+    reword();
     emit changed();
 }
 
@@ -164,10 +165,15 @@ void Catalogue::rebuild() {
     was_browsing_ = s.browsing;
 
     // Pictures go beside the lists: a row's values stay plain data.
-    logos_.clear();
+    QVariantMap logos;
     for (const auto& t : shell_->all_game_types())
         if (const auto* logo = shell_->logos().get(t.logo); logo && *logo && !(*logo)->image().isNull())
-            logos_.insert(q(t.key), (*logo)->image());
+            logos.insert(q(t.key), (*logo)->image());
+    if (logos != logos_) {
+        logos_ = std::move(logos);
+        emit logosChanged();
+    }
+    reword();
 
     std::vector<KeyedListModel::Item> tiles, rows;
     int i = 0;
@@ -216,13 +222,16 @@ QVariantList Catalogue::kind_chips() const {
     return out;
 }
 
-QVariantMap Catalogue::words() const {
-    return {{"title", qtranslate("all_games.open")},   {"search", qtranslate("all_games.search")},
+void Catalogue::reword() {
+    QVariantMap words{{"title", qtranslate("all_games.open")},   {"search", qtranslate("all_games.search")},
             {"players", qtranslate("all_games.players")}, {"kind", qtranslate("all_games.kind")},
             {"clear", qtranslate("all_games.clear")},  {"back", qtranslate("all_games.back")},
             {"none", qtranslate("all_games.none")},    {"rules", qtranslate("rules.title")},
             {"beta", qtranslate("game_type.beta")},    {"needsUpdate", qtranslate("update.needs")},
             {"allWidth", all_width_}};
+    if (words == words_map_) return;
+    words_map_ = std::move(words);
+    emit wordsChanged();
 }
 
 void Catalogue::pick(const QString& key) {

@@ -58,9 +58,11 @@ class Catalogue : public morvane_kit::ViewModel {
     Q_PROPERTY(QString countLine READ count_line NOTIFY changed)
     Q_PROPERTY(bool clearShown READ clear_shown NOTIFY changed)
     Q_PROPERTY(double tileWidth READ tile_width NOTIFY changed)
-    Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
+    // The words and the logos change seldom: a binding that reads one of them (a whole
+    // map, made anew in JavaScript at each reading) follows their own signals.
+    Q_PROPERTY(QVariantMap words READ words NOTIFY wordsChanged)
     // The logos that arrived, by type key; a type without one is missing.
-    Q_PROPERTY(QVariantMap logos READ logos NOTIFY changed)
+    Q_PROPERTY(QVariantMap logos READ logos NOTIFY logosChanged)
 public:
     explicit Catalogue(shell::Shell& shell, QObject* parent = nullptr);
     ~Catalogue() override;
@@ -74,7 +76,7 @@ public:
     QString count_line() const { return count_line_; }
     bool clear_shown() const { return !filter_.empty(); }
     double tile_width() const { return tile_width_; }
-    QVariantMap words() const;
+    QVariantMap words() const { return words_map_; }
     QVariantMap logos() const { return logos_; }
     const filter::Filter& filter() const { return filter_; }
 
@@ -95,8 +97,13 @@ public:
     // The all-games page's width decides its tiles' width.
     Q_INVOKABLE void setPageWidth(double width);
 
+signals:
+    void wordsChanged();
+    void logosChanged();
+
 private:
     void rebuild();
+    void reword();
     QVariantMap entry(const types::GameType& type, int index, const QString& form) const;
 
     shell::Shell* shell_;
@@ -107,6 +114,7 @@ private:
     QString query_;
     QString count_line_;
     QVariantMap logos_;
+    QVariantMap words_map_;
     bool was_browsing_ = false;
     double tile_width_ = 80;
     double all_width_ = 146;

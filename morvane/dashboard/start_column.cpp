@@ -134,7 +134,7 @@ StartColumn::StartColumn(shell::Shell& shell, QObject* parent)
 
 StartColumn::~StartColumn() = default;
 
-QVariantMap StartColumn::words() const {
+QVariantMap StartColumn::fresh_words() {
     return {{"title", qtranslate("new_game.title")},
             {"asList", qtranslate("new_game.as_list")},
             {"asGrid", qtranslate("new_game.as_grid")},
@@ -159,9 +159,17 @@ void StartColumn::rebuild() {
     shown_ = s.own_player.has_value();
     list_mode_ = header::filters::start_card_list(context);
     const auto kind = header::filters::start_card_kind(context);
-    kinds_.clear();
+    QVariantList kinds;
     for (int i = 0; i < 3; ++i)
-        kinds_.append(QVariantMap{{"id", KIND_KEYS[i]}, {"label", qtranslate(KIND_KEYS[i])}, {"selected", int(kind) == i}});
+        kinds.append(QVariantMap{{"id", KIND_KEYS[i]}, {"label", qtranslate(KIND_KEYS[i])}, {"selected", int(kind) == i}});
+    if (kinds != kinds_) {
+        kinds_ = std::move(kinds);
+        emit kindsChanged();
+    }
+    if (auto words = fresh_words(); words != words_) {
+        words_ = std::move(words);
+        emit wordsChanged();
+    }
 
     // The start cards: none for Alone; as many as fit, then the entry for the rest.
     cards_shown_ = kind != shell::CardKind::Alone;

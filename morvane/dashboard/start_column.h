@@ -86,9 +86,11 @@ double reveal_distance(double target_top, double target_bottom, double body_top,
 class StartColumn : public morvane_kit::ViewModel {
     Q_OBJECT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
+    // The words and the kinds change seldom: a binding that reads one of them (a whole map
+    // or list, made anew in JavaScript at each reading) follows their own signals.
+    Q_PROPERTY(QVariantMap words READ words NOTIFY wordsChanged)
     Q_PROPERTY(bool listMode READ list_mode NOTIFY changed)
-    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY changed)
+    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY kindsChanged)
     Q_PROPERTY(bool cardsShown READ cards_shown NOTIFY changed)
     Q_PROPERTY(int cardLimit READ card_limit NOTIFY changed)
     Q_PROPERTY(QString allGamesText READ all_games_text NOTIFY changed)
@@ -125,7 +127,7 @@ public:
     ~StartColumn() override;
 
     bool shown() const { return shown_; }
-    QVariantMap words() const;
+    QVariantMap words() const { return words_; }
     bool list_mode() const { return list_mode_; }
     QVariantList kinds() const { return kinds_; }
     bool cards_shown() const { return cards_shown_; }
@@ -196,7 +198,12 @@ public:
 
     void rebuild();
 
+signals:
+    void wordsChanged();
+    void kindsChanged();
+
 private:
+    static QVariantMap fresh_words();
     void rebuild_alone(shell::CardKind kind);
     void rebuild_picked();
     void rebuild_group();
@@ -208,6 +215,7 @@ private:
     bool shown_ = false;
     bool list_mode_ = false;
     QVariantList kinds_;
+    QVariantMap words_;
     bool cards_shown_ = false;
     CardsFit fit_;
     QString all_games_text_;

@@ -27,7 +27,17 @@ bool newer(const types::Game& a, const types::Game& b) {
     return ids_less(a.id, b.id);
 }
 
-void sort_newest_first(std::vector<types::Game>& games) { std::ranges::stable_sort(games, newer); }
+void sort_newest_first(std::vector<types::Game>& games) {
+    // Sorted by pointer and moved once: a game is a large record to move about.
+    std::vector<types::Game*> order;
+    order.reserve(games.size());
+    for (auto& g : games) order.push_back(&g);
+    std::ranges::stable_sort(order, [](const types::Game* a, const types::Game* b) { return newer(*a, *b); });
+    std::vector<types::Game> sorted;
+    sorted.reserve(games.size());
+    for (auto* g : order) sorted.push_back(std::move(*g));
+    games = std::move(sorted);
+}
 
 Games mine(std::span<const types::Game> games, std::string_view me) {
     Games out;

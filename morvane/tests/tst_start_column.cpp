@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "morvane-kit/settings/store.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/dashboard/dashboard.h"
 #include "morvane/dashboard/start_column.h"
 #include "morvane/groups/start.h"
@@ -210,6 +211,31 @@ private slots:
         QCOMPARE(d.col->card_limit(), 0);
         d.col->chooseKind(0);
         QVERIFY(!morvane_kit::settings::stored({"app", "start_card_kind"}, d.f.desk.context));
+    }
+
+    // The words and the kinds, whole lists that QML makes anew at each reading, are
+    // told again only when they change: a kind choice, a language.
+    void words_and_kinds_are_told_only_when_they_change() {
+        Desk d;
+        QSignalSpy words(d.col, &StartColumn::wordsChanged), kinds(d.col, &StartColumn::kindsChanged);
+        d.shell->notify();
+        d.col->rebuild();
+        QCOMPARE(words.count(), 0);
+        QCOMPARE(kinds.count(), 0);
+        d.col->chooseKind(2);
+        d.col->rebuild();
+        QCOMPARE(kinds.count(), 1);
+        QCOMPARE(words.count(), 0);
+        const QString english = d.col->words().value("title").toString();
+        morvane_kit::text::set_language("sv");
+        d.col->rebuild();
+        const QString swedish = morvane::texts::qtranslate("new_game.title");
+        morvane_kit::text::set_language("en");
+        QCOMPARE(words.count(), 1);
+        QCOMPARE(kinds.count(), 2);
+        QVERIFY(swedish != english);
+        QCOMPARE(d.col->words().value("title").toString(), swedish);
+        d.col->chooseKind(0);
     }
 
     // "Continue" takes the newest game of the type played alone: never a daily, never
