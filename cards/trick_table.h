@@ -63,6 +63,13 @@ bool lift(std::optional<Card>& lifted, const Card& card, bool usable, int count)
     return false;
 }
 
+// The clicks a key press on a card counts: keys have no double click, so Enter or Space
+// on the lifted card plays it as a double click does; on any other card it lifts.
+template <class Card>
+int key_clicks(const std::optional<Card>& lifted, const Card& card) {
+    return lifted == card ? 2 : 1;
+}
+
 // A left press on the felt off the cards: puts a held trick away (not while a past step
 // is shown), else lowers the lifted card. Whether the table changed.
 template <class Card>

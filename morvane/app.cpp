@@ -39,6 +39,7 @@
 #include "morvane/start/smoke.h"
 #include "morvane/start/start_guard.h"
 #include "morvane/start/window_layout.h"
+#include "morvane/texts/app_texts.h"
 #include "morvane/update/update_views.h"
 #include "morvane/update/updater.h"
 
@@ -138,14 +139,16 @@ WindowOptions window_options(const morvane_kit::settings::Store& store, const sc
 }
 
 App::App(morvane_api::client::Client client, morvane_kit::settings::Store store, scene::Stage stage,
-         std::optional<std::string> link, links::Sender sender, links::Receiver receiver, QObject* parent)
+         std::optional<std::string> link, links::Sender sender, links::Receiver receiver, app_link::Claim claim,
+         QObject* parent)
     : QObject(parent),
       client_(std::move(client)),
       store_(std::move(store)),
       stage_(std::move(stage)),
       link_(std::move(link)),
       sender_(std::move(sender)),
-      receiver_(std::move(receiver)) {
+      receiver_(std::move(receiver)),
+      claim_(std::move(claim)) {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::quitting);
 }
 
@@ -245,7 +248,7 @@ void App::opened_first() {
 
     if (!smoke()) {
         qApp->installEventFilter(new OpenUrls(*sender_, this));
-        door_ = app_link::listen(*sender_);
+        door_ = app_link::listen(*sender_, claim_);
         if (link_) (void)sender_->send(*link_);
         const QPointer<App> self = this;
         receiver_->on_send([self] {
@@ -303,9 +306,14 @@ void App::drain_links() {
         }
         log::write({log::Level::info, target, "link opened", {{"url", *text}}, __FILE__});
         auto route = app_link::route(*text);
-        if (!route) continue;
+        if (!route && text->empty()) continue;  // a peer that sent no link asked for nothing
         activate();
-        if (root_) root_->follow_link(*route);
+        if (route) {
+            if (root_) root_->follow_link(*route);
+        } else if (auto* home = qobject_cast<shell::Shell*>(root_.data())) {
+            // The user clicked something: a word on why nothing opens beats silence.
+            home->inform(texts::qtranslate("link.unknown"));
+        }
     }
 }
 
@@ -327,9 +335,15 @@ int run_desktop(int argc, char** argv) {
     // see the window, to the running instance and ends. The claim is held until the end.
     auto link = app_link::from_args(args);
     app_link::Begun begun;
-    if (!smoke()) begun = app_link::begin(link ? std::string_view(*link) : app_link::activate);
-    else if (link) begun.handed = app_link::hand_over(*link);
-    if (begun.handed) return 0;
+    if (!smoke()) {
+        begun = app_link::begin(link ? std::string_view(*link) : app_link::activate);
+    } else if (link) {
+        const auto handed = app_link::hand_over(*link);
+        begun.handed = handed != app_link::Handed::nobody;
+        begun.refused = handed == app_link::Handed::refused;
+    }
+    // A refused link was not opened: a failed start to whoever passed it.
+    if (begun.handed) return begun.refused ? 1 : 0;
 
     if (start_guard::begin()) {
         start_guard::open_download();
@@ -361,7 +375,8 @@ int run_desktop(int argc, char** argv) {
     auto declared = std::move(*client).declaring(declaration());
 
     auto [sender, receiver] = links::Channel::make();
-    App running(std::move(declared), std::move(store), stage, std::move(link), std::move(sender), std::move(receiver));
+    App running(std::move(declared), std::move(store), stage, std::move(link), std::move(sender), std::move(receiver),
+                std::move(begun.claim));
     QTimer::singleShot(0, &running, [&running] { running.run_step(); });
     return QGuiApplication::exec();
 }

@@ -54,8 +54,11 @@ WindowOptions window_options(const morvane_kit::settings::Store& store, const sc
 class App : public QObject {
     Q_OBJECT
 public:
+    // `claim` is the user's running-instance lock: only with it held does the app open
+    // its door to later starts.
     App(morvane_api::client::Client client, morvane_kit::settings::Store store, scene::Stage stage,
-        std::optional<std::string> link, links::Sender sender, links::Receiver receiver, QObject* parent = nullptr);
+        std::optional<std::string> link, links::Sender sender, links::Receiver receiver, app_link::Claim claim,
+        QObject* parent = nullptr);
     ~App() override;
 
     // Opens the main window with the home shell in it; on failure logs and ends the
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
     QPointer<RootView> root_;
+    app_link::Claim claim_;  // let go of after the door has closed
     std::unique_ptr<app_link::Door> door_;
     bool drawn_ = false;
     bool quitting_ = false;

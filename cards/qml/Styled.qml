@@ -12,7 +12,8 @@ Reach {
     readonly property var look: Cards.styled(root.lit)
     readonly property bool lifted: root.lit === 2
     default property alias content: holder.data
-    // point: the event point; count: 1 for a click, 2 for a double click.
+    // point: the event point; count: 1 for a click, 2 for a double click. A click from
+    // the keyboard has `keyboard` set on its point.
     signal clicked(var point, int count)
     width: holder.children.length > 0 ? holder.children[0].width : 0
     height: holder.children.length > 0 ? holder.children[0].height : 0
@@ -22,7 +23,7 @@ Reach {
     // The card's own tap handler counts the clicks.
     taps: false
     onActivated: root.clicked({ position: Qt.point(width / 2, height / 2),
-                                scenePosition: mapToItem(null, width / 2, height / 2) }, 1)
+                                scenePosition: mapToItem(null, width / 2, height / 2), keyboard: true }, 1)
 
     Item { id: holder; anchors.fill: parent }
     Rectangle {

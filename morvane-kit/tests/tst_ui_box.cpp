@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QProcess>
+#include <QSGTexture>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -85,6 +87,14 @@ private slots:
         QVERIFY2(root, qPrintable(component.errorString()));
         auto* window = qobject_cast<QQuickWindow*>(root.get());
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Asked by the leak check below: a texture made as the boxes make theirs, never freed.
+        if (qEnvironmentVariableIsSet("MORVANE_LEAK_ONE_TEXTURE")) {
+            QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::red);
+            static QSGTexture* leaked = nullptr;
+            leaked = window->createTextureFromImage(image);
+            leaked = nullptr;
+        }
         QTest::qWait(30);
         const QImage shot = window->grabWindow();
         QDir().mkpath(MORVANE_SHOTS_DIR);
@@ -107,6 +117,26 @@ private slots:
             for (int x = 0; x < int(16 * s) && !tinted; ++x)
                 tinted = (shot.pixel(x, y) & 0xffffff) == 0xff00ff;
         QVERIFY(tinted);
+    }
+
+    // The leak checker tells a texture of the program's own that is never freed from
+    // the ones Qt's picture cache keeps: this program run again, leaking one.
+    void a_leaked_texture_is_reported() {
+#if !defined(__SANITIZE_ADDRESS__)
+        QSKIP("the leak checker runs in sanitized builds");
+#else
+        QProcess again;
+        again.setProcessChannelMode(QProcess::MergedChannels);
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("MORVANE_LEAK_ONE_TEXTURE", "1");
+        again.setProcessEnvironment(env);
+        again.start(QCoreApplication::applicationFilePath(), {"paints_shadows_border_and_corners"});
+        QVERIFY(again.waitForFinished(240000));
+        const QString out = QString::fromUtf8(again.readAll());
+        QVERIFY2(out.contains("LeakSanitizer: detected memory leaks") && out.contains("QSGTexture"),
+                 qPrintable(out.right(4000)));
+        QVERIFY(again.exitStatus() != QProcess::NormalExit || again.exitCode() != 0);
+#endif
     }
 
     // A box drawn from its shared, stretched picture looks as the same box painted

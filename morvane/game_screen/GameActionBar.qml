@@ -16,7 +16,8 @@ Card {
     readonly property bool twoRows: screen ? screen.bar.twoRows : false
     readonly property alias gear: gearButton
     label: screen ? screen.bar.headline : ""
-    implicitHeight: grid.implicitHeight + Theme.rem
+    // Held at least as tall as when the player touched the table in this turn.
+    implicitHeight: Math.max(grid.implicitHeight + Theme.rem, screen ? screen.bar.holdHeight || 0 : 0)
 
     onWidthChanged: measured()
     onHeightChanged: measured()

@@ -592,6 +592,17 @@ private:
     // The bar's width as last measured in one row, and the window and panel it was
     // measured under: whether the headline needs two rows is judged against it.
     std::optional<std::pair<std::tuple<float, float, Panel, float>, float>> one_row_width_;
+    // Through the player's turn, from the first time the headline changes under the
+    // same window and panel, the bar keeps the rows and the height it had then: a
+    // longer headline is set smaller rather than move the table under the pointer.
+    struct BarHold {
+        std::tuple<float, float, Panel, float> under;
+        std::optional<bool> two_rows;  // none until the headline first changes
+        float height = 0;
+        QString headline;
+    };
+    std::optional<BarHold> bar_hold_;
+    float bar_height_ = 0;
     Panel pending_panel_ = Panel::None;
     std::optional<panel::Drag> drag_;
     bool tips_shown_ = false;

@@ -148,10 +148,20 @@ void GameScreen::rebuild_bar() {
     // narrower, and a narrower bar needs two rows: judged by the width the bar has in
     // one row, the choice neither goes round nor stays in two rows once the headline
     // that needed them is gone.
+    const auto under = std::tuple(window_w_, window_h_, panel_, panel_width_);
     std::optional<float> room = bar_width_;
-    if (one_row_width_ && one_row_width_->first == std::tuple(window_w_, window_h_, panel_, panel_width_))
-        room = one_row_width_->second;
-    two_rows_ = bar::two_rows(room, buttons_width_, width, bar_.claim_confirm);
+    if (one_row_width_ && one_row_width_->first == under) room = one_row_width_->second;
+    const bool two = bar::two_rows(room, buttons_width_, width, bar_.claim_confirm);
+    const bool own_turn = state_ && !replaying_ && !step_label_ && !state_->is_game_over && !bar_.claim_confirm &&
+                          state_->is_on_turn(own_id_);
+    if (!own_turn) bar_hold_.reset();
+    else if (!bar_hold_ || bar_hold_->under != under) bar_hold_ = BarHold{under, std::nullopt, 0, bar_.headline};
+    else if (!bar_hold_->two_rows && bar_.headline != bar_hold_->headline) {
+        // The player's doing changed the headline: the bar keeps what it showed.
+        if (bar_height_ > 0 && buttons_width_) bar_hold_->two_rows = two_rows_, bar_hold_->height = bar_height_;
+        bar_hold_->headline = bar_.headline;
+    }
+    two_rows_ = bar_hold_ && bar_hold_->two_rows ? *bar_hold_->two_rows : two;
     bar_buttons_.set(button_rows(bar_.buttons, moves_menu_ != nullptr));
     bar_apart_.set(button_rows(bar_.apart, false));
     bar_status_.set(chip_rows(bar_.status, "status"));
@@ -182,7 +192,8 @@ QVariantMap GameScreen::bar_map() const {
             {"claimConfirm", bar_.claim_confirm},
             {"confirming", bar_.confirming},
             {"question", texts::qtranslate("stall.claim_ask")},
-            {"look", headline_look()}};
+            {"look", headline_look()},
+            {"holdHeight", bar_hold_ ? bar_hold_->height : 0.0f}};
 }
 
 // ---------------------------------------------------------------- measurements
@@ -196,6 +207,7 @@ void GameScreen::window_sized(double width, double height) {
 
 void GameScreen::bar_measured(double width, double height) {
     const float extra = bar::extra_height(height, two_rows_);
+    bar_height_ = float(height);
     if (!two_rows_) one_row_width_ = {std::tuple(window_w_, window_h_, panel_, panel_width_), float(width)};
     if (bar_width_ == float(width) && extra == actions_height_) return;
     bar_width_ = float(width);

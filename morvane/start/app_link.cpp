@@ -259,40 +259,43 @@ std::string token() {
     return out;
 }
 
-bool hand_over(std::string_view link) {
+Handed hand_over(std::string_view link) {
     const auto file = door();
-    return file && hand_over(link, *file);
+    return file ? hand_over(link, *file) : Handed::nobody;
 }
 
-bool hand_over(std::string_view link, const std::filesystem::path& door_file) {
+Handed hand_over(std::string_view link, const std::filesystem::path& door_file) {
     // The door file is a port and a token; anything longer is not one of ours.
     const int in = ::open(door_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (in < 0) return false;
+    if (in < 0) return Handed::nobody;
     std::array<char, 256> bytes;
     const auto n = ::read(in, bytes.data(), bytes.size());
     ::close(in);
-    if (n <= 0 || static_cast<std::size_t>(n) == bytes.size()) return false;
+    if (n <= 0 || static_cast<std::size_t>(n) == bytes.size()) return Handed::nobody;
     const std::string_view content = trimmed(std::string_view(bytes.data(), static_cast<std::size_t>(n)));
     const auto space = content.find(' ');
-    if (space == std::string_view::npos) return false;
+    if (space == std::string_view::npos) return Handed::nobody;
     const auto port = unsigned_number(content.substr(0, space), 65535);
-    if (!port) return false;
+    if (!port) return Handed::nobody;
     const std::string_view secret = content.substr(space + 1);
 
     const int fd = connect_to(static_cast<std::uint16_t>(*port));
-    if (fd < 0) return false;
+    if (fd < 0) return Handed::nobody;
     set_read_limit(fd);
     std::string message(secret);
     message += '\n';
     message += link;
     message += '\n';
-    bool taken = false;
+    auto handed = Handed::nobody;
     if (send_all(fd, message)) {
         Lines lines(fd);
-        if (auto reply = lines.next(); reply && morvane_api::utf8::valid(*reply)) taken = trimmed(*reply) == "ok";
+        if (auto reply = lines.next(); reply && morvane_api::utf8::valid(*reply)) {
+            const auto said = trimmed(*reply);
+            handed = said == "ok" ? Handed::over : said == "refused" ? Handed::refused : Handed::nobody;
+        }
     }
     ::close(fd);
-    return taken;
+    return handed;
 }
 
 Claim& Claim::operator=(Claim&& other) noexcept {
@@ -314,7 +317,20 @@ Begun begin(std::string_view line) {
 }
 
 Begun begin(std::string_view line, const std::filesystem::path& door_file, std::chrono::milliseconds patience) {
-    if (hand_over(line, door_file)) return {true, {}};
+    const auto handed = [&]() -> std::optional<Begun> {
+        switch (hand_over(line, door_file)) {
+        case Handed::over:
+            return Begun{true, false, {}};
+        case Handed::refused:
+            // The user still asked for the app: the running one comes forward instead.
+            (void)hand_over(activate, door_file);
+            return Begun{true, true, {}};
+        case Handed::nobody:
+            break;
+        }
+        return std::nullopt;
+    };
+    if (auto done = handed()) return std::move(*done);
     if (!folders::make_private(door_file.parent_path())) return {};
     const std::string name = door_file.string() + ".lock";
     const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -322,10 +338,10 @@ Begun begin(std::string_view line, const std::filesystem::path& door_file, std::
     Claim claim(fd);
     const auto until = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {false, std::move(claim)};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {false, false, std::move(claim)};
         if (errno != EWOULDBLOCK && errno != EINTR) return {};
         // Another instance runs, or is opening its window and its door.
-        if (hand_over(line, door_file)) return {true, {}};
+        if (auto done = handed()) return std::move(*done);
         if (std::chrono::steady_clock::now() >= until) return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -341,6 +357,10 @@ std::optional<std::string> answer(int connection, std::string_view secret) {
         if (n < 0) return std::nullopt;
         const auto state = n == 0 ? exchange.end() : exchange.add({chunk.data(), static_cast<std::size_t>(n)});
         if (state == Exchange::State::refused) return std::nullopt;
+        if (state == Exchange::State::declined) {
+            send_all(connection, "refused\n");  // a write error is ignored
+            return std::nullopt;
+        }
         if (state == Exchange::State::taken) {
             send_all(connection, "ok\n");  // a write error is ignored
             return exchange.link();
@@ -361,26 +381,32 @@ Exchange::State Exchange::end() {
 }
 
 Exchange::State Exchange::settle() {
+    // Nothing is told to a peer before it showed the token.
+    const auto refuse = [this] { return state_ = first_ ? State::declined : State::refused; };
     while (state_ == State::more) {
         std::string line;
         if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
             line = buffer_.substr(0, nl + 1);
             buffer_.erase(0, nl + 1);
         } else if (buffer_.size() > longest_line) {
-            return state_ = State::refused;
+            return refuse();
         } else if (ended_) {
             line = std::exchange(buffer_, {});
         } else {
             return state_;
         }
-        if (line.size() > longest_line || !morvane_api::utf8::valid(line)) return state_ = State::refused;
+        if (line.size() > longest_line || !morvane_api::utf8::valid(line)) return refuse();
         if (!first_) {
             // A wrong token is refused at once: nothing behind it is read.
             if (trimmed(line) != token_) return state_ = State::refused;
             first_ = true;
             continue;
         }
-        link_ = std::string(trimmed(line));
+        const std::string_view link = trimmed(line);
+        // A NUL or another control character is in no link a browser means to pass.
+        for (const char c : link)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return refuse();
+        link_ = std::string(link);
         state_ = State::taken;
     }
     return state_;
@@ -393,6 +419,9 @@ struct Peer {
     int fd;
     std::chrono::steady_clock::time_point until;
     Exchange exchange;
+    // Told "refused": what else it sends is read and dropped until it closes, so that
+    // closing with its bytes unread does not reset the connection before it read that.
+    bool told = false;
 };
 
 // At most this many connections are read at once; later ones wait in the listener's
@@ -442,6 +471,16 @@ void serve(int listener, const std::string& secret, const links::Sender& sender,
         for (std::size_t i = peers.size(); i-- > 0;) {
             if (watched[i + 1].revents == 0) continue;
             std::array<char, 8192> chunk;
+            if (peers[i].told) {
+                // A few chunks a turn: a peer that keeps sending holds up nobody else.
+                for (int turn = 0; turn < 16; ++turn) {
+                    const auto n = ::recv(peers[i].fd, chunk.data(), chunk.size(), 0);
+                    if (n > 0 || (n < 0 && errno == EINTR)) continue;
+                    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) drop(i);
+                    break;
+                }
+                continue;
+            }
             auto state = Exchange::State::more;
             for (;;) {
                 const auto n = ::recv(peers[i].fd, chunk.data(), chunk.size(), 0);
@@ -455,6 +494,13 @@ void serve(int listener, const std::string& secret, const links::Sender& sender,
                 if (n == 0 || state != Exchange::State::more) break;
             }
             if (state == Exchange::State::more) continue;
+            if (state == Exchange::State::declined) {
+                send_all(peers[i].fd, "refused\n");  // fits a fresh socket's buffer; an error is ignored
+                ::shutdown(peers[i].fd, SHUT_WR);
+                peers[i].told = true;
+                log::write({log::Level::info, log_target, "a link from a second start is refused", {}, __FILE__});
+                continue;
+            }
             std::optional<std::string> link;
             if (state == Exchange::State::taken) {
                 send_all(peers[i].fd, "ok\n");  // three bytes fit a fresh socket's buffer; an error is ignored
@@ -471,7 +517,7 @@ void serve(int listener, const std::string& secret, const links::Sender& sender,
         while (peers.size() < most_peers) {
             const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection >= 0) {
-                peers.push_back({connection, clock::now() + limit, Exchange(secret)});
+                peers.push_back({connection, clock::now() + limit, Exchange(secret), false});
                 continue;
             }
             if (errno == EINTR || errno == ECONNABORTED) continue;
@@ -496,15 +542,20 @@ Door::~Door() {
     if (listener_ >= 0) ::close(listener_);
 }
 
-std::unique_ptr<Door> listen(links::Sender sender) { return listen(std::move(sender), door()); }
+std::unique_ptr<Door> listen(links::Sender sender, const Claim& claim) {
+    return listen(std::move(sender), claim, door());
+}
 
-std::unique_ptr<Door> listen(links::Sender sender, std::optional<std::filesystem::path> file) {
+std::unique_ptr<Door> listen(links::Sender sender, const Claim& claim, std::optional<std::filesystem::path> file) {
     if (!file) return nullptr;
-    std::unique_ptr<Door> open(new Door);
     const auto fail = [&](std::string error) {
         refuse_links(error);
         return nullptr;
     };
+    // The door file belongs to the running instance: one that started without the
+    // lock would take every later link from it.
+    if (!claim.held()) return fail("another instance holds " + file->filename().string() + ".lock");
+    std::unique_ptr<Door> open(new Door);
     open->listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (open->listener_ < 0) return fail(std::strerror(errno));
     auto address = loopback(0);

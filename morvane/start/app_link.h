@@ -4,7 +4,8 @@
 // into a Route for the shell, and handed from a second start to the instance that
 // already runs. The first instance opens a door: a loopback listener whose port and a
 // fresh secret token it writes to the owner-only file "link-door"; a second start
-// that reads the file sends the token and its link, and exits once told "ok".
+// that reads the file sends the token and its link, and exits once told "ok" or
+// "refused".
 
 #include <chrono>
 #include <cstdint>
@@ -64,9 +65,12 @@ std::optional<std::filesystem::path> door();
 // 32 lowercase hexadecimal digits, new at every call.
 std::string token();
 
-// True when a running instance took the link. Gives up quietly on any failure.
-bool hand_over(std::string_view link);
-bool hand_over(std::string_view link, const std::filesystem::path& door_file);
+// What the running instance said to a handed link: took it, refused it (too long, not
+// UTF-8, a control character in it), or nothing, as when no instance runs.
+enum class Handed { over, refused, nobody };
+// Gives up quietly on any failure.
+Handed hand_over(std::string_view link);
+Handed hand_over(std::string_view link, const std::filesystem::path& door_file);
 
 // What a start without a link hands over: the running instance brings its window up.
 inline constexpr std::string_view activate = "activate";
@@ -96,23 +100,29 @@ private:
 // instance, or this process made the running instance. While another process holds
 // the lock but its door does not take the line yet, tries again until `patience` has
 // passed, then starts without the lock. A lock that cannot be opened starts as well.
+// A line the running instance refuses ends the start too (`handed`), once it has
+// asked that instance to bring its window up: the link is no reason for a second one.
 struct Begun {
     bool handed = false;
+    bool refused = false;
     Claim claim;
 };
 Begun begin(std::string_view line);
 Begun begin(std::string_view line, const std::filesystem::path& door_file, std::chrono::milliseconds patience);
 
 // The running instance's side of one accepted connection: the link when the peer
-// showed the token (it is then told "ok"), else nothing. Closes nothing.
+// showed the token (it is then told "ok"), else nothing (a peer with the token whose
+// link is refused is told "refused"). Closes nothing.
 std::optional<std::string> answer(int connection, std::string_view token);
 
 // What one peer sent, read as the exchange's two lines as the bytes come: the token,
-// then the link. A line longer than longest_line or not UTF-8, or a first line that
-// is not the token, refuses the peer; the end of the stream ends the line under way.
+// then the link. A first line that is not the token, or longer than longest_line, or
+// not UTF-8, refuses the peer unanswered; behind the right token, a link like that or
+// with a control character in it is `declined`, which the peer is told. The end of
+// the stream ends the line under way.
 class Exchange {
 public:
-    enum class State { more, refused, taken };
+    enum class State { more, refused, declined, taken };
     explicit Exchange(std::string_view token) : token_(token) {}
     State add(std::string_view bytes);
     // The peer closed its side.
@@ -132,7 +142,8 @@ private:
 
 // The open door: the listener thread reads every connection beside the others, each
 // dropped when it has not handed its link within `limit`, and sends each handed link
-// on the channel, until a send fails or the door is closed.
+// on the channel, until a send fails or the door is closed. Only the process holding
+// the claim opens one, so no other start ever rewrites the door file.
 class Door {
 public:
     ~Door();
@@ -141,17 +152,19 @@ public:
     std::uint16_t port() const { return port_; }
 
 private:
-    friend std::unique_ptr<Door> listen(links::Sender sender, std::optional<std::filesystem::path> file);
+    friend std::unique_ptr<Door> listen(links::Sender sender, const Claim& claim,
+                                        std::optional<std::filesystem::path> file);
     Door() = default;
     int listener_ = -1;
     std::uint16_t port_ = 0;
     std::jthread thread_;
 };
 
-// Opens the door at `file` (by default door()); logs why when it cannot. Without a
-// path, or on failure, the sender is released and nothing is returned.
-std::unique_ptr<Door> listen(links::Sender sender, std::optional<std::filesystem::path> file);
-std::unique_ptr<Door> listen(links::Sender sender);
+// Opens the door at `file` (by default door()) when `claim` is held; logs why when it
+// cannot. Without a path, without the claim, or on failure, the sender is released and
+// nothing is returned.
+std::unique_ptr<Door> listen(links::Sender sender, const Claim& claim, std::optional<std::filesystem::path> file);
+std::unique_ptr<Door> listen(links::Sender sender, const Claim& claim);
 
 // The type of the first of the player's games with this id.
 std::optional<std::string> handed_type(std::span<const std::pair<std::string, std::string>> games, std::string_view id);

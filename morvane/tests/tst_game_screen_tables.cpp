@@ -5,6 +5,7 @@
 // leaves for the server, once.
 
 #include <QDeadlineTimer>
+#include <QEventPoint>
 #include <QJSValue>
 #include <QWheelEvent>
 #include <QQmlEngine>
@@ -13,6 +14,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cmath>
+#include <memory>
 
 #include "game_screen_fixture.h"
 #include "game_screen_shell.h"
@@ -193,6 +195,16 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
                 QTest::qWait(10);
             }
             if (!t.item) return std::nullopt;
+            // A piece still gliding to its place after the last gesture is aimed at once
+            // it stands still.
+            for (;;) {
+                const QPointF at = t.at;
+                QTest::qWait(40);
+                const Target again = find_target(board, name);
+                if (!again.item) return at;
+                t = again;
+                if (t.at == at || deadline.hasExpired()) break;
+            }
             return t.at;
         };
         const auto missing = [&](const QString& name) {
@@ -229,7 +241,18 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
                 if (focused && w.matches(focused)) break;
                 QTest::keyClick(window, step, step == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             }
-            if (presses == 120) return verb + " never reached " + arg;
+            if (presses == 120) {
+                // Where the walk went, to say which stop is missing.
+                QStringList seen;
+                for (int i = 0; i < 60; ++i) {
+                    QTest::keyClick(window, step, step == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                    auto* at = window->activeFocusItem();
+                    const QString key = at ? at->property("key").toString() : QString();
+                    seen << (at ? (key.isEmpty() ? at->objectName() : key) : QString("-"));
+                }
+                seen.removeDuplicates();
+                return verb + " never reached " + arg + "; the stops: " + seen.join(' ');
+            }
         } else if (verb == "holds") {
             // The focus stays where the player left it, across the redraw a key made.
             auto* focused = window->activeFocusItem();
@@ -267,8 +290,14 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
                 if (hidden()) return QString("inview: the focused piece lies outside its frame");
             } else {
                 if (!hidden()) return QString("framed: the focused piece lies inside its frames");
+                // The ring follows with the table's next frame, as the pan does.
                 QList<QQuickItem*> rings;
-                collect(window->contentItem(), wanted("keyRing"), rings);
+                for (QDeadlineTimer deadline(10000);;) {
+                    rings.clear();
+                    collect(window->contentItem(), wanted("keyRing"), rings);
+                    if (rings.isEmpty() || deadline.hasExpired()) break;
+                    QTest::qWait(50);
+                }
                 if (!rings.isEmpty()) return QString("framed: the ring is drawn over what lies outside the frame");
             }
         } else if (verb == "zoom") {
@@ -279,6 +308,31 @@ QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
             QWheelEvent wheel(*p, window->mapToGlobal(*p), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::ControlModifier,
                               Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(window, &wheel);
+        } else if (verb == "over") {
+            // "over A>B": A's middle lies inside one of the shown B; a click on A taps A
+            // alone, none of the tap handlers of the B under it.
+            const auto ends = arg.split('>');
+            auto a = where(ends.value(0).trimmed());
+            if (!a) return missing(ends.value(0));
+            QList<QQuickItem*> shown;
+            collect(board, wanted(ends.value(1).trimmed()), shown);
+            std::vector<std::unique_ptr<QSignalSpy>> taps;
+            for (auto* b : shown)
+                if (QRectF(0, 0, b->width(), b->height()).contains(b->mapFromScene(*a)))
+                    for (auto* handler : b->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+                        if (handler->inherits("QQuickTapHandler"))
+                            taps.push_back(std::make_unique<QSignalSpy>(handler, SIGNAL(tapped(QEventPoint, Qt::MouseButton))));
+            if (taps.empty()) return ends.value(0) + " does not lie over a tap handler of any " + ends.value(1);
+            move_to(window, *a);
+            QTest::mouseClick(window, Qt::LeftButton, {}, a->toPoint());
+            QTest::qWait(100);
+            for (const auto& spy : taps)
+                if (!spy->isEmpty()) return ends.value(1) + " under " + ends.value(0) + " was tapped too";
+        } else if (verb == "size") {
+            // "size W,H": the window at that size, once the board has laid itself out.
+            const auto wh = arg.split(',');
+            window->resize(wh.value(0).toInt(), wh.value(1).toInt());
+            QTest::qWait(300);
         } else if (verb == "wait") {
             QTest::qWait(arg.isEmpty() ? 100 : arg.toInt());
         } else {
@@ -306,6 +360,9 @@ private slots:
     void a_first_move_by_keys_leaves_once_data() { key_rows(); }
     void a_first_move_by_keys_leaves_once() { played(); }
 
+    void a_moves_entry_over_the_board_data() { over_board_rows(); }
+    void a_moves_entry_over_the_board() { played(); }
+
     // The trick and shedding tables: Tab to a card, Return lifts it, and the lifted
     // card's own button plays it; bids and contracts are the bar's buttons.
     void a_card_table_move_by_keys_leaves_once_data() { trick_key_rows(); }
@@ -316,13 +373,142 @@ private slots:
     void board_keys_data() { board_key_rows(); }
     void board_keys() { played(); }
 
+    // Each game's recorded line, its first move of the player's own made by keys alone
+    // on the position the world serves: that move the one offered, as the world offers it.
+    void the_line_by_keys_data() { line_rows(); }
+    void the_line_by_keys() {
+        QFETCH(QString, game);
+        QFETCH(int, at);
+        QFETCH(QString, gestures);
+        const Json line = read_json(QString("%1/lines/%2.json").arg(WORLD_DATA, game));
+        std::vector<Json> mine;
+        for (const auto& p : line)
+            if (p.value("current_player", "") == "p-ann" && p.contains("recorded_move")) mine.push_back(p);
+        QVERIFY(at < int(mine.size()));
+        Json state = mine[std::size_t(at)];
+        const Json move = state["recorded_move"];
+        state.erase("recorded_move");
+        state["game_id"] = "w-" + game.toStdString();
+        state["your_turn"] = true;
+        state["legal_moves"] = Json::array({move});
+        played(game, state, gestures, QString::fromStdString(move.dump()));
+    }
+
+    // The bar keeps its height through the player's turn: the tallest state a turn's
+    // gestures give the bar (a staged move, a lifted card, a refused check) leaves the
+    // table where it stood, at the window size a player meets most.
+    void the_table_stays_put_through_a_turn_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("gestures");
+        QTest::addColumn<int>("checked");  // the status the check of a draft gets
+        const auto row = [](const char* name, const char* game, const char* folder, const char* fixture,
+                            const char* gestures, int checked = 204) {
+            QTest::newRow(name) << game << QString("%1/%2.json").arg(folder, fixture) << gestures << checked;
+        };
+        row("furrowmead: a shape staged on the croft", "furrowmead", FIXTURES_FURROWMEAD, "start", "drag shape-2>square-60");
+        row("sueca: a card lifted", "sueca", FIXTURES_SUECA, "middle", "click card-0@0.5,0.6");
+        row("tile rummy: a tile laid, its check passed", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "drag tile-1>place-end:0");
+        row("tile rummy: a tile laid, its check refused", "tile-rummy", FIXTURES_TILERUMMY, "runs",
+            "drag tile-1>place-end:0", 400);
+        row("zovivove: a hand card picked", "zovivove", FIXTURES_ZOVIVOVE, "start", "click hand-0");
+        row("go: a stone shown", "go", FIXTURES_GO, "start", "click reach-cell-10003");
+        row("velthorn: a tile shown on its square", "velthorn", FIXTURES_VELTHORN, "start", "click square-0");
+        row("chinese checkers: a peg picked", "chinese-checkers", FIXTURES_CHINESECHECKERS, "middle", "click hole-111");
+        row("runnelby: stones picked", "runnelby", FIXTURES_RUNNELBY, "middle", "click pick-pool-0-1");
+        row("last card: two cards lifted", "lastcard", FIXTURES_LASTCARD, "pair",
+            "click hand-11@0.05,0.7; click hand-12@0.05,0.7");
+        row("kilnbrook: a furnace picked", "kilnbrook", FIXTURES_KILNBROOK, "auction", "click reach-offered-7");
+        row("saltmere: a card picked", "saltmere", FIXTURES_SALTMERE, "play", "click slot-3");
+        row("sjuan: a card picked", "sjuan", FIXTURES_SJUAN, "start", "click card-1-7");
+        row("skitgubbe: a card lifted", "skitgubbe", FIXTURES_SKITGUBBE, "play", "click card-0@0.02,0.5");
+        row("backgammon: a checker staged", "backgammon", FIXTURES_BACKGAMMON, "start",
+            "drag checker[row.place=6][row.draggable=true]>point-5");
+        row("chess: a piece picked", "chess", FIXTURES_CHESS, "start", "click piece-e2");
+        row("draughts: a man picked", "draughts", FIXTURES_DRAUGHTS, "middle", "click square-46");
+        row("king: a card lifted", "king", FIXTURES_KING, "play", "click handCard[lit=1]@0.02,0.5");
+        row("augurin: a card lifted", "augurin", FIXTURES_AUGURIN, "middle", "click card-0@0.05,0.6");
+        row("sudoku: a cell picked", "sudoku", FIXTURES_SUDOKU, "start", "click reach-cell-12");
+    }
+    void the_table_stays_put_through_a_turn() {
+        QFETCH(QString, game);
+        QFETCH(QString, fixture);
+        QFETCH(QString, gestures);
+        QFETCH(int, checked);
+        Json state = read_json(fixture);
+        const std::string id = state.value("game_id", std::string("g-1"));
+        Fixture fx;
+        fx.server.answer("POST", "/move", ok(Json{{"ok", true}}));
+        morvane_testing::Reply check = checked == 204 ? morvane_testing::Reply{204, {}, {}, 0}
+                                                      : refused("illegal_move", "That move is not allowed here.");
+        check.status = checked;
+        fx.server.answer("POST", QString::fromStdString("/games/" + id + "/check"), check);
+        const std::string me = fx.serve(state, game.toStdString());
+        StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
+        shell.me = me;
+        shell.open_game(id, game.toStdString());
+        QVERIFY(shell.open_screen);
+        auto& screen = *shell.open_screen;
+        auto scene = scene_shot::open(engine_, SCENE, "qrc:/tables/game.qml",
+                                      {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
+        scene.window->resize(1120, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.loading(), 15000);
+        auto* loader = scene.window->findChild<QQuickItem*>("game-board");
+        auto* area = scene.window->findChild<QQuickItem*>("table-area");
+        QVERIFY(loader && area);
+        QTRY_VERIFY_WITH_TIMEOUT(qvariant_cast<QQuickItem*>(loader->property("item")), 15000);
+        scene.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(scene.window));
+        QTest::mouseMove(scene.window, QPoint(5, 5));
+        // Where the table stands once the screen has settled: it stays there a while.
+        const auto where = [&] {
+            const QPointF top = area->mapToScene(QPointF(0, 0));
+            return QRectF(top, QSizeF(area->width(), loader->height()));
+        };
+        QRectF before;
+        for (QDeadlineTimer deadline(15000);;) {
+            before = where();
+            QTest::qWait(400);
+            if ((where() == before && before.height() > 0) || deadline.hasExpired()) break;
+        }
+        const QString failed = play(scene.window, scene.window->contentItem(), gestures);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        // A draft's check comes back before the bar shows its answer.
+        const QString checks = QString::fromStdString("/games/" + id + "/check");
+        if (game == "tile-rummy") {
+            // The screen waits a moment on the screen's clock before it asks.
+            using namespace std::chrono_literals;
+            QTRY_VERIFY_WITH_TIMEOUT(fx.timers.waiting() > 0, 10000);
+            fx.clock.advance(300ms);
+            QStringList asked;
+            for (const auto& r : fx.server.requests()) asked << r.method + " " + r.path;
+            QTRY_VERIFY2_WITH_TIMEOUT(fx.asked(checks) > 0, qPrintable(asked.join(", ")), 10000);
+        }
+        // The bar's new state and its layout settle within a few frames.
+        for (QDeadlineTimer deadline(10000);;) {
+            const QRectF now = where();
+            QTest::qWait(500);
+            if (where() == now || deadline.hasExpired()) break;
+        }
+        QVERIFY2(where() == before, qPrintable(QString("the table stood at %1,%2 %3x%4, now at %5,%6 %7x%8; the bar reads \"%9\"")
+                                                  .arg(before.x()).arg(before.y()).arg(before.width()).arg(before.height())
+                                                  .arg(where().x()).arg(where().y()).arg(where().width()).arg(where().height())
+                                                  .arg(screen.property("bar").toMap().value("headline").toString())));
+        QVERIFY(fx.to("/move").isEmpty());
+        shell.close();
+    }
+
 private:
     void played() {
         QFETCH(QString, game);
         QFETCH(QString, fixture);
         QFETCH(QString, gestures);
         QFETCH(QString, move);
-        Json state = read_json(fixture);
+        played(game, read_json(fixture), gestures, move);
+    }
+
+    void played(const QString& game, const Json& state, const QString& gestures, const QString& move) {
         const std::string id = state.value("game_id", std::string("g-1"));
         Fixture fx;
         fx.server.answer("POST", "/move", ok(Json{{"ok", true}}));
@@ -404,6 +590,14 @@ private:
             R"({"type":"stop"})");
     }
 
+    // A Moves-menu entry lying over the board: the press is the entry's alone, and the
+    // column under it takes no tap of its own.
+    static void over_board_rows() {
+        columns();
+        row("four in a row: an entry over a column", "four-in-a-row", FIXTURES_FOURINAROW, "start",
+            "size 900,1300; key M; over dropdown-row3>*[row.whole=true]", R"({"type":"drop","column":3})");
+    }
+
     static void trick_key_rows() {
         columns();
         row("sueca: Tab to a card, Return, then Play", "sueca", FIXTURES_SUECA, "middle",
@@ -455,6 +649,47 @@ private:
             "tab *[key=tile-41]; zoom frame@0.95,0.95; framed; tab *[elementId=draw]; key Return", R"({"type":"draw"})");
         row("tile rummy: Tab to Draw", "tile-rummy", FIXTURES_TILERUMMY, "runs", "tab *[key=tile-1]; ringed; tab *[elementId=draw]; key Return",
             R"({"type":"draw"})");
+    }
+
+    // The line's first move, Tab to what a click would pick and on to where it goes.
+    static void line_rows() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("at");  // which of the player's moves in the line
+        QTest::addColumn<QString>("gestures");
+        const auto add = [](const char* game, int at, const char* gestures) { QTest::newRow(game) << QString(game) << at << QString(gestures); };
+        add("four-in-a-row", 0, "tab *[key=cell-50003]; key Return");
+        add("augurin", 0, "tab *[elementId=bid_1]; key Return");
+        // Its first card: Return lifts it, Return again on it plays it.
+        QTest::newRow("augurin: a card") << QString("augurin") << 1
+                                         << QString("tab *[key=Joker]; key Return; holds *[key=Joker]; key Return");
+        add("backgammon", 0, "tab *[key=point-8]; key Return; tab *[key=point-5]; key Return; tab *[key=point-6]; key Return; tab *[key=point-5]; key Return; tab *[elementId=submit]; key Return");
+        add("candlewold", 0, "tab *[elementId=add]; key Return");
+        add("chess", 0, "tab *[key=e2]; key Return; tab *[key=e4]; key Return");
+        add("chinese-checkers", 0, "tab *[key=hole-113]; key Return; tab *[key=hole-104]; key Return");
+        // The first roll is the table's own on opening.
+        add("crest-count", 1, "tab *[elementId=split_0]; key Return");
+        add("draughts", 0, "tab *[key=square-42]; key Return; tab *[key=square-35]; key Return");
+        add("furrowmead", 0, "tab *[key=square-24]; key Return; tab *[elementId=draw]; key Return");
+        add("go", 0, "tab *[key=cell-30003]; key Return; key Return");
+        add("kilnbrook", 0, "tab *[key=fuel-coal]; key Return; tab *[elementId=buy]; key Return");
+        add("king", 0, "tab *[key=4 of spades]; key Return; holds *[key=4 of spades]; key Return");
+        add("klondike", 0, "tab *[key=card-600]; key Return");
+        add("lastcard", 0, "tab hand-11; key Return; tab *[elementId=play]; key Return");
+        add("reversi", 0, "tab *[key=square-19]; key Return");
+        add("rodizid", 0, "tab *[elementId=throw]; key Return");
+        add("runnelby", 0, "tab *[key=pick-pool-0-0]; key Return; tab *[key=row-0-0]; key Return");
+        add("saltmere", 0, "tab *[elementId=option_0]; key Return");
+        add("sjuan", 0, "tab *[key=7 of hearts]; key Return; tab *[elementId=lay]; key Return");
+        add("skitgubbe", 0, "tab *[key=7 of spades]; key Return; tab *[elementId=play]; key Return");
+        add("sudoku", 0, "tab *[key=cell-1]; key Return; key 2");
+        add("sueca", 0, "tab *[key=7 of hearts]; key Return; tab *[elementId=play]; key Return");
+        // A tile marked by Return and laid as a new set, the next two marked and laid
+        // after it, then Play.
+        add("tile-rummy", 0, "tab *[key=tile-4]; key Return; tab *[key=new-set]; ringed; key Return;"
+                             "tab *[key=tile-5]; key Return; tab *[key=lay-end:0]; ringed; key Return;"
+                             "tab *[key=tile-6]; key Return; tab *[key=lay-end:0]; key Return; tab *[elementId=play]; key Return");
+        add("velthorn", 0, "tab *[key=square-0]; key Return; wait 300; key Return");
+        add("zovivove", 0, "tab *[key=stock]; key Return; tab *[key=pile-0]; key Return");
     }
 
     static void rows() {

@@ -563,11 +563,12 @@ private slots:
     }
 
     // The bar moves between one and two rows as the headline grows and shrinks, without
-    // a layout loop and with every button inside the window.
+    // a layout loop and with every button inside the window. Bob's turn: through the
+    // player's own turn the rows stay put.
     void the_bar_switches_rows_cleanly() {
         QTest::failOnWarning(QRegularExpression("[Pp]olish"));
         Fixture fx;
-        fx.server.answer_once("POST", STATE, ok(state(3)));
+        fx.server.answer_once("POST", STATE, ok(state(3, "p-bob")));
         auto screen = fx.open();
         auto* table = made;
         table->offered = {{"Resign", "resign", protocol::Weight::Quiet}, {"Offer a draw", "draw", protocol::Weight::Normal}};
@@ -603,15 +604,15 @@ private slots:
         auto screen = fx.open();
         auto* table = made;
         table->offered = {{"Resign", "resign", protocol::Weight::Quiet}, {"Offer a draw", "draw", protocol::Weight::Normal}};
+        const QString line = "Your turn: the game waits for a move in the third column";
+        table->headline_text = line;
+        table->notify();
         auto scene = open_scene(*screen, false, 900);
         QTRY_VERIFY(!screen->loading());
         auto* area = find(scene.window, "table-area");
         auto* headline = find(scene.window, "game-headline");
         QVERIFY(area && headline);
         const auto top = [&] { return area->mapToScene({0, 0}).y(); };
-        const QString line = "Your turn: the game waits for a move in the third column";
-        table->headline_text = line;
-        table->notify();
         QTRY_VERIFY(screen->two_rows());
         QTest::qWait(100);
         const qreal before = top();

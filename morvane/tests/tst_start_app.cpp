@@ -1,7 +1,8 @@
 // Start-up inside one process: the window opens with the worked-out options, and
 // links from the command line and from later starts reach the root view in order,
-// while texts that are no route are dropped.
+// while a text that is no route shows a notice instead.
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,12 +16,14 @@
 #include "morvane/shell/shell.h"
 #include "morvane/start/app_link.h"
 #include "morvane/start/link_channel.h"
+#include "morvane/texts/app_texts.h"
 #include "testing/fake_server.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using morvane::app_link::Route;
+using Handed = morvane::app_link::Handed;
 
 class StartAppTest : public QObject {
     Q_OBJECT
@@ -39,7 +42,7 @@ private slots:
         QVERIFY(client);
         auto [sender, receiver] = morvane::links::Channel::make();
         morvane::App app(std::move(*client), {}, {}, std::string("morvane://settings"), std::move(sender),
-                         std::move(receiver));
+                         std::move(receiver), claim());
         app.run_step();
         QVERIFY(app.window());
         QCOMPARE(app.window()->title(), QString("morvane"));
@@ -48,9 +51,8 @@ private slots:
 
         std::vector<Route> followed;
         connect(app.root(), &morvane::RootView::followed, this, [&](const Route& r) { followed.push_back(r); });
-        const auto door = std::filesystem::path(home_.path().toStdString()) / "data" / "morvane" / "link-door";
-        QVERIFY(morvane::app_link::hand_over("morvane://nowhere", door));  // taken, but no route
-        QVERIFY(morvane::app_link::hand_over(" morvane://friends/ ", door));
+        QCOMPARE(morvane::app_link::hand_over("morvane://nowhere", door()), Handed::over);  // taken, but no route
+        QCOMPARE(morvane::app_link::hand_over(" morvane://friends/ ", door()), Handed::over);
         QTRY_COMPARE(followed.size(), 2u);
         QVERIFY(followed[0] == Route{Route::Settings{}});
         QVERIFY(followed[1] == Route{Route::Friends{}});
@@ -64,7 +66,7 @@ private slots:
         auto client = morvane_api::client::Client::create("https://127.0.0.1:9");
         QVERIFY(client);
         auto [sender, receiver] = morvane::links::Channel::make();
-        morvane::App app(std::move(*client), {}, {}, std::nullopt, std::move(sender), std::move(receiver));
+        morvane::App app(std::move(*client), {}, {}, std::nullopt, std::move(sender), std::move(receiver), {});
         log_capture::Capture logs;
         app.quitting();
         app.run_step();
@@ -75,7 +77,72 @@ private slots:
         QVERIFY(told);
     }
 
+    // A link the app cannot follow, from the command line or a later start, brings the
+    // window up with a short notice rather than nothing.
+    void a_link_it_cannot_follow_shows_a_notice_data() {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("unknown route") << "morvane://player/0123abcd-4567-89ef-0123-456789abcdef";
+        QTest::newRow("another scheme") << "https://example.org/friends";
+    }
+    void a_link_it_cannot_follow_shows_a_notice() {
+        QFETCH(QString, link);
+        auto client = morvane_api::client::Client::create("https://127.0.0.1:9");
+        QVERIFY(client);
+        auto [sender, receiver] = morvane::links::Channel::make();
+        morvane::App app(std::move(*client), {}, {}, std::nullopt, std::move(sender), std::move(receiver), claim());
+        app.run_step();
+        QVERIFY(app.door());
+        auto* shell = qobject_cast<morvane::shell::Shell*>(app.root());
+        QVERIFY(shell);
+        QTRY_VERIFY(app.scene_ready());
+        const QString notice = morvane::texts::qtranslate("link.unknown");
+        QVERIFY(!notice.isEmpty() && notice != "link.unknown");
+        // An empty line from a peer is no link anyone clicked: nothing is said.
+        bool followed = false;
+        connect(app.root(), &morvane::RootView::followed, this,
+                [&](const Route& r) { followed = r == Route{Route::Friends{}}; });
+        QCOMPARE(morvane::app_link::hand_over("", door()), Handed::over);
+        QCOMPARE(morvane::app_link::hand_over("morvane://friends", door()), Handed::over);
+        QTRY_VERIFY(followed);
+        QCOMPARE(notices(*shell, notice), 0);
+
+        QCOMPARE(morvane::app_link::hand_over(link.toStdString(), door()), Handed::over);
+        QTRY_COMPARE(notices(*shell, notice), 1);
+        QTRY_VERIFY(shown(app, notice));
+        QVERIFY(app.window()->isVisible());
+        if (QTest::currentDataTag() == QByteArray("unknown route")) {
+            QDir().mkpath(MORVANE_SHOTS_DIR);
+            QVERIFY(app.window()->grabWindow().save(QString(MORVANE_SHOTS_DIR) + "/start_link_notice.png"));
+        }
+    }
+
 private:
+    std::filesystem::path door() const {
+        return std::filesystem::path(home_.path().toStdString()) / "data" / "morvane" / "link-door";
+    }
+    // The running-instance lock that start-up hands the app.
+    morvane::app_link::Claim claim() const {
+        return morvane::app_link::begin(morvane::app_link::activate, door(), std::chrono::milliseconds(0)).claim;
+    }
+    static int notices(const morvane::shell::Shell& shell, const QString& text) {
+        int count = 0;
+        for (const auto& toast : shell.toast_list()) count += toast.text == text;
+        return count;
+    }
+    // The text on screen in one of the window's toasts (a repeater's rows are items of
+    // the item tree, not children of the objects).
+    static bool shown(morvane::App& app, const QString& text) {
+        return shown_in(app.window()->contentItem(), text, false);
+    }
+    static bool shown_in(const QQuickItem* item, const QString& text, bool in_toast) {
+        if (!item->isVisible()) return false;
+        in_toast = in_toast || item->objectName().startsWith("toast-");
+        if (in_toast && item->property("text").toString() == text) return true;
+        for (const auto* child : item->childItems())
+            if (shown_in(child, text, in_toast)) return true;
+        return false;
+    }
+
     QTemporaryDir home_;
     morvane_testing::FakeServer feed_;
 };

@@ -179,6 +179,35 @@ private slots:
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
+    // A link the door refuses (here one longer than a link can be) ends the second start
+    // at once: the first comes forward, keeps its door, and stays the only instance.
+    void refused_link_leaves_one_instance() {
+        Home home;
+        Program first(home.env(false), {});
+        QVERIFY2(first.wait_for("msg=\"first window open\" smoke=false"), qPrintable(first.err));
+        const auto door = home.path("data/morvane/link-door").toStdString();
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(door), 5000);
+        const auto read = [&] {
+            std::ifstream in(door, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string before = read();
+
+        QProcess second;
+        second.setProcessEnvironment(home.env(false));
+        second.start(MORVANE_BINARY, {"morvane://game/" + QString(9000 - 15, 'a')});
+        // Well inside the fifteen seconds it would wait for a door before starting alone.
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);  // its link was not opened
+        QCOMPARE(QString::fromUtf8(second.readAllStandardError()), QString());  // it never set up logging
+
+        QVERIFY2(first.wait_for("msg=\"a link from a second start is refused\""), qPrintable(first.err));
+        QVERIFY2(first.wait_for("msg=\"window brought up for a second start\""), qPrintable(first.err));
+        QCOMPARE(read(), before);
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
     void a_killed_instance_is_taken_over() {
         Home home;
         {

@@ -21,6 +21,7 @@
 namespace fs = std::filesystem;
 using morvane::app_link::Route;
 namespace app_link = morvane::app_link;
+using Handed = morvane::app_link::Handed;
 namespace links = morvane::links;
 
 Q_DECLARE_METATYPE(std::optional<Route>)
@@ -64,16 +65,22 @@ std::string door_token(const fs::path& door) {
     return token;
 }
 
-// An open door over a temporary folder, with the channel's receiving end.
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// An open door over a temporary folder, held by the lock, with the channel's receiving end.
 struct OpenDoor {
     QTemporaryDir dir;
     fs::path file = fs::path(dir.path().toStdString()) / "morvane" / "link-door";
+    app_link::Claim claim = app_link::begin(app_link::activate, file, std::chrono::milliseconds(0)).claim;
     std::optional<links::Receiver> receiver;
     std::unique_ptr<app_link::Door> door;
     OpenDoor() {
         auto [sender, r] = links::Channel::make();
         receiver.emplace(std::move(r));
-        door = app_link::listen(std::move(sender), file);
+        door = app_link::listen(std::move(sender), claim, file);
     }
     std::vector<std::string> taken(std::size_t expected) {
         std::vector<std::string> out;
@@ -189,8 +196,8 @@ private slots:
 
     void second_starts_hand_over_in_turn() {
         OpenDoor open;
-        QVERIFY(app_link::hand_over("morvane://friends", open.file));
-        QVERIFY(app_link::hand_over("morvane://settings", open.file));
+        QCOMPARE(app_link::hand_over("morvane://friends", open.file), Handed::over);
+        QCOMPARE(app_link::hand_over("morvane://settings", open.file), Handed::over);
         const auto got = open.taken(2);
         QCOMPARE(got.size(), 2u);
         QCOMPARE(QString::fromStdString(got[0]), "morvane://friends");
@@ -229,7 +236,7 @@ private slots:
         QCOMPARE(QString::fromStdString(read_to_end(fd)), "");
         ::close(fd);
         // The door still takes the next well-formed link.
-        QVERIFY(app_link::hand_over("morvane://profile", open.file));
+        QCOMPARE(app_link::hand_over("morvane://profile", open.file), Handed::over);
     }
 
     void slow_peers_hold_up_no_hand_over() {
@@ -249,8 +256,8 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(app_link::hand_over("morvane://friends", open.file));
-        QVERIFY(app_link::hand_over("morvane://settings", open.file));
+        QCOMPARE(app_link::hand_over("morvane://friends", open.file), Handed::over);
+        QCOMPARE(app_link::hand_over("morvane://settings", open.file), Handed::over);
         QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
         const auto got = open.taken(2);
         QCOMPARE(got, (std::vector<std::string>{"morvane://friends", "morvane://settings"}));
@@ -278,8 +285,19 @@ private slots:
         QTest::newRow("token with blanks") << QStringList{"  tok \r\n", "a\n"} << false << "a";
         QTest::newRow("closed before any line") << QStringList{} << true << "refused";
         QTest::newRow("token then the end") << QStringList{"tok\n"} << true << "";
+        // Behind the right token a bad link is declined, which the peer is told.
         QTest::newRow("overlong without a line end")
-            << QStringList{"tok\n", QString(int(app_link::longest_line) + 1, 'a')} << false << "refused";
+            << QStringList{"tok\n", QString(int(app_link::longest_line) + 1, 'a')} << false << "declined";
+        QTest::newRow("overlong link line")
+            << QStringList{"tok\n", QString(int(app_link::longest_line), 'a') + "\n"} << false << "declined";
+        QTest::newRow("a NUL in the link") << QStringList{"tok\n", QString("morvane://friends") + QChar(0) + "x\n"}
+                                           << false << "declined";
+        QTest::newRow("a control character in the link") << QStringList{"tok\n", "morvane://fri\x1b" "ends\n"} << false
+                                                         << "declined";
+        QTest::newRow("a NUL in the token, unanswered") << QStringList{QString("tok") + QChar(0) + "\n"} << false
+                                                        << "refused";
+        QTest::newRow("overlong before the token, unanswered")
+            << QStringList{QString(int(app_link::longest_line) + 1, 't')} << false << "refused";
     }
     void exchange_reads_lines_as_they_come() {
         QFETCH(QStringList, pieces);
@@ -289,15 +307,74 @@ private slots:
         auto state = app_link::Exchange::State::more;
         for (const auto& piece : pieces) state = exchange.add(piece.toStdString());
         if (closed) state = exchange.end();
-        const QString got = state == app_link::Exchange::State::more      ? "more"
-                            : state == app_link::Exchange::State::refused ? "refused"
-                                                                          : QString::fromStdString(exchange.link());
+        using State = app_link::Exchange::State;
+        const QString got = state == State::more       ? "more"
+                            : state == State::refused  ? "refused"
+                            : state == State::declined ? "declined"
+                                                       : QString::fromStdString(exchange.link());
         QCOMPARE(got, outcome);
     }
 
     void invalid_text_is_refused() {
         app_link::Exchange exchange("tok");
-        QCOMPARE(exchange.add("tok\n\xff\xfe\n"), app_link::Exchange::State::refused);
+        QCOMPARE(exchange.add("tok\n\xff\xfe\n"), app_link::Exchange::State::declined);
+        app_link::Exchange before_the_token("tok");
+        QCOMPARE(before_the_token.add("\xff\xfe\n"), app_link::Exchange::State::refused);
+    }
+
+    // A link the door will not take is answered, and the start that brought it ends at
+    // once after bringing the running window up: no second instance, no new door.
+    void refused_link_ends_the_start_data() {
+        QTest::addColumn<QByteArray>("link");
+        QTest::newRow("9 000 bytes") << "morvane://game/" + QByteArray(9000 - 15, 'a');
+        QTest::newRow("invalid UTF-8") << QByteArray("morvane://friends/\xff\xfe");
+        QTest::newRow("a NUL") << QByteArray("morvane://friends\0/x", 20);
+    }
+    void refused_link_ends_the_start() {
+        using namespace std::chrono_literals;
+        QFETCH(QByteArray, link);
+        OpenDoor open;
+        QVERIFY(open.door);
+        const std::string before = contents(open.file);
+
+        QElapsedTimer clock;
+        clock.start();
+        auto begun = app_link::begin(link.toStdString(), open.file, 20000ms);
+        QVERIFY(begun.handed && begun.refused);
+        QVERIFY(!begun.claim.held());
+        // It did not wait its patience for a door of its own.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(contents(open.file), before);
+        // Only the wish to see the window got through, and the door still takes links.
+        QCOMPARE(next_text(*open.receiver), std::string(app_link::activate));
+        QCOMPARE(app_link::hand_over("morvane://friends", open.file), Handed::over);
+        QCOMPARE(next_text(*open.receiver), std::string("morvane://friends"));
+    }
+
+    void refused_link_is_told_so() {
+        OpenDoor open;
+        const int fd = dial(open.door->port());
+        QVERIFY(fd >= 0);
+        // More than the door reads before it refuses: the rest is read and dropped, so the
+        // answer is not lost to a reset connection.
+        const std::string message = door_token(open.file) + "\n" + std::string(200000, 'a') + "\n";
+        QVERIFY(::send(fd, message.data(), message.size(), MSG_NOSIGNAL) > 0);
+        QCOMPARE(QString::fromStdString(read_to_end(fd)), "refused\n");
+        ::close(fd);
+        QVERIFY(open.taken(1).empty());
+    }
+
+    void only_the_lock_holder_opens_a_door() {
+        OpenDoor open;
+        const std::string before = contents(open.file);
+        // A start that gave up waiting for the holder's door runs without the lock.
+        auto [sender, receiver] = links::Channel::make();
+        QVERIFY(!app_link::listen(std::move(sender), app_link::Claim{}, open.file));
+        QCOMPARE(contents(open.file), before);
+        QVERIFY(!fs::exists(open.file.parent_path() / "link-door.new"));
+        // The holder's door still takes every link.
+        QCOMPARE(app_link::hand_over("morvane://friends", open.file), Handed::over);
+        QVERIFY(receiver.finished());  // the refused door let go of its sender
     }
 
     void hand_over_fails_quietly_data() {
@@ -313,8 +390,8 @@ private slots:
         QTemporaryDir dir;
         const fs::path file = fs::path(dir.path().toStdString()) / "link-door";
         { std::ofstream out(file); out << content.toStdString(); }
-        QVERIFY(!app_link::hand_over("morvane://friends", file));
-        QVERIFY(!app_link::hand_over("morvane://friends", file.parent_path() / "missing"));
+        QCOMPARE(app_link::hand_over("morvane://friends", file), Handed::nobody);
+        QCOMPARE(app_link::hand_over("morvane://friends", file.parent_path() / "missing"), Handed::nobody);
     }
 
     void stale_door_fails_quickly() {
@@ -323,13 +400,14 @@ private slots:
         {
             auto [sender, receiver] = links::Channel::make();
             file = fs::path(dir.path().toStdString()) / "morvane" / "link-door";
-            auto door = app_link::listen(std::move(sender), file);
+            const auto begun = app_link::begin(app_link::activate, file, std::chrono::milliseconds(0));
+            auto door = app_link::listen(std::move(sender), begun.claim, file);
             QVERIFY(door);
         }  // the instance ended; its file stays behind
         QVERIFY(fs::exists(file));
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!app_link::hand_over("morvane://friends", file));
+        QCOMPARE(app_link::hand_over("morvane://friends", file), Handed::nobody);
         QVERIFY(clock.elapsed() < 1500);
     }
 
@@ -355,7 +433,7 @@ private slots:
         std::unique_ptr<app_link::Door> door;
         std::jthread opening([&, sender = std::move(sender)]() mutable {
             std::this_thread::sleep_for(200ms);
-            door = app_link::listen(std::move(sender), file);
+            door = app_link::listen(std::move(sender), first.claim, file);
         });
         auto second = app_link::begin(app_link::activate, file, 5000ms);
         QVERIFY(second.handed && !second.claim.held());
@@ -380,14 +458,14 @@ private slots:
         auto open = std::make_unique<OpenDoor>();
         QVERIFY(open->door);
         // A connection that came and went first: the door goes back to sleep after it.
-        QVERIFY(app_link::hand_over("morvane://friends", open->file));
+        QCOMPARE(app_link::hand_over("morvane://friends", open->file), Handed::over);
         QCOMPARE(open->taken(1).size(), 1u);
         const auto before = cpu();
         std::this_thread::sleep_for(1s);
         const auto used = std::chrono::duration_cast<std::chrono::milliseconds>(cpu() - before);
         QVERIFY2(used < 100ms, qPrintable(QString("%1 ms of CPU in a second at rest").arg(used.count())));
         // Still awake to the next start, and it ends at once when the app quits.
-        QVERIFY(app_link::hand_over("morvane://profile", open->file));
+        QCOMPARE(app_link::hand_over("morvane://profile", open->file), Handed::over);
         QElapsedTimer clock;
         clock.start();
         open.reset();
@@ -398,14 +476,14 @@ private slots:
         OpenDoor open;
         open.receiver.reset();
         // The link is still answered "ok", but the send fails and the thread ends.
-        QVERIFY(app_link::hand_over("morvane://friends", open.file));
+        QCOMPARE(app_link::hand_over("morvane://friends", open.file), Handed::over);
         const auto refused = [&] {
             const int fd = dial(open.door->port());
             if (fd >= 0) ::close(fd);
             return fd < 0;
         };
         QTRY_VERIFY_WITH_TIMEOUT(refused(), 2000);
-        QVERIFY(!app_link::hand_over("morvane://x", open.file));
+        QCOMPARE(app_link::hand_over("morvane://x", open.file), Handed::nobody);
     }
 };
 

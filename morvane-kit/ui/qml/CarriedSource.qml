@@ -15,6 +15,8 @@ Item {
     readonly property bool carrying: handler.active
     readonly property alias handler: handler
     readonly property alias hover: hover
+    // Where an open menu lies over it, a press starts no carry.
+    containmentMask: Uncovered { item: source }
 
     Loader {
         anchors.fill: parent

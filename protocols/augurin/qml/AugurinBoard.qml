@@ -49,7 +49,11 @@ Item {
                 sourceComponent: Styled {
                     lit: drawn.look.lit
                     label: drawn.look.spoken
-                    onClicked: (point, count) => { if (root.table) root.table.clickHand(drawn.look.index, count) }
+                    onClicked: (point, count) => {
+                        if (!root.table) return
+                        if (point.keyboard) root.table.keyHand(drawn.look.index)
+                        else root.table.clickHand(drawn.look.index, count)
+                    }
                     Backed {
                         lit: drawn.look.lit
                         felt: root.table ? root.table.felt : "black"
@@ -97,6 +101,9 @@ Item {
             // Only a pointer shortcut: the next-trick button, Space and Enter, and the
             // cards' own buttons do the same, so it stays off the accessibility tree.
             MouseArea {
+                id: feltPress
+                // Under an open menu the press is the menu's.
+                containmentMask: Uncovered { item: feltPress }
                 anchors.fill: parent
                 Accessible.ignored: true
                 acceptedButtons: Qt.LeftButton

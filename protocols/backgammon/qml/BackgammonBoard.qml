@@ -156,6 +156,8 @@ Item {
             }
             Reach {
                 anchors.fill: parent
+                // A tab stop where a checker may leave or land.
+                key: point.row.source || point.row.target ? point.objectName : ""
                 label: point.row.spoken
                 onActivated: root.table.press(point.row.number)
                 HoverHandler { id: pointing }
@@ -191,6 +193,7 @@ Item {
         }
         Reach {
             anchors.fill: parent
+            key: root.look.trayTarget ? "off" : ""
             label: root.look.offName !== undefined ? root.look.offName : ""
             onActivated: root.table.press(25)
         }
@@ -208,6 +211,7 @@ Item {
             Reach {
                 anchors.fill: parent
                 visible: place.row.kind === "bar"
+                key: place.row.kind === "bar" && place.row.source ? "bar" : ""
                 label: root.look.barName !== undefined ? root.look.barName : ""
                 onActivated: root.table.press(0)
             }

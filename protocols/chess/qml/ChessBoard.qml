@@ -179,6 +179,8 @@ Item {
                     Reach {
                         anchors.fill: parent
                         enabled: !place.covered
+                        // A tab stop where a click picks a piece or plays it.
+                        key: place.pointer ? place.square : ""
                         Accessible.role: Accessible.Button
                         Accessible.name: place.tooltip !== undefined ? place.square + ": " + place.tooltip.text
                                                                      : place.square

@@ -205,8 +205,10 @@ Item {
                         view: carriedView
                         dragLayer: carryLayer
                     }
+                    // The picked peg's tip would lie over the holes it may go to.
                     Tip {
-                        visible: pointer.hovered && row.tip !== ""
+                        objectName: "holeTip"
+                        visible: pointer.hovered && row.tip !== "" && row.mark !== "selected"
                         look: ({ text: row.tip, maxWidth: row.tipWidth })
                     }
                 }

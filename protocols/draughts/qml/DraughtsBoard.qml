@@ -139,6 +139,8 @@ Item {
                         id: press
                         anchors.fill: parent
                         enabled: square.dark
+                        // A tab stop where a click picks a piece or steps it on.
+                        key: square.draggable || square.pointing || square.landing ? "square-" + square.squareNumber : ""
                         Accessible.role: Accessible.Button
                         Accessible.name: square.label
                         Accessible.description: square.tooltip !== undefined ? square.tooltip.text : ""

@@ -124,9 +124,12 @@ Item {
         Repeater {
             model: board.table ? board.table.targets : null
             delegate: Item {
+                id: column
                 required property var row
                 objectName: row.group
                 Accessible.ignored: true
+                // Where the Moves menu lies over the column, its press is the menu's.
+                containmentMask: Uncovered { item: column }
                 x: row.column * board.cell
                 y: row.whole ? 0 : row.row * board.cell
                 width: board.cell

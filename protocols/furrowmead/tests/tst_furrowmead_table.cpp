@@ -124,17 +124,23 @@ private slots:
         QTest::addColumn<QByteArray>("draws");
         QTest::addColumn<int>("option");
         QTest::addColumn<int>("crop");
-        QTest::newRow("the big shape drawable") << QByteArray(R"([[2, 1, "barley"], [2, 0, "kale"]])") << 1 << 0;
-        QTest::newRow("only the small shape") << QByteArray(R"([[2, 0, "barley"], [2, 0, "kale"]])") << 0 << 0;
-        QTest::newRow("only the second small shape, in kale") << QByteArray(R"([[2, 2, "kale"]])") << 2 << 1;
-        QTest::newRow("the big shape in kale only") << QByteArray(R"([[2, 1, "kale"], [2, 0, "barley"]])") << 1 << 1;
-        QTest::newRow("draws of another card") << QByteArray(R"([[7, 0, "kale"]])") << 1 << 0;
-        QTest::newRow("no draw") << QByteArray("[]") << 1 << 0;
+        QTest::addColumn<bool>("walked");
+        QTest::newRow("the big shape drawable") << QByteArray(R"([[2, 1, "barley"], [2, 0, "kale"]])") << 1 << 0 << false;
+        QTest::newRow("only the small shape") << QByteArray(R"([[2, 0, "barley"], [2, 0, "kale"]])") << 0 << 0 << false;
+        QTest::newRow("only the second small shape, in kale") << QByteArray(R"([[2, 2, "kale"]])") << 2 << 1 << false;
+        QTest::newRow("the big shape in kale only") << QByteArray(R"([[2, 1, "kale"], [2, 0, "barley"]])") << 1 << 1 << false;
+        QTest::newRow("draws of another card") << QByteArray(R"([[7, 0, "kale"]])") << 1 << 0 << false;
+        QTest::newRow("no draw") << QByteArray("[]") << 1 << 0 << false;
+        QTest::newRow("only the second small shape, in kale, once offered")
+            << QByteArray(R"([[2, 2, "kale"]])") << 2 << 1 << true;
+        QTest::newRow("the big shape in kale only, once offered") << QByteArray(R"([[2, 1, "kale"], [2, 0, "barley"]])") << 1
+                                                                  << 1 << true;
     }
     void a_new_card_starts_on_a_drawable_choice() {
         QFETCH(QByteArray, draws);
         QFETCH(int, option);
         QFETCH(int, crop);
+        QFETCH(bool, walked);
         const char* card = R"({"card":{"index":2,"key":"yard","time":1,"crops":["barley","kale"],"options":[)"
                            R"(["dot",[[0,0]],true],["ell",[[0,0],[1,0]],false],["pip",[[0,0]],true]],"steading":false}})";
         Position p = edited("start", card);
@@ -143,6 +149,12 @@ private slots:
             p.moves.push_back(Json{{"type", "draw"}, {"card", d[0]}, {"option", d[1]}, {"cells", Json::parse("[[2,2]]")},
                                    {"crop", d[2]}});
         fixture::Table t;
+        // Walked through missed moves, the card shows first without the moves offered.
+        if (walked) {
+            Position bare = p;
+            bare.moves.clear();
+            t.shown(std::move(bare));
+        }
         t.shown(std::move(p));
         QCOMPARE(t->option_index(), std::uint64_t(option));
         QCOMPARE(t->crop_index(), std::uint64_t(crop));

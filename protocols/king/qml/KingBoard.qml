@@ -44,6 +44,8 @@ Item {
         Item {
             id: felt
             objectName: "felt"
+            // Under an open menu the felt's press is the menu's.
+            containmentMask: Uncovered { item: felt }
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: board.ready ? board.table.playWidth + 34 : 0
             Layout.preferredHeight: content.implicitHeight + 34
@@ -169,7 +171,8 @@ Item {
                                 y: entry.placed.y
                                 lit: entry.lit
                                 label: entry.spoken
-                                onClicked: (point, count) => board.table.click_at(index, count)
+                                onClicked: (point, count) => point.keyboard ? board.table.key_at(index)
+                                                                            : board.table.click_at(index, count)
                                 Backed {
                                     lit: card.entry.lit
                                     felt: board.table.felt

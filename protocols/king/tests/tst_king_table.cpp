@@ -235,6 +235,36 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // Keys have no double click: Enter lifts a card, and on the lifted card plays it.
+    void keys_lift_then_play() {
+        fixture::Table t;
+        t.shown("play");
+        QSignalSpy spy(t.table.get(), &protocol::Table::played);
+        const auto at = [&](const Card& c) {
+            const auto& cards = t->board().hand.cards;
+            for (std::size_t i = 0; i < cards.size(); ++i)
+                if (cards[i].card == c) return int(i);
+            return -1;
+        };
+        const Card queen = card(S::Hearts, 12), three = card(S::Hearts, 3), ace = card(S::Spades, 1);
+        QVERIFY(at(queen) >= 0 && at(three) >= 0 && at(ace) >= 0);
+        t->key_at(at(queen));
+        QCOMPARE(t->picked(), std::optional(queen));
+        t->key_at(at(three));
+        QCOMPARE(t->picked(), std::optional(three));
+        QCOMPARE(spy.count(), 0);
+        // A card no move takes is never played, lifted or not.
+        t->key_at(at(ace));
+        t->key_at(at(ace));
+        QCOMPARE(spy.count(), 0);
+        t->key_at(at(three));
+        t->key_at(at(three));
+        QCOMPARE(played(spy), std::vector<Json>{j(R"({"type":"play","card":{"suit":"hearts","rank":3}})")});
+        t->key_at(-1);
+        t->key_at(99);
+        QCOMPARE(spy.count(), 1);
+    }
+
     void without_hints_any_card_is_picked_but_only_a_listed_one_leaves() {
         fixture::Table t;
         t.set_app("show_playable", false);

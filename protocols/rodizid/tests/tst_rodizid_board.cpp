@@ -227,8 +227,19 @@ private slots:
         QCOMPARE(board.labels[0].text, QString("You"));
         QCOMPARE(board.labels[1].text, QString("bob"));
         const double c = board.cell;
-        QCOMPARE(board.labels[1].x, 7.5 * c);
+        // Bob's yard has its die cell in the label's row: the label keeps out of it.
+        QCOMPARE(board.labels[1].x, 8 * c + 2);
         QCOMPARE(board.labels[1].y, 7 * c + 6);
+        QCOMPARE(board.labels[1].width, 2.5 * c - 2);
+        QCOMPARE(board.labels[0].x, 0.5 * c);
+        QCOMPARE(board.labels[0].width, 3 * c);
+        // Red and yellow sit here; each label keeps clear of the die its seat throws.
+        const QPointF dice[] = {{3, 3}, {7, 7}};
+        for (std::size_t s = 0; s < 2; ++s) {
+            const auto& label = board.labels[s];
+            const QRectF face = QRectF(dice[s] * c, QSizeF(c, c)).adjusted(0.11 * c, 0.11 * c, -0.11 * c, -0.11 * c);
+            QVERIFY(!QRectF(label.x, label.y, label.width, label.height).intersects(face));
+        }
         QCOMPARE(board.labels[0].fill, 0x10222eu);
         QCOMPARE(board.labels[1].fill_opacity, 0.92);
         QCOMPARE(board.ring->size, 4 * c);

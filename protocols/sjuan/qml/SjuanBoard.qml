@@ -32,6 +32,8 @@ Item {
     Item {
         id: surface
         objectName: "surface"
+        // Under an open menu the surface's press is the menu's.
+        containmentMask: Uncovered { item: surface }
         width: root.implicitWidth
         height: implicitHeight
         implicitHeight: column.implicitHeight + 2 * Theme.rem + 2

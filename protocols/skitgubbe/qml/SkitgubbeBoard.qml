@@ -131,6 +131,9 @@ Item {
         // A press on the felt drops the lifted cards and the chosen table card. Only a
         // pointer shortcut, so it stays off the accessibility tree.
         MouseArea {
+            id: feltPress
+            // Under an open menu the press is the menu's.
+            containmentMask: Uncovered { item: feltPress }
             anchors.fill: parent
             Accessible.ignored: true
             acceptedButtons: Qt.LeftButton

@@ -108,6 +108,9 @@ Item {
         // a pointer shortcut: the next-trick button, Space and Enter, and the cards' own
         // buttons do the same, so it stays off the accessibility tree.
         MouseArea {
+            id: feltPress
+            // Under an open menu the press is the menu's.
+            containmentMask: Uncovered { item: feltPress }
             anchors.fill: parent
             Accessible.ignored: true
             acceptedButtons: Qt.LeftButton

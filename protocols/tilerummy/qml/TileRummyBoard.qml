@@ -121,6 +121,8 @@ Item {
     component TileItem: Item {
         id: tile
         required property var row
+        // Under an open menu the tile's press is the menu's.
+        containmentMask: Uncovered { item: tile }
         objectName: "tile-" + row.id
         x: row.x
         y: row.y
@@ -433,6 +435,17 @@ Item {
                                 landing: board.table ? board.table.tileLanding : null
                                 place: modelData.place
                                 fills: false
+                                // The keys lay the marked tiles here, as a drop does.
+                                Reach {
+                                    anchors.fill: parent
+                                    // The ring stays inside the frame on the first row.
+                                    anchors.margins: 3
+                                    visible: board.table !== null && board.table.layable
+                                    key: visible ? "lay-" + spot.modelData.place : ""
+                                    label: spot.modelData.label
+                                    taps: false
+                                    onActivated: board.table.lay_marked(spot.modelData.place)
+                                }
                                 Rectangle {
                                     readonly property real s: board.table ? board.table.tileSize : 0
                                     visible: spot.lit
@@ -463,6 +476,39 @@ Item {
                 Repeater {
                     model: board.table ? board.table.tableTiles : null
                     delegate: TileItem {}
+                }
+            }
+
+            // The keys' way to lay the marked tiles: a new set of them, as a drop on
+            // empty felt makes. It lies over the frame's corner, so nothing moves.
+            Reach {
+                id: newSet
+                objectName: "new-set"
+                visible: board.table !== null && board.table.layable
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 6
+                width: newSetText.implicitWidth + 20
+                height: newSetText.implicitHeight + 10
+                z: 5
+                key: visible ? "new-set" : ""
+                label: board.table ? board.table.newSetLabel : ""
+                onActivated: board.table.lay_marked("new")
+                HoverHandler { id: overNew; cursorShape: Qt.PointingHandCursor }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: overNew.hovered ? Qt.rgba(0.96, 0.95, 0.92, 0.28) : Qt.rgba(0.96, 0.95, 0.92, 0.18)
+                    border.color: Qt.rgba(0.96, 0.95, 0.92, 0.6)
+                    border.width: 1
+                }
+                Text {
+                    id: newSetText
+                    anchors.centerIn: parent
+                    text: newSet.label
+                    textFormat: Text.PlainText
+                    color: "#f4f1ea"
+                    font.pixelSize: Theme.rem * 0.875
                 }
             }
         }

@@ -129,6 +129,17 @@ private slots:
         QVERIFY(t->summary_title().isEmpty());
     }
 
+    // Marked rack tiles: the "+ new set" stop lies in the frame's corner, over nothing.
+    void marked_tiles_offer_a_new_set() {
+        fixture::Table t;
+        t.shown("runs");
+        const int first = int(t->draft().rack.front().id);
+        t->mark(first, false);
+        QVERIFY(t->layable());
+        take(t, "marked_new_set");
+        QCOMPARE(t->new_set_label(), QString("+ new set"));
+    }
+
     void an_empty_table_and_a_full_rack() {
         fixture::Table t;
         t.shown("start");

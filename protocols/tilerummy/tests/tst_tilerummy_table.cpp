@@ -327,6 +327,37 @@ private slots:
         QCOMPARE(h.handle.headline(), QString("Opening: 30 or more. Ready to play"));
     }
 
+    // The keys lay the marked tiles as a drop of them does: a new set, then after it.
+    void marked_tiles_are_laid_by_keys() {
+        Host h;
+        h.show("start");
+        const Draft start = h.table.draft();
+        QVERIFY(!h.table.layable());
+        h.table.lay_marked("new");
+        QCOMPARE(h.table.draft(), start);
+        h.table.mark(1, false);
+        h.table.mark(2, false);
+        QVERIFY(h.table.layable());
+        h.table.lay_marked("new");
+        const auto ids = [](const std::vector<Tile>& tiles) {
+            std::vector<std::uint32_t> out;
+            for (const auto& t : tiles) out.push_back(t.id);
+            return out;
+        };
+        QCOMPARE(h.table.draft().sets.size(), start.sets.size() + 1);
+        QCOMPARE(ids(h.table.draft().sets.back()), (std::vector<std::uint32_t>{1, 2}));
+        QCOMPARE(h.table.draft().rack.size(), start.rack.size() - 2);
+        QVERIFY(!h.table.layable());
+        h.table.mark(3, false);
+        h.table.lay_marked(QString("end:%1").arg(start.sets.size()));
+        QCOMPARE(ids(h.table.draft().sets.back()), (std::vector<std::uint32_t>{1, 2, 3}));
+        // A place that names nothing lays nothing.
+        h.table.mark(4, false);
+        const Draft laid = h.table.draft();
+        h.table.lay_marked("nowhere");
+        QCOMPARE(h.table.draft(), laid);
+    }
+
     void a_verdict_reads_the_refusals_details_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");

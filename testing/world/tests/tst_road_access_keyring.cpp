@@ -6,6 +6,7 @@
 // chosen and sibling nodes that share a name. Accessibility is on from the start, and
 // once turned on only after the screen is drawn.
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -253,7 +255,15 @@ private slots:
     if (!steps.isEmpty())
       QVERIFY2(QTest::qWaitFor([&] { return app.err.contains("msg=step_shot_written"); }, 60000),
                qPrintable(app.err.right(4000)));
-    const Walk w = walk_of(app.process.processId());
+    // What a scene loads after it is ready (a chat's messages) can come a moment later
+    // on a loaded machine: the walk is taken again until it holds what is looked for.
+    Walk w = walk_of(app.process.processId());
+    QDeadlineTimer patience(60000);
+    while (w.error.isEmpty() && !patience.hasExpired() &&
+           !std::ranges::all_of(expected, [&](const QString& wanted) { return holds(w, wanted); })) {
+      QTest::qWait(1000);
+      w = walk_of(app.process.processId());
+    }
     QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
     keep(w, QTest::currentDataTag());
     qInfo("%s: %d interactive nodes, %d findings", qPrintable(scene), w.interactive, int(w.findings.size()));

@@ -5,8 +5,13 @@
 // program over the live channel, and the table must then show the position the line
 // goes on to. The pictures go to shots/ as road_<game>_before/_moved/_after.png, with
 // road_<game>_next.png: the same position opened afresh, which the table is held to.
+// From there a third start plays the rest of the line, the other seats answering
+// sooner, to the line's end: the world must take every recorded move of the player's
+// in order and stand at the line's last position (road_<game>_rest<k>.png before each
+// move, road_<game>_end.png at the end).
 //
-// A game joins with one row: the steps that play its first move at 1120x800.
+// A game joins with one row: the steps that play its first move at 1120x800, and
+// those that play each of its later moves.
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +40,8 @@ constexpr int ANSWER_DELAY_MS = 4000;
 // More than the table's pause on each move it walks through when it opens on moves
 // the player has not seen.
 constexpr int WALK_STEP_MS = 1200;
+// The answers' delay while the rest of the line is played.
+constexpr int REST_DELAY_MS = 500;
 // Programs at once; each holds a window and a renderer.
 constexpr std::size_t AT_ONCE = 6;
 
@@ -53,47 +60,50 @@ struct Row {
   // own move where nobody answers, held to the fresh picture; none (0,0) where nothing
   // changes in one place.
   QPoint answered = {};
+  // The steps of each of the player's later moves, "|" between moves, in the line's
+  // order; "-" for a move the table makes by itself (a roll).
+  const char* rest = "";
 };
 
 // Where each game's first move is played at 1120x800, as a person plays it there.
 const std::vector<Row>& rows() {
   static const std::vector<Row> all = {
-      {"four-in-a-row", 1, 0, "click 423,400", {422, 560}},
-      {"reversi", 1, 0, "click 395,368", {337, 368}},
-      {"chess", 1, 0, "click 452,597; click 452,483", {452, 318}},
-      {"draughts", 1, 0, "click 344,552; click 397,499", {503, 393}},
+      {"four-in-a-row", 1, 0, "click 423,400", {422, 560}, "click 487,400|click 552,400|click 357,400|click 422,400|click 292,400|click 487,400"},
+      {"reversi", 1, 0, "click 395,368", {337, 368}, "click 337,426"},
+      {"chess", 1, 0, "click 452,597; click 452,483", {452, 318}, "click 566,654; click 509,540|click 509,654; click 281,426"},
+      {"draughts", 1, 0, "click 344,552; click 397,499", {503, 393}, "click 397,499; click 503,393|click 291,605; click 344,552"},
       // The first click shows the stone, the second at the same point places it.
-      {"go", 1, 0, "click 353,421; click 353,421"},
-      {"chinese-checkers", 1, 0, "click 439,586; click 424,559", {423, 344}},
-      {"backgammon", 1, 1, "click 282,617; click 505,650; click 450,536; click 505,650; click 543,171", {114, 699}},
-      {"crest-count", 3, 1, "click 581,171; click 589,171"},
-      {"sjuan", 1, 0, "double 415,650", {394, 515}},
-      {"sudoku", 1, 0, "click 131,164; key 2"},
-      {"klondike", 1, 0, "click 679,380"},
-      {"augurin", 1, 0, "click 654,173"},
-      {"candlewold", 1, 0, "click 883,171"},
+      {"go", 1, 0, "click 353,421; click 353,421", {}, "click 353,561; click 353,561|click 517,251"},
+      {"chinese-checkers", 1, 0, "click 439,586; click 424,559", {423, 344}, "click 408,586; click 439,532"},
+      {"backgammon", 1, 1, "click 282,617; click 505,650; click 450,536; click 505,650; click 543,171", {114, 699},
+       "click 730,313; click 338,300; wait 300; click 338,272; click 58,300; wait 300; click 543,171"},
+      {"crest-count", 3, 1, "click 581,171; click 589,171", {}, "click 581,171"},
+      {"sjuan", 1, 0, "double 415,650", {394, 515}, "double 262,650"},
+      {"sudoku", 1, 0, "click 131,164; key 2", {}, "click 190,164; key 3|click 250,164; key 4"},
+      {"klondike", 1, 0, "click 679,380", {}, "click 166,200|click 270,200|click 679,380"},
+      {"augurin", 1, 0, "click 654,173", {}, "double 228,600"},
+      {"candlewold", 1, 0, "click 883,171", {}, "click 336,460"},
       // The big shape, then its ringed corner square; Return draws it there.
-      {"furrowmead", 1, 0, "click 560,342; wait 500; click 213,347; key Return"},
+      {"furrowmead", 1, 0, "click 560,342; wait 500; click 213,347; key Return", {}, "click 213,431; wait 500; key Return"},
       // Coal from the market, its buy button, then End turn once the buy is back.
       {"kilnbrook", 2, 0, "click 745,448; wait 500; click 871,171; wait 2500; click 900,171"},
-      {"king", 1, 0, "double 125,550"},
-      {"lastcard", 1, 0, "drop 387,629>388,417"},
+      {"king", 1, 0, "double 125,550", {}, "double 248,560"},
+      {"lastcard", 1, 0, "drop 387,629>388,417", {}, "drop 424,647>412,434"},
       // Throw, then the one ringed pawn once the throw is back.
-      {"rodizid", 2, 0, "click 509,171; wait 2500; click 208,502"},
-      {"runnelby", 1, 0, "click 187,254; wait 500; click 559,267"},
-      {"saltmere", 1, 0, "click 891,171"},
-      {"skitgubbe", 1, 0, "double 412,640"},
-      {"sueca", 1, 0, "double 390,633"},
+      {"rodizid", 2, 0, "click 509,171; wait 2500; click 208,502", {}, "click 509,171|click 338,458"},
+      {"runnelby", 1, 0, "click 187,254; wait 500; click 559,267", {}, "click 84,432; wait 500; click 559,308"},
+      {"saltmere", 1, 0, "click 891,171", {}, "click 878,171"},
+      {"skitgubbe", 1, 0, "double 412,640", {}, "double 368,660"},
+      {"sueca", 1, 0, "double 390,633", {}, "double 423,640"},
       // The three tens one by one, blue, black, green: the first
       // on the empty felt, the next two onto the end of its set, each from where the rack
       // then holds it. The bar keeps its three lines (headline, chips, buttons) through
       // the drops, their checks refusing nothing; Play tiles stands in its buttons' line.
-      {"tile-rummy", 1, 0, "drop 112,653>83,328; wait 1000; drop 141,656>112,328; wait 1000; drop 112,656>141,328; wait 1000; click 421,251"},
+      {"tile-rummy", 1, 0, "drop 112,653>83,328; wait 1000; drop 141,656>112,328; wait 1000; drop 112,656>141,328; wait 1000; click 421,251", {}, "drop 211,610>245,251; wait 1000; drop 178,610>212,251; wait 1000; drop 145,610>179,251; wait 1500; click 421,171"},
       // The spot, then the same spot again to lay the tile as it was turned; the lake of
       // the tile laid must be drawn at once.
-      {"velthorn", 1, 0, "click 596,436; wait 600; click 596,436", {600, 410}},
-      // The bar's shorter text lifts the piles once the stock card is lifted.
-      {"zovivove", 1, 0, "click 180,515; wait 400; click 368,372"},
+      {"velthorn", 1, 0, "click 596,436; wait 600; click 596,436", {600, 410}, "click 596,410; wait 600; click 596,410|click 524,508; wait 600; click 524,508|click 895,171"},
+      {"zovivove", 1, 0, "click 180,515; wait 400; click 378,428", {}, "click 185,518; wait 400; click 378,428|click 510,528; wait 400; click 378,428|click 561,528; wait 400; click 246,519"},
   };
   return all;
 }
@@ -174,10 +184,17 @@ struct Job : road_program::Program {
   }
 };
 
+// How long a batch of programs may take: sanitized programs run two to four times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int BATCH_MS = 600000;
+#else
+constexpr int BATCH_MS = 180000;
+#endif
+
 // Keeps this thread's loop, and so the worlds, running until every program has ended.
 bool wait(const std::vector<Job*>& jobs) {
   const bool ended =
-      QTest::qWaitFor([&] { return std::ranges::none_of(jobs, [](const Job* j) { return j->running(); }); }, 180000);
+      QTest::qWaitFor([&] { return std::ranges::none_of(jobs, [](const Job* j) { return j->running(); }); }, BATCH_MS);
   for (Job* j : jobs) j->err += QString::fromUtf8(j->process.readAllStandardError());
   return ended;
 }
@@ -217,7 +234,10 @@ struct Game {
   std::unique_ptr<morvane_world::World> world;
   QStringList refused;
   std::string token;
-  std::unique_ptr<Job> play, fresh;
+  std::unique_ptr<Job> play, fresh, rest;
+  std::size_t first_sent = 0;        // the moves the world had taken before the rest run
+  std::uint64_t first_stood = 0;     // and the sequence it then stood at
+  std::vector<std::size_t> later;  // the positions the player moves from after `stands`
   QString problem;  // set up wrongly; the row says why
 };
 
@@ -230,6 +250,23 @@ std::string sign_in(const morvane_world::World& world) {
   return (*kept)->token;
 }
 
+std::vector<Json> moves_sent(const Game& g) {
+  std::vector<Json> sent;
+  for (const auto& r : g.world->server().requests())
+    if (r.method == "POST" && r.path == "/move") sent.push_back(Json::parse(r.body.toStdString()));
+  return sent;
+}
+
+// The game's state as the world now gives it to the player.
+std::optional<morvane_api::types::GameState> state_now(const Game& g) {
+  const auto client = std::move(*Client::create(g.world->base())).signed_in(g.token);
+  std::optional<morvane_api::client::Result<morvane_api::types::GameState>> state;
+  QObject context;
+  client.game_state(g.id).then(&context, [&](auto v) { state.emplace(std::move(v)); });
+  if (!QTest::qWaitFor([&] { return state.has_value(); }, 10000) || !*state) return std::nullopt;
+  return **state;
+}
+
 std::vector<std::unique_ptr<Game>>& games() {
   static std::vector<std::unique_ptr<Game>> all;
   return all;
@@ -239,6 +276,28 @@ Game* game_named(const QString& name) {
   for (auto& g : games())
     if (name == g->row.game) return g.get();
   return nullptr;
+}
+
+// The rest run's steps: each later move's steps after a picture, then time for the
+// answers that follow it (each walked with the table's pause) before the next.
+QString rest_steps(const Game& g) {
+  const QString name = QStringLiteral("road_") + g.row.game;
+  const QStringList moves = QString::fromLatin1(g.row.rest).split('|', Qt::SkipEmptyParts);
+  QStringList steps{QString("wait %1").arg(WALK_STEP_MS)};
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < g.later.size(); ++i) {
+    const std::size_t at = g.later[i];
+    // "-" stands for a move the table makes by itself.
+    const QString move = k < std::size_t(moves.size()) ? moves[qsizetype(k)].trimmed() : QString();
+    if (!move.isEmpty() && move != "-") steps << QString("shot %1_rest%2").arg(name).arg(k + 1) << move;
+    ++k;
+    std::size_t answers = 0;
+    for (std::size_t j = at + 1; j + 1 < g.line.size() && g.line[j].value("current_player", "") != "p-ann"; ++j)
+      if (g.line[j].contains("recorded_move")) ++answers;
+    steps << QString("wait %1").arg(int(answers) * (REST_DELAY_MS + WALK_STEP_MS) + 2000);
+  }
+  steps << "hover 1,799";
+  return steps.join("; ");
 }
 
 }  // namespace
@@ -271,6 +330,9 @@ private slots:
       g->next = at;
       mine(row.then);
       g->stands = at;
+      for (std::size_t i = at; i + 1 < g->line.size(); ++i)
+        if (g->line[i].contains("recorded_move") && g->line[i].value("current_player", "") == "p-ann")
+          g->later.push_back(i);
       g->world = std::make_unique<morvane_world::World>();
       if (const auto loaded = g->world->load(morvane_world::default_data()); !loaded) qFatal("%s", qPrintable(loaded.error()));
       if (!g->world->start()) qFatal("the world did not start");
@@ -312,6 +374,21 @@ private slots:
         batch.push_back(g.fresh.get());
       }
       QVERIFY(wait(batch));
+      // The rest of the line, from the position the fresh start saw.
+      batch.clear();
+      for (std::size_t i = from; i < std::min(games().size(), from + AT_ONCE); ++i) {
+        Game& g = *games()[i];
+        if (!g.fresh) continue;
+        g.first_sent = moves_sent(g).size();
+        const auto stood = state_now(g);
+        g.first_stood = stood ? stood->sequence : 0;
+        if (g.later.empty()) continue;
+        g.world->set_answer_delay(REST_DELAY_MS);
+        g.rest = std::make_unique<Job>(*g.world, g.token, QString("game_at %1").arg(QString::fromStdString(g.id)),
+                                       rest_steps(g), QStringLiteral("road_") + g.row.game + "_end");
+        batch.push_back(g.rest.get());
+      }
+      QVERIFY(wait(batch));
     }
   }
 
@@ -343,22 +420,14 @@ private slots:
 
     // The world took the recorded moves, each once, and refused nothing.
     QVERIFY2(g->refused.isEmpty(), qPrintable(g->refused.join('\n')));
-    std::vector<Json> sent;
-    for (const auto& r : g->world->server().requests())
-      if (r.method == "POST" && r.path == "/move") sent.push_back(Json::parse(r.body.toStdString()));
-    QCOMPARE(sent.size(), g->own.size());
-    for (std::size_t i = 0; i < sent.size(); ++i) {
+    const std::vector<Json> sent = moves_sent(*g);
+    QCOMPARE(g->first_sent, g->own.size());
+    for (std::size_t i = 0; i < g->first_sent; ++i) {
       QCOMPARE(sent[i].value("game_id", ""), g->id);
       QVERIFY2(morvane_api::json::same_json(sent[i]["data"], g->line[g->own[i]]["recorded_move"]),
                qPrintable(QString::fromStdString(sent[i]["data"].dump())));
     }
-    const auto client = std::move(*Client::create(g->world->base())).signed_in(g->token);
-    std::optional<morvane_api::client::Result<morvane_api::types::GameState>> state;
-    QObject context;
-    client.game_state(g->id).then(&context, [&](auto v) { state.emplace(std::move(v)); });
-    QTRY_VERIFY(state.has_value());
-    QVERIFY(*state);
-    QCOMPARE((*state)->sequence, g->line[g->stands].value("sequence", std::uint64_t{0}));
+    QCOMPARE(g->first_stood, g->line[g->stands].value("sequence", std::uint64_t{0}));
     const std::uint64_t next = g->line[g->next].value("sequence", std::uint64_t{0});
 
     // The last answer came over the live channel, and the program read the game after it.
@@ -390,6 +459,47 @@ private slots:
                             .arg(at.x())
                             .arg(at.y())
                             .arg(shown.name(), wanted.name())));
+  }
+
+  void plays_its_whole_line_data() { plays_its_first_move_data(); }
+
+  // The rest of the line by the row's steps: every later move of the player's leaves
+  // once, as recorded, and the world goes on to the line's last position.
+  void plays_its_whole_line() {
+    QFETCH(QString, game);
+    Game* g = game_named(game);
+    QVERIFY(g);
+    QVERIFY2(g->problem.isEmpty(), qPrintable(g->problem));
+    if (g->later.empty()) return;
+    QVERIFY2(g->rest, "the first move's runs did not end");
+    const Job& run = *g->rest;
+    {
+      QFile log(shot_path(QStringLiteral("road_") + game + "_end").replace(".png", ".log"));
+      if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
+    }
+    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+    QVERIFY2(run.lines_with("level=ERROR").isEmpty(), qPrintable(run.lines_with("level=ERROR").join('\n')));
+    const QStringList warned = run.warnings();
+    QVERIFY2(warned.isEmpty(), qPrintable(warned.join('\n')));
+    QVERIFY2(g->refused.isEmpty(), qPrintable(g->refused.join('\n')));
+
+    const std::vector<Json> sent = moves_sent(*g);
+    std::vector<std::size_t> own = g->own;
+    own.insert(own.end(), g->later.begin(), g->later.end());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      QVERIFY2(i < sent.size(), qPrintable(QString("the line stopped before the player's move %1 of %2, %3")
+                                              .arg(i + 1)
+                                              .arg(own.size())
+                                              .arg(QString::fromStdString(g->line[own[i]]["recorded_move"].dump()))));
+      QVERIFY2(morvane_api::json::same_json(sent[i]["data"], g->line[own[i]]["recorded_move"]),
+               qPrintable(QString("move %1: %2").arg(i + 1).arg(QString::fromStdString(sent[i]["data"].dump()))));
+    }
+    QCOMPARE(sent.size(), own.size());
+
+    const auto state = state_now(*g);
+    QVERIFY(state);
+    QCOMPARE(state->sequence, g->line.back().value("sequence", std::uint64_t{0}));
+    QCOMPARE(state->is_game_over, g->line.back().value("is_game_over", false));
   }
 
   void cleanupTestCase() { games().clear(); }

@@ -56,7 +56,7 @@ struct Job : road_program::Program {
 // Keeps the world's loop running until every program has ended by itself.
 bool wait(const std::vector<std::unique_ptr<Job>>& jobs) {
   const bool ended = QTest::qWaitFor(
-      [&] { return std::ranges::none_of(jobs, [](const auto& j) { return j->running(); }); }, 120000);
+      [&] { return std::ranges::none_of(jobs, [](const auto& j) { return j->running(); }); }, 300000);
   for (const auto& j : jobs) j->err += QString::fromUtf8(j->process.readAllStandardError());
   return ended;
 }

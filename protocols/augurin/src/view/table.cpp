@@ -463,6 +463,12 @@ void AugurinTable::clickHand(int index, int count) {
     click(drawing_.hand[static_cast<std::size_t>(index)].card, count);
 }
 
+void AugurinTable::keyHand(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= drawing_.hand.size()) return;
+    const Card& card = drawing_.hand[static_cast<std::size_t>(index)].card;
+    click(card, cards::table::key_clicks(selected_, card));
+}
+
 // ---- what QML reads
 
 QVariantMap AugurinTable::sizes_map() const {

@@ -178,6 +178,8 @@ public:
 
     // The board view.
     Q_INVOKABLE void clickHand(int index, int count);
+    // Enter or Space on a hand card: lifts it, and plays the lifted one.
+    Q_INVOKABLE void keyHand(int index);
     Q_INVOKABLE void pressFelt() { press_felt(); }
     Q_INVOKABLE void frame() { render(); }
 

@@ -99,6 +99,7 @@ Drawing draw(const BackgammonTable& t) {
         p.colour = n % 2 == 1 ? t.design().odd_point : t.design().even_point;
         p.origin = std::any_of(origins.begin(), origins.end(), [&](const CheckerMove& m) { return m.from == n; });
         p.target = is_target(n);
+        p.source = !replaying && is_source(n);
 
         const std::uint32_t m = b.count(n);
         const auto owner = b.owner(n);

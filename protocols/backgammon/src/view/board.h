@@ -63,6 +63,7 @@ struct PointLook {
     std::uint32_t colour = 0;
     bool origin = false;  // a checker left here in the replayed or lit play
     bool target = false;
+    bool source = false;  // a checker may leave from here
     std::uint32_t shown = 0;  // discs drawn
     std::optional<morvane_kit::TooltipLook> tooltip;
     QString spoken;  // what a screen reader says

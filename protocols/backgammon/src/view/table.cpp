@@ -692,6 +692,7 @@ void BackgammonTable::publish() {
         row["bottom"] = p.bottom;
         row["origin"] = p.origin;
         row["target"] = p.target;
+        row["source"] = p.source;
         // The origin ring 12 px and the target dot 14 px from their ends of the point.
         row["ringY"] = p.bottom ? POINT_HEIGHT * s - 30 : 12.0f;
         row["dotY"] = p.bottom ? 14.0f : POINT_HEIGHT * s - 30;

@@ -63,6 +63,20 @@ Item {
             tryCompare(tables, "sent", [move([-4, 5], [[-4, 4]])])
         }
 
+        // The tip of the peg under the pointer goes once it is picked: it would lie over
+        // the holes the peg may go to.
+        function test_the_picked_pegs_tip_gives_way() {
+            const board = createTemporaryObject(boardOf, root, { table: tables.show("middle") })
+            const p = at(board, 111)
+            mouseMove(root, p.x, p.y)
+            const tip = findChild(findChild(board, "hole-111"), "holeTip")
+            verify(tip !== null)
+            tryVerify(() => tip.visible)
+            mouseClick(root, p.x, p.y)
+            tryVerify(() => findChild(findChild(board, "spot-111"), "selectedRing").visible)
+            tryVerify(() => !tip.visible)
+        }
+
         function test_a_drop_where_no_move_ends_sends_nothing() {
             const table = tables.show("middle")
             const board = createTemporaryObject(boardOf, root, { table: table })

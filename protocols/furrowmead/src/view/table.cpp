@@ -136,19 +136,25 @@ bool FurrowmeadTable::is_legal(const Move& move) const { return std::ranges::fin
 protocol::Shown FurrowmeadTable::show(protocol::Position position) {
     notify();
     auto read = read_view(position.state);
-    legal_ = legal_moves(position.moves);
+    auto offered = legal_moves(position.moves);
+    const bool offered_anew = offered != legal_;
+    legal_ = std::move(offered);
     position_ = std::move(position);
     if (!read) return std::unexpected(QString::fromStdString(read.error()));
     const Card* before = view_ && view_->card ? &*view_->card : nullptr;
     const auto& now = read->card;
-    if (now && (!before || !(*before == *now))) {
+    const bool new_card = now && (!before || !(*before == *now));
+    if (new_card) {
         turns_ = 0;
         mirror_ = false;
         crop_index_ = 0;
         const auto plain = std::ranges::find_if(now->options, [](const Shape& s) { return !s.coin; });
         option_index_ = plain == now->options.end() ? 0 : static_cast<std::uint64_t>(plain - now->options.begin());
-        // The shape and crop first offered are ones some legal draw uses (the plain shape
-        // first), so the board rings a place at once where the rules leave any.
+    }
+    // The shape and crop shown are ones some legal draw uses (the plain shape first), so
+    // the board rings a place at once where the rules leave any: on a new card, and when
+    // the card was first shown without the moves (a walk through missed moves).
+    if (now && (new_card || offered_anew)) {
         const auto drawn = [&](std::uint64_t option) {
             return std::ranges::find_if(legal_, [&](const Move& m) {
                 const auto* d = std::get_if<Draw>(&m);
@@ -161,13 +167,14 @@ protocol::Shown FurrowmeadTable::show(protocol::Position position) {
                     option_index_ = i;
                     break;
                 }
-        if (const auto first = drawn(option_index_); first != legal_.end()) {
+        if (const auto first = drawn(option_index_); first != legal_.end() && !now->crops.empty()) {
             const auto& crop = std::get<Draw>(*first).crop;
-            const bool chosen = !now->crops.empty() && std::ranges::any_of(legal_, [&](const Move& m) {
+            const auto& held = now->crops[std::min<std::size_t>(crop_index_, now->crops.size() - 1)];
+            const bool kept = std::ranges::any_of(legal_, [&](const Move& m) {
                 const auto* d = std::get_if<Draw>(&m);
-                return d && d->card == now->index && d->option == option_index_ && d->crop == now->crops.front();
+                return d && d->card == now->index && d->option == option_index_ && d->crop == held;
             });
-            if (const auto at = std::ranges::find(now->crops, crop); !chosen && at != now->crops.end())
+            if (const auto at = std::ranges::find(now->crops, crop); !kept && at != now->crops.end())
                 crop_index_ = static_cast<std::uint64_t>(at - now->crops.begin());
         }
     } else if (!now && before) {

@@ -260,6 +260,12 @@ void KingTable::click_at(int index, int count) {
     click(board_.hand.cards[static_cast<std::size_t>(index)].card, count);
 }
 
+void KingTable::key_at(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= board_.hand.cards.size() || board_.hand_down) return;
+    const Card& card = board_.hand.cards[static_cast<std::size_t>(index)].card;
+    click(card, cards::table::key_clicks(picked_, card));
+}
+
 std::optional<protocol::Standings> KingTable::standings() const {
     const View* view = shown_view();
     if (!view) return std::nullopt;

@@ -212,6 +212,8 @@ public:
 
     // The board view: a click on hand card i, a press on the felt, one animation frame.
     Q_INVOKABLE void click_at(int index, int count);
+    // Enter or Space on a hand card: lifts it, and plays the lifted one.
+    Q_INVOKABLE void key_at(int index);
     Q_INVOKABLE void press() { press_felt(); }
     Q_INVOKABLE void frame() { render(); }
 

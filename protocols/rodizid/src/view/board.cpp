@@ -215,6 +215,12 @@ Board RodizidTable::draw(morvane_kit::Instant now) const {
         label.x = (x + 0.5) * c;
         label.y = y * c + 6;
         label.width = 3 * c;
+        // A yard whose die cell lies in the label's row keeps that cell free, so the
+        // die is never drawn over the name.
+        if (const Cell die = DIE_CELLS[seat.colour % 4]; die.row == yard.row) {
+            label.width = 2.5 * c - 2;
+            if (die.column == yard.column) label.x = (x + 1) * c + 2;
+        }
         label.height = std::min(c - 8, 20.0);
         label.text = QString::fromStdString(tag_text(seat_names, me, s));
         label.fill = own ? LABELS[4] : LABELS[1];

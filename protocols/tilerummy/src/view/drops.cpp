@@ -492,6 +492,26 @@ void TileRummyTable::lay_first_rack_tiles() {
     }
 }
 
+bool TileRummyTable::layable() const { return !past_ && !marks_.ids.empty() && tiles_movable(); }
+
+void TileRummyTable::lay_marked(const QString& place) {
+    if (!layable()) return;
+    const std::uint32_t first = marks_.ids.front();
+    std::optional<Tile> found;
+    for (const auto& set : draft_.sets)
+        for (const auto& t : set)
+            if (!found && t.id == first) found = t;
+    for (const auto& t : draft_.rack)
+        if (!found && t.id == first) found = t;
+    if (!found) return;
+    // The group a drag of the first marked tile would carry.
+    carried_ids_ = dragged(*found, board_.tile).second;
+    if (place == "new") drop_tile(found->id, NewSet{});
+    else drop_tile_on(found->id, place);
+    // A place that names nothing leaves no group behind for the next drop.
+    carried_ids_.clear();
+}
+
 void TileRummyTable::stage_one(std::string_view c) {
     std::string_view rest;
     if (starts(c, "back-", rest)) {

@@ -988,6 +988,8 @@ QString TileRummyTable::empty_text() const {
     return any ? QString() : said("tile_rummy.empty_table");
 }
 
+QString TileRummyTable::new_set_label() const { return said("tile_rummy.new_set"); }
+
 Board TileRummyTable::draw(morvane_kit::Instant now) const {
     Board out;
     out.palette = settings::palette(context_);
@@ -1183,13 +1185,22 @@ void TileRummyTable::publish() {
     rack_tiles_.set(std::move(rack));
 
     std::vector<morvane_kit::ui::KeyedListModel::Item> sets, cells, rack_cells, sorts;
+    const auto spoken = [&](std::uint32_t id) {
+        const auto face = faces.find(id);
+        return face == faces.end() ? std::string() : face->second.value("spoken").toString().toStdString();
+    };
     for (const auto& set : board_.sets) {
         QVariantList places;
         for (const auto& p : set.places) {
             const bool end = p.position == set.ids.size();
+            // Named for the keys, which lay the marked tiles there.
+            QString label;
+            if (end && !set.ids.empty()) label = said("tile_rummy.lay_after", {{"tile", spoken(set.ids.back())}});
+            else if (!end) label = said("tile_rummy.lay_before", {{"tile", spoken(set.ids[p.position])}});
             places.push_back(QVariantMap{{"left", p.left},
                                          {"width", p.width},
                                          {"marker", p.marker},
+                                         {"label", label},
                                          {"place", end ? QString("end:%1").arg(set.set)
                                                        : QString("in:%1:%2").arg(set.set).arg(p.position)}});
         }

@@ -220,6 +220,9 @@ class TileRummyTable : public protocol::Table {
     Q_PROPERTY(double rackHeight READ rack_height NOTIFY changed)
     Q_PROPERTY(QString rackCaption READ rack_caption NOTIFY changed)
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
+    // Marked tiles the keys may lay: the "+ new set" stop and the sets' ends take them.
+    Q_PROPERTY(bool layable READ layable NOTIFY changed)
+    Q_PROPERTY(QString newSetLabel READ new_set_label NOTIFY changed)
     Q_PROPERTY(bool animating READ animating NOTIFY changed)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* tableTiles READ table_tiles CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* rackTiles READ rack_tiles CONSTANT)
@@ -362,6 +365,11 @@ public:
     Q_INVOKABLE QVariant carried_set(int set) const { return QVariant::fromValue(CarriedSet{set}); }
     Q_INVOKABLE void act_on(const QString& name) { act(name.toStdString()); }
     Q_INVOKABLE void click(int id, bool shift) { mark(id, shift); }
+    // Lays the marked tiles as a drop of them would: "new" makes a new set of them, any
+    // other place is a landing's ("end:1", "in:1:0", "cell:3:2").
+    Q_INVOKABLE void lay_marked(const QString& place);
+    bool layable() const;
+    QString new_set_label() const;
     bool takes_tile(const QString& place) const;
     void drop_tile_on(std::uint32_t tile, const QString& place);
     void drop_set_on(std::uint64_t set, std::uint64_t grab, const QString& place);
