@@ -3,10 +3,12 @@
 // Whether a window's shown texts are drawn whole: none cut without an ellipsis (too
 // narrow, or more lines than it may show), none running past the room its layout gave
 // it or out of a drawn box it sits in, none cut by a clipping item it only partly sits
-// in. A text that elides has chosen to; a text a
-// clipping item hides whole (a chip moved to the hidden second line) is simply not
-// shown; a scrolling area's clip is what scrolling means.
+// in, and when asked none elided to a letter or two. A text that keeps more before its
+// ellipsis has chosen to elide; a text a clipping item hides whole (a chip moved to the hidden
+// second line) is simply not shown; a scrolling area's clip is what scrolling means.
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -14,6 +16,12 @@
 #include <QTest>
 
 namespace text_fit {
+
+// What the check looks for beyond texts drawn cut: texts elided to a stub, on pages
+// mended for them.
+struct Checks {
+    bool stubs = false;
+};
 
 namespace detail {
 
@@ -46,13 +54,24 @@ inline bool scrolls(const QQuickItem* item) {
     return item->inherits("QQuickFlickable") || (item->parentItem() && item->parentItem()->inherits("QQuickFlickable"));
 }
 
-inline void walk(QQuickItem* item, QStringList& found) {
+// Fewer letters than this before the ellipsis is a text cut to a stub.
+inline constexpr qsizetype STUB = 4;
+
+inline void walk(QQuickItem* item, QStringList& found, Checks checks) {
     if (!item->isVisible() || item->opacity() <= 0.0) return;
     if (item->inherits("QQuickText") && shown(item) && !item->property("text").toString().trimmed().isEmpty()) {
         // Text.ElideNone is the last of the modes (Qt::ElideNone), not zero: zero is
         // ElideLeft.
         const bool elides = item->property("elide").toInt() != Qt::ElideNone;
         if (item->property("truncated").toBool() && !elides) found << "cut without an ellipsis: " + described(item);
+        // An ellipsis after a letter or two says nothing: the text needed more room.
+        if (checks.stubs && item->property("truncated").toBool() && elides && item->property("lineCount").toInt() <= 1) {
+            const QString text = item->property("text").toString();
+            const QFontMetricsF metrics(item->property("font").value<QFont>());
+            const QString kept = metrics.elidedText(text, Qt::TextElideMode(item->property("elide").toInt()), item->width());
+            if (text.size() > STUB && kept.size() - 1 < STUB)
+                found << QString("elided to a stub \"%1\": ").arg(kept) + described(item);
+        }
         const QRectF glyphs = drawn(item);
         constexpr double slack = 1.0;
         // Past the room a layout gave it. (A label under a pile may be wider than the
@@ -88,15 +107,15 @@ inline void walk(QQuickItem* item, QStringList& found) {
             }
         }
     }
-    for (auto* child : item->childItems()) walk(child, found);
+    for (auto* child : item->childItems()) walk(child, found, checks);
 }
 
 }  // namespace detail
 
 // What is wrong with the shown texts of the window, one line each; empty when all fit.
-inline QStringList unfit(QQuickWindow* window) {
+inline QStringList unfit(QQuickWindow* window, Checks checks = {}) {
     QStringList found;
-    detail::walk(window->contentItem(), found);
+    detail::walk(window->contentItem(), found, checks);
     return found;
 }
 

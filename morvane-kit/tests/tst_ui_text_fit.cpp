@@ -21,27 +21,37 @@ private slots:
     void names_each_text_not_drawn_whole_data() {
         QTest::addColumn<QString>("item");   // the window's one child
         QTest::addColumn<QString>("found");  // how the check names the fault; empty: none
+        QTest::addColumn<bool>("stubs");     // texts elided to a stub are asked for
         const QString cut_line = "width: 60; wrapMode: Text.Wrap; maximumLineCount: 1; text: 'one two three four five'";
-        QTest::newRow("cut to one line without an ellipsis") << "Text { " + cut_line + " }" << "cut without an ellipsis";
-        QTest::newRow("cut with an ellipsis at the end") << "Text { " + cut_line + "; elide: Text.ElideRight }" << "";
-        QTest::newRow("cut with an ellipsis at the start") << "Text { " + cut_line + "; elide: Text.ElideLeft }" << "";
-        QTest::newRow("cut with an ellipsis in the middle") << "Text { " + cut_line + "; elide: Text.ElideMiddle }" << "";
-        QTest::newRow("fits") << "Text { text: 'short' }" << "";
+        QTest::newRow("cut to one line without an ellipsis") << "Text { " + cut_line + " }" << "cut without an ellipsis" << true;
+        QTest::newRow("cut with an ellipsis at the end") << "Text { " + cut_line + "; elide: Text.ElideRight }" << "" << true;
+        QTest::newRow("cut with an ellipsis at the start") << "Text { " + cut_line + "; elide: Text.ElideLeft }" << "" << true;
+        QTest::newRow("cut with an ellipsis in the middle") << "Text { " + cut_line + "; elide: Text.ElideMiddle }" << "" << true;
+        QTest::newRow("elided to a letter")
+            << "Text { width: 22; elide: Text.ElideRight; text: 'Klondike' }" << "elided to a stub" << true;
+        QTest::newRow("elided to nothing but the ellipsis")
+            << "Text { width: 8; elide: Text.ElideRight; text: 'Klondike' }" << "elided to a stub" << true;
+        QTest::newRow("elided to a letter, stubs not asked for")
+            << "Text { width: 22; elide: Text.ElideRight; text: 'Klondike' }" << "" << false;
+        QTest::newRow("a short word elided keeps its letters")
+            << "Text { width: 12; elide: Text.ElideRight; text: 'Go' }" << "" << true;
+        QTest::newRow("fits") << "Text { text: 'short' }" << "" << true;
         QTest::newRow("wider than the room its layout gave it")
             << "RowLayout { width: 60; Text { Layout.preferredWidth: 60; text: 'a line much wider than sixty' } }"
-            << "runs past its parent";
+            << "runs past its parent" << true;
         QTest::newRow("partly inside a clipping item")
             << "Item { clip: true; width: 60; height: 40; Text { text: 'a line much wider than sixty' } }"
-            << "cut by a clipping item";
+            << "cut by a clipping item" << true;
         QTest::newRow("wholly outside a clipping item")
-            << "Item { clip: true; width: 60; height: 20; Text { y: 30; text: 'hidden' } }" << "";
+            << "Item { clip: true; width: 60; height: 20; Text { y: 30; text: 'hidden' } }" << "" << true;
         QTest::newRow("in a scrolling area")
             << "Flickable { clip: true; width: 60; height: 40; contentWidth: 300; Text { text: 'a line much wider than sixty' } }"
-            << "";
+            << "" << true;
     }
     void names_each_text_not_drawn_whole() {
         QFETCH(QString, item);
         QFETCH(QString, found);
+        QFETCH(bool, stubs);
         QQmlComponent component(&engine_);
         component.setData(("import QtQuick\nimport QtQuick.Layouts\nWindow { width: 300; height: 100; visible: true\n" + item +
                            "\n}")
@@ -50,7 +60,7 @@ private slots:
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
         QVERIFY2(window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QStringList unfit = text_fit::unfit(window.get());
+        const QStringList unfit = text_fit::unfit(window.get(), {.stubs = stubs});
         if (found.isEmpty()) QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         else QVERIFY2(unfit.size() == 1 && unfit.first().startsWith(found), qPrintable(unfit.join('\n')));
     }

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "morvane-api/client/live/live.h"
+#include "morvane-kit/base/context.h"
 #include "morvane-api/client/paths.h"
 #include "morvane-api/types/chat.h"
 #include "morvane-api/types/chat_messages.h"
@@ -86,6 +87,8 @@ ChatRoom::ChatRoom(morvane_api::client::Client client, ChatPlace place, std::str
             [this](quint64 sequence, const QString& emoji, bool on) { react(sequence, emoji.toStdString(), on); });
     // The writing line comes and goes with the model's redraws.
     connect(&model_, &ChatModel::changed, this, &ChatRoom::notify);
+    // A new language words the labels and the rows again.
+    if (context_) connect(context_, &morvane_kit::Context::invalidated, this, &ChatRoom::notify);
 }
 
 void ChatRoom::set_names(Names names) {

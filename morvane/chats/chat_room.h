@@ -63,7 +63,7 @@ class ChatRoom : public morvane_kit::ViewModel {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     // The latest page did not come: the error line offers to ask again.
     Q_PROPERTY(bool fetchFailed READ fetch_failed NOTIFY changed)
-    Q_PROPERTY(QString againText READ again_text CONSTANT)
+    Q_PROPERTY(QString againText READ again_text NOTIFY changed)
     Q_PROPERTY(bool fetchingOlder READ fetching_older NOTIFY changed)
     Q_PROPERTY(bool olderShown READ older_shown NOTIFY changed)
     Q_PROPERTY(QString writingText READ writing_text NOTIFY changed)
@@ -72,13 +72,13 @@ class ChatRoom : public morvane_kit::ViewModel {
     // selected, tip), picking, picks (emoji, selected).
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(bool scrollToPicker READ scroll_to_picker NOTIFY changed)
-    Q_PROPERTY(QString olderText READ older_text CONSTANT)
-    Q_PROPERTY(QString sendText READ send_text CONSTANT)
+    Q_PROPERTY(QString olderText READ older_text NOTIFY changed)
+    Q_PROPERTY(QString sendText READ send_text NOTIFY changed)
     // The accessible names of the thread and of the composer, which shows no placeholder.
-    Q_PROPERTY(QString threadName READ thread_name CONSTANT)
-    Q_PROPERTY(QString inputName READ input_name CONSTANT)
-    Q_PROPERTY(QString reactTip READ react_tip CONSTANT)
-    Q_PROPERTY(QString moreTip READ more_tip CONSTANT)
+    Q_PROPERTY(QString threadName READ thread_name NOTIFY changed)
+    Q_PROPERTY(QString inputName READ input_name NOTIFY changed)
+    Q_PROPERTY(QString reactTip READ react_tip NOTIFY changed)
+    Q_PROPERTY(QString moreTip READ more_tip NOTIFY changed)
 public:
     using Names = std::map<std::string, std::string, std::less<>>;
 

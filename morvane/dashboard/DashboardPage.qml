@@ -118,9 +118,12 @@ FocusScope {
                         Layout.fillWidth: true
                         view: page.shell.whatsNewCard
                     }
-                    RowLayout {
+                    // Two tiles a row where four would cut their labels.
+                    GridLayout {
                         Layout.fillWidth: true
-                        spacing: 0.5 * Theme.rem
+                        columns: width >= 4 * 8 * Theme.rem + 3 * columnSpacing ? 4 : 2
+                        columnSpacing: 0.5 * Theme.rem
+                        rowSpacing: 0.5 * Theme.rem
                         Repeater {
                             model: page.board.tiles
                             StatTile {

@@ -19,10 +19,12 @@ Item {
         }
         return width
     }
-    readonly property bool headShown: parts.length < 2 || width - rest >= 2 * Theme.rem
+    // Cut to a few letters the first part would say nothing: it then goes.
+    readonly property real head: shown.count > 0 && shown.itemAt(0) ? shown.itemAt(0).wholeWidth : 0
+    readonly property bool headShown: parts.length < 2 || width - rest >= Math.min(head, 5 * Theme.rem)
     visible: parts.length > 0
     clip: true
-    implicitWidth: (shown.count > 0 && shown.itemAt(0) ? shown.itemAt(0).wholeWidth : 0) + rest
+    implicitWidth: head + rest
     implicitHeight: row.implicitHeight
 
     Row {

@@ -60,15 +60,21 @@ ContextDropdown {
             anchors.top: parent.top
             anchors.margins: 0.75 * Theme.rem
             spacing: 0.5 * Theme.rem
-            RowLayout {
+            // The pills and the replay button stand beside the title while it keeps its
+            // room, else under the row's lines (under the logo too when they need it).
+            Item {
+                id: top
+                readonly property real gap: 0.75 * Theme.rem
+                readonly property real extrasWidth: Math.ceil(extras.implicitWidth)
+                readonly property bool extrasBeside: extrasWidth === 0
+                    || width - 44 - 2 * gap - extrasWidth >= Math.min(Math.ceil(title.implicitWidth), 10 * Theme.rem)
+                readonly property real linesBottom: Math.max(44, lines.implicitHeight)
                 Layout.fillWidth: true
-                spacing: 0.75 * Theme.rem
+                implicitHeight: extrasBeside ? Math.max(linesBottom, extras.implicitHeight)
+                                             : linesBottom + 0.5 * Theme.rem + extras.implicitHeight
                 Item {
-                    Layout.preferredWidth: 44
-                    Layout.minimumWidth: 44
-                    Layout.maximumWidth: 44
-                    Layout.preferredHeight: 44
-                    Layout.alignment: Qt.AlignTop
+                    width: 44
+                    height: 44
                     GameLogo {
                         size: 44
                         picture: wrap.logo
@@ -95,10 +101,12 @@ ContextDropdown {
                     }
                 }
                 ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
+                    id: lines
+                    x: 44 + top.gap
+                    width: top.width - x - (top.extrasBeside && top.extrasWidth > 0 ? top.gap + top.extrasWidth : 0)
                     spacing: 2
                     Text {
+                        id: title
                         objectName: "row-title-" + row.gameRow.id
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
@@ -129,25 +137,28 @@ ContextDropdown {
                     }
                 }
                 Row {
-                    Layout.alignment: Qt.AlignTop
+                    id: extras
+                    x: top.extrasBeside ? top.width - top.extrasWidth
+                                        : top.extrasWidth <= lines.width ? lines.x : 0
+                    y: top.extrasBeside ? 0 : top.linesBottom + 0.5 * Theme.rem
                     spacing: 0.375 * Theme.rem
                     Repeater {
                         model: row.gameRow.pills
                         Pill {
                             required property var modelData
+                            anchors.verticalCenter: parent.verticalCenter
                             label: modelData.label
                             rgb: modelData.rgb
                         }
                     }
-                }
-                Button {
-                    visible: row.gameRow.replay
-                    elementId: "replay-" + row.gameRow.elementId.split("-").pop()
-                    Layout.alignment: Qt.AlignTop
-                    size: "small"
-                    variant: "outline"
-                    text: row.words.replay
-                    onClicked: wrap.replayed(row.gameRow.id, row.gameRow.gameType)
+                    Button {
+                        visible: row.gameRow.replay
+                        elementId: "replay-" + row.gameRow.elementId.split("-").pop()
+                        size: "small"
+                        variant: "outline"
+                        text: row.words.replay
+                        onClicked: wrap.replayed(row.gameRow.id, row.gameRow.gameType)
+                    }
                 }
             }
             // The request block of an invitation or a delete request.

@@ -66,7 +66,7 @@ ColumnLayout {
             objectName: "new-game-title"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             text: side.column.words.title
             color: Theme.ink
             font.pixelSize: Theme.rem
@@ -129,19 +129,31 @@ ColumnLayout {
         }
         Repeater {
             model: side.column.aloneCards
-            RowLayout {
+            // The name takes the room it needs: the button goes under the row when the
+            // name, the pill and the button do not fit side by side, and the pill under
+            // the name when the two still do not fit.
+            GridLayout {
                 id: aloneCard
                 required property var row
                 readonly property bool continues: row.gameId !== ""
+                readonly property real pad: 0.375 * Theme.rem
+                // Layouts round each part up to whole pixels.
+                readonly property real cardNeeds: 2 * pad + 24 + pad + Math.ceil(aloneName.implicitWidth)
+                                                  + (continues ? pad + Math.ceil(alonePill.implicitWidth) : 0)
+                readonly property bool buttonBeside: !continues
+                                                     || cardNeeds + columnSpacing + Math.ceil(aloneNew.implicitWidth) <= width
+                readonly property bool pillBeside: cardNeeds <= width
                 Layout.fillWidth: true
-                spacing: 0.375 * Theme.rem
+                columns: buttonBeside ? 2 : 1
+                columnSpacing: pad
+                rowSpacing: pad
                 Reach {
                     id: cardBody
                     objectName: aloneCard.row.elementId
                     key: "reach-" + aloneCard.row.elementId
                     label: aloneCard.row.tip
                     Layout.fillWidth: true
-                    implicitHeight: 36
+                    implicitHeight: Math.max(36, cardLine.implicitHeight + 2 * aloneCard.pad)
                     onActivated: aloneCard.continues
                                  ? side.column.continueAlone(aloneCard.row.gameId, aloneCard.row.key)
                                  : side.column.startAlone(aloneCard.row.key)
@@ -154,18 +166,29 @@ ColumnLayout {
                         border.color: Theme.line
                         color: cardHover.hovered ? Theme.well : Theme.surface
                     }
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 0.375 * Theme.rem
-                        anchors.rightMargin: 0.375 * Theme.rem
-                        spacing: 0.375 * Theme.rem
+                    GridLayout {
+                        id: cardLine
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.leftMargin: aloneCard.pad
+                        anchors.rightMargin: aloneCard.pad
+                        columnSpacing: aloneCard.pad
+                        rowSpacing: 0.25 * Theme.rem
                         GameLogo {
+                            Layout.row: 0
+                            Layout.column: 0
+                            Layout.rowSpan: aloneCard.pillBeside ? 1 : 2
                             picture: side.catalogue ? side.catalogue.logos[aloneCard.row.key] : undefined
                             seed: aloneCard.row.key
                             label: aloneCard.row.name
                             size: 24
                         }
                         Text {
+                            id: aloneName
+                            objectName: "alone-name-" + aloneCard.row.key
+                            Layout.row: 0
+                            Layout.column: 1
                             Layout.fillWidth: true
                             Layout.minimumWidth: 0
                             elide: Text.ElideRight
@@ -176,6 +199,10 @@ ColumnLayout {
                             font.weight: 600
                         }
                         Pill {
+                            id: alonePill
+                            Layout.row: aloneCard.pillBeside ? 0 : 1
+                            Layout.column: aloneCard.pillBeside ? 2 : 1
+                            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                             visible: aloneCard.continues
                             label: side.column.words.aloneContinue
                             rgb: 0xf0a13a
@@ -183,7 +210,9 @@ ColumnLayout {
                     }
                 }
                 Button {
+                    id: aloneNew
                     visible: aloneCard.continues
+                    Layout.alignment: aloneCard.buttonBeside ? Qt.AlignVCenter : Qt.AlignRight
                     elementId: aloneCard.continues ? aloneCard.row.newId : ""
                     size: "small"
                     variant: "outline"
@@ -198,11 +227,15 @@ ColumnLayout {
             Reach {
                 id: dailyRow
                 required property var row
+                readonly property real pad: 0.375 * Theme.rem
+                // The state goes under the title when the two do not fit side by side.
+                readonly property bool pillBeside: 2 * pad + 24 + pad + Math.ceil(dailyTitle.implicitWidth) + pad
+                                                   + Math.ceil(dailyPill.implicitWidth) <= width
                 objectName: row.elementId
                 key: "reach-" + row.elementId
                 label: row.title
                 Layout.fillWidth: true
-                implicitHeight: 36
+                implicitHeight: Math.max(36, dailyLine.implicitHeight + 2 * pad)
                 onActivated: side.column.openDaily(row.key)
                 HoverHandler { id: dailyHover; cursorShape: Qt.PointingHandCursor }
                 Rectangle {
@@ -212,18 +245,28 @@ ColumnLayout {
                     border.color: Theme.line
                     color: dailyHover.hovered ? Theme.well : Theme.surface
                 }
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 0.375 * Theme.rem
-                    anchors.rightMargin: 0.375 * Theme.rem
-                    spacing: 0.375 * Theme.rem
+                GridLayout {
+                    id: dailyLine
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.leftMargin: dailyRow.pad
+                    anchors.rightMargin: dailyRow.pad
+                    columnSpacing: dailyRow.pad
+                    rowSpacing: 0.25 * Theme.rem
                     GameLogo {
+                        Layout.row: 0
+                        Layout.column: 0
+                        Layout.rowSpan: dailyRow.pillBeside ? 1 : 2
                         picture: side.catalogue ? side.catalogue.logos[dailyRow.row.key] : undefined
                         seed: dailyRow.row.key
                         label: dailyRow.row.title
                         size: 24
                     }
                     Text {
+                        id: dailyTitle
+                        Layout.row: 0
+                        Layout.column: 1
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         elide: Text.ElideRight
@@ -233,6 +276,10 @@ ColumnLayout {
                         font.pixelSize: 0.875 * Theme.rem
                     }
                     Pill {
+                        id: dailyPill
+                        Layout.row: dailyRow.pillBeside ? 0 : 1
+                        Layout.column: dailyRow.pillBeside ? 2 : 1
+                        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                         label: dailyRow.row.state
                         rgb: dailyRow.row.solved ? 0x2f9e6b : 0x3b82c4
                     }

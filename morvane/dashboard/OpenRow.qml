@@ -24,24 +24,32 @@ Card {
         anchors.top: parent.top
         anchors.margins: 0.75 * Theme.rem
         spacing: 0.5 * Theme.rem
-        RowLayout {
+        // The pill and the withdraw button stand beside the name while it keeps its
+        // room, else under the lines (under the logo too when they need it).
+        Item {
+            id: top
             objectName: "waiting-open-row-" + card.position
+            readonly property real gap: 0.75 * Theme.rem
+            readonly property real extrasWidth: Math.ceil(extras.implicitWidth)
+            readonly property bool extrasBeside: width - 44 - 2 * gap - extrasWidth
+                >= Math.min(Math.ceil(Math.max(name.implicitWidth, status.implicitWidth)), 10 * Theme.rem)
+            readonly property real linesBottom: Math.max(44, lines.implicitHeight)
             Layout.fillWidth: true
-            spacing: 0.75 * Theme.rem
+            implicitHeight: extrasBeside ? Math.max(linesBottom, extras.implicitHeight)
+                                         : linesBottom + 0.5 * Theme.rem + extras.implicitHeight
             GameLogo {
                 size: 44
-                Layout.preferredWidth: 44
-                Layout.preferredHeight: 44
-                Layout.alignment: Qt.AlignTop
                 picture: card.logo
                 seed: card.openRow.gameType
                 label: card.openRow.name
             }
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
+                id: lines
+                x: 44 + top.gap
+                width: top.width - x - (top.extrasBeside ? top.gap + top.extrasWidth : 0)
                 spacing: 2
                 Text {
+                    id: name
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     elide: Text.ElideRight
@@ -56,6 +64,7 @@ Card {
                     Layout.minimumWidth: 0
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
+                    id: status
                     text: card.openRow.status
                     color: Theme.muted
                     font.pixelSize: 0.875 * Theme.rem
@@ -66,19 +75,25 @@ Card {
                     parts: card.openRow.details
                 }
             }
-            Pill {
-                Layout.alignment: Qt.AlignTop
-                label: card.openRow.pill
-                rgb: 0x1a62bf
-            }
-            Button {
-                visible: card.openRow.withdraw
-                elementId: "withdraw-open-" + card.position
-                Layout.alignment: Qt.AlignTop
-                size: "small"
-                variant: "outline"
-                text: card.words.withdraw
-                onClicked: card.withdrawn(card.openRow.id)
+            Row {
+                id: extras
+                x: top.extrasBeside ? top.width - top.extrasWidth
+                                    : top.extrasWidth <= lines.width ? lines.x : 0
+                y: top.extrasBeside ? 0 : top.linesBottom + 0.5 * Theme.rem
+                spacing: 0.75 * Theme.rem
+                Pill {
+                    anchors.verticalCenter: parent.verticalCenter
+                    label: card.openRow.pill
+                    rgb: 0x1a62bf
+                }
+                Button {
+                    visible: card.openRow.withdraw
+                    elementId: "withdraw-open-" + card.position
+                    size: "small"
+                    variant: "outline"
+                    text: card.words.withdraw
+                    onClicked: card.withdrawn(card.openRow.id)
+                }
             }
         }
         Flow {

@@ -1,16 +1,20 @@
 #include "morvane/friends/blocking.h"
 
+#include "morvane-kit/base/context.h"
 #include "morvane/texts/app_texts.h"
 
 namespace morvane::blocking {
 
-Confirm::Confirm(QString title, QString description, QString confirm, QString cancel, Action action, QObject* parent)
+Confirm::Confirm(Wording wording, Action action, QObject* parent)
     : QObject(parent),
-      title_(std::move(title)),
-      description_(std::move(description)),
-      confirm_(std::move(confirm)),
-      cancel_(std::move(cancel)),
+      wording_(std::move(wording)),
+      words_(wording_()),
       action_(std::make_shared<Action>(std::move(action))) {}
+
+void Confirm::reword() {
+    words_ = wording_();
+    emit reworded();
+}
 
 void Confirm::ok() {
     // Dropped before it runs: a second press, or one during the action, runs nothing.
@@ -37,20 +41,29 @@ void Layer::open(Confirm* question) {
     emit changed();
 }
 
-void confirm(QString title, QString description, QString confirm_label, QString cancel_label, Action action,
-             Layer& layer) {
-    layer.open(new Confirm(std::move(title), std::move(description), std::move(confirm_label),
-                           std::move(cancel_label), std::move(action)));
+void Layer::follow(morvane_kit::Context& context) {
+    connect(&context, &morvane_kit::Context::invalidated, this, [this] {
+        if (current_) current_->reword();
+    });
 }
 
 void ask_block(const std::string& name, Action action, Layer& layer) {
-    confirm(texts::qtranslate("block.ask", {{"name", name}}), texts::qtranslate("block.what"),
-            texts::qtranslate("block.block"), texts::qtranslate("block.cancel"), std::move(action), layer);
+    layer.open(new Confirm(
+        [name] {
+            return Confirm::Words{texts::qtranslate("block.ask", {{"name", name}}), texts::qtranslate("block.what"),
+                                  texts::qtranslate("block.block"), texts::qtranslate("block.cancel")};
+        },
+        std::move(action)));
 }
 
 void ask_unblock(const std::string& name, Action action, Layer& layer) {
-    confirm(texts::qtranslate("block.ask_unblock", {{"name", name}}), texts::qtranslate("block.unblock_what"),
-            texts::qtranslate("block.unblock"), texts::qtranslate("block.keep_blocked"), std::move(action), layer);
+    layer.open(new Confirm(
+        [name] {
+            return Confirm::Words{texts::qtranslate("block.ask_unblock", {{"name", name}}),
+                                  texts::qtranslate("block.unblock_what"), texts::qtranslate("block.unblock"),
+                                  texts::qtranslate("block.keep_blocked")};
+        },
+        std::move(action)));
 }
 
 void ask(bool blocked, const std::string& name, Action action, Layer& layer) {

@@ -16,6 +16,10 @@
 
 #include "morvane-api/types/blocked_players.h"
 
+namespace morvane_kit {
+class Context;
+}
+
 namespace morvane::blocking {
 
 // The caller's action: it holds its own copies and a weak handle to its view.
@@ -24,19 +28,25 @@ using Action = std::function<void()>;
 class Confirm : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(BlockConfirm)
-    QML_UNCREATABLE("Made by blocking::confirm")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString description READ description CONSTANT)
-    Q_PROPERTY(QString confirmLabel READ confirm_label CONSTANT)
-    Q_PROPERTY(QString cancelLabel READ cancel_label CONSTANT)
+    QML_UNCREATABLE("Made by blocking::ask")
+    Q_PROPERTY(QString title READ title NOTIFY reworded)
+    Q_PROPERTY(QString description READ description NOTIFY reworded)
+    Q_PROPERTY(QString confirmLabel READ confirm_label NOTIFY reworded)
+    Q_PROPERTY(QString cancelLabel READ cancel_label NOTIFY reworded)
 public:
-    Confirm(QString title, QString description, QString confirm, QString cancel, Action action,
-            QObject* parent = nullptr);
+    struct Words {
+        QString title, description, confirm, cancel;
+    };
+    // Words the question in the current language: at opening and after each switch.
+    using Wording = std::function<Words()>;
 
-    QString title() const { return title_; }
-    QString description() const { return description_; }
-    QString confirm_label() const { return confirm_; }
-    QString cancel_label() const { return cancel_; }
+    Confirm(Wording wording, Action action, QObject* parent = nullptr);
+
+    QString title() const { return words_.title; }
+    QString description() const { return words_.description; }
+    QString confirm_label() const { return words_.confirm; }
+    QString cancel_label() const { return words_.cancel; }
+    void reword();
 
     // The confirm button: the action runs once, then the question closes.
     Q_INVOKABLE void ok();
@@ -45,9 +55,11 @@ public:
 
 signals:
     void closed();
+    void reworded();
 
 private:
-    QString title_, description_, confirm_, cancel_;
+    Wording wording_;
+    Words words_;
     std::shared_ptr<Action> action_;
 };
 
@@ -61,6 +73,8 @@ public:
     using QObject::QObject;
     Confirm* current() const { return current_; }
     void open(Confirm* question);
+    // The open question words itself again when the context's language changes.
+    void follow(morvane_kit::Context& context);
 
 signals:
     void changed();
@@ -68,10 +82,6 @@ signals:
 private:
     QPointer<Confirm> current_;
 };
-
-// Opens the question on the layer; returns at once.
-void confirm(QString title, QString description, QString confirm_label, QString cancel_label, Action action,
-             Layer& layer);
 
 // "Block %{name}?" with "Block" and "Don't block".
 void ask_block(const std::string& name, Action action, Layer& layer);

@@ -32,7 +32,9 @@ std::vector<MenuChoice> menu_choices(Place place) {
 }
 
 FriendCards::FriendCards(Place place, morvane_kit::Context* context, QObject* parent)
-    : ViewModel(parent), place_(place), context_(context), rows_(this), layer_(this) {}
+    : ViewModel(parent), place_(place), context_(context), rows_(this), layer_(this) {
+    if (context_) layer_.follow(*context_);
+}
 
 void FriendCards::set(std::vector<Friend> entries, std::optional<std::string> current) {
     entries_ = std::move(entries);

@@ -93,6 +93,7 @@ Friends::Friends(Client client, std::string me, std::optional<morvane_api::live:
     connect(&cards_, &FriendCards::takeSeat, this, &Friends::takeSeat);
     connect(&picks_, &NewGroupPicks::togglePick, this, [this](const QString& id) { toggle_pick(id.toStdString()); });
     if (context_) connect(context_, &morvane_kit::Context::invalidated, this, &Friends::notify);
+    if (context_) layer_.follow(*context_);
     add_friend_ = {new add_friend::AddFriend(client_, context_, timers_), &later};
     auto* panel = add_friend_.get();
     connect(panel, &add_friend::AddFriend::changed, this, &Friends::notify);

@@ -46,7 +46,7 @@ class ReportForm : public morvane_kit::ViewModel {
     Q_PROPERTY(bool canSend READ can_send NOTIFY changed)
     Q_PROPERTY(bool sent READ is_sent NOTIFY changed)
     Q_PROPERTY(bool offersBlock READ offers_block CONSTANT)
-    Q_PROPERTY(QVariantList reasons READ reasons CONSTANT)
+    Q_PROPERTY(QVariantList reasons READ reasons NOTIFY changed)
     Q_PROPERTY(QVariantMap words READ words NOTIFY changed)
 public:
     ReportForm(morvane_api::client::Client client, std::string game_id, std::string player_id, std::string name,

@@ -63,6 +63,7 @@ GameScreen::GameScreen(Client client, const protocol::Protocol& protocol, std::s
       chat_(client_, chat::ChatPlace::game(game_id_), own_id_, &context_, clock_, timers_),
       typist_(std::move(typist)),
       bridge_(*table_, QUrl(qtext(std::string(protocol.qml)))) {
+    block_layer_.follow(context_);
     played_sub_ = table_->on_played(this, [this](const protocol::Played& played) { send(played); });
     changed_sub_ = table_->on_change(this, [this] { table_changed(); });
     draft_sub_ = table_->on_draft(this, [this](const protocol::Draft& draft) { check(draft.value); });

@@ -272,6 +272,8 @@ void GameScreen::show_report(report::ReportForm* form) {
     connect(form, &report::ReportForm::notice, this, [this](const QString& message) {
         QMetaObject::invokeMethod(this, [this, message] { emit info_notice(message); }, Qt::QueuedConnection);
     });
+    // A new language words the open form again.
+    connect(&context_, &morvane_kit::Context::invalidated, form, &report::ReportForm::notify);
     connect(form, &report::ReportForm::closed, this, [this, form] {
         if (report_form_ == form) report_form_ = nullptr;
         form->deleteLater();

@@ -63,6 +63,7 @@ ProfilePage::ProfilePage(Client client, Who who, morvane_kit::Context& context, 
     }
     // Sharing switches and pictures live in the context: its redraws are the page's.
     connect(context_, &morvane_kit::Context::invalidated, this, [this] { notify(); });
+    block_layer_.follow(*context_);
     wait_timer_.setSingleShot(true);
     connect(&wait_timer_, &QTimer::timeout, this, [this] { notify(); });
     settle();

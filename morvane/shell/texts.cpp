@@ -272,7 +272,7 @@ constexpr texts::Row rows[] = {
     {"stars.add",
      "Star this game to put it first under Start a new game",
      "Stjärnmärk spelet för att lägga det först under Starta ett nytt spel",
-     "Ajoutez une étoile à ce jeu pour le placer en tête de Lancer une nouvelle partie",
+     "Ajoutez une étoile à ce jeu pour le placer en tête de Commencer une nouvelle partie",
      "Marque este jogo com estrela para o pôr em primeiro em Começar um novo jogo",
      "Aggiungi una stella a questo gioco per metterlo per primo in Inizia una nuova partita"},
     {"stars.remove",

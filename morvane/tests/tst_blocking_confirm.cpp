@@ -1,7 +1,9 @@
-// The block and unblock questions: their texts, and that only OK runs the action.
+// The block and unblock questions: their texts, which follow a language switch while
+// the question is open, and that only OK runs the action.
 
 #include <QtTest>
 
+#include "morvane-kit/tests/kit_fixture.h"
 #include "morvane-kit/text/text.h"
 #include "morvane/friends/blocking.h"
 
@@ -37,6 +39,21 @@ private slots:
         QCOMPARE(layer.current()->confirm_label(), confirm);
         QCOMPARE(layer.current()->cancel_label(), cancel);
         QVERIFY(!layer.current()->description().isEmpty());
+    }
+
+    void the_open_question_follows_a_language_switch() {
+        kit_fixture::Desk desk;
+        blocking::Layer layer;
+        layer.follow(desk.context);
+        blocking::ask_block("Ann", [] {}, layer);
+        auto* question = layer.current();
+        QSignalSpy reworded(question, &blocking::Confirm::reworded);
+        morvane_kit::text::set_language("sv");
+        desk.context.invalidate();
+        QTRY_COMPARE(reworded.count(), 1);
+        QCOMPARE(question->confirm_label(), QString("Blockera"));
+        QVERIFY(question->title().contains("Ann"));
+        QVERIFY(question->title() != QString("Block Ann?"));
     }
 
     void only_ok_runs_the_action_once() {

@@ -9,19 +9,12 @@
 #include <QtTest>
 
 #include "morvane-kit/text/text.h"
-#include "morvane/app.h"
-#include "morvane/pictures/marks.h"
-#include "morvane/tests/shell_fixture.h"
-#include "morvane/update/update_views.h"
+#include "morvane/tests/shell_window.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
-using namespace shell_fixture;
-using morvane::shell::Shell;
-using morvane::shell::ShellProbe;
 using morvane_api::json::Json;
-using morvane_api::types::Player;
 
 namespace {
 
@@ -43,60 +36,23 @@ QQuickItem* scroller_of(QQuickItem* item) {
     return nullptr;
 }
 
-struct Window {
-    Fixture f;
-    std::unique_ptr<Shell> shell;
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
-
+// Enough games that the dashboard scrolls well past the start column.
+struct Window : shell_window::ShellWindow {
     Window() {
-        // Enough games that the dashboard scrolls well past the start column.
-        Json active = Json::object();
+        std::vector<Json> active;
         const char* types[] = {"chess", "go", "checkers", "reversi"};
         for (int i = 0; i < 24; ++i) {
             const std::string id = "g" + std::to_string(i);
-            active[id] = Json{{"id", id},
-                              {"game_type", types[i % 4]},
-                              {"players", Json::array({ME, BO})},
-                              {"current_player", i % 2 ? "me" : "bo"},
-                              {"created_at", NOW - 3 * 86400},
-                              {"updated_at", NOW - 600 * (i + 1)},
-                              {"sequence", 1},
-                              {"options", Json::object()}};
+            active.push_back(Json{{"id", id},
+                                  {"game_type", types[i % 4]},
+                                  {"players", Json::array({ME, BO})},
+                                  {"current_player", i % 2 ? "me" : "bo"},
+                                  {"created_at", NOW - 3 * 86400},
+                                  {"updated_at", NOW - 600 * (i + 1)},
+                                  {"sequence", 1},
+                                  {"options", Json::object()}});
         }
-        f.server.answer("GET", "/players", data(R"([{"id":"me","name":"Ann"},{"id":"bo","name":"Bo Lindqvist"}])"));
-        f.server.answer("GET", "/games/active", data(QByteArray::fromStdString(active.dump())));
-        f.server.answer("GET", "/games/completed", data("{}"));
-        f.server.answer("GET", "/open-games/mine", data("[]"));
-        f.server.answer("GET", "/game-types", data(TYPES));
-        f.server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
-        f.server.answer("GET", "/open-games/counts", data("{}"));
-        auto setup = f.setup();
-        setup.clock = &f.clock;
-        shell = f.make(std::nullopt, std::move(setup));
-        QTRY_VERIFY(ShellProbe::settled(*shell));
-        auto& session = ShellProbe::session(*shell);
-        session.own_player = Player{.id = "me", .name = "Ann"};
-        shell->load_games();
-        shell->load_game_types();
-        QTRY_VERIFY(!session.games_task.running() && !session.open_games_task.running());
-        QTRY_VERIFY(!ShellProbe::game_types(*shell).empty());
-        shell->notify();
-    }
-    bool open() {
-        morvane::WindowOptions options;
-        options.bounds = QRect(0, 0, 1120, 860);
-        QString error;
-        if (!morvane::open_main_window(engine, options, &error, shell.get())) {
-            qWarning() << error;
-            return false;
-        }
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        shell->set_window(window);
-        return QTest::qWaitForWindowExposed(window);
-    }
-    ~Window() {
-        if (shell) shell->set_window(nullptr);
+        QVERIFY(start_signed_in({.active = shell_window::games_map(active), .types = TYPES}));
     }
 };
 
@@ -142,11 +98,7 @@ class FocusInSightWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        morvane::update::register_qml_types();
-        morvane::shell::register_qml_types();
-        morvane_kit::text::set_language("en");
+        shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
     }
 

@@ -15,34 +15,19 @@
 
 #include "morvane-kit/text/text.h"
 #include "morvane-kit/ui/theme.h"
-#include "morvane/app.h"
 #include "morvane/header/header.h"
-#include "morvane/pictures/marks.h"
-#include "morvane/tests/shell_fixture.h"
-#include "morvane/update/update_views.h"
+#include "morvane/tests/shell_window.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
-using namespace shell_fixture;
-using morvane::shell::Shell;
 using morvane::shell::ShellProbe;
 using morvane_api::json::Json;
 using morvane_api::types::Player;
 
 namespace {
 
-QQuickItem* find(QQuickItem* item, const QString& id) {
-    if (item->objectName() == id && item->isVisible()) return item;
-    for (auto* child : item->childItems())
-        if (auto* found = find(child, id)) return found;
-    return nullptr;
-}
-
-// Popups live in the window's overlay, not under their parents.
-QQuickItem* find_anywhere(QQuickWindow* window, const QString& id) {
-    return find(window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem(), id);
-}
+using shell_window::find_visible;
 
 const Json ME = {{"id", "me"}, {"name", "Ann"}};
 const Json BO = {{"id", "bo"}, {"name", "Bo Lindqvist"}};
@@ -60,12 +45,6 @@ Json game(const std::string& id, std::string type, std::string on_turn, std::int
                 {"options", Json::object()}};
 }
 
-QByteArray map_of(const std::vector<Json>& games) {
-    Json out = Json::object();
-    for (const auto& g : games) out[g["id"].get<std::string>()] = g;
-    return QByteArray::fromStdString(out.dump());
-}
-
 const QByteArray TYPES = R"({
   "chess":{"key":"chess","name":"Chess","description":"","min_players":2,"max_players":2},
   "go":{"key":"go","name":"Go","description":"","min_players":2,"max_players":2},
@@ -74,63 +53,22 @@ const QByteArray TYPES_UPDATE = R"({
   "chess":{"key":"chess","name":"Chess","description":"","min_players":2,"max_players":2,"answer":"update"},
   "go":{"key":"go","name":"Go","description":"","min_players":2,"max_players":2}})";
 
-struct Window {
-    Fixture f;
-    std::unique_ptr<Shell> shell;
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
-
+struct Window : shell_window::ShellWindow {
     Window(std::vector<Json> active, bool signed_in = true, QByteArray types = TYPES, std::vector<Json> finished = {}) {
-        f.server.answer("GET", "/players", data(R"([{"id":"me","name":"Ann"},{"id":"bo","name":"Bo Lindqvist"}])"));
-        f.server.answer("GET", "/games/active", data(map_of(active)));
-        f.server.answer("GET", "/games/completed", data(map_of(finished)));
-        f.server.answer("GET", "/open-games/mine", data("[]"));
-        f.server.answer("GET", "/game-types", data(types));
-        f.server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
-        f.server.answer("GET", "/open-games/counts", data("{}"));
-        auto setup = f.setup();
-        setup.clock = &f.clock;  // the glow's frames
-        shell = f.make(std::nullopt, std::move(setup));
-        QTRY_VERIFY(ShellProbe::settled(*shell));
-        auto& session = ShellProbe::session(*shell);
+        answer({.active = shell_window::games_map(active), .finished = shell_window::games_map(finished), .types = types});
+        QVERIFY(start());
         if (signed_in) {
-            session.own_player = Player{.id = "me", .name = "Ann"};
-            shell->load_games();
-            shell->load_game_types();
-            QTRY_VERIFY(!session.games_task.running() && !session.open_games_task.running());
-            QTRY_VERIFY(!ShellProbe::game_types(*shell).empty());
+            QVERIFY(sign_in());
         } else {
             // Players on offer keep the players page, under the bar, in place of the
             // sign-in window.
             ShellProbe::known_players(*shell) = {Player{.id = "me", .name = "Ann"}, Player{.id = "bo", .name = "Bo Lindqvist"}};
+            shell->notify();
         }
-        shell->notify();
     }
-    bool open(QSize size = {1120, 720}) {
-        morvane::WindowOptions options;
-        options.bounds = QRect(QPoint(0, 0), size);
-        QString error;
-        if (!morvane::open_main_window(engine, options, &error, shell.get())) {
-            qWarning() << error;
-            return false;
-        }
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        shell->set_window(window);
-        return QTest::qWaitForWindowExposed(window);
-    }
-    QQuickItem* item(const QString& id) const { return find_anywhere(window, id); }
-    void click(const QString& id) const {
-        auto* it = item(id);
-        QVERIFY2(it, qPrintable(id));
-        QTest::mouseClick(window, Qt::LeftButton, {}, it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint());
-    }
+    bool open(QSize size = {1120, 720}) { return ShellWindow::open(size); }
     void shoot(const QString& name, bool dark) const {
-        QTest::qWait(60);
-        const QImage shot = window->grabWindow();
-        QVERIFY(shot.save(QDir(MORVANE_SHOTS_DIR).filePath(QString("header-%1-%2.png").arg(name, dark ? "dark" : "light"))));
-    }
-    ~Window() {
-        if (shell) shell->set_window(nullptr);
+        ShellWindow::shoot(QString("header-%1-%2.png").arg(name, dark ? "dark" : "light"));
     }
 };
 
@@ -148,12 +86,7 @@ class HeaderWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        morvane::update::register_qml_types();
-        morvane::shell::register_qml_types();
-        QDir().mkpath(MORVANE_SHOTS_DIR);
-        morvane_kit::text::set_language("en");
+        shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
     }
     void cleanup() { morvane_kit::ui::Theme::instance()->set_dark(false); }
@@ -372,10 +305,10 @@ Rectangle {
         root->setParentItem(view.contentItem());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTRY_VERIFY(find(root, "filter-type"));
-        QVERIFY(find(root, "filter-friend"));
-        QVERIFY(find(root, "filter-clear"));
-        auto* summary = find(root, "filter-summary");
+        QTRY_VERIFY(find_visible(root, "filter-type"));
+        QVERIFY(find_visible(root, "filter-friend"));
+        QVERIFY(find_visible(root, "filter-clear"));
+        auto* summary = find_visible(root, "filter-summary");
         QVERIFY(summary);
         QCOMPARE(summary->property("text").toString(), QString("1 of 3 Games, with Bo Lindqvist"));
         QTest::qWait(60);

@@ -12,28 +12,15 @@
 #include <QtTest>
 
 #include "morvane-kit/text/text.h"
-#include "morvane/app.h"
-#include "morvane/pictures/marks.h"
-#include "morvane/tests/shell_fixture.h"
-#include "morvane/update/update_views.h"
+#include "morvane/tests/shell_window.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
-using namespace shell_fixture;
-using morvane::shell::Shell;
 using morvane::shell::ShellProbe;
 using morvane_api::json::Json;
-using morvane_api::types::Player;
 
 namespace {
-
-QQuickItem* find(QQuickItem* item, const QString& id) {
-    if (item->objectName() == id && item->isVisible()) return item;
-    for (auto* child : item->childItems())
-        if (auto* found = find(child, id)) return found;
-    return nullptr;
-}
 
 bool kit_element(const QQuickItem* item) {
     for (const QMetaObject* m = item->metaObject(); m; m = m->superClass()) {
@@ -70,54 +57,16 @@ const QByteArray TYPES = R"({
   "go":{"key":"go","name":"Go","description":"","min_players":2,"max_players":2},
   "checkers":{"key":"checkers","name":"Checkers","description":"","min_players":2,"max_players":2}})";
 
-struct Window {
-    Fixture f;
-    std::unique_ptr<Shell> shell;
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
-
+struct Window : shell_window::ShellWindow {
     Window() {
-        Json active = Json::object();
-        for (const auto& g : {game("a", "chess", 60), game("b", "go", 3600), game("c", "checkers", 7200)})
-            active[g["id"].get<std::string>()] = g;
-        f.server.answer("GET", "/players", data(R"([{"id":"me","name":"Ann"},{"id":"bo","name":"Bo Lindqvist"}])"));
-        f.server.answer("GET", "/games/active", data(QByteArray::fromStdString(active.dump())));
-        f.server.answer("GET", "/games/completed", data("{}"));
-        f.server.answer("GET", "/open-games/mine", data("[]"));
-        f.server.answer("GET", "/game-types", data(TYPES));
-        f.server.answer("GET", "/open-games/search", data(R"({"open_games":[],"count":0})"));
-        f.server.answer("GET", "/open-games/counts", data("{}"));
-        auto setup = f.setup();
-        setup.clock = &f.clock;
-        shell = f.make(std::nullopt, std::move(setup));
-        QTRY_VERIFY(ShellProbe::settled(*shell));
-        auto& session = ShellProbe::session(*shell);
-        session.own_player = Player{.id = "me", .name = "Ann"};
-        shell->load_games();
-        shell->load_game_types();
-        QTRY_VERIFY(!session.games_task.running() && !session.open_games_task.running());
-        QTRY_VERIFY(!ShellProbe::game_types(*shell).empty());
-        shell->notify();
+        QVERIFY(start_signed_in(
+            {.active = shell_window::games_map({game("a", "chess", 60), game("b", "go", 3600), game("c", "checkers", 7200)}),
+             .types = TYPES}));
     }
-    bool open() {
-        morvane::WindowOptions options;
-        options.bounds = QRect(0, 0, 1120, 860);
-        QString error;
-        if (!morvane::open_main_window(engine, options, &error, shell.get())) {
-            qWarning() << error;
-            return false;
-        }
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        shell->set_window(window);
-        return QTest::qWaitForWindowExposed(window);
-    }
-    QQuickItem* root() const { return window->contentItem(); }
-    QQuickItem* item(const QString& id) const { return find(root(), id); }
-    QPoint centre(QQuickItem* it) const { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
     // The reachable element right under a scene point, outside every popup.
     QQuickItem* reach_under(QPoint at) const {
         QList<QQuickItem*> all;
-        reachable(root(), all);
+        reachable(window->contentItem(), all);
         QQuickItem* hit = nullptr;
         for (auto* it : all) {
             const QPointF p = it->mapFromScene(at);
@@ -130,9 +79,6 @@ struct Window {
         for (const auto& r : f.server.requests()) n += r.method == "POST" && r.path == "/games";
         return n;
     }
-    ~Window() {
-        if (shell) shell->set_window(nullptr);
-    }
 };
 
 }  // namespace
@@ -141,11 +87,7 @@ class MenuPressesWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        morvane::ui::register_qml_types();
-        morvane::update::register_qml_types();
-        morvane::shell::register_qml_types();
-        morvane_kit::text::set_language("en");
+        shot_setup::init_main_window();
         qputenv("TZ", "UTC0");
     }
 

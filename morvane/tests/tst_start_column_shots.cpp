@@ -328,8 +328,14 @@ private slots:
         while (scroller && !scroller->inherits("QQuickFlickable")) scroller = scroller->parentItem();
         QVERIFY(scroller);
         QTRY_VERIFY(w.tile("Last Card") && w.tile("Last Card")->property("checkable").toBool());
-        w.click(w.tile("Last Card"));
-        QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
+        // The tile into view first, where the player would click it.
+        auto* tile = w.tile("Last Card");
+        const double below = tile->mapToScene(QPointF(0, tile->height())).y() - w.window->height();
+        if (below > 0) scroller->setProperty("contentY", below + 16);
+        QVERIFY(quick_find::next_frame(w.window));
+        const double before = scroller->property("contentY").toDouble();
+        w.click(tile);
+        QTRY_VERIFY(scroller->property("contentY").toDouble() > before);
         auto* start = w.find("start-game");
         QTRY_VERIFY(start->mapToScene(QPointF(0, start->height())).y() <= w.window->height());
         scroller->setProperty("contentY", 0.0);

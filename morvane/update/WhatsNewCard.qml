@@ -18,9 +18,13 @@ Box {
         anchors.fill: parent
         anchors.margins: Theme.rem
         spacing: 0.75 * Theme.rem
+        // The title and its button on one row, the button at the title's first line.
         RowLayout {
             Layout.fillWidth: true
+            spacing: Theme.rem
             Text {
+                objectName: "whats-new-title"
+                Layout.alignment: Qt.AlignTop
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
@@ -31,6 +35,7 @@ Box {
                 font.weight: 700
             }
             Button {
+                Layout.alignment: Qt.AlignTop
                 elementId: "whats-new-done"
                 variant: "outline"
                 text: card.view.doneLabel
@@ -38,6 +43,7 @@ Box {
             }
         }
         ReleaseNotes {
+            objectName: "whats-new-notes"
             Layout.fillWidth: true
             releases: card.view.releases
         }

@@ -26,7 +26,7 @@ const std::string_view NOTES_FR = R"md(# Nouveautés de morvane
 
 ## 0.38.0 (2026-12-18)
 
-- [new] Ajoutez une étoile à un jeu pour le placer en tête de Lancer une nouvelle partie.
+- [new] Ajoutez une étoile à un jeu pour le placer en tête de Commencer une nouvelle partie.
 - [new] Filtrez vos parties par ami.
 - [new] Filtrez vos parties par jeu.
 - [new] Un bouton efface tous les filtres.
