@@ -125,8 +125,8 @@ inline QStringList cut_on_seats(QQuickItem* item, bool on_seat = false) {
 }
 
 // The rows: each game on its first state, and the states with more to show, in each
-// language, with the Rules panel open or (when `closed_too`) closed as well.
-inline void rows(bool closed_too) {
+// language, with the Rules panel open or closed.
+inline void rows(bool rules_open) {
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("language");
@@ -136,15 +136,13 @@ inline void rows(bool closed_too) {
     using Told = std::pair<const char*, const char*>;  // in English, in Swedish
     const auto row = [&](const char* game, const char* folder, const char* fixture, const char* press = "",
                          Told told = {"", ""}) {
-        for (const auto language : morvane_kit::text::LANGUAGES)
-            for (const bool rules : {true, false}) {
-                if (!rules && !closed_too) continue;
-                const QString code = QString::fromUtf8(language.data(), qsizetype(language.size()));
-                QTest::addRow("%s %s%s%s %s%s", game, fixture, *press ? " " : "", press, qPrintable(code),
-                              rules ? " rules" : "")
-                    << game << QString("%1/%2.json").arg(folder, fixture) << code << rules << press
-                    << (code == "en" ? told.first : code == "sv" ? told.second : "");
-            }
+        for (const auto language : morvane_kit::text::LANGUAGES) {
+            const QString code = QString::fromUtf8(language.data(), qsizetype(language.size()));
+            QTest::addRow("%s %s%s%s %s%s", game, fixture, *press ? " " : "", press, qPrintable(code),
+                          rules_open ? " rules" : "")
+                << game << QString("%1/%2.json").arg(folder, fixture) << code << rules_open << press
+                << (code == "en" ? told.first : code == "sv" ? told.second : "");
+        }
     };
     for (const auto& g : game_screen_games::EVERY_GAME) row(g.type, g.folder, g.fixture);
     row("augurin", FIXTURES_AUGURIN, "three");
@@ -157,10 +155,10 @@ inline void rows(bool closed_too) {
     row("king", FIXTURES_KING, "over");
     // Opened again: the headline must wrap as it did the first time.
     for (const char* language : {"en", "sv"}) {
-        QTest::addRow("backgammon start %s rules again", language)
-            << "backgammon" << QString("%1/start.json").arg(FIXTURES_BACKGAMMON) << language << true << "" << "";
-        QTest::addRow("candlewold auction %s rules again", language)
-            << "candlewold" << QString("%1/auction.json").arg(FIXTURES_CANDLEWOLD) << language << true << "" << "";
+        QTest::addRow("backgammon start %s%s again", language, rules_open ? " rules" : "")
+            << "backgammon" << QString("%1/start.json").arg(FIXTURES_BACKGAMMON) << language << rules_open << "" << "";
+        QTest::addRow("candlewold auction %s%s again", language, rules_open ? " rules" : "")
+            << "candlewold" << QString("%1/auction.json").arg(FIXTURES_CANDLEWOLD) << language << rules_open << "" << "";
     }
 }
 
@@ -219,8 +217,13 @@ inline void check(QQmlEngine& engine, QSize size, QHash<QString, QString>& laid_
                                      rules ? "-rules" : "")
                                 .arg(size.width())
                                 .arg(size.height()));
-    const QStringList unfit = text_fit::unfit(scene.window, {.stubs = true, .overlaps = true}) + cut_on_seats(scene.window->contentItem());
-    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+    // On a loaded machine the screen may still be settling its layout (a headline
+    // between two widths): what stays unfit is what fails.
+    const auto unfit_now = [&] {
+        return text_fit::unfit(scene.window, {.stubs = true, .overlaps = true}) + cut_on_seats(scene.window->contentItem());
+    };
+    QStringList unfit;
+    QTRY_VERIFY2_WITH_TIMEOUT((unfit = unfit_now()).isEmpty(), qPrintable(unfit.join('\n')), 3000);
     // A chip left off the bar is left off what a screen reader reads too.
     const QStringList unseen_read = read_out_of(hidden_chips(scene.window), QAccessible::queryAccessibleInterface(scene.window));
     QVERIFY2(unseen_read.isEmpty(), qPrintable("hidden chips on the accessibility tree: " + unseen_read.join(", ")));

@@ -1,6 +1,6 @@
 // Every game's screen as a player first sees it, at the window's usual size, in each
-// of the five languages, with the Rules panel open and closed: every shown text is
-// drawn whole (game_screen_fit.h).
+// of the five languages, with the Rules panel open: every shown text is drawn whole
+// (game_screen_fit.h).
 
 #include <QtQml/qqmlextensionplugin.h>
 

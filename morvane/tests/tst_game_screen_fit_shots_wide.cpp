@@ -18,7 +18,7 @@ private slots:
     }
     void cleanup() { morvane_kit::text::set_language("en"); }
 
-    void every_text_is_drawn_whole_data() { game_screen_fit::rows(false); }
+    void every_text_is_drawn_whole_data() { game_screen_fit::rows(true); }
     void every_text_is_drawn_whole() { game_screen_fit::check(engine_, QSize(1920, 1080), laid_out_); }
 
 private:
