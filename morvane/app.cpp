@@ -129,10 +129,11 @@ WindowOptions window_options(const morvane_kit::settings::Store& store, const sc
     if (auto b = store.window_bounds()) saved = wl::Rect{b->x, b->y, b->width, b->height};
     const wl::Placement placed = wl::place(saved, displays, primary_rect, minimum);
     wl::Rect bounds = placed.bounds;
-    // The automation's size is the picture's, whatever the screen.
+    // The automation's pictures do not depend on the screen it runs on: its size is
+    // raised to what the tables need, as on a screen with the room for them.
     if (stage.window_size) {
-        bounds.width = std::max<double>(stage.window_size->width, placed.minimum.width);
-        bounds.height = std::max<double>(stage.window_size->height, placed.minimum.height);
+        bounds.width = std::max<double>(stage.window_size->width, minimum.width);
+        bounds.height = std::max<double>(stage.window_size->height, minimum.height);
     }
 
     WindowOptions options;
