@@ -8,8 +8,8 @@ import Morvane
 Item {
     id: root
     property Friends page
-    // The list column's width; the detail pane takes the rest.
-    property real listWidth: 344
+    // The list column's width, wider on a wide window; the detail pane takes the rest.
+    property real listWidth: Math.max(344, Math.min(520, Math.round(width * 0.32)))
     implicitWidth: 940
 
     ColumnLayout {

@@ -22,6 +22,10 @@ Rectangle {
     readonly property var words: header.words
     // A narrow bar keeps the icons and counts and leaves the labels to the tips.
     readonly property bool compact: width < 820
+    // The game's items give up their labels before the game's name is cut: the row
+    // as wide as it would be with them, beside the whole name.
+    readonly property bool itemIcons: compact || (switcher.item !== null && switcher.visible
+        && row.implicitWidth - switcher.implicitWidth + switcher.item.wordsWidth > row.width)
     implicitHeight: 56
     color: Theme.surface
 
@@ -54,6 +58,7 @@ Rectangle {
     }
 
     RowLayout {
+        id: row
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
@@ -101,9 +106,10 @@ Rectangle {
         }
 
         Later {
+            id: switcher
             shown: bar.header.gameItemsShown && bar.gameScreen !== null
             file: "../game_screen/GamePanelSwitcher.qml"
-            given: ({screen: () => bar.header.gameItemsShown ? bar.gameScreen : null, compact: () => bar.compact})
+            given: ({screen: () => bar.header.gameItemsShown ? bar.gameScreen : null, compact: () => bar.itemIcons})
             Layout.alignment: Qt.AlignVCenter
             Layout.minimumWidth: implicitWidth
         }
