@@ -9,8 +9,9 @@ Item {
     id: root
     property Friends page
     // The list column's width, wider on a wide window; the detail pane takes the rest.
-    property real listWidth: Math.max(344, Math.min(520, Math.round(width * 0.32)))
-    implicitWidth: 940
+    property real listWidth: Math.max(344, Math.min(480, Math.round(width * 0.34)))
+    // More room on a wide window, most of it for the list.
+    implicitWidth: Window.width >= 1600 ? 1240 : 940
 
     ColumnLayout {
         anchors.fill: parent
