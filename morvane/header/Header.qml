@@ -62,14 +62,15 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        spacing: Theme.rem * 0.75
+        spacing: Theme.rem * (bar.compact ? 0.5 : 0.75)
 
         Item {
             objectName: "wordmark"
             Layout.preferredWidth: mark.width
             Layout.preferredHeight: mark.height
             Layout.alignment: Qt.AlignVCenter
-            Wordmark { id: mark; height: 38 }
+            // Smaller on a narrow bar over a game, to leave the game's name its room.
+            Wordmark { id: mark; height: bar.compact && bar.header.gameTypeShown ? 26 : 38 }
             Reach {
                 objectName: "reach-wordmark"
                 anchors.fill: parent

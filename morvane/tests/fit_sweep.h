@@ -73,4 +73,16 @@ inline QStringList unfit_top_to_end(QQuickWindow* window, QQuickItem* flick, con
     return found;
 }
 
+// Fails the test function when anything was found, each line on its own (the message
+// of a failure is cut short).
+#define FIT_SWEEP_VERIFY(found)                                                              \
+    do {                                                                                     \
+        const QStringList fit_sweep_found_ = (found);                                         \
+        for (const auto& line : fit_sweep_found_) qInfo().noquote() << "unfit:" << line;     \
+        QVERIFY2(fit_sweep_found_.isEmpty(),                                                 \
+                 qPrintable(QString("%1 texts not drawn whole, the first: %2")              \
+                                .arg(fit_sweep_found_.size())                                \
+                                .arg(fit_sweep_found_.value(0))));                           \
+    } while (false)
+
 }  // namespace fit_sweep

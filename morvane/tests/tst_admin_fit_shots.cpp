@@ -93,7 +93,7 @@ private slots:
         shot_setup::dismiss_toasts(*w.shell);
         w.shoot("admin-fit-chess-" + name + ".png");
         unfit << fit_sweep::unfit_top_to_end(w.window, page, "chess:");
-        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        FIT_SWEEP_VERIFY(unfit);
     }
 };
 

@@ -91,7 +91,7 @@ private slots:
         }
 
         const QStringList unfit = fit_sweep::unfit_top_to_end(w.window, w.item("friends-list"));
-        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        FIT_SWEEP_VERIFY(unfit);
     }
 };
 

@@ -135,7 +135,7 @@ private slots:
             w.shell->close_game();
             QTRY_VERIFY(!w.item("open-game-type"));
         }
-        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        FIT_SWEEP_VERIFY(unfit);
     }
 };
 
