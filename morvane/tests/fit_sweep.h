@@ -25,12 +25,14 @@ inline QSize smallest() {
 
 inline QString size_name(QSize size) { return QString("%1x%2").arg(size.width()).arg(size.height()); }
 
+inline QList<QSize> every_size() { return {smallest(), QSize(1120, 860), QSize(1920, 1080)}; }
+
 // "language" and "size" columns, a row "<language> <width>x<height>" for each.
-inline void rows() {
+inline void rows(const QList<QSize>& sizes = every_size()) {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("size");
     for (const auto language : morvane_kit::text::LANGUAGES)
-        for (const QSize size : {smallest(), QSize(1120, 860), QSize(1920, 1080)}) {
+        for (const QSize size : sizes) {
             const QString code = QString::fromUtf8(language.data(), qsizetype(language.size()));
             QTest::newRow(qPrintable(code + " " + size_name(size))) << code << size;
         }
