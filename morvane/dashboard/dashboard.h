@@ -157,6 +157,10 @@ private:
     // By list and game id.
     std::unordered_map<std::string, ShownRow> shown_;
     RowsBuiltWith built_with_;
+    // What the game rows of the last drawing were drawn from; a drawing from the same
+    // builds and compares none of them.
+    struct DrawnFrom;
+    std::unique_ptr<DrawnFrom> drawn_from_;
     std::uint64_t drawing_ = 0;
     std::optional<std::string> deleting_;  // the delete under way at the last drawing
 };

@@ -13,6 +13,7 @@
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/text/text.h"
 #include "morvane/dashboard/dashboard.h"
+#include "morvane/pictures/pictures.h"
 #include "morvane/tests/shell_fixture.h"
 
 using namespace shell_fixture;
@@ -613,6 +614,38 @@ private slots:
         home.draw();
         QCOMPARE(changed.count(), 2);
         QVERIFY(value(0, "online").toBool() && value(1, "online").toBool());
+
+        // Bo's picture comes: both rows show it.
+        changed.clear();
+        QVERIFY(value(0, "faceKey").toString().isEmpty());
+        morvane::pictures::Pictures pictures;
+        pictures.by_player["bo"] = std::make_shared<const morvane::ui::Picture>(QImage(8, 8, QImage::Format_ARGB32));
+        home.f.desk.context.globals().install(std::move(pictures));
+        home.draw();
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!value(0, "faceKey").toString().isEmpty());
+    }
+
+    // A reload with the same games keeps the shell's very lists, and neither the rows
+    // nor the row answers are read again; one that differs is a new revision.
+    void the_same_games_again_are_the_lists_kept() {
+        Home home;
+        const std::vector<Json> games{game("a", {{"current_player", "me"}}), game("b", {{"current_player", "bo"}})};
+        const std::vector<Json> finished{game("c", {{"winners", Json::array({"me"})}})};
+        QVERIFY(home.load(games, finished));
+        const auto revision = home.session().games_revision;
+        const auto* active = home.session().games.data();
+        QSignalSpy answers(home.view()->answers(), &morvane::dashboard::RowAnswers::changed);
+        QVERIFY(home.load(games, finished));
+        QCOMPARE(home.session().games_revision, revision);
+        QCOMPARE(home.session().games.data(), active);
+        QCOMPARE(answers.count(), 0);
+
+        auto moved = games;
+        moved[1]["sequence"] = 9;
+        QVERIFY(home.load(moved, finished));
+        QVERIFY(home.session().games_revision > revision);
+        QCOMPARE(home.session().games.at(1).sequence, 9u);
     }
 };
 
