@@ -8,14 +8,22 @@ import Morvane
 // players it played for in the chosen period. Nothing until the figures have come.
 ColumnLayout {
     id: section
+    objectName: "adminAiUsage"
     required property Admin admin
     readonly property var look: admin.aiUsage
     spacing: Theme.rem * 0.75
 
     AdminLabel { Layout.fillWidth: true; text: section.look.heading ?? "" }
     AdminNote { Layout.fillWidth: true; text: section.look.lead ?? "" }
-    RowLayout {
+    // Side by side where each keeps sixteen rem, else one under another. (A flow: a
+    // grid of cards whose notes wrap does not settle.)
+    Flow {
+        id: figures
+        readonly property int across: section.width >= 3 * Theme.rem * 16 + 2 * spacing ? 3 : 1
         Layout.fillWidth: true
+        // Its width is the column's: its cards follow it, not it them.
+        Layout.preferredWidth: 0
+        Layout.minimumWidth: 0
         spacing: Theme.rem * 0.75
         Repeater {
             model: section.look.cards ?? []
@@ -24,10 +32,7 @@ ColumnLayout {
                 required property var modelData
                 objectName: "adminAiFigure"
                 label: modelData.title
-                Layout.fillWidth: true
-                Layout.preferredWidth: 0
-                Layout.minimumWidth: 0
-                Layout.alignment: Qt.AlignTop
+                width: (figures.width - (figures.across - 1) * figures.spacing) / figures.across
                 implicitHeight: figureColumn.implicitHeight + Theme.rem * 1.5
                 ColumnLayout {
                     id: figureColumn
@@ -305,21 +310,22 @@ ColumnLayout {
             }
         }
     }
-    RowLayout {
+    Flow {
+        id: shares
+        readonly property int across: section.width >= 2 * Theme.rem * 20 + spacing ? 2 : 1
         Layout.fillWidth: true
+        // Its width is the column's: its cards follow it, not it them.
+        Layout.preferredWidth: 0
+        Layout.minimumWidth: 0
         spacing: Theme.rem * 0.75
         AdminAiShareCard {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 0
-            Layout.alignment: Qt.AlignTop
+            width: (shares.width - (shares.across - 1) * shares.spacing) / shares.across
             title: section.look.charactersTitle ?? ""
             lines: section.look.characters ?? []
             note: section.look.shareNote ?? ""
         }
         AdminAiShareCard {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 0
-            Layout.alignment: Qt.AlignTop
+            width: (shares.width - (shares.across - 1) * shares.spacing) / shares.across
             title: section.look.gameTypesTitle ?? ""
             lines: section.look.gameTypes ?? []
         }

@@ -12,47 +12,37 @@ Card {
     // The names keep about nine rem beside the fixed cells and the lines' sides; a card
     // narrower than that scrolls the table sideways.
     readonly property real least: Theme.rem * 11 + (look.widths ?? []).reduce((sum, w) => sum + w, 0)
-    readonly property bool scrolls: least > width + 0.5
     label: look.first
     implicitHeight: table.implicitHeight
-    // Its height stays the table's whatever the width: a height that follows the
-    // width here stalls the column of blocks around it.
-    ScrollArea {
-        id: across
+    AdminAcross {
+        id: table
         objectName: "adminReportAcross"
-        anchors.fill: parent
-        bothAxes: true
-        contentWidth: table.width
-        contentHeight: table.implicitHeight
-        ColumnLayout {
-            id: table
-            width: card.scrolls ? card.least : card.width
-            spacing: 0
-            AdminHeadRow {
+        width: parent.width
+        least: card.least
+        AdminHeadRow {
+            Layout.fillWidth: true
+            first: card.look.first; heads: card.look.heads; widths: card.look.widths
+        }
+        Repeater {
+            model: card.look.rows
+            AdminGameTypeRow {
+                required property var modelData
+                look: modelData
                 Layout.fillWidth: true
-                first: card.look.first; heads: card.look.heads; widths: card.look.widths
+                onChosen: (key) => card.chosen(key)
             }
-            Repeater {
-                model: card.look.rows
-                AdminGameTypeRow {
-                    required property var modelData
-                    look: modelData
-                    Layout.fillWidth: true
-                    onChosen: (key) => card.chosen(key)
-                }
-            }
-            // The closing line on the faint fill, rounded with the card's lower corners.
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: whole.implicitHeight
-                color: Theme.well
-                radius: card.radius
-                Rectangle { width: parent.width; height: parent.radius; color: Theme.well }
-                AdminCellsRow {
-                    id: whole
-                    width: parent.width
-                    look: card.look.whole
-                }
+        }
+        // The closing line on the faint fill, rounded with the card's lower corners.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: whole.implicitHeight
+            color: Theme.well
+            radius: card.radius
+            Rectangle { width: parent.width; height: parent.radius; color: Theme.well }
+            AdminCellsRow {
+                id: whole
+                width: parent.width
+                look: card.look.whole
             }
         }
     }
