@@ -9,8 +9,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include "morvane-kit/tests/text_fit.h"
 #include "morvane-kit/text/text.h"
-#include "morvane/tests/fit_sweep.h"
 #include "morvane/tests/quick_find.h"
 #include "morvane/tests/shell_window.h"
 #include "morvane/update/update_state.h"
@@ -102,7 +102,32 @@ struct Window : ShellWindow {
         while (at && !at->inherits("QQuickFlickable")) at = at->parentItem();
         return at;
     }
+    // The first scrolling view under the item.
+    static QQuickItem* flickable_in(QQuickItem* at) {
+        if (!at || at->inherits("QQuickFlickable")) return at;
+        for (auto* child : at->childItems())
+            if (auto* found = flickable_in(child)) return found;
+        return nullptr;
+    }
+    // The page at each of its scroll positions top to end: what does not fit, named by
+    // where it stood.
+    QStringList unfit_top_to_end(QQuickItem* flick) const {
+        QStringList found;
+        const double room = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+        for (double y = 0;; y += flick->height() / 2) {
+            flick->setProperty("contentY", std::min(y, room));
+            quick_find::next_frame(window);
+            QTest::qWait(40);
+            for (const auto& line : text_fit::unfit(window, {.stubs = true}))
+                found << QString("at %1: %2").arg(std::min(y, room)).arg(line);
+            if (y >= room) break;
+        }
+        flick->setProperty("contentY", 0.0);
+        return found;
+    }
 };
+
+QString size_name(QSize size) { return QString("%1x%2").arg(size.width()).arg(size.height()); }
 
 }  // namespace
 
@@ -115,7 +140,15 @@ private slots:
     }
     void cleanup() { morvane_kit::text::set_language("en"); }
 
-    void rows_data() { fit_sweep::rows({QSize(1120, 860), fit_sweep::smallest()}); }
+    void rows_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const auto language : morvane_kit::text::LANGUAGES)
+            for (const QSize size : {QSize(1120, 860), QSize(672, 480), QSize(1920, 1080), QSize(2560, 1440)}) {
+                const QString code = QString::fromUtf8(language.data(), qsizetype(language.size()));
+                QTest::newRow(qPrintable(code + " " + size_name(size))) << code << size;
+            }
+    }
 
     void every_dashboard_text_fits_data() { rows_data(); }
     void every_dashboard_text_fits() {
@@ -129,16 +162,16 @@ private slots:
         shot_setup::dismiss_toasts(*w.shell);
         QTest::qWait(80);
         const QRect window_box(QPoint(), size);
-        w.shoot(QString("dashboard-fit-%1-%2.png").arg(language, fit_sweep::size_name(size)));
+        w.shoot(QString("dashboard-fit-%1-%2.png").arg(language, size_name(size)));
         auto* side = w.item("dashboard-side");
         const QRectF column = side->mapRectToScene(side->boundingRect()).adjusted(-16, -16, 16, 16);
         QVERIFY(shot_setup::save(w.window->grabWindow().copy(column.toRect().intersected(window_box)),
-                                 QString("dashboard-fit-column-%1-%2.png").arg(language, fit_sweep::size_name(size))));
+                                 QString("dashboard-fit-column-%1-%2.png").arg(language, size_name(size))));
         auto* card = w.item("whats-new-done")->parentItem();
         while (card && !card->inherits("morvane_kit::ui::BoxItem")) card = card->parentItem();
         QVERIFY(card);
         QVERIFY(shot_setup::save(w.window->grabWindow().copy(card->mapRectToScene(card->boundingRect()).toRect().intersected(window_box)),
-                                 QString("whats-new-card-%1-%2.png").arg(language, fit_sweep::size_name(size))));
+                                 QString("whats-new-card-%1-%2.png").arg(language, size_name(size))));
 
         // The Play-alone names take the room they need, beside the pill and the button
         // or over them.
@@ -153,7 +186,28 @@ private slots:
         QVERIFY2(done.top() < title.bottom() && title.top() < done.bottom(), "the button shares the title's row");
         QVERIFY2(done.bottom() <= box(w.item("whats-new-notes")).top() + 0.5, "the button stays above the notes");
 
-        const QStringList unfit = fit_sweep::unfit_top_to_end(w.window, w.scroller("dashboard-main"));
+        // However wide the window, the page is one readable column pair, centred, and a
+        // row's pills stand near its title.
+        const QRectF content = box(w.item("dashboard-content"));
+        QVERIFY2(content.width() <= 1280.5, qPrintable(QString::number(content.width())));
+        QVERIFY(qAbs(content.left() - (size.width() - content.right())) <= 1);
+        if (size.width() > 1280) {
+            auto* flick = w.scroller("dashboard-main");
+            auto* turn = w.item("rows-turn");
+            QVERIFY(turn);
+            flick->setProperty("contentY", turn->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF()).y() - 48);
+            QVERIFY(quick_find::next_frame(w.window));
+            QTRY_VERIFY(w.item("row-title-t1"));
+            const QRectF title = box(w.item("row-title-t1"));
+            const QRectF row = box(w.item("row-title-t1")->parentItem()->parentItem());
+            QVERIFY2(row.width() < 920, qPrintable(QString::number(row.width())));
+            QVERIFY(title.left() >= content.left());
+            if (language == "en" || language == "fr")
+                w.shoot(QString("dashboard-rows-%1-%2.png").arg(language, size_name(size)));
+            flick->setProperty("contentY", 0.0);
+        }
+
+        const QStringList unfit = w.unfit_top_to_end(w.scroller("dashboard-main"));
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
     }
 
@@ -180,10 +234,10 @@ private slots:
             QTest::qWait(60);
             QVERIFY(quick_find::next_frame(w.window));
             if (language == "en" || language == "fr")
-                w.shoot(QString("update-fit-%1-%2-%3.png").arg(name, language, fit_sweep::size_name(size)));
-            auto* flick = fit_sweep::flickable_in(w.item("page-update"));
+                w.shoot(QString("update-fit-%1-%2-%3.png").arg(name, language, size_name(size)));
+            auto* flick = Window::flickable_in(w.item("page-update"));
             QVERIFY(flick);
-            const QStringList unfit = fit_sweep::unfit_top_to_end(w.window, flick);
+            const QStringList unfit = w.unfit_top_to_end(flick);
             QVERIFY2(unfit.isEmpty(), qPrintable(QString(name) + ":\n" + unfit.join('\n')));
         }
     }
