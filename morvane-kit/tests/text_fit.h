@@ -21,6 +21,8 @@ namespace text_fit {
 // mended for them.
 struct Checks {
     bool stubs = false;
+    // Texts side by side in one item whose glyphs run into each other.
+    bool overlaps = false;
 };
 
 namespace detail {
@@ -106,6 +108,16 @@ inline void walk(QQuickItem* item, QStringList& found, Checks checks) {
                 break;
             }
         }
+    }
+    if (checks.overlaps) {
+        QList<QPair<QQuickItem*, QRectF>> texts;
+        for (auto* child : item->childItems())
+            if (child->inherits("QQuickText") && shown(child) && !child->property("text").toString().trimmed().isEmpty())
+                texts.append({child, child->mapRectToItem(item, drawn(child)).adjusted(1, 1, -1, -1)});
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                if (texts[i].second.intersects(texts[j].second))
+                    found << "runs into " + described(texts[j].first) + ": " + described(texts[i].first);
     }
     for (auto* child : item->childItems()) walk(child, found, checks);
 }

@@ -21,7 +21,7 @@ private slots:
     void names_each_text_not_drawn_whole_data() {
         QTest::addColumn<QString>("item");   // the window's one child
         QTest::addColumn<QString>("found");  // how the check names the fault; empty: none
-        QTest::addColumn<bool>("stubs");     // texts elided to a stub are asked for
+        QTest::addColumn<bool>("stubs");     // texts elided to a stub, and texts that run into each other, are asked for
         const QString cut_line = "width: 60; wrapMode: Text.Wrap; maximumLineCount: 1; text: 'one two three four five'";
         QTest::newRow("cut to one line without an ellipsis") << "Text { " + cut_line + " }" << "cut without an ellipsis" << true;
         QTest::newRow("cut with an ellipsis at the end") << "Text { " + cut_line + "; elide: Text.ElideRight }" << "" << true;
@@ -47,6 +47,15 @@ private slots:
         QTest::newRow("in a scrolling area")
             << "Flickable { clip: true; width: 60; height: 40; contentWidth: 300; Text { text: 'a line much wider than sixty' } }"
             << "" << true;
+        QTest::newRow("a name drawn over the letters beside it")
+            << "Item { width: 70; height: 40; Text { text: 'Primavera' } Text { anchors.right: parent.right; text: 'A + B' } }"
+            << "runs into" << true;
+        QTest::newRow("a name and its letters apart")
+            << "Item { width: 200; height: 40; Text { text: 'Primavera' } Text { anchors.right: parent.right; text: 'A + B' } }"
+            << "" << true;
+        QTest::newRow("a line under another")
+            << "Item { width: 200; height: 40; Text { id: a; text: 'Primavera' } Text { anchors.top: a.bottom; text: 'Tempo 0 de 6' } }"
+            << "" << true;
     }
     void names_each_text_not_drawn_whole() {
         QFETCH(QString, item);
@@ -60,7 +69,7 @@ private slots:
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
         QVERIFY2(window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QStringList unfit = text_fit::unfit(window.get(), {.stubs = stubs});
+        const QStringList unfit = text_fit::unfit(window.get(), {.stubs = stubs, .overlaps = stubs});
         if (found.isEmpty()) QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         else QVERIFY2(unfit.size() == 1 && unfit.first().startsWith(found), qPrintable(unfit.join('\n')));
     }

@@ -164,6 +164,13 @@ Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
     connect(shell_, &shell::Shell::changed, this, [this] {
         if (rebuild()) emit changed();
     });
+    seats_wait_.setSingleShot(true);
+    seats_wait_.setInterval(1500);
+    connect(&seats_wait_, &QTimer::timeout, this, [this] {
+        seats_waited_ = true;
+        rebuild();
+        emit changed();
+    });
 }
 
 // Everything a game row is drawn from besides the surroundings and the delete under
@@ -215,13 +222,19 @@ bool Dashboard::rebuild() {
     }
     const auto& s = shell_->session();
     request_cards_ = invite_requests_card(s.own_player && s.own_player->admin, s.invite_requests, s.contact_requests);
-    if (!s.own_player) {
+    if (!s.own_player) seats_waited_ = false;
+    else if (s.games_loaded && !s.open_games_task.running()) seats_waited_ = true;
+    const bool seats_pending = s.own_player && s.games_loaded && !seats_waited_;
+    if (seats_pending && !seats_wait_.isActive()) seats_wait_.start();
+    if (!seats_pending) seats_wait_.stop();
+    if (!s.own_player || seats_pending) {
         welcome_.clear();
         waiting_line_.clear();
         empty_text_.clear();
         finished_button_.clear();
         headings_.clear();
         shown_.clear();
+        drawn_from_.reset();
         for (auto* m : {tiles_.get(), turn_.get(), alone_.get(), waiting_.get(), open_.get(), finished_.get()})
             m->set({});
         return texts_changed();
