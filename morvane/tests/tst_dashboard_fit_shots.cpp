@@ -1,5 +1,6 @@
 // Every shown text of the dashboard is drawn whole, in the real main window offscreen,
-// in each of the five languages at the usual size and at the smallest: every section,
+// in each of the five languages at the usual size, at the smallest, at a laptop's
+// smallest and on two wide screens, where the page keeps a readable width: every section,
 // the what's-new card, the start column with its Play-alone rows (a game to go on with
 // and the day's puzzle), top to end; the Play-alone names are never cut. The same for
 // the update page in each of its steps. The pictures go to shots/.
@@ -144,7 +145,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         for (const auto language : morvane_kit::text::LANGUAGES)
-            for (const QSize size : {QSize(1120, 860), QSize(672, 480), QSize(1920, 1080), QSize(2560, 1440)}) {
+            // The usual size, the floor, the smallest on a 1366 × 768 laptop, and two wide screens.
+            for (const QSize size :
+                 {QSize(1120, 860), QSize(672, 480), QSize(1032, 688), QSize(1920, 1080), QSize(2560, 1440)}) {
                 const QString code = QString::fromUtf8(language.data(), qsizetype(language.size()));
                 QTest::newRow(qPrintable(code + " " + size_name(size))) << code << size;
             }

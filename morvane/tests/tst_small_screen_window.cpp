@@ -1,8 +1,8 @@
-// The real main window on a 1366 × 768 laptop, whose panel leaves 1366 × 728: at the
-// size start-up gives it there and at its smallest, Backgammon, the tallest table, with
-// the game chat beside it. The chat's field and Send lie inside the window, the table
-// area ends at the window's edge and the board's lower part scrolls into it. The
-// pictures go to shots/.
+// The real main window on a 1366 × 768 laptop, whose panel leaves 1366 × 728, and on a
+// 1024 × 600 netbook: at the size start-up gives it there and at its smallest,
+// Backgammon, the tallest table, and Kilnbrook, the widest, with the game chat. The
+// chat's field and Send lie inside the window, the table area ends at the window's
+// edge and the board's far parts scroll into it. The pictures go to shots/.
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,16 +28,19 @@ Q_DECLARE_METATYPE(wl::Rect)
 namespace {
 
 const QByteArray TYPES =
-    R"({"backgammon":{"key":"backgammon","name":"Backgammon","description":"","min_players":2,"max_players":2}})";
+    R"({"backgammon":{"key":"backgammon","name":"Backgammon","description":"","min_players":2,"max_players":2},)"
+    R"("kilnbrook":{"key":"kilnbrook","name":"Kilnbrook","description":"","min_players":2,"max_players":6}})";
 
-Json opening() {
-    std::ifstream file(std::string(FIXTURES_BACKGAMMON) + "/opening.json");
+// A game's state from its fixtures, the first seat Ann's and on turn.
+Json state_of(const std::string& folder, const char* name) {
+    std::ifstream file(folder + "/" + name + ".json");
     std::stringstream text;
     text << file.rdbuf();
     Json state = Json::parse(text.str());
     state["game_id"] = "g-12";
     state["players"][0] = {{"id", "me"}, {"name", "Ann"}};
-    state["players"][1] = {{"id", "bo"}, {"name", "Bo Lindqvist"}};
+    state["players"][1]["id"] = "bo";
+    state["players"][1]["name"] = "Bo Lindqvist";
     state["current_player"] = "me";
     return state;
 }
@@ -65,22 +68,31 @@ class SmallScreenWindow : public QObject {
 private slots:
     void initTestCase() { morvane_kit::text::set_language("en"); }
 
-    // At its smallest on the laptop, and on a 1024 × 600 netbook, the window is too
-    // narrow for the board and the chat side by side: the chat takes the screen, and
-    // "Back to the game" shows the board.
+    // At its smallest on the laptop, and on the netbook, the window is too narrow for
+    // the board and the chat side by side: the chat takes the screen, and "Back to the
+    // game" shows the board.
     void the_game_chat_stays_in_the_window_data() {
         QTest::addColumn<wl::Rect>("screen");
         QTest::addColumn<bool>("smallest");
-        QTest::addColumn<QString>("file");
-        const wl::Rect laptop{0, 0, 1366, 728};
-        QTest::newRow("laptop, first size") << laptop << false << "small-screen-backgammon-chat";
-        QTest::newRow("laptop, smallest") << laptop << true << "small-screen-backgammon-chat-smallest";
-        QTest::newRow("netbook") << wl::Rect{0, 0, 1024, 576} << false << "netbook-backgammon-chat";
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<std::string>("folder");
+        QTest::addColumn<QString>("fixture");
+        const wl::Rect laptop{0, 0, 1366, 728}, netbook{0, 0, 1024, 576};
+        const std::string backgammon = FIXTURES_BACKGAMMON, kilnbrook = FIXTURES_KILNBROOK;
+        QTest::newRow("laptop, first size") << laptop << false << "backgammon" << backgammon << "opening";
+        QTest::newRow("laptop, smallest") << laptop << true << "backgammon" << backgammon << "opening";
+        QTest::newRow("netbook") << netbook << false << "backgammon" << backgammon << "opening";
+        QTest::newRow("laptop, smallest, widest table") << laptop << true << "kilnbrook" << kilnbrook << "start";
+        QTest::newRow("netbook, widest table") << netbook << false << "kilnbrook" << kilnbrook << "start";
     }
     void the_game_chat_stays_in_the_window() {
         QFETCH(wl::Rect, screen);
         QFETCH(bool, smallest);
-        QFETCH(QString, file);
+        QFETCH(QString, type);
+        QFETCH(std::string, folder);
+        QFETCH(QString, fixture);
+        const QString file = QString("small-screen-%1x%2-%3%4")
+                                 .arg(screen.width).arg(screen.height).arg(type, smallest ? "-smallest" : "");
         const wl::Placement placed = on(screen);
         // All of it, the title bar too, on the screen.
         QVERIFY(placed.bounds.y - wl::frame_allowance.height >= screen.y);
@@ -89,12 +101,12 @@ private slots:
                                     : QSize(int(placed.bounds.width), int(placed.bounds.height));
         QCOMPARE(size.height(), int(screen.height) - 40);
 
-        const Json game = {{"id", "g-12"},         {"game_type", "backgammon"},
-                           {"players", Json::array({Json{{"id", "me"}, {"name", "Ann"}}, Json{{"id", "bo"}, {"name", "Bo Lindqvist"}}})},
-                           {"current_player", "me"}, {"updated_at", 1798675100}, {"sequence", 1}};
+        const Json state = state_of(folder, qPrintable(fixture));
+        Json game = {{"id", "g-12"}, {"game_type", type.toStdString()}, {"players", state["players"]},
+                     {"current_player", "me"}, {"updated_at", 1798675100}, {"sequence", 1}};
         shell_window::ShellWindow w;
         w.answer({.active = shell_window::games_map({game}), .types = TYPES});
-        w.f.server.answer("POST", "/games/state", shell_fixture::data(QByteArray::fromStdString(opening().dump())));
+        w.f.server.answer("POST", "/games/state", shell_fixture::data(QByteArray::fromStdString(state.dump())));
         Json messages = Json::array();
         for (std::uint64_t i = 1; i <= 6; ++i)
             messages.push_back(message(i, i % 2 ? "bo" : "me", i % 2 ? "Your move; take your time." : "Thinking!"));
@@ -104,13 +116,13 @@ private slots:
         w.f.server.answer("GET", "/games/g-12/reports", shell_fixture::data(R"({"reported":[]})"));
         w.f.server.answer("GET", "/games/g-12/replay", shell_fixture::data(R"({"players":[],"steps":[]})"));
         w.f.desk.edit().set_player("me");
-        w.f.desk.edit().record({"app", "tips_seen", "backgammon"}, Json(true));
+        w.f.desk.edit().record({"app", "tips_seen", type.toStdString()}, Json(true));
         w.f.desk.edit().set_device("side_panel", Json("chat"));
         QVERIFY(w.start());
         QVERIFY(w.sign_in());
         QVERIFY(w.open(size));
         QTRY_VERIFY(w.item("page-dashboard"));
-        w.shell->open_game("g-12", "backgammon");
+        w.shell->open_game("g-12", type.toStdString());
         QTRY_VERIFY(w.shell->open_screen() && !w.shell->open_screen()->loading());
         QTRY_VERIFY(w.shell->open_screen()->chat_loaded());
         QTRY_VERIFY(w.item("chat-send"));
@@ -131,24 +143,27 @@ private slots:
             QTest::qWait(100);
         }
 
-        // The table area ends inside the window; the board is taller than it and
-        // scrolls, so that its lower edge can be brought into sight.
+        // The table area ends inside the window; the board is larger than it and
+        // scrolls, so that its far edges can be brought into sight.
         auto* area = w.item("table-scroll");
         QVERIFY(area);
         const QRectF shown = in_window(area);
         QVERIFY(window.contains(shown));
         auto* board = w.item("game-board");
         QVERIFY(board);
-        const double tall = board->height();
-        QVERIFY2(tall > shown.height(), qPrintable(QString("%1 in %2").arg(tall).arg(shown.height())));
+        const double tall = board->height(), wide = board->width();
+        QVERIFY2(tall > shown.height() || wide > shown.width(),
+                 qPrintable(QString("%1 x %2 in %3").arg(wide).arg(tall).arg(shown.width())));
         QCOMPARE(area->property("clip").toBool(), true);
 
         const QPointF middle = shown.center();
-        QWheelEvent down(middle, w.window->mapToGlobal(middle), QPoint(0, -1200), QPoint(0, -1200), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent down(middle, w.window->mapToGlobal(middle), QPoint(-1200, -1200), QPoint(-1200, -1200),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w.window, &down);
-        QTRY_COMPARE(area->property("contentY").toDouble(), tall - shown.height());
-        QVERIFY(qAbs(in_window(board).bottom() - shown.bottom()) < 1);
+        QTRY_COMPARE(area->property("contentY").toDouble(), std::max(0.0, tall - shown.height()));
+        QTRY_COMPARE(area->property("contentX").toDouble(), std::max(0.0, wide - shown.width()));
+        if (tall > shown.height()) QVERIFY(qAbs(in_window(board).bottom() - shown.bottom()) < 1);
+        if (wide > shown.width()) QVERIFY(qAbs(in_window(board).right() - shown.right()) < 1);
         w.shoot(file + "-board.png");
     }
 };
