@@ -143,9 +143,26 @@ std::expected<void, QString> World::load(const QString& dir) {
     }
     if (game.id.empty() || game.line.empty())
       return std::unexpected(QStringLiteral("world.json: a game without an id or a position"));
+    // A game may stand further on its line, a finished one at its end: what came before
+    // is its replay.
+    if (const auto at = g.find("at"); at != g.end()) {
+      if (at->is_string() && at->get<std::string>() == "end") game.at = game.line.size() - 1;
+      else if (at->is_number_unsigned() && at->get<std::size_t>() < game.line.size()) game.at = at->get<std::size_t>();
+      else return std::unexpected(QString::fromStdString(game.id) + QStringLiteral(": \"at\" is not a position of its line"));
+    }
     games_[game.id] = std::move(game);
   }
   data_ = std::move(*world);
+  ++loads_;
+  answering_.clear();
+  read_.clear();
+  const Json chats = data_.value("chats", Json::object());
+  for (const auto& [id, chat] : chats.items()) {
+    const Json messages = chat.value("messages", Json::array());
+    const std::uint64_t last = messages.empty() ? 0 : messages.back().value("sequence", std::uint64_t{0});
+    for (const auto& member : chat.value("members", Json::array()))
+      if (member.is_string()) read_[id][member.get<std::string>()] = last;
+  }
   if (auto pages = load_pages(dir); !pages) return pages;
   route();
   return {};
@@ -196,6 +213,7 @@ void World::route() {
     if (!caller(r)) return refused("signed_out", SIGNED_OUT, 401);
     return std::nullopt;
   });
+  s.on_text([this](const morvane_testing::SocketSession& session, const QString& text) { heard(session, text); });
   s.answer_with("POST", "/sign-in/password", [this](const Request& r) { return sign_in(r); });
   s.answer_with("POST", "/sign-up/password", [this](const Request& r) { return sign_up(r); });
   s.answer_with("POST", "/sign-up/code", [this](const Request& r) { return sign_up_code(r); });
@@ -243,9 +261,10 @@ void World::route() {
   own("/players/stats", [](const Player&) { return Json{{"stats", Json::array()}}; });
   own("/games/active", [this](const Player& p) { return games_of(p.id, false); });
   own("/games/completed", [this](const Player& p) { return games_of(p.id, true); });
-  own("/friends", [this](const Player& p) { return per_player("friends", p.id, Json::array()); });
-  own("/friends/former", [this](const Player& p) { return per_player("former_friends", p.id, Json::array()); });
-  own("/groups", [this](const Player& p) { return per_player("groups", p.id, Json::array()); });
+  own("/friends", [this](const Player& p) { return with_unread(per_player("friends", p.id, Json::array()), p.id); });
+  own("/friends/former",
+      [this](const Player& p) { return with_unread(per_player("former_friends", p.id, Json::array()), p.id); });
+  own("/groups", [this](const Player& p) { return with_unread(per_player("groups", p.id, Json::array()), p.id); });
   own("/blocks", [this](const Player& p) { return per_player("blocks", p.id, Json::array()); });
   own("/friend-requests", [this](const Player& p) { return per_player("friend_requests", p.id, Json::object()); });
   own("/beta-invites", [this](const Player& p) { return per_player("beta_invites", p.id, Json::array()); });
@@ -357,23 +376,28 @@ void World::route_game(Game& game) {
     for (const auto& seat : game.line[game.at].value("players", Json::array())) in |= text(seat, "id") == p.id;
     return in;
   };
-  server_.answer_with("GET", at + QStringLiteral("/chat"), [this, &game, seated](const Request& r) {
+  const std::string chat = "game:" + game.id;
+  server_.answer_with("GET", at + QStringLiteral("/chat"), [this, &game, seated, chat](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) {
       if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
       return data(Json{{"messages", game.chat},
-                       {"read_position", game.chat.empty() ? 0 : game.chat.back().value("sequence", 0)}});
+                       {"read_position", read_up_to(chat, p.id)},
+                       {"unread", unread(game.chat, chat, p.id)}});
     });
   });
-  server_.answer_with("POST", at + QStringLiteral("/chat"), [this, &game, seated](const Request& r) {
+  server_.answer_with("POST", at + QStringLiteral("/chat"), [this, &game, seated, chat](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) {
       if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
-      return said_in(game.chat, p, body);
+      Reply sent = said_in(game.chat, p, body);
+      // One's own message is read.
+      if (sent.status == 200) read_[chat][p.id] = game.chat.back().value("sequence", std::uint64_t{0});
+      return sent;
     });
   });
-  server_.answer_with("POST", at + QStringLiteral("/chat/read"), [this, seated](const Request& r) {
+  server_.answer_with("POST", at + QStringLiteral("/chat/read"), [this, &game, seated, chat](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) {
       if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
-      return data(Json{{"read_position", body.value("sequence", 0)}, {"unread", 0}});
+      return mark_read(game.chat, chat, p, body);
     });
   });
   server_.answer_with("POST", at + QStringLiteral("/check"), [this, &game](const Request& r) {
@@ -525,7 +549,7 @@ Json World::state_for(const Game& game, const std::string& viewer) const {
   return state;
 }
 
-Json World::record(const Game& game) const {
+Json World::record(const Game& game, const std::string& viewer) const {
   const Json& position = game.line[game.at];
   Json r{{"id", game.id},
          {"game_type", text(position, "game_type")},
@@ -537,6 +561,7 @@ Json World::record(const Game& game) const {
          {"options", position.value("options", Json::object())}};
   for (const char* key : {"on_turn", "winners", "outcomes", "scores"})
     if (position.contains(key)) r[key] = position[key];
+  if (!viewer.empty()) r["chat_unread"] = unread(game.chat, "game:" + game.id, viewer);
   return r;
 }
 
@@ -563,7 +588,7 @@ Json World::games_of(const std::string& player, bool over) const {
     if (position.value("is_game_over", false) != over) continue;
     bool seated = false;
     for (const auto& seat : position.value("players", Json::array())) seated |= text(seat, "id") == player;
-    if (seated) map[id] = record(game);
+    if (seated) map[id] = record(game, player);
   }
   return map;
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class World : public QObject {
   std::string base() const;
   // How long the other side takes to answer a move.
   void set_answer_delay(int ms) { answer_delay_ms_ = ms; }
+  // How long a player who answers in chats takes from another's message to the answer;
+  // they are seen typing on the way.
+  void set_chat_answer_delay(int ms) { chat_answer_delay_ms_ = ms; }
 
   morvane_testing::FakeServer& server() { return server_; }
 
@@ -90,7 +94,8 @@ class World : public QObject {
   void answer_later(Game& game, const std::string& mover);
 
   Json state_for(const Game& game, const std::string& viewer) const;
-  Json record(const Game& game) const;
+  // The game's record; with a viewer, it counts the viewer's unread chat messages too.
+  Json record(const Game& game, const std::string& viewer = {}) const;
   Json replay(const Game& game) const;
   Json games_of(const std::string& player, bool over) const;
   Json named(Json players) const;
@@ -117,6 +122,17 @@ class World : public QObject {
   void route_chat(const std::string& id);
   // A message the player wrote, kept in `messages` and answered as sent.
   Reply said_in(Json& messages, const Player& player, const Json& body);
+  // Read marks, by chat ("game:" and the id for a game's own) and player: the sequence
+  // read up to. Each member has read what a chat held when the world loaded.
+  std::uint64_t read_up_to(const std::string& chat, const std::string& player) const;
+  std::uint32_t unread(const Json& messages, const std::string& chat, const std::string& player) const;
+  Reply mark_read(const Json& messages, const std::string& chat, const Player& player, const Json& body);
+  // The list's entries, each with its chat's unread count for the player.
+  Json with_unread(Json list, const std::string& player) const;
+  // A frame a client sent on its live channel: typing is told to the others there.
+  void heard(const morvane_testing::SocketSession& session, const QString& text);
+  // The members of chat `id` who answer there answer `writer`'s message, typing first.
+  void answer_in_chat(const std::string& id, const std::string& writer);
   Reply ask_friend(const Player& player, const Json& body);
   Reply answer_friend_request(const Player& player, const std::string& id, const std::string& verb);
   void befriend(const Player& a, const Player& b);
@@ -170,6 +186,10 @@ class World : public QObject {
   std::vector<std::function<std::optional<Reply>(const Request&)>> rest_;
   QString dir_;
   int answer_delay_ms_ = 800;
+  int chat_answer_delay_ms_ = 5000;
+  std::map<std::string, std::map<std::string, std::uint64_t>> read_;
+  std::set<std::string> answering_;  // chat and player of the answers on their way
+  unsigned loads_ = 0;  // what a timer set before the last load finds gone
 };
 
 }  // namespace morvane_world

@@ -116,6 +116,28 @@ struct Hints {
   }
 };
 
+// Every hint one player's live channel brought, and a way to signal on it.
+struct Heard {
+  std::vector<live::Hint> hints;
+  bool connected = false;
+  QObject context;
+  live::Live channel;
+
+  explicit Heard(const Client& client) : channel(client.live()) {
+    channel.listen(&context, [this](live::LiveEvent e) {
+      if (std::holds_alternative<live::LiveEvent::Connected>(e.kind)) connected = true;
+      if (const auto* h = std::get_if<live::LiveEvent::Hint>(&e.kind)) hints.push_back(h->hint);
+    });
+  }
+  template <class K>
+  std::vector<K> of() const {
+    std::vector<K> out;
+    for (const auto& h : hints)
+      if (const auto* k = std::get_if<K>(&h.kind)) out.push_back(*k);
+    return out;
+  }
+};
+
 // What the client's own reader makes of a page's answer: empty when it reads, else why not.
 template <class T>
 std::string reads(const Client& client, const std::string& path) {
@@ -430,6 +452,32 @@ private slots:
     const auto outside = await(as("cy@world.test", "cy-keeps-order").get<types::ChatPage>("/games/" + std::string(GAME) + "/chat"));
     QVERIFY(!outside);
     QCOMPARE(refusal_code(outside.error()), std::string("not_found"));
+  }
+
+  // A finished game replays every move of its line, each step leading to the next, the
+  // last one to the position the game stands at.
+  void the_finished_game_replays_its_line() {
+    const Client c = ann();
+    const auto state = await(c.game_state("w-four-in-a-row-won"));
+    QVERIFY(state && state->is_game_over);
+    const auto replay = await(c.replay("w-four-in-a-row-won"));
+    QVERIFY2(replay, replay ? "" : replay.error().debug().c_str());
+    QCOMPARE(replay->steps.size(), std::size_t(7));
+    QCOMPARE(replay->players.size(), std::size_t(2));
+    for (std::size_t i = 0; i < replay->steps.size(); ++i) {
+      const auto& step = replay->steps[i];
+      QCOMPARE(step.number, std::uint32_t(i + 1));
+      QCOMPARE(step.player_id, std::string(i % 2 ? "p-bob" : "p-ann"));
+      QCOMPARE(step.sequence, std::uint64_t(i + 2));
+      QVERIFY(step.move && step.move->data.value("type", "") == "drop");
+    }
+    QVERIFY(morvane_api::json::same_json(replay->steps.back().state, state->state));
+    QCOMPARE(replay->steps.back().sequence, state->sequence);
+    // Nothing more is played in it.
+    const Json more = drop(0);
+    const auto past = await(c.post<Json>("/move", types::MoveRequest<>{"w-four-in-a-row-won", "drop", std::cref(more)}));
+    QVERIFY(!past);
+    QCOMPARE(refusal_code(past.error()), std::string("game_over"));
   }
 
   // Bob sees the shared game but is not asked to move, and is told no moves.
@@ -951,6 +999,109 @@ private slots:
     QCOMPARE(refusal_code(await(dee.get<types::ChatPage>(std::string("/games/") + GAME + "/chat")).error()),
              std::string("not_found"));
     QVERIFY(await(c.post<types::ChatRead>("/chats/c-tuesday/read", types::ChatReadRequest{2})));
+  }
+
+  // Each member counts the others' messages after their read mark, in the friends and
+  // groups lists, the chat's own page and the game's record; reading clears the count.
+  void chats_count_unread() {
+    const Client a = ann();
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    const Client cy = as("cy@world.test", "cy-keeps-order");
+    const auto friend_unread = [](const Client& c, const std::string& chat) {
+      for (const auto& f : *await(c.get<std::vector<types::Friend>>("/friends")))
+        if (f.chat_id == chat) return int(f.chat_unread);
+      return -1;
+    };
+    QCOMPARE(friend_unread(a, "c-ann-bob"), 0);  // what the world starts with is read
+    QVERIFY(await(bob.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Still there?"})));
+    QVERIFY(await(bob.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Your move."})));
+    QCOMPARE(friend_unread(a, "c-ann-bob"), 2);
+    QCOMPARE(friend_unread(bob, "c-ann-bob"), 0);  // his own are read
+    auto page = await(a.chat_room("c-ann-bob"));
+    QVERIFY(page);
+    QCOMPARE(page->unread, 2u);
+    QCOMPARE(page->read_position, 2u);
+    // Read up to the first of the two; a mark past the newest stops at it; one back
+    // before a mark changes nothing.
+    auto read = await(a.read_chat_room("c-ann-bob", 3));
+    QVERIFY(read);
+    QCOMPARE(read->unread, 1u);
+    QCOMPARE(friend_unread(a, "c-ann-bob"), 1);
+    read = await(a.read_chat_room("c-ann-bob", 99));
+    QCOMPARE(read->read_position, 4u);
+    QCOMPARE(read->unread, 0u);
+    QCOMPARE(await(a.read_chat_room("c-ann-bob", 1))->read_position, 4u);
+    QCOMPARE(friend_unread(a, "c-ann-bob"), 0);
+
+    // A group's message is unread for every other member.
+    QVERIFY(await(cy.post<types::ChatSent>("/chats/c-tuesday", types::ChatSendRequest{"Seven o'clock"})));
+    const auto groups = await(a.get<std::vector<types::Group>>("/groups"));
+    QVERIFY(groups && groups->size() == 1);
+    QCOMPARE(groups->front().chat_unread, 1u);
+    QCOMPARE(await(bob.chat_room("c-tuesday"))->unread, 1u);
+    QCOMPARE(await(cy.chat_room("c-tuesday"))->unread, 0u);
+
+    // A game's own chat is counted on its record.
+    const std::string game_chat = std::string("/games/") + GAME + "/chat";
+    QVERIFY(await(bob.post<types::ChatSent>(game_chat, types::ChatSendRequest{"Good luck"})));
+    const auto game_unread = [&] { return (*await(a.get<types::GameMap>("/games/active"))).at(GAME).chat_unread; };
+    QCOMPARE(game_unread(), 1u);
+    QCOMPARE(await(a.get<types::ChatPage>(game_chat))->unread, 1u);
+    QCOMPARE(await(a.read_chat(GAME, 1))->unread, 0u);
+    QCOMPARE(game_unread(), 0u);
+  }
+
+  // Typing is told to the others of the chat or the game, with who types; not to the
+  // one typing, nor to anyone outside.
+  void typing_is_relayed() {
+    const Client a = ann();
+    Heard ann_heard(a);
+    Heard bob_heard(as("bob@world.test", "bob-plays-here"));
+    Heard dee_heard(as("dee@world.test", "dee-plays-here"));
+    QTRY_VERIFY(ann_heard.connected && bob_heard.connected && dee_heard.connected);
+    ann_heard.channel.typist().typing_in_chat("c-ann-bob");
+    ann_heard.channel.typist().typing(GAME);
+    // Not a member: nobody hears it.
+    dee_heard.channel.typist().typing_in_chat("c-ann-bob");
+    QTRY_COMPARE(bob_heard.of<live::Hint::Typing>().size(), std::size_t(2));
+    const auto typed = bob_heard.of<live::Hint::Typing>();
+    QCOMPARE(typed[0], (live::Hint::Typing{"", "c-ann-bob", "p-ann"}));
+    QCOMPARE(typed[1], (live::Hint::Typing{GAME, "", "p-ann"}));
+    // Dee's signal would have come by now, behind Ann's.
+    QTest::qWait(300);
+    QCOMPARE(bob_heard.of<live::Hint::Typing>().size(), std::size_t(2));
+    QVERIFY(ann_heard.of<live::Hint::Typing>().empty());
+    QVERIFY(dee_heard.of<live::Hint::Typing>().empty());
+  }
+
+  // Bob answers Ann's message in their chat: he is seen typing, then his line comes,
+  // unread for her. Two messages in a row get one answer.
+  void bob_answers_in_chat() {
+    world_->set_chat_answer_delay(400);
+    const Client a = ann();
+    Heard heard(a);
+    QTRY_VERIFY(heard.connected);
+    QVERIFY(await(a.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Your move!"})));
+    QVERIFY(await(a.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Take your time."})));
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.of<live::Hint::Chat>().empty() &&
+                                 heard.of<live::Hint::Chat>().back().sequence == 5u,
+                             10000);
+    const auto typing = heard.of<live::Hint::Typing>();
+    QVERIFY(!typing.empty());
+    QCOMPARE(typing.front(), (live::Hint::Typing{"", "c-ann-bob", "p-bob"}));
+    const auto page = await(a.chat_room("c-ann-bob"));
+    QVERIFY(page);
+    QCOMPARE(page->messages.size(), std::size_t(5));
+    QCOMPARE(page->messages.back().player_id, std::string("p-bob"));
+    QVERIFY(!page->messages.back().text.empty());
+    QCOMPARE(page->unread, 1u);
+    QTest::qWait(800);
+    QCOMPARE(await(a.chat_room("c-ann-bob"))->messages.size(), std::size_t(5));
+    // A message of Bob's, who answers others, is not answered.
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    QVERIFY(await(bob.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Back soon."})));
+    QTest::qWait(800);
+    QCOMPARE(await(a.chat_room("c-ann-bob"))->messages.size(), std::size_t(6));
   }
 
   // Playing the day's puzzle starts one game on it; asking again goes back to that game.
