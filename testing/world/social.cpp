@@ -104,7 +104,9 @@ void World::route_social() {
         Json seats = Json::array();
         for (const auto& open : pages_.value("open_games", Json::array()))
           if (text(open, "started_by") == p.id) seats.push_back(waiting_form(open));
-        found.push_back({{"id", p.id}, {"name", p.name}, {"plays", plays}, {"open_seats", seats}});
+        Json one{{"id", p.id}, {"name", p.name}, {"plays", plays}, {"open_seats", seats}};
+        if (const std::string picture = picture_of(p.id); !picture.empty()) one["picture"] = picture;
+        found.push_back(std::move(one));
       }
       return data(found);
     });

@@ -118,7 +118,7 @@ std::expected<void, QString> World::load(const QString& dir) {
   sign_ups_.clear();
   for (const auto& p : world->value("players", Json::array())) {
     players_.push_back({text(p, "id"), text(p, "name"), text(p, "email"), text(p, "password"),
-                        p.value("admin", false)});
+                        p.value("admin", false), text(p, "picture")});
     if (players_.back().id.empty()) return std::unexpected(QStringLiteral("world.json: a player without an id"));
   }
   for (const auto& g : world->value("games", Json::array())) {
@@ -253,7 +253,9 @@ void World::route() {
       const std::string id = body.contains("player_id") ? text(body, "player_id") : p.id;
       const auto it = std::find_if(players_.begin(), players_.end(), [&](const Player& q) { return q.id == id; });
       if (it == players_.end()) return refused("not_found", "There is no such player.", 404);
+      const std::string picture = picture_of(it->id);
       return data(Json{{"name", it->name}, {"player_code", it->id}, {"own", it->id == p.id},
+                       {"picture", picture}, {"picture_uploaded", !picture.empty()},
                        {"shared_games", it->id == p.id ? Json::array() : shared_games(p.id, it->id)}});
     });
   });
@@ -773,10 +775,11 @@ void World::route_pages() {
     const Player* me = caller(r);
     Json list = Json::array();
     for (const auto& p : players_) {
-      if (me)
-        list.push_back({{"id", p.id}, {"name", p.name}, {"admin", p.admin}});
-      else if (!p.email.empty() && !p.password.empty())
-        list.push_back({{"id", p.id}, {"name", p.name}});
+      Json listed{{"id", p.id}, {"name", p.name}};
+      if (me) listed["admin"] = p.admin;
+      else if (p.email.empty() || p.password.empty()) continue;
+      if (const std::string picture = picture_of(p.id); !picture.empty()) listed["picture"] = picture;
+      list.push_back(std::move(listed));
     }
     return data(list);
   });
@@ -891,6 +894,9 @@ void World::route_admin() {
       const std::string code = text(body, "player_code");
       const Player* who = player(code);
       if (!who) return refused("not_found", "There is no such player.", 404);
+      Json& held = account(code);
+      held["picture"] = "initial";
+      held.erase("picture_path");
       Json& reported = admin_["/admin/pictures/reported"];
       if (reported.is_array())
         reported.erase(std::remove_if(reported.begin(), reported.end(),

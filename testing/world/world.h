@@ -60,6 +60,7 @@ class World : public QObject {
   struct Player {
     std::string id, name, email, password;
     bool admin = false;
+    std::string picture;  // the uploaded picture the world starts with; empty: the initial
   };
   struct Game {
     std::string id;
@@ -168,6 +169,8 @@ class World : public QObject {
               std::uint64_t sequence, const std::string& emoji, bool add);
   // The account's state the world keeps beside the player: plan, choices, picture.
   Json& account(const std::string& player);
+  // The path of the player's picture as others fetch it; empty when they show an initial.
+  std::string picture_of(const std::string& player);
   static void paid_from(Json& account, const Json& paid);
   void route_gift_end(const std::string& id);
   Json own_record(const Player& player);

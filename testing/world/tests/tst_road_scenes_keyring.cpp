@@ -162,6 +162,9 @@ private slots:
         {"outdated", "outdated"},
         {"open_seats type=chess", "open_seats_chess"},
         {"open_seats name=Dee", "open_seats_dee"},
+        {"replay_at w-four-in-a-row-won", "replay_won"},
+        // Nothing played yet: the replay says so, and that is what the scene shows.
+        {"replay_at w-four-in-a-row", "replay_empty"},
     };
     // Crest Count rolls by itself on opening: the world takes that roll as the line's.
     QStringList refused;
@@ -184,6 +187,14 @@ private slots:
     QVERIFY(std::ranges::count_if(asked, [](const auto& r) { return r.path == "/games/active"; }) >= 5);
     QVERIFY(QImage(jobs[0]->shot) != QImage(jobs[1]->shot));
     QVERIFY(QImage(jobs[0]->shot) != QImage(jobs[2]->shot));
+    const auto job_of = [&](const QString& name) -> const Job& {
+      const auto at = std::ranges::find(scenes, name, &std::pair<QString, QString>::second);
+      return *jobs[std::size_t(at - scenes.begin())];
+    };
+    // The finished game replays its steps; a game without any is told shown with why.
+    QVERIFY2(!job_of("replay_won").err.contains("msg=scene_ready failed="), qPrintable(job_of("replay_won").err));
+    QVERIFY2(job_of("replay_empty").err.contains(R"(msg=scene_ready failed="No Move has been made yet")"),
+             qPrintable(job_of("replay_empty").err));
 
     // Ann's recorded move and Bob's answer give the game a replay of two steps.
     world.set_answer_delay(0);

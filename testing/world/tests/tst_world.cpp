@@ -480,6 +480,37 @@ private slots:
     QCOMPARE(refusal_code(past.error()), std::string("game_over"));
   }
 
+  // Bob and Dee have pictures of their own, listed with them and served where listed;
+  // the others show their initial. One the operator removes is gone from the list.
+  void players_have_pictures() {
+    const Client c = ann();
+    const auto pictures = [&] {
+      std::map<std::string, std::string> out;
+      const auto players = await(c.players());
+      for (const auto& p : *players)
+        if (!p.picture.empty()) out[p.id] = p.picture;
+      return out;
+    };
+    const auto listed = pictures();
+    QCOMPARE(listed.size(), std::size_t(2));
+    for (const char* who : {"p-bob", "p-dee"}) {
+      QVERIFY2(listed.contains(who), who);
+      const auto bytes = await(c.picture(listed.at(who)));
+      QVERIFY2(bytes && bytes->size() > 8, who);
+      QVERIFY(QByteArray(reinterpret_cast<const char*>(bytes->data()), 4) == "\x89PNG");
+    }
+    const auto bob = await(c.post<types::Profile>("/players/profile", Json{{"player_id", "p-bob"}}));
+    QVERIFY(bob);
+    QCOMPARE(bob->picture, listed.at("p-bob"));
+    QVERIFY(bob->picture_uploaded);
+    QVERIFY(await(c.post<types::Profile>("/players/profile", Json::object()))->picture.empty());
+    const auto found = await(c.get<std::vector<types::PlayerToAdd>>("/players/search?q=bo"));
+    QVERIFY(found && found->size() == 1 && found->front().picture == listed.at("p-bob"));
+    QVERIFY(await(as("cy@world.test", "cy-keeps-order")
+                      .post<Json>("/admin/players/picture/remove", Json{{"player_code", "p-dee"}})));
+    QCOMPARE(pictures().size(), std::size_t(1));
+  }
+
   // Bob sees the shared game but is not asked to move, and is told no moves.
   void the_other_side_waits() {
     const auto state = await(as("bob@world.test", "bob-plays-here").game_state(GAME));
@@ -1008,7 +1039,8 @@ private slots:
     const Client bob = as("bob@world.test", "bob-plays-here");
     const Client cy = as("cy@world.test", "cy-keeps-order");
     const auto friend_unread = [](const Client& c, const std::string& chat) {
-      for (const auto& f : *await(c.get<std::vector<types::Friend>>("/friends")))
+      const auto friends = await(c.get<std::vector<types::Friend>>("/friends"));
+      for (const auto& f : *friends)
         if (f.chat_id == chat) return int(f.chat_unread);
       return -1;
     };
@@ -1044,7 +1076,10 @@ private slots:
     // A game's own chat is counted on its record.
     const std::string game_chat = std::string("/games/") + GAME + "/chat";
     QVERIFY(await(bob.post<types::ChatSent>(game_chat, types::ChatSendRequest{"Good luck"})));
-    const auto game_unread = [&] { return (*await(a.get<types::GameMap>("/games/active"))).at(GAME).chat_unread; };
+    const auto game_unread = [&] {
+      const auto active = await(a.get<types::GameMap>("/games/active"));
+      return active->at(GAME).chat_unread;
+    };
     QCOMPARE(game_unread(), 1u);
     QCOMPARE(await(a.get<types::ChatPage>(game_chat))->unread, 1u);
     QCOMPARE(await(a.read_chat(GAME, 1))->unread, 0u);
