@@ -143,6 +143,12 @@ std::expected<void, QString> World::load(const QString& dir) {
     }
     if (game.id.empty() || game.line.empty())
       return std::unexpected(QStringLiteral("world.json: a game without an id or a position"));
+    // An invitation runs from the loading, so it is never out of time while the world is up.
+    if (const auto invited = g.find("invitation"); invited != g.end() && invited->is_object()) {
+      game.invitation = *invited;
+      game.invitation["started_at"] = stamp(now() - 3600);
+      game.invitation["ends_at"] = stamp(now() + 7 * 24 * 3600);
+    }
     // A game may stand further on its line, a finished one at its end: what came before
     // is its replay.
     if (const auto at = g.find("at"); at != g.end()) {
@@ -290,7 +296,7 @@ void World::route() {
   s.answer_with("POST", "/games/state", [this](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) {
       const auto it = games_.find(text(body, "game_id"));
-      if (it == games_.end()) return refused("game_unavailable", "There is no such game.", 404);
+      if (it == games_.end() || it->second.gone) return refused("game_unavailable", "There is no such game.", 404);
       return data(state_for(it->second, p.id));
     });
   });
@@ -367,11 +373,12 @@ void World::route_game(Game& game) {
     return as_player(r, [&](const Player&, const Json&) { return data(record(game)); });
   });
   for (const char* verb : {"accept", "decline", "withdraw"})
-    server_.answer_with("POST", at + QStringLiteral("/invitation/") + QLatin1String(verb), [this](const Request& r) {
-      return as_player(r, [](const Player&, const Json&) {
-        return refused("no_invitation", "This game has no invitation to answer.", 409);
-      });
-    });
+    server_.answer_with("POST", at + QStringLiteral("/invitation/") + QLatin1String(verb),
+                        [this, &game, verb = std::string(verb)](const Request& r) {
+                          return as_player(r, [&](const Player& p, const Json&) {
+                            return answer_invitation(p, game, verb);
+                          });
+                        });
   // The game's own chat: its players read and write it, others find none.
   const auto seated = [&game](const Player& p) {
     bool in = false;
@@ -458,7 +465,10 @@ World::Reply World::sign_up_code(const Request& request) {
 std::optional<std::pair<std::string, std::string>> World::refusal(const Player& player, const Game& game,
                                                                   const Json& move) const {
   const Json& position = game.line[game.at];
+  if (game.gone) return std::pair{"game_unavailable", "There is no such game."};
   if (position.value("is_game_over", false)) return std::pair{"game_over", "This game is over."};
+  if (!game.invitation.is_null())
+    return std::pair{"not_started", "This game starts once everyone has accepted the invitation."};
   if (text(position, "current_player") != player.id || game.answering)
     return std::pair{"not_your_turn", "It is not your turn."};
   const Json legal = position.value("legal_moves", Json::array());
@@ -543,7 +553,9 @@ Json World::state_for(const Game& game, const std::string& viewer) const {
   state.erase("recorded_move");
   state["game_id"] = game.id;
   state["players"] = named(state.value("players", Json::array()));
-  const bool mine = !game.answering && !state.value("is_game_over", false) && text(state, "current_player") == viewer;
+  const bool mine = !game.answering && game.invitation.is_null() && !state.value("is_game_over", false) &&
+                    text(state, "current_player") == viewer;
+  if (!game.invitation.is_null()) state["invitation"] = game.invitation;
   state["your_turn"] = mine;
   // Only the player to move is told the legal moves.
   if (!mine) state["legal_moves"] = Json::array();
@@ -564,7 +576,46 @@ Json World::record(const Game& game, const std::string& viewer) const {
   for (const char* key : {"on_turn", "winners", "outcomes", "scores"})
     if (position.contains(key)) r[key] = position[key];
   if (!viewer.empty()) r["chat_unread"] = unread(game.chat, "game:" + game.id, viewer);
+  if (!game.invitation.is_null()) r["invitation"] = game.invitation;
   return r;
+}
+
+// The invited accept, one by one, and the game starts once all have; one invited may
+// decline and the inviter withdraw, and then the game is gone for everyone.
+World::Reply World::answer_invitation(const Player& player, Game& game, const std::string& verb) {
+  if (game.invitation.is_null() || game.gone)
+    return refused("no_invitation", "This game has no invitation to answer.", 409);
+  std::vector<std::string> seated;
+  for (const auto& seat : game.line[game.at].value("players", Json::array())) seated.push_back(text(seat, "id"));
+  if (std::ranges::find(seated, player.id) == seated.end())
+    return refused("not_found", "There is no such game.", 404);
+  const bool inviter = text(game.invitation, "started_by") == player.id;
+  if ((verb == "withdraw") != inviter)
+    return refused("not_yours",
+                   inviter ? "You invited to this game: withdraw the invitation instead."
+                           : "Only who invited withdraws the invitation.",
+                   403);
+  if (verb == "accept") {
+    Json& accepted = game.invitation["accepted"];
+    if (!accepted.is_array()) accepted = Json::array();
+    if (std::ranges::find(accepted, Json(player.id)) == accepted.end()) accepted.push_back(player.id);
+    const bool all = std::ranges::all_of(seated, [&](const std::string& id) {
+      return id == text(game.invitation, "started_by") || std::ranges::find(accepted, Json(id)) != accepted.end();
+    });
+    if (all) game.invitation = Json();
+    game.updated_at = now();
+    emit said(QStringLiteral("invitation accepted: %1 by %2")
+                  .arg(QString::fromStdString(game.id), QString::fromStdString(player.id)));
+    tell(seated, Json{{"type", "game"}, {"game_id", game.id},
+                      {"sequence", game.line[game.at].value("sequence", std::uint64_t{0})}});
+    return data(record(game, player.id));
+  }
+  game.gone = true;
+  emit said(QStringLiteral("invitation %1: %2 by %3")
+                .arg(QString::fromStdString(verb), QString::fromStdString(game.id), QString::fromStdString(player.id)));
+  tell(seated, Json{{"type", "game_deleted"}, {"game_id", game.id},
+                    {"reason", verb == "decline" ? "declined" : "withdrawn"}, {"player_id", player.id}});
+  return data(Json::object());
 }
 
 Json World::replay(const Game& game) const {
@@ -587,7 +638,7 @@ Json World::games_of(const std::string& player, bool over) const {
   Json map = Json::object();
   for (const auto& [id, game] : games_) {
     const Json& position = game.line[game.at];
-    if (position.value("is_game_over", false) != over) continue;
+    if (game.gone || position.value("is_game_over", false) != over) continue;
     bool seated = false;
     for (const auto& seat : position.value("players", Json::array())) seated |= text(seat, "id") == player;
     if (seated) map[id] = record(game, player);

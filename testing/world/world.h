@@ -70,6 +70,10 @@ class World : public QObject {
     bool answering = false;  // the other side's move is on its way
     Json chat = Json::array();  // the game's own chat
     Json reported = Json::object();  // by reporter, the players they reported here
+    // The invitation still waiting for answers (an offer to play a finished game again
+    // names it in "follows"); null once every player accepted.
+    Json invitation;
+    bool gone = false;  // declined or withdrawn: no longer anyone's game
   };
 
   using Reply = morvane_testing::Reply;
@@ -90,6 +94,8 @@ class World : public QObject {
   std::optional<std::pair<std::string, std::string>> refusal(const Player& player, const Game& game,
                                                              const Json& move) const;
   void advance(Game& game);
+  // Accepting, declining or withdrawing the game's invitation.
+  Reply answer_invitation(const Player& player, Game& game, const std::string& verb);
   // A live hint to the connected clients of these players.
   void tell(const std::vector<std::string>& players, const Json& hint);
   void answer_later(Game& game, const std::string& mover);

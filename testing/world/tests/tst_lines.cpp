@@ -135,8 +135,13 @@ class LinesTest : public QObject {
     QTest::addColumn<bool>("ends");  // the line plays the game to its end
     const std::set<std::string> ending{"w-four-in-a-row", "w-four-in-a-row-won", "w-go", "w-sueca", "w-rodizid",
                                        "w-lastcard"};
+    // A game that waits for an invitation's answers plays another game's line again.
+    std::set<std::string> invited;
+    for (const auto& g : world_games())
+      if (g.contains("invitation")) invited.insert(g.value("id", ""));
     for (const auto& [id, positions] : lines()) {
       if (positions.size() < 2) continue;  // a single position is a game to look at, not a line
+      if (invited.contains(id)) continue;
       QTest::newRow(id.c_str()) << QString::fromStdString(id) << ending.contains(id);
     }
   }

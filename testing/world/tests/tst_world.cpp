@@ -408,6 +408,7 @@ private slots:
     std::set<std::string> typed;
     for (const auto& [id, game] : *active) {
       QVERIFY2(kinds->contains(game.game_type), game.game_type.c_str());
+      if (game.invitation) continue;  // Bob's offer to play again, below
       typed.insert(game.game_type);
       QVERIFY(game.is_on_turn("p-ann"));
       const auto state = await(c.game_state(id));
@@ -509,6 +510,60 @@ private slots:
     QVERIFY(await(as("cy@world.test", "cy-keeps-order")
                       .post<Json>("/admin/players/picture/remove", Json{{"player_code", "p-dee"}})));
     QCOMPARE(pictures().size(), std::size_t(1));
+  }
+
+  // Bob offers to play the finished game again: a game that follows it waits among
+  // Ann's games for her answer, not to be played before it. Accepting starts it on her
+  // turn; declining takes it away for both and tells Bob who declined.
+  void play_again_offered_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("declined") << false;
+  }
+  void play_again_offered() {
+    QFETCH(bool, accept);
+    const char* again = "w-four-in-a-row-again";
+    const Client a = ann();
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    Heard bob_heard(bob);
+    QTRY_VERIFY(bob_heard.connected);
+    const auto active = await(a.get<types::GameMap>("/games/active"));
+    QVERIFY(active && active->contains(again));
+    const auto& offer = active->at(again);
+    QVERIFY(offer.invitation);
+    QCOMPARE(offer.invitation->follows, std::optional<std::string>("w-four-in-a-row-won"));
+    QVERIFY(types::is_play_again(*offer.invitation, "w-four-in-a-row-won", "p-ann"));
+    QVERIFY(!types::is_play_again(*offer.invitation, "w-four-in-a-row-won", "p-bob"));
+    QVERIFY(offer.invitation->ends_at.has_value());
+    auto state = await(a.game_state(again));
+    QVERIFY(state && !state->your_turn && state->legal_moves.empty() && state->invitation);
+    const Json first = drop(3);
+    const auto early = await(a.post<Json>("/move", types::MoveRequest<>{again, "drop", std::cref(first)}));
+    QVERIFY(!early);
+    QCOMPARE(refusal_code(early.error()), std::string("not_started"));
+    // Each answers only their own part.
+    const std::string at = std::string("/games/") + again + "/invitation/";
+    QCOMPARE(refusal_code(await(a.post<Json>(at + "withdraw", types::NoBody{})).error()), std::string("not_yours"));
+    QCOMPARE(refusal_code(await(bob.post<Json>(at + "accept", types::NoBody{})).error()), std::string("not_yours"));
+
+    QVERIFY(await(a.post<Json>(at + (accept ? "accept" : "decline"), types::NoBody{})));
+    if (accept) {
+      state = await(a.game_state(again));
+      QVERIFY(state && state->your_turn && !state->invitation);
+      QCOMPARE(state->legal_moves.size(), std::size_t(1));
+      QVERIFY(await(a.post<Json>("/move", types::MoveRequest<>{again, "drop", std::cref(first)})));
+      QTRY_VERIFY(!bob_heard.of<live::Hint::Game>().empty());
+      QCOMPARE(bob_heard.of<live::Hint::Game>().front().game_id, std::string(again));
+    } else {
+      QVERIFY(!await(a.get<types::GameMap>("/games/active"))->contains(again));
+      QCOMPARE(refusal_code(await(a.game_state(again)).error()), std::string("game_unavailable"));
+      QTRY_VERIFY(!bob_heard.of<live::Hint::GameDeleted>().empty());
+      const auto gone = bob_heard.of<live::Hint::GameDeleted>().front();
+      QCOMPARE(gone.game_id, std::string(again));
+      QCOMPARE(gone.reason, std::optional(live::InvitationEnd::Declined));
+      QCOMPARE(gone.player_id, std::optional<std::string>("p-ann"));
+      QCOMPARE(refusal_code(await(a.post<Json>(at + "accept", types::NoBody{})).error()), std::string("no_invitation"));
+    }
   }
 
   // Bob sees the shared game but is not asked to move, and is told no moves.
