@@ -28,11 +28,7 @@ namespace {
 
 using world_call::await;
 
-// The dashboard of a window 1120 wide: rows of the player's turn under the open seats
-// and the players met in games, then the games played alone under their heading.
-constexpr int FIRST_ROW = 699;
-constexpr int ROW_PITCH = 86;
-constexpr int FIRST_ALONE_ROW = 2708;
+using road_program::FIRST_ROW;
 constexpr int COLUMN_3 = 423;  // Four in a Row's fourth column at 1120x800
 
 QString shots() { return QStringLiteral(MORVANE_SHOTS_DIR); }
@@ -266,18 +262,7 @@ private slots:
     Road road;
     const auto types = await(road.ann().game_types());
     QVERIFY(types);
-    // The dashboard's order: the recorded game, the others by name, then those played alone.
-    std::vector<const morvane_api::types::GameType*> turn, alone;
-    for (const auto& [key, type] : *types) {
-      if (key == "four-in-a-row") continue;
-      (type.max_players == 1 ? alone : turn).push_back(&type);
-    }
-    const auto by_name = [](const auto* a, const auto* b) { return a->name < b->name; };
-    std::ranges::sort(turn, by_name);
-    std::ranges::sort(alone, by_name);
-    std::vector<std::pair<std::string, int>> rows{{"four-in-a-row", FIRST_ROW}};
-    for (std::size_t i = 0; i < turn.size(); ++i) rows.emplace_back(turn[i]->key, FIRST_ROW + int(i + 1) * ROW_PITCH);
-    for (std::size_t i = 0; i < alone.size(); ++i) rows.emplace_back(alone[i]->key, FIRST_ALONE_ROW + int(i) * ROW_PITCH);
+    const auto rows = road_program::dashboard_rows(*types);
 
     // A few programs at a time, each in its own home.
     for (std::size_t from = 0; from < rows.size(); from += 5) {
@@ -288,7 +273,7 @@ private slots:
         // The dashboard scene holds the first step until the dashboard has its games, so
         // a slow start cannot leave the rows still moving under the click.
         jobs.push_back(road.job(QString("click 400,%1; wait 2500").arg(rows[i].second),
-                                "road_game_" + names.back() + ".png", "1120x2900", "dashboard"));
+                                "road_game_" + names.back() + ".png", road_program::TALL_DASHBOARD, "dashboard"));
       }
       QVERIFY(Road::wait(jobs));
       for (std::size_t i = 0; i < jobs.size(); ++i) {

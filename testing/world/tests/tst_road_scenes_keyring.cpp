@@ -163,6 +163,8 @@ private slots:
         {"open_seats type=chess", "open_seats_chess"},
         {"open_seats name=Dee", "open_seats_dee"},
         {"replay_at w-four-in-a-row-won", "replay_won"},
+        // Bob asks to play it again.
+        {"game_at w-four-in-a-row-won", "game_won"},
         // Nothing played yet: the replay says so, and that is what the scene shows.
         {"replay_at w-four-in-a-row", "replay_empty"},
     };
@@ -191,6 +193,20 @@ private slots:
       const auto at = std::ranges::find(scenes, name, &std::pair<QString, QString>::second);
       return *jobs[std::size_t(at - scenes.begin())];
     };
+    // Bob's and Dee's pictures were fetched and Bob's shows beside his name among the
+    // friends: his colour, not the grey of an initial.
+    for (const char* path : {"/pictures/bob.png", "/pictures/dee.png"})
+      QVERIFY2(std::ranges::any_of(asked, [&](const auto& r) { return r.path == path; }), path);
+    {
+      const QImage friends(job_of("friends").shot);
+      bool purple = false;
+      for (int y = 425; y < 457 && !purple; ++y)
+        for (int x = 98; x < 130 && !purple; ++x) {
+          const QColor c = friends.pixelColor(x, y);
+          purple = qAbs(c.red() - 0x8a) < 12 && qAbs(c.green() - 0x4f) < 12 && qAbs(c.blue() - 0xc4) < 12;
+        }
+      QVERIFY2(purple, "no picture beside Bob's name");
+    }
     // The finished game replays its steps; a game without any is told shown with why.
     QVERIFY2(!job_of("replay_won").err.contains("msg=scene_ready failed="), qPrintable(job_of("replay_won").err));
     QVERIFY2(job_of("replay_empty").err.contains(R"(msg=scene_ready failed="No Move has been made yet")"),
