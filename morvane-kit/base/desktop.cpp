@@ -7,8 +7,10 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTimer>
 #include <QUrl>
 
 namespace morvane_kit {
@@ -29,6 +31,27 @@ QVariant unwrapped(QVariant value) {
     return value;
 }
 
+constexpr int answer_wait_ms = 1000;
+
+// The answer to a call, waited for at most answer_wait_ms while events are handled;
+// an error reply (NoReply) when none came. Qt's own blocking call with events can miss
+// an answer that comes at once and then wait forever, with its time limit gone: the
+// wait here has a timer of its own, and looks at the call itself when it ends.
+QDBusMessage answer_of(const QDBusConnection& bus, const QDBusMessage& call) {
+    QDBusPendingCall pending = bus.asyncCall(call, answer_wait_ms);
+    if (!pending.isFinished()) {
+        QEventLoop loop;
+        QDBusPendingCallWatcher watcher(pending);
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(answer_wait_ms + 100, &loop, &QEventLoop::quit);
+        if (!pending.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!pending.isFinished())
+        return QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+                                         QStringLiteral("The desktop did not answer in time"));
+    return pending.reply();
+}
+
 // One setting of the portal, or nothing when there is no bus, no portal or no such
 // setting. Start-up waits at most one second for an answer; a portal that does not
 // answer, or is not there, is not asked again for the same setting. Only a portal
@@ -40,7 +63,7 @@ std::optional<QVariant> portal_read(const QString& group, const QString& key) {
         auto call = QDBusMessage::createMethodCall(portal_service, portal_path, portal_interface,
                                                    QString::fromLatin1(method));
         call << group << key;
-        const auto reply = bus.call(call, QDBus::BlockWithGui, 1000);
+        const auto reply = answer_of(bus, call);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             return unwrapped(reply.arguments().constFirst());
         if (reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")) break;

@@ -130,6 +130,8 @@ Card {
                         size: "small"
                         variant: entry.row.variant
                         text: entry.row.button
+                        // One per request: the address says whom it invites.
+                        Accessible.description: entry.row.email
                         disabled: entry.row.working
                         Layout.alignment: Qt.AlignVCenter
                         onClicked: root.view.inviteClicked(entry.key)

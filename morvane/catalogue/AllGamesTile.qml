@@ -115,6 +115,8 @@ ContextDropdown {
             text: wrap.tile.starred ? "\u2605" : "\u2606"
             tip: wrap.tile.starTip
             Accessible.name: wrap.tile.starTip
+            // Each tile has one: the game's name tells a listener which.
+            Accessible.description: wrap.tile.name
             onClicked: wrap.catalogue.star(wrap.tile.key)
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -163,7 +164,36 @@ Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
     connect(shell_, &shell::Shell::changed, this, [this] {
         if (rebuild()) emit changed();
     });
+    seats_wait_.setSingleShot(true);
+    seats_wait_.setInterval(1500);
+    connect(&seats_wait_, &QTimer::timeout, this, [this] {
+        seats_waited_ = true;
+        rebuild();
+        emit changed();
+    });
 }
+
+// Everything a game row is drawn from besides the surroundings and the delete under
+// way: the very lists (the shell's revision, and the vectors themselves, which tests
+// also set), the filters, who is online, the logos and the faces.
+struct Dashboard::DrawnFrom {
+    struct Basis {
+        std::uint64_t revision = 0;
+        const void* active = nullptr;
+        std::size_t active_size = 0;
+        const void* finished = nullptr;
+        std::size_t finished_size = 0;
+        std::optional<ListFilter> list;
+        std::optional<std::string> type_filter, friend_filter;
+        bool every_finished = false;
+        std::set<std::string> online;
+        std::vector<QString> logos;
+        std::uint64_t pictures = 0;
+        bool operator==(const Basis&) const = default;
+    } basis;
+    shell::Dashboard lists;
+    std::int64_t until = 0;  // the earliest time a drawn row's words change
+};
 
 Dashboard::~Dashboard() = default;
 
@@ -192,26 +222,28 @@ bool Dashboard::rebuild() {
     }
     const auto& s = shell_->session();
     request_cards_ = invite_requests_card(s.own_player && s.own_player->admin, s.invite_requests, s.contact_requests);
-    if (!s.own_player) {
+    if (!s.own_player) seats_waited_ = false;
+    else if (s.games_loaded && !s.open_games_task.running()) seats_waited_ = true;
+    const bool seats_pending = s.own_player && s.games_loaded && !seats_waited_;
+    if (seats_pending && !seats_wait_.isActive()) seats_wait_.start();
+    if (!seats_pending) seats_wait_.stop();
+    if (!s.own_player || seats_pending) {
         welcome_.clear();
         waiting_line_.clear();
         empty_text_.clear();
         finished_button_.clear();
         headings_.clear();
         shown_.clear();
+        drawn_from_.reset();
         for (auto* m : {tiles_.get(), turn_.get(), alone_.get(), waiting_.get(), open_.get(), finished_.get()})
             m->set({});
         return texts_changed();
     }
     const std::string& me = s.own_player->id;
-    const auto lists = shell_->dashboard();
     std::vector<const types::WaitingGame*> my_open;
     if (!s.friend_filter)
         for (const auto& g : s.waiting_games)
             if (!s.type_filter || *s.type_filter == g.game_type) my_open.push_back(&g);
-
-    const auto choice = s.list_filter;
-    const auto shows = [&](ListFilter list) { return !choice || *choice == list; };
 
     auto& context = shell_->context();
     const auto& all = shell_->all_game_types();
@@ -254,6 +286,26 @@ bool Dashboard::rebuild() {
     // is a pointer's.
     // Rows are kept in place between drawings; those no list showed this time go at
     // the end.
+    const auto choice = s.list_filter;
+    const auto shows = [&](ListFilter list) { return !choice || *choice == list; };
+    const bool every_finished = shell_->finished_expanded() || choice.has_value();
+
+    DrawnFrom::Basis basis{s.games_revision,    s.games.data(),  s.games.size(),  s.other_games.data(),
+                           s.other_games.size(), choice,          s.type_filter,   s.friend_filter,
+                           every_finished,       s.online,        {},              pictures::generation(context)};
+    basis.logos.reserve(all.size());
+    for (const auto& t : all) basis.logos.push_back(logo_key(t.key));
+    // Nothing a game row shows has changed: the rows stand as drawn.
+    const bool rows_stand = same_around && same_deleting && drawn_from_ && drawn_from_->basis == basis &&
+                            around.now < drawn_from_->until;
+    if (!rows_stand) {
+        if (!drawn_from_) drawn_from_ = std::make_unique<DrawnFrom>();
+        drawn_from_->basis = std::move(basis);
+        drawn_from_->lists = shell_->dashboard();
+        drawn_from_->until = std::numeric_limits<std::int64_t>::max();
+    }
+    const auto& lists = drawn_from_->lists;
+
     const std::uint64_t drawing = ++drawing_;
     std::size_t kept_rows = 0;
     const auto game_rows = [&](const shell::Games& games, const char* list, auto badge, std::size_t limit) {
@@ -284,6 +336,7 @@ bool Dashboard::rebuild() {
             }
             if (same_game && before.until > around.now && before.online == online && before.logo == logo &&
                 before.block == block && before.opponent_id == opponent_id && before.face == face) {
+                drawn_from_->until = std::min(drawn_from_->until, before.until);
                 if (before.index != i) {
                     before.index = i;
                     before.row.element_id = std::string(list) + "-" + std::to_string(i);
@@ -307,20 +360,20 @@ bool Dashboard::rebuild() {
                 }
             }
             rows.emplace_back(game.id, now.values);
+            drawn_from_->until = std::min(drawn_from_->until, now.until);
             before = std::move(now);
         }
         return keyed(std::move(rows));
     };
     const auto none = [](const types::Game&) { return std::optional<Pill>(); };
     const auto all_rows = std::numeric_limits<std::size_t>::max();
-    const bool every_finished = shell_->finished_expanded() || choice.has_value();
 
     std::vector<Item> turn, alone, waiting, open, finished;
-    if (shows(ListFilter::Turn))
+    if (!rows_stand && shows(ListFilter::Turn))
         turn = game_rows(lists.your_turn, "turn", [](const types::Game& g) { return std::optional(turn_badge(g)); },
                          all_rows);
-    if (shows(ListFilter::Alone)) alone = game_rows(lists.alone, "alone", none, all_rows);
-    if (shows(ListFilter::Waiting))
+    if (!rows_stand && shows(ListFilter::Alone)) alone = game_rows(lists.alone, "alone", none, all_rows);
+    if (!rows_stand && shows(ListFilter::Waiting))
         waiting = game_rows(lists.waiting, "waiting",
                             [](const types::Game& g) { return std::optional(waiting_badge(g)); }, all_rows);
     if (shows(ListFilter::Open)) {
@@ -333,18 +386,23 @@ bool Dashboard::rebuild() {
         }
         open = keyed(std::move(rows));
     }
-    if (shows(ListFilter::Finished))
+    if (!rows_stand && shows(ListFilter::Finished))
         finished = game_rows(lists.finished, "finished",
                              [&](const types::Game& g) { return std::optional(result_badge(g, me)); },
                              every_finished ? all_rows : finished_limit);
 
-    if (kept_rows != shown_.size()) std::erase_if(shown_, [&](const auto& row) { return row.second.drawing != drawing; });
+    if (!rows_stand && kept_rows != shown_.size())
+        std::erase_if(shown_, [&](const auto& row) { return row.second.drawing != drawing; });
 
-    const std::map<ListFilter, const std::vector<Item>*> by_list{{ListFilter::Turn, &turn},
-                                                                 {ListFilter::Waiting, &waiting},
+    // Standing rows are read from their models.
+    const auto drawn = [&](const std::vector<Item>& built, const KeyedListModel& model) -> const std::vector<Item>* {
+        return rows_stand ? &model.items() : &built;
+    };
+    const std::map<ListFilter, const std::vector<Item>*> by_list{{ListFilter::Turn, drawn(turn, *turn_)},
+                                                                 {ListFilter::Waiting, drawn(waiting, *waiting_)},
                                                                  {ListFilter::Open, &open},
-                                                                 {ListFilter::Alone, &alone},
-                                                                 {ListFilter::Finished, &finished}};
+                                                                 {ListFilter::Alone, drawn(alone, *alone_)},
+                                                                 {ListFilter::Finished, drawn(finished, *finished_)}};
     headings_.clear();
     for (const auto& section : sections)
         headings_.insert(section.name, by_list.at(section.list)->empty() ? QString() : texts::qtranslate(section.heading));
@@ -354,7 +412,8 @@ bool Dashboard::rebuild() {
     if (s.games_loaded && choice) {
         for (const auto& section : sections)
             if (section.list == *choice && by_list.at(section.list)->empty()) empty_text_ = texts::qtranslate(section.empty);
-    } else if (s.games_loaded && turn.empty() && waiting.empty() && open.empty() && alone.empty()) {
+    } else if (s.games_loaded && by_list.at(ListFilter::Turn)->empty() && by_list.at(ListFilter::Waiting)->empty() &&
+               open.empty() && by_list.at(ListFilter::Alone)->empty()) {
         empty_text_ = texts::qtranslate(s.type_filter || s.friend_filter ? "dashboard.empty.filtered"
                                         : s.open_seats.empty()           ? "dashboard.empty"
                                                                          : "dashboard.empty.open_seats");
@@ -397,11 +456,13 @@ bool Dashboard::rebuild() {
         if (model.items() != items) model.set(std::move(items));
     };
     put(*tiles_, std::move(tiles));
-    put(*turn_, std::move(turn));
-    put(*alone_, std::move(alone));
-    put(*waiting_, std::move(waiting));
+    if (!rows_stand) {
+        put(*turn_, std::move(turn));
+        put(*alone_, std::move(alone));
+        put(*waiting_, std::move(waiting));
+        put(*finished_, std::move(finished));
+    }
     put(*open_, std::move(open));
-    put(*finished_, std::move(finished));
     return texts_changed();
 }
 

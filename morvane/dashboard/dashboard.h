@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 
 #include "morvane-kit/base/view_model.h"
@@ -157,6 +158,14 @@ private:
     // By list and game id.
     std::unordered_map<std::string, ShownRow> shown_;
     RowsBuiltWith built_with_;
+    // What the game rows of the last drawing were drawn from; a drawing from the same
+    // builds and compares none of them.
+    struct DrawnFrom;
+    std::unique_ptr<DrawnFrom> drawn_from_;
+    // The first lists after a sign-in wait for the open seats drawn above them (a
+    // moment at most), so that the strip does not push the rows down once they show.
+    bool seats_waited_ = false;
+    QTimer seats_wait_;
     std::uint64_t drawing_ = 0;
     std::optional<std::string> deleting_;  // the delete under way at the last drawing
 };

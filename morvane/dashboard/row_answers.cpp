@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "morvane-api/log/logging.h"
+#include "morvane-kit/text/text.h"
 #include "morvane/deletion/deletion.h"
 #include "morvane/header/menus.h"
 #include "morvane/invitation/invitation.h"
@@ -104,8 +105,7 @@ std::optional<MenuEntry> swipe_action(const types::Game& game, std::string_view 
 RowAnswers::RowAnswers(shell::Shell& shell, QObject* parent) : ViewModel(parent), shell_(&shell) {
     // Followed at once, as the dashboard does, so the rows draw the same turn.
     connect(shell_, &shell::Shell::changed, this, [this] {
-        rebuild();
-        emit changed();
+        if (rebuild()) emit changed();
     });
     rebuild();
 }
@@ -123,10 +123,19 @@ QVariant RowAnswers::blockOf(const QString& game_id, const QVariant&) const {
     return it == blocks_.constEnd() ? QVariant() : *it;
 }
 
-void RowAnswers::rebuild() {
-    blocks_.clear();
+bool RowAnswers::rebuild() {
     const auto& s = shell_->session();
-    if (!s.own_player) return;
+    if (!s.own_player) {
+        built_from_.reset();
+        if (blocks_.isEmpty()) return false;
+        blocks_.clear();
+        return true;
+    }
+    Basis basis{s.games_revision,      s.games.data(),  s.games.size(), s.other_games.data(),
+                s.other_games.size(),  s.deleting_game, s.own_player->id, morvane_kit::text::language()};
+    if (built_from_ == basis) return false;
+    built_from_ = std::move(basis);
+    blocks_.clear();
     for (const auto* list : {&s.games, &s.other_games})
         for (const auto& g : *list) {
             const auto block = request_block(g, s.own_player->id, s.deleting_game);
@@ -143,6 +152,7 @@ void RowAnswers::rebuild() {
                                                                      {"danger", block->danger},
                                                                      {"buttons", buttons}});
         }
+    return true;
 }
 
 void RowAnswers::run(const std::string& game_id, const Answer& answer) {

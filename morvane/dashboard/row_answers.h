@@ -118,12 +118,27 @@ public:
     Q_INVOKABLE bool scroll(const QString& game_id, double dx, double dy, bool lines, bool touch, int phase,
                             double window_width);
 
-    void rebuild();
+    // Whether anything changed.
+    bool rebuild();
 
 private:
     void run(const std::string& game_id, const Answer& answer);
 
+    // What the blocks were built from: the same lists (as the dashboard tells them
+    // apart), the delete under way, the player and the language.
+    struct Basis {
+        std::uint64_t revision = 0;
+        const void* active = nullptr;
+        std::size_t active_size = 0;
+        const void* finished = nullptr;
+        std::size_t finished_size = 0;
+        std::optional<std::string> deleting;
+        std::string me, language;
+        bool operator==(const Basis&) const = default;
+    };
+
     shell::Shell* shell_;
+    std::optional<Basis> built_from_;
     QVariantMap blocks_;
     swipe::Swipe swipe_;
     double open_width_ = 0;

@@ -25,8 +25,9 @@ types::Game in_game(types::Game game) {
     return game;
 }
 
-types::GameMap in_games(types::GameMap games) {
-    const std::string shown = name();
+types::GameMap in_games(types::GameMap games) { return in_games(std::move(games), name()); }
+
+types::GameMap in_games(types::GameMap games, const std::string& shown) {
     for (auto& [id, game] : games) game.players = named_as(std::move(game.players), shown);
     return games;
 }

@@ -21,6 +21,8 @@ std::string name();
 std::vector<types::PlayerRef> named(std::vector<types::PlayerRef> players);
 types::Game in_game(types::Game game);
 types::GameMap in_games(types::GameMap games);
+// The same with the name given, for work off the UI thread, where the language is not read.
+types::GameMap in_games(types::GameMap games, const std::string& shown);
 types::GameState in_state(types::GameState state);
 types::Replay in_replay(types::Replay replay);
 

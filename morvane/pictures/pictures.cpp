@@ -11,6 +11,12 @@ ui::Image of(std::string_view player_id, const morvane_kit::Context& context) {
     return it == pictures->by_player.end() ? nullptr : it->second;
 }
 
+std::uint64_t generation(const morvane_kit::Context& context) {
+    const auto* pictures = context.globals().find<Pictures>();
+    // A map installed by hand counts as a publish too.
+    return pictures ? pictures->generation + 1 : 0;
+}
+
 void publish(const std::vector<morvane_api::types::Player>& players, const logos::Logos<ui::Image>& cache,
              morvane_kit::Context& context) {
     Pictures next;
@@ -19,7 +25,9 @@ void publish(const std::vector<morvane_api::types::Player>& players, const logos
         if (const auto* image = cache.get(player.picture)) next.by_player[player.id] = *image;
     }
     auto& globals = context.globals();
-    if (!globals.find<Pictures>()) {
+    const auto* before = globals.find<Pictures>();
+    next.generation = (before ? before->generation : 0) + 1;
+    if (!before) {
         globals.install(std::move(next));
         return;
     }

@@ -4,6 +4,7 @@
 // face without a handle to the shell; and the shell's step that applies a changed
 // picture path to its players. UI thread only.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,10 +23,15 @@ namespace morvane::pictures {
 struct Pictures {
     static constexpr std::string_view global_name = "morvane::pictures::Pictures";
     std::unordered_map<std::string, ui::Image> by_player;
+    std::uint64_t generation = 0;  // grows with each publish
 };
 
 // The player's picture; none before the first publish or without an entry.
 ui::Image of(std::string_view player_id, const morvane_kit::Context& context);
+
+// Which publish the pictures are from: a view that drew faces at one need not look
+// them up again while it stands.
+std::uint64_t generation(const morvane_kit::Context& context);
 
 // Makes a new map from the players whose picture path has arrived in the cache (a
 // later player with the same id wins) and puts it in place of the old one.

@@ -5,6 +5,7 @@
 
 #include "morvane-api/log/logging.h"
 #include "morvane-kit/settings/store.h"
+#include "morvane/dashboard/same.h"
 #include "morvane/deletion/deleted.h"
 #include "morvane/shell/shell.h"
 #include "morvane/stars/stars.h"
@@ -57,12 +58,30 @@ std::optional<std::string> text_member(const nlohmann::ordered_json& object, con
     return it->get<std::string>();
 }
 
+// A list of games as the shell keeps it: read, the deleted players named, newest
+// first, all on the network thread, so that the UI thread only takes it.
+morvane_api::client::Call<Result<std::vector<types::Game>>> game_list(const Client& c, std::string_view path) {
+    auto read = morvane_api::client::envelope_decoder<types::GameMap>();
+    morvane_api::client::Decoder<std::vector<types::Game>> shaped{
+        read.wants_body,
+        [decode = std::move(read.decode), shown = deleted::name()](morvane_api::http::Response&& response) mutable
+            -> Result<std::vector<types::Game>> {
+            auto map = decode(std::move(response));
+            if (!map) return std::unexpected(std::move(map.error()));
+            auto list = types::games_of(deleted::in_games(*map ? std::move(**map) : types::GameMap{}, shown));
+            sort_newest_first(list);
+            return list;
+        }};
+    return c.exchange<std::vector<types::Game>>(morvane_api::http::RequestBuilder::get(c.base() + std::string(path)),
+                                                std::move(shaped));
+}
+
 }  // namespace
 
 struct Shell::GamesLoad {
     std::string player_id;
-    Result<types::GameMap> active = std::unexpected(cancelled());
-    Result<types::GameMap> finished = std::unexpected(cancelled());
+    Result<std::vector<types::Game>> active = std::unexpected(cancelled());
+    Result<std::vector<types::Game>> finished = std::unexpected(cancelled());
     Result<std::vector<types::WaitingGame>> waiting = std::unexpected(cancelled());
     Result<json::TextMap<types::GameType>> catalogue = std::unexpected(cancelled());
 };
@@ -78,14 +97,11 @@ void Shell::load_games() {
     auto load = std::make_shared<GamesLoad>();
     load->player_id = s.own_player->id;
     const Client c = client_;
-    const auto named = [](Result<types::GameMap> r) -> Result<types::GameMap> {
-        if (!r) return r;
-        return deleted::in_games(std::move(*r));
-    };
-    c.get<types::GameMap>("/games/active").then(task, [=, this](Result<types::GameMap> active) mutable {
-        load->active = named(std::move(active));
-        c.get<types::GameMap>("/games/completed").then(task, [=, this](Result<types::GameMap> finished) mutable {
-            load->finished = named(std::move(finished));
+    using List = Result<std::vector<types::Game>>;
+    game_list(c, "/games/active").then(task, [=, this](List active) mutable {
+        load->active = std::move(active);
+        game_list(c, "/games/completed").then(task, [=, this](List finished) mutable {
+            load->finished = std::move(finished);
             c.get<std::vector<types::WaitingGame>>("/open-games/mine")
                 .then(task, [=, this](Result<std::vector<types::WaitingGame>> waiting) mutable {
                     load->waiting = std::move(waiting);
@@ -110,14 +126,15 @@ void Shell::games_loaded(GamesLoad load) {
     const std::string me = load.player_id;
     s.load_failure.reset();
 
-    const auto take = [&](Result<types::GameMap>& answer, std::vector<types::Game>& into) {
+    // A list as it was is kept, so that the views see that nothing changed.
+    const auto take = [&](Result<std::vector<types::Game>>& answer, std::vector<types::Game>& into) {
         if (!answer) {
             fail_load(answer.error());
             return;
         }
-        auto list = types::games_of(std::move(*answer));
-        sort_newest_first(list);
-        into = std::move(list);
+        if (dashboard::same(*answer, into)) return;
+        into = std::move(*answer);
+        ++s.games_revision;
     };
     take(load.active, s.games);
     if (elsewhere()) return notify();

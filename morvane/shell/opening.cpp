@@ -172,8 +172,7 @@ void Shell::open_target(const notify::Target& target_of) {
 void Shell::remove_game(std::string_view game_id) {
     auto& s = session_;
     const auto same = [&](const types::Game& g) { return g.id == game_id; };
-    std::erase_if(s.games, same);
-    std::erase_if(s.other_games, same);
+    if (std::erase_if(s.games, same) + std::erase_if(s.other_games, same) > 0) ++s.games_revision;
 }
 
 void Shell::row_clicked(const std::string& game_id, const std::string& game_type) {

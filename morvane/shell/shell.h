@@ -305,6 +305,9 @@ public:
 
         std::vector<types::Game> games;
         std::vector<types::Game> other_games;
+        // Grows whenever games or other_games change: a view that drew both at a
+        // revision need not read them again while it stands.
+        std::uint64_t games_revision = 0;
         std::vector<types::WaitingGame> waiting_games;
         std::vector<types::WaitingGame> open_seats;
         std::uint32_t open_total = 0;

@@ -13,6 +13,7 @@
 #include "morvane-kit/settings/store.h"
 #include "morvane-kit/text/text.h"
 #include "morvane/dashboard/dashboard.h"
+#include "morvane/pictures/pictures.h"
 #include "morvane/tests/shell_fixture.h"
 
 using namespace shell_fixture;
@@ -613,6 +614,73 @@ private slots:
         home.draw();
         QCOMPARE(changed.count(), 2);
         QVERIFY(value(0, "online").toBool() && value(1, "online").toBool());
+
+        // Bo's picture comes: both rows show it.
+        changed.clear();
+        QVERIFY(value(0, "faceKey").toString().isEmpty());
+        morvane::pictures::Pictures pictures;
+        pictures.by_player["bo"] = std::make_shared<const morvane::ui::Picture>(QImage(8, 8, QImage::Format_ARGB32));
+        home.f.desk.context.globals().install(std::move(pictures));
+        home.draw();
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!value(0, "faceKey").toString().isEmpty());
+    }
+
+    // The first lists wait for the open seats drawn above them, so the rows do not
+    // move down when the strip comes; a search that takes long is waited for only a
+    // moment.
+    void the_first_rows_wait_for_the_open_seats_data() {
+        QTest::addColumn<int>("search_ms");
+        QTest::addColumn<bool>("rows_before_seats");
+        QTest::newRow("quick search") << 600 << false;
+        QTest::newRow("slow search") << 6000 << true;
+    }
+    void the_first_rows_wait_for_the_open_seats() {
+        QFETCH(int, search_ms);
+        QFETCH(bool, rows_before_seats);
+        Home home;
+        const QByteArray seats = R"({"open_games":[{"id":"o1","game_type":"chess","seats":2,"open_seats":1,)"
+                                 R"("waiting_since":"2026-12-31T10:00:00Z","runs_out_at":"2027-01-07T10:00:00Z"}],)"
+                                 R"("count":1})";
+        home.f.server.answer("GET", "/games/active", data(map_of({game("a", {{"current_player", "me"}})})));
+        home.f.server.answer("GET", "/games/completed", data(map_of({})));
+        home.f.server.answer("GET", "/open-games/mine", data("[]"));
+        home.f.server.answer("GET", "/game-types", data(TYPES));
+        home.f.server.answer("GET", "/open-games/search", data(seats, search_ms));
+        home.f.server.answer("GET", "/open-games/counts", data("{}"));
+        home.shell->load_games();
+        auto* rows = home.view()->turn_rows();
+        QTRY_VERIFY(home.session().games_loaded);
+        QVERIFY(home.session().open_games_task.running());
+        QCOMPARE(rows->rowCount(), 0);
+        QVERIFY(home.view()->empty_text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rows->rowCount() == 1, search_ms + 5000);
+        QCOMPARE(home.session().open_games_task.running(), rows_before_seats);
+        QTRY_VERIFY_WITH_TIMEOUT(!home.session().open_games_task.running(), search_ms + 5000);
+        QCOMPARE(home.session().open_seats.size(), 1u);
+        QCOMPARE(rows->rowCount(), 1);
+    }
+
+    // A reload with the same games keeps the shell's very lists, and neither the rows
+    // nor the row answers are read again; one that differs is a new revision.
+    void the_same_games_again_are_the_lists_kept() {
+        Home home;
+        const std::vector<Json> games{game("a", {{"current_player", "me"}}), game("b", {{"current_player", "bo"}})};
+        const std::vector<Json> finished{game("c", {{"winners", Json::array({"me"})}})};
+        QVERIFY(home.load(games, finished));
+        const auto revision = home.session().games_revision;
+        const auto* active = home.session().games.data();
+        QSignalSpy answers(home.view()->answers(), &morvane::dashboard::RowAnswers::changed);
+        QVERIFY(home.load(games, finished));
+        QCOMPARE(home.session().games_revision, revision);
+        QCOMPARE(home.session().games.data(), active);
+        QCOMPARE(answers.count(), 0);
+
+        auto moved = games;
+        moved[1]["sequence"] = 9;
+        QVERIFY(home.load(moved, finished));
+        QVERIFY(home.session().games_revision > revision);
+        QCOMPARE(home.session().games.at(1).sequence, 9u);
     }
 };
 

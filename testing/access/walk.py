@@ -4,9 +4,9 @@
 #   walk.py PID [--wait SECONDS]
 # A node is {"id", "parent", "role", "name", "states": [...], "depth"}. Findings are
 # the visible interactive nodes and the focused node without a name, the radio groups
-# with no chosen entry,
-# and the sibling interactive nodes that share a role and a name. (Qt 6.4's bridge
-# never sends the checkable state, so a check box that is off looks like any other.)
+# with no chosen entry, and the interactive nodes anywhere on the screen that share a
+# role and a name with no description to tell them apart. (Qt 6.4's bridge never sends
+# the checkable state, so a check box that is off looks like any other.)
 import json
 import sys
 import time
@@ -55,6 +55,7 @@ def walk(app):
         try:
             role = node.get_role_name()
             name = node.get_name() or ""
+            description = node.get_description() or ""
             states = states_of(node)
             count = node.get_child_count()
         except Exception:
@@ -63,7 +64,8 @@ def walk(app):
         if depth > 1 and "showing" not in states:
             continue
         me = len(nodes)
-        nodes.append({"id": me, "parent": parent, "role": role, "name": name, "states": states, "depth": depth})
+        nodes.append({"id": me, "parent": parent, "role": role, "name": name, "description": description,
+                      "states": states, "depth": depth})
         for i in reversed(range(min(count, 5000))):
             try:
                 child = node.get_child_at_index(i)
@@ -88,13 +90,16 @@ def findings(nodes):
         radios = [k for k in kids if k["role"] == "radio button"]
         if len(radios) > 1 and not any("checked" in k["states"] for k in radios):
             found.append({"kind": "none_chosen", "node": parent, "names": [k["name"] for k in radios]})
-        seen = {}
-        for k in kids:
-            if k["role"] in INTERACTIVE and k["name"].strip():
-                seen.setdefault((k["role"], k["name"]), []).append(k["id"])
-        for (role, name), ids in seen.items():
-            if len(ids) > 1:
-                found.append({"kind": "same_name", "node": parent, "role": role, "name": name, "count": len(ids)})
+    # A listener hears a control's name, then its description: two controls are told
+    # apart when either differs, wherever on the screen they stand.
+    seen = {}
+    for n in nodes:
+        if n["role"] in INTERACTIVE and n["name"].strip():
+            seen.setdefault((n["role"], n["name"], n["description"]), []).append(n["id"])
+    for (role, name, description), ids in seen.items():
+        if len(ids) > 1:
+            found.append({"kind": "same_name", "nodes": ids, "role": role, "name": name,
+                          "description": description, "count": len(ids)})
     return found
 
 

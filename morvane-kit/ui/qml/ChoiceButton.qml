@@ -11,6 +11,9 @@ Basic.RadioButton {
     property bool chosen: false
     property bool quiet: false
     property string elementId: ""
+    // The name of the choices' group: a screen reader says it after the choice, so
+    // "System" under Language and under Appearance are told apart.
+    property string groupLabel: ""
 
     objectName: elementId
     checkable: false
@@ -30,6 +33,7 @@ Basic.RadioButton {
     indicator: null
 
     Accessible.name: text
+    Accessible.description: groupLabel
     Accessible.checkable: true
     Accessible.checked: chosen
     // Qt Quick writes checkable over it once a screen reader listens, as the radio

@@ -81,6 +81,7 @@ Column {
             font.pixelSize: Theme.rem * 0.875
             Accessible.role: Accessible.RadioButton
             Accessible.name: text
+            Accessible.description: group.label
             Accessible.checkable: true
             Accessible.checked: checked
             // Qt Quick writes checkable over it once a screen reader listens, as the

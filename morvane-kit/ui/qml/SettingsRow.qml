@@ -122,6 +122,7 @@ Item {
                         readonly property bool current: choice !== undefined && choice.current
                         elementId: "settings-choice-" + entry.rowKey + "-" + index
                         text: choice ? choice.label : ""
+                        groupLabel: entry.look.label
                         chosen: current
                         onClicked: entry.rows.choose(entry.rowKey, index)
                     }

@@ -103,9 +103,16 @@ QString describe(const Walk& w) {
   QString out;
   for (const auto& f : w.findings) {
     out += QString::fromStdString(f.dump()) + "\n";
-    if (f.contains("node")) {
-      const auto id = f["node"].get<int>();
-      if (id >= 0 && id < int(w.nodes.size())) out += "    at " + QString::fromStdString(w.nodes[id].dump()) + "\n";
+    std::vector<int> ids;
+    if (f.contains("node")) ids.push_back(f["node"].get<int>());
+    if (f.contains("nodes")) ids = f["nodes"].get<std::vector<int>>();
+    for (const int id : ids) {
+      if (id < 0 || id >= int(w.nodes.size())) continue;
+      out += "    at " + QString::fromStdString(w.nodes[id].dump()) + "\n";
+      // The parent tells which row a repeated control stands in.
+      const int parent = w.nodes[id]["parent"].get<int>();
+      if (parent >= 0 && parent < int(w.nodes.size()))
+        out += "      in " + QString::fromStdString(w.nodes[parent].dump()) + "\n";
     }
   }
   return out;
@@ -178,6 +185,17 @@ class AccessRoadTest : public QObject {
   std::unique_ptr<XServer> display_;
   std::unique_ptr<kept_sign_in::Kept> kept_;
   QProcess bus_;
+  QString kept_player_;
+
+  // The world's players the walks sign in as: Ann plays, Cy runs the service.
+  void sign_in_as(const QString& player) {
+    if (player == kept_player_) return;
+    kept_.reset();
+    kept_player_ = player;
+    if (player == "ann") kept_ = std::make_unique<kept_sign_in::Kept>(*world_, "ann@world.test", "ann-plays-here", "p-ann");
+    else if (player == "cy") kept_ = std::make_unique<kept_sign_in::Kept>(*world_, "cy@world.test", "cy-keeps-order", "p-cy");
+    if (kept_) QVERIFY(kept_->ok);
+  }
 
 private slots:
   void initTestCase() {
@@ -192,8 +210,7 @@ private slots:
     bus_.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"});
     QVERIFY(bus_.waitForStarted(5000));
 
-    kept_ = std::make_unique<kept_sign_in::Kept>(*world_, "ann@world.test", "ann-plays-here", "p-ann");
-    QVERIFY(kept_->ok);
+    sign_in_as("ann");
   }
   void cleanupTestCase() {
     kept_.reset();
@@ -218,37 +235,44 @@ private slots:
 
   void screens_data() {
     QTest::addColumn<QString>("scene");
-    QTest::addColumn<bool>("signed_in");
+    QTest::addColumn<QString>("player");  // who is signed in; none when empty
     QTest::addColumn<QStringList>("expected");  // names a walker must find on the screen
     QTest::addColumn<QString>("steps");
-    QTest::newRow("dashboard") << "dashboard" << true
+    QTest::newRow("dashboard") << "dashboard" << "ann"
                                << QStringList{"radio button|All|checked", "check box|Your turn 23"} << "";
-    QTest::newRow("game") << "game_at w-four-in-a-row" << true << QStringList{"panel|Your turn: drop a disc in a column|focused"} << "";
+    QTest::newRow("game") << "game_at w-four-in-a-row" << "ann" << QStringList{"panel|Your turn: drop a disc in a column|focused"} << "";
     // The open Moves menu: its search field holds the focus, the lit entry says so.
-    QTest::newRow("moves") << "game_at w-four-in-a-row" << true
+    QTest::newRow("moves") << "game_at w-four-in-a-row" << "ann"
                            << QStringList{"popup menu|Moves|focused", "text|Find a Move|focused",
                                           "menu item|Drop in column 4|focused"}
                            << "key m; shot moves";
-    QTest::newRow("settings") << "settings" << true
+    QTest::newRow("settings") << "settings" << "ann"
                               << QStringList{"radio button|System|checked", "radio button|Classic|checked",
                                              "radio button|Date and 24-hour clock|checked",
                                              "radio button|Blue|checked", "check box|Boards grow with the window"}
                               << "";
-    QTest::newRow("friends") << "friends" << true << QStringList{} << "";
+    QTest::newRow("friends") << "friends" << "ann" << QStringList{} << "";
     // Bob's chat on the friends page: each message is one item, who, when and what.
-    QTest::newRow("chat") << "friends chat=p-bob" << true
+    QTest::newRow("chat") << "friends chat=p-bob" << "ann"
                           << QStringList{"list item|Bob, 16:58: Your move in Four in a Row.",
                                          "list item|You, 17:02: Thinking about it."}
                           << "";
-    QTest::newRow("sign_in") << "sign_in has-account" << false
+    QTest::newRow("all_games") << "browse" << "ann" << QStringList{} << "";
+    QTest::newRow("open_seats") << "open_seats" << "ann" << QStringList{} << "";
+    QTest::newRow("new_game") << "new_game chess" << "ann" << QStringList{} << "";
+    QTest::newRow("profile") << "profile" << "ann" << QStringList{} << "";
+    QTest::newRow("profile_bob") << "profile p-bob" << "ann" << QStringList{} << "";
+    QTest::newRow("admin") << "admin" << "cy" << QStringList{} << "";
+    QTest::newRow("admin_game") << "admin w-chess" << "cy" << QStringList{} << "";
+    QTest::newRow("sign_in") << "sign_in has-account" << ""
                              << QStringList{"text|Email address|focused", "page tab|Create an Account|checked"} << "";
   }
   void screens() {
     QFETCH(QString, scene);
-    QFETCH(bool, signed_in);
+    QFETCH(QString, player);
     QFETCH(QStringList, expected);
     QFETCH(QString, steps);
-    if (!signed_in) kept_->forget();
+    sign_in_as(player);
     App app(*world_, display_->name, scene, true, steps);
     QVERIFY2(app.ready(), qPrintable(app.err.right(4000)));
     // The steps run once the scene is ready; a last shot step says they all ran.
