@@ -457,6 +457,13 @@ private slots:
         g.rest = std::make_unique<Job>(*g.world, g.token, QString("game_at %1").arg(QString::fromStdString(g.id)),
                                        rest_steps(g), QStringLiteral("road_") + g.row.game + "_end");
         batch.push_back(g.rest.get());
+        // The same line by keys, in its own world, beside it.
+        if (g.keyed_world) {
+          g.keyed = std::make_unique<Job>(*g.keyed_world, g.keyed_token,
+                                          QString("game_at %1").arg(QString::fromStdString(g.id)), key_steps(g),
+                                          QStringLiteral("road_") + g.row.game + "_keys");
+          batch.push_back(g.keyed.get());
+        }
       }
       QVERIFY(wait(batch));
       // The line's last position, opened afresh once the rest has been played.
@@ -470,12 +477,6 @@ private slots:
                                        QString("wait %1; hover 1,799").arg(int(walked) * WALK_STEP_MS + 1500),
                                        QStringLiteral("road_") + g.row.game + "_final");
         batch.push_back(g.last.get());
-        if (g.keyed_world) {
-          g.keyed = std::make_unique<Job>(*g.keyed_world, g.keyed_token,
-                                          QString("game_at %1").arg(QString::fromStdString(g.id)), key_steps(g),
-                                          QStringLiteral("road_") + g.row.game + "_keys");
-          batch.push_back(g.keyed.get());
-        }
       }
       QVERIFY(wait(batch));
     }
@@ -603,7 +604,10 @@ private slots:
 
   void plays_its_line_by_keys_data() {
     QTest::addColumn<QString>("game");
-    for (const Row& row : rows_here())
+    const auto here = rows_here();
+    if (std::ranges::none_of(here, [](const Row& row) { return *row.keys != 0; }))
+      QSKIP("no game of these rows is played by keys");
+    for (const Row& row : here)
       if (*row.keys) QTest::newRow(row.game) << row.game;
   }
 
