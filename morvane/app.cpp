@@ -121,11 +121,16 @@ WindowOptions window_options(const morvane_kit::settings::Store& store, const sc
     std::vector<wl::Rect> displays;
     for (const QScreen* screen : QGuiApplication::screens()) displays.push_back(rect_of(screen->availableGeometry()));
     const QScreen* primary = QGuiApplication::primaryScreen();
-    const wl::Rect primary_rect = primary ? rect_of(primary->availableGeometry()) : wl::Rect{0, 0, 1120, 860};
+    const wl::Rect primary_rect = primary ? rect_of(primary->availableGeometry())
+                                       : wl::Rect{0, 0, wl::default_size.width + wl::frame_allowance.width,
+                                                  wl::default_size.height + wl::frame_allowance.height};
 
     std::optional<wl::Rect> saved;
     if (auto b = store.window_bounds()) saved = wl::Rect{b->x, b->y, b->width, b->height};
-    wl::Rect bounds = wl::bounds(saved, displays, primary_rect, minimum);
+    const wl::Placement placed = wl::place(saved, displays, primary_rect, minimum);
+    wl::Rect bounds = placed.bounds;
+    // The automation's pictures do not depend on the screen it runs on: its size is
+    // raised to what the tables need, as on a screen with the room for them.
     if (stage.window_size) {
         bounds.width = std::max<double>(stage.window_size->width, minimum.width);
         bounds.height = std::max<double>(stage.window_size->height, minimum.height);
@@ -133,7 +138,7 @@ WindowOptions window_options(const morvane_kit::settings::Store& store, const sc
 
     WindowOptions options;
     options.bounds = QRect(int(bounds.x), int(bounds.y), int(std::ceil(bounds.width)), int(std::ceil(bounds.height)));
-    options.minimum = QSize(int(minimum.width), int(minimum.height));
+    options.minimum = QSize(int(placed.minimum.width), int(placed.minimum.height));
     options.show = options.focus = !smoke();
     return options;
 }

@@ -2,7 +2,7 @@
 
 // Whether a window's shown texts are drawn whole: none cut without an ellipsis (too
 // narrow, or more lines than it may show), none running past the room its layout gave
-// it or out of a drawn box it sits in, none cut by a clipping item it only partly sits
+// it or out of a drawn box it sits in, no button pushed out of such a box, none cut by a clipping item it only partly sits
 // in, and when asked none elided to a letter or two. A text that keeps more before its
 // ellipsis has chosen to elide; a text a clipping item hides whole (a chip moved to the hidden
 // second line) is simply not shown; a scrolling area's clip is what scrolling means.
@@ -21,6 +21,8 @@ namespace text_fit {
 // mended for them.
 struct Checks {
     bool stubs = false;
+    // Texts side by side in one item whose glyphs run into each other.
+    bool overlaps = false;
 };
 
 namespace detail {
@@ -33,6 +35,7 @@ inline bool shown(const QQuickItem* item) {
 
 inline QString described(const QQuickItem* text) {
     QString name = text->property("text").toString().left(40);
+    if (name.isEmpty()) name = text->property("Accessible.name").toString().left(40);
     QStringList path;
     for (auto* at = text; at; at = at->parentItem())
         if (!at->objectName().isEmpty()) path.prepend(at->objectName());
@@ -85,7 +88,9 @@ inline void walk(QQuickItem* item, QStringList& found, Checks checks) {
         }
         // Past the side of a drawn box it sits in (a button running out of its card).
         // A box's item reaches past the box by its shadow's margin.
-        for (auto* at = item->parentItem() ? item->parentItem()->parentItem() : nullptr; at; at = at->parentItem()) {
+        // A button's label is named with its button, below; content scrolls past a box.
+        for (auto* at = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+             at && !at->inherits("QQuickFlickable") && !at->inherits("QQuickAbstractButton"); at = at->parentItem()) {
             if (!at->inherits("morvane_kit::ui::BoxItem")) continue;
             const double m = at->property("margin").toDouble();
             const QRectF in_box = item->mapRectToItem(at, glyphs);
@@ -107,6 +112,33 @@ inline void walk(QQuickItem* item, QStringList& found, Checks checks) {
             }
         }
     }
+    // A button pushed past the side of the card or box it sits in, its label or not:
+    // an icon button has no text to be seen by, and a button's padding is its too.
+    if (item->inherits("QQuickAbstractButton") && shown(item)) {
+        for (auto* at = item->parentItem(); at && !at->inherits("QQuickFlickable"); at = at->parentItem()) {
+            if (!at->inherits("morvane_kit::ui::BoxItem")) continue;
+            const double m = at->property("margin").toDouble();
+            const QRectF in_box = item->mapRectToItem(at, QRectF(0, 0, item->width(), item->height()));
+            constexpr double slack = 1.0;
+            if (in_box.left() < m - slack || in_box.right() > at->width() - m + slack) {
+                found << QString("button runs out of the box %1 by %2 px: ")
+                             .arg(at->objectName().isEmpty() ? QString(at->metaObject()->className()) : at->objectName())
+                             .arg(qMax(m - in_box.left(), in_box.right() - at->width() + m), 0, 'f', 0) +
+                             described(item);
+                break;
+            }
+        }
+    }
+    if (checks.overlaps) {
+        QList<QPair<QQuickItem*, QRectF>> texts;
+        for (auto* child : item->childItems())
+            if (child->inherits("QQuickText") && shown(child) && !child->property("text").toString().trimmed().isEmpty())
+                texts.append({child, child->mapRectToItem(item, drawn(child)).adjusted(1, 1, -1, -1)});
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                if (texts[i].second.intersects(texts[j].second))
+                    found << "runs into " + described(texts[j].first) + ": " + described(texts[i].first);
+    }
     for (auto* child : item->childItems()) walk(child, found, checks);
 }
 
@@ -122,9 +154,9 @@ inline QStringList unfit(QQuickWindow* window, Checks checks = {}) {
 }  // namespace text_fit
 
 // In a test function: fails it, naming each text, when a shown text of the window is
-// not drawn whole.
-#define TEXT_FIT_VERIFY(window)                                                 \
+// not drawn whole; Checks' fields may follow the window (TEXT_FIT_VERIFY(w, .stubs = true)).
+#define TEXT_FIT_VERIFY(window, ...)                                            \
     do {                                                                        \
-        const QStringList text_fit_unfit_ = text_fit::unfit(window);            \
+        const QStringList text_fit_unfit_ = text_fit::unfit(window, text_fit::Checks{__VA_ARGS__}); \
         QVERIFY2(text_fit_unfit_.isEmpty(), qPrintable(text_fit_unfit_.join('\n'))); \
     } while (false)

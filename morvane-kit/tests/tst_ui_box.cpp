@@ -240,6 +240,97 @@ Window {
         QCOMPARE(shot.pixel(180, 205), qRgb(255, 0, 0));
     }
 
+    // A round box is a whole disc at any fractional size and place, plain or in a
+    // gradient (which is never stretched): on each of its four sides the disc reaches
+    // its edge, as far out as on the opposite side.
+    void a_round_box_is_a_whole_disc_data() {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<bool>("gradient");
+        QTest::addColumn<double>("grown");  // how much smaller it was first drawn, and nearer the corner
+        for (const double size : {68.3, 69.9, 70.5, 41.65, 57.8})
+            for (const QPointF at : {QPointF(20, 20), QPointF(20.4, 31.7), QPointF(47.85, 12.15), QPointF(13.5, 60.5)})
+                for (const bool gradient : {true, false})
+                    for (const double grown : {0.0, 6.4})
+                        QTest::addRow("%.2f at %.2f,%.2f%s%s", size, at.x(), at.y(), gradient ? " gradient" : "",
+                                      grown > 0 ? " grown" : "")
+                            << size << at << gradient << grown;
+    }
+    void a_round_box_is_a_whole_disc() {
+        QFETCH(double, size);
+        QFETCH(QPointF, at);
+        QFETCH(bool, gradient);
+        QFETCH(double, grown);
+        QQmlComponent component(&engine_);
+        const QString look = gradient ? "gradient: true; gradientAngle: 160; gradientStart: '#0000a0'; gradientEnd: '#0000ff'"
+                                      : "color: '#0000ff'";
+        component.setData(QString("import QtQuick\nimport Morvane.Kit\nWindow { width: 160; height: 160; visible: true; "
+                                  "color: 'white'\n Item { x: 0.5; y: 0.25\n Box { x: %1; y: %2; width: %3; height: %3; "
+                                  "radius: 9999; borderWidth: 2; borderColor: '#000080'; objectName: 'disc'; %4 } } }")
+                              .arg(at.x() - 0.5 - grown)
+                              .arg(at.y() - 0.25 - grown)
+                              .arg(size - grown)
+                              .arg(look)
+                              .toUtf8(),
+                          QUrl("qrc:/disc.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (grown > 0) {
+            // Drawn once where it was, then moved and grown to its place.
+            window->grabWindow();
+            QTest::qWait(20);
+            auto* disc = root->findChild<QQuickItem*>("disc");
+            disc->setPosition(disc->position() + QPointF(grown, grown));
+            disc->setSize(QSizeF(size, size));
+            QTest::qWait(50);
+        }
+        const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        if (QTest::currentDataTag() == QByteArray("68.30 at 20.40,31.70 gradient grown")) {
+            QDir().mkpath(MORVANE_SHOTS_DIR);
+            shot.save(QDir(MORVANE_SHOTS_DIR).filePath("box-disc.png"));
+        }
+        // How much of a pixel the disc covers, 0 to 1, by how far it is from white.
+        const auto ink = [&](int x, int y) { return (255 - qRed(shot.pixel(x, y))) / 255.0; };
+        const double r = size / 2, cx = at.x() + r, cy = at.y() + r;
+        // The disc's reach from its centre along a line through it, in pixels covered.
+        const auto reach = [&](int dx, int dy) {
+            double covered = 0;
+            for (int k = 0; k < int(r) + 4; ++k) {
+                const int x = int(std::floor(cx)) + dx * k, y = int(std::floor(cy)) + dy * k;
+                covered += ink(x, y);
+            }
+            return covered;
+        };
+        const double left = reach(-1, 0), right = reach(1, 0), up = reach(0, -1), down = reach(0, 1);
+        const QString found = QString("left %1, right %2, top %3, bottom %4 of radius %5")
+                                  .arg(left, 0, 'f', 2).arg(right, 0, 'f', 2).arg(up, 0, 'f', 2).arg(down, 0, 'f', 2).arg(r);
+        // Each line starts in the centre's pixel, so each side covers about the radius
+        // give or take the centre's fraction.
+        for (const double side : {left, right, up, down})
+            QVERIFY2(side > r - 1.5 && side < r + 1.5, qPrintable(found));
+        QVERIFY2(qAbs((left + right) - size) < 1.5 && qAbs((up + down) - size) < 1.5, qPrintable(found));
+        // Not cut flat on a side a few pixels in: the lines of pixels halfway between
+        // the centre and each side are covered as far as the circle's chord.
+        for (const auto& [vertical, offset] :
+             {std::pair{false, -r / 2}, std::pair{false, r / 2}, std::pair{true, -r / 2}, std::pair{true, r / 2}}) {
+            const int line = int(std::floor((vertical ? cx : cy) + offset));
+            const double d = line + 0.5 - (vertical ? cx : cy);
+            const double chord = 2 * std::sqrt(r * r - d * d);
+            double covered = 0;
+            for (int k = -int(r) - 3; k <= int(r) + 3; ++k)
+                covered += vertical ? ink(line, int(std::floor(cy)) + k) : ink(int(std::floor(cx)) + k, line);
+            QVERIFY2(qAbs(covered - chord) < 1.5,
+                     qPrintable(QString("the %1 line %2 px from the centre covers %3 of %4; ")
+                                    .arg(vertical ? "upright" : "level")
+                                    .arg(d, 0, 'f', 1)
+                                    .arg(covered, 0, 'f', 1)
+                                    .arg(chord, 0, 'f', 1) +
+                                found));
+        }
+    }
+
     // Boxes of one look share one picture whatever their sizes (once they are large
     // enough to hold their corners), and it goes with the last box that draws it.
     void boxes_of_one_look_share_a_texture() {

@@ -8,14 +8,22 @@ import Morvane
 // players it played for in the chosen period. Nothing until the figures have come.
 ColumnLayout {
     id: section
+    objectName: "adminAiUsage"
     required property Admin admin
     readonly property var look: admin.aiUsage
     spacing: Theme.rem * 0.75
 
     AdminLabel { Layout.fillWidth: true; text: section.look.heading ?? "" }
     AdminNote { Layout.fillWidth: true; text: section.look.lead ?? "" }
-    RowLayout {
+    // Side by side where each keeps sixteen rem, else one under another. (A flow: a
+    // grid of cards whose notes wrap does not settle.)
+    Flow {
+        id: figures
+        readonly property int across: section.width >= 3 * Theme.rem * 16 + 2 * spacing ? 3 : 1
         Layout.fillWidth: true
+        // Its width is the column's: its cards follow it, not it them.
+        Layout.preferredWidth: 0
+        Layout.minimumWidth: 0
         spacing: Theme.rem * 0.75
         Repeater {
             model: section.look.cards ?? []
@@ -24,10 +32,7 @@ ColumnLayout {
                 required property var modelData
                 objectName: "adminAiFigure"
                 label: modelData.title
-                Layout.fillWidth: true
-                Layout.preferredWidth: 0
-                Layout.minimumWidth: 0
-                Layout.alignment: Qt.AlignTop
+                width: (figures.width - (figures.across - 1) * figures.spacing) / figures.across
                 implicitHeight: figureColumn.implicitHeight + Theme.rem * 1.5
                 ColumnLayout {
                     id: figureColumn
@@ -95,7 +100,9 @@ ColumnLayout {
     // Side by side where both fit, else the months under the chart.
     GridLayout {
         Layout.fillWidth: true
-        columns: section.width >= 1000 ? 2 : 1
+        id: chartAndMonths
+        // Beside the chart only where the months keep their whole table.
+        columns: section.width >= Math.max(1000, months.needed + Theme.rem * 20 + columnSpacing) ? 2 : 1
         columnSpacing: Theme.rem * 0.75
         rowSpacing: Theme.rem * 0.75
         // Calls a day against the daily ceiling.
@@ -188,9 +195,12 @@ ColumnLayout {
         }
         // The months, the current one marked as so far.
         Card {
+            id: months
+            // The month labels whole beside the figures; the chart takes what is left.
+            readonly property real needed: monthsColumn.labelWidth + monthsColumn.cellsWidth + Theme.rem * 2
             label: section.look.monthsTitle ?? ""
-            Layout.fillWidth: true
-            Layout.preferredWidth: 0
+            Layout.fillWidth: chartAndMonths.columns === 1
+            Layout.preferredWidth: chartAndMonths.columns === 1 ? 0 : needed
             Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignTop
             implicitHeight: monthsColumn.implicitHeight + Theme.rem * 1.5
@@ -202,8 +212,30 @@ ColumnLayout {
                 anchors.topMargin: Theme.rem * 0.75
                 anchors.bottomMargin: Theme.rem * 0.75
                 spacing: Theme.rem * 0.25
-                // Wide enough for a four-digit cost and the longer heads.
-                readonly property var widths: [56, 72, 80, 64, 56, 72]
+                // Wide enough for a four-digit cost, and for each head and figure.
+                readonly property var widths: {
+                    const least = [56, 72, 80, 64, 56, 72]
+                    const heads = section.look.monthHeads ?? []
+                    const rows = section.look.months ?? []
+                    return least.map((w, i) => {
+                        let most = Math.max(w, headFont.advanceWidth(heads[i + 1] ?? ""))
+                        for (const row of rows) most = Math.max(most, figureFont.advanceWidth(row.cells[i] ?? ""))
+                        return Math.ceil(most)
+                    })
+                }
+                readonly property real cellsWidth: widths.reduce((sum, w) => sum + w + spacingX, 0)
+                readonly property real spacingX: Theme.rem * 0.5
+                // The widest month label, and the month head.
+                readonly property real labelWidth: {
+                    let most = headFont.advanceWidth((section.look.monthHeads ?? [])[0] ?? "")
+                    for (const row of section.look.months ?? []) most = Math.max(most, labelFont.advanceWidth(row.label))
+                    return Math.ceil(most)
+                }
+                // Too narrow for the labels beside the figures: each label over its row.
+                readonly property bool stacked: width < labelWidth + cellsWidth - 0.5
+                FontMetrics { id: headFont; font.pixelSize: Theme.rem * 0.75; font.weight: Font.DemiBold }
+                FontMetrics { id: figureFont; font.pixelSize: Theme.rem * 0.875 }
+                FontMetrics { id: labelFont; font.pixelSize: Theme.rem * 0.875 }
                 Text {
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.rem * 0.875
@@ -213,11 +245,11 @@ ColumnLayout {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.rem * 0.5
+                    spacing: monthsColumn.spacingX
                     Text {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 0
-                        Layout.minimumWidth: 0
+                        Layout.minimumWidth: Math.min(implicitWidth, monthsColumn.width - monthsColumn.cellsWidth)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: Theme.rem * 0.75
@@ -240,29 +272,37 @@ ColumnLayout {
                 }
                 Repeater {
                     model: section.look.months ?? []
-                    RowLayout {
+                    GridLayout {
                         id: month
                         required property var modelData
+                        objectName: "adminAiMonth"
                         Layout.fillWidth: true
-                        spacing: Theme.rem * 0.5
+                        columns: monthsColumn.stacked ? 1 : 2
+                        columnSpacing: monthsColumn.spacingX
+                        rowSpacing: 0
                         Text {
+                            objectName: "adminAiMonthLabel"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 0
-                            Layout.minimumWidth: 0
+                            Layout.minimumWidth: monthsColumn.stacked ? 0 : implicitWidth
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.rem * 0.875
                             color: Theme.ink
                             text: month.modelData.label
                         }
-                        Repeater {
-                            model: month.modelData.cells
-                            AdminCell {
-                                required property var modelData
-                                required property int index
-                                cellWidth: monthsColumn.widths[index]
-                                leftPadding: 0
-                                text: modelData
+                        RowLayout {
+                            Layout.alignment: Qt.AlignRight
+                            spacing: monthsColumn.spacingX
+                            Repeater {
+                                model: month.modelData.cells
+                                AdminCell {
+                                    required property var modelData
+                                    required property int index
+                                    cellWidth: monthsColumn.widths[index]
+                                    leftPadding: 0
+                                    text: modelData
+                                }
                             }
                         }
                     }
@@ -270,21 +310,22 @@ ColumnLayout {
             }
         }
     }
-    RowLayout {
+    Flow {
+        id: shares
+        readonly property int across: section.width >= 2 * Theme.rem * 20 + spacing ? 2 : 1
         Layout.fillWidth: true
+        // Its width is the column's: its cards follow it, not it them.
+        Layout.preferredWidth: 0
+        Layout.minimumWidth: 0
         spacing: Theme.rem * 0.75
         AdminAiShareCard {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 0
-            Layout.alignment: Qt.AlignTop
+            width: (shares.width - (shares.across - 1) * shares.spacing) / shares.across
             title: section.look.charactersTitle ?? ""
             lines: section.look.characters ?? []
             note: section.look.shareNote ?? ""
         }
         AdminAiShareCard {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 0
-            Layout.alignment: Qt.AlignTop
+            width: (shares.width - (shares.across - 1) * shares.spacing) / shares.across
             title: section.look.gameTypesTitle ?? ""
             lines: section.look.gameTypes ?? []
         }

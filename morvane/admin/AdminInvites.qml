@@ -46,21 +46,29 @@ ColumnLayout {
                     id: bar
                     required property var modelData
                     objectName: "adminGeneration"
+                    Layout.fillWidth: true
                     spacing: Theme.rem * 0.75
                     Text {
                         Layout.preferredWidth: 220
+                        Layout.minimumWidth: Math.min(implicitWidth, 220)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: Theme.rem * 0.875
                         color: Theme.muted
                         text: bar.modelData.label
                     }
+                    // The bar's length is given for a 420 px track; a narrower card
+                    // draws it to scale.
                     Item {
+                        id: track
+                        Layout.fillWidth: true
                         Layout.preferredWidth: 420
+                        Layout.maximumWidth: 420
+                        Layout.minimumWidth: Theme.rem * 2
                         Layout.preferredHeight: 10
                         Rectangle {
                             objectName: "adminGenerationBar"
-                            width: bar.modelData.width
+                            width: bar.modelData.width * track.width / 420
                             height: 10
                             radius: Theme.rem * 0.25
                             color: Theme.accent

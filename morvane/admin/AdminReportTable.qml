@@ -9,12 +9,16 @@ Card {
     id: card
     required property var look
     signal chosen(string key)
+    // The names keep about nine rem beside the fixed cells and the lines' sides; a card
+    // narrower than that scrolls the table sideways.
+    readonly property real least: Theme.rem * 11 + (look.widths ?? []).reduce((sum, w) => sum + w, 0)
     label: look.first
     implicitHeight: table.implicitHeight
-    ColumnLayout {
+    AdminAcross {
         id: table
+        objectName: "adminReportAcross"
         width: parent.width
-        spacing: 0
+        least: card.least
         AdminHeadRow {
             Layout.fillWidth: true
             first: card.look.first; heads: card.look.heads; widths: card.look.widths

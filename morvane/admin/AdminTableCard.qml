@@ -36,18 +36,24 @@ Card {
             Layout.fillWidth: true
             text: card.look.empty
         }
-        AdminCohortRow {
+        // The first column keeps about eight rem beside the fixed cells.
+        AdminAcross {
             visible: !card.look.hasEmpty
             Layout.fillWidth: true
-            look: card.look.head
-            head: true
-        }
-        Repeater {
-            model: card.look.rows
+            spacing: column.spacing
+            least: Theme.rem * 8 + (card.look.head?.cells ?? []).reduce((sum, c) => sum + c.width, 0)
             AdminCohortRow {
-                required property var modelData
-                look: modelData
                 Layout.fillWidth: true
+                look: card.look.head
+                head: true
+            }
+            Repeater {
+                model: card.look.rows
+                AdminCohortRow {
+                    required property var modelData
+                    look: modelData
+                    Layout.fillWidth: true
+                }
             }
         }
         Item { Layout.fillHeight: true }

@@ -23,11 +23,17 @@ Card {
             objectName: "friend-chat-header"
             Layout.fillWidth: true
             implicitHeight: head.implicitHeight + pane.rem * 1.5
-            RowLayout {
+            // The name whole beside the face; the button under them when the row has no
+            // room for all three.
+            GridLayout {
                 id: head
+                readonly property bool under: start.visible && 40 + 2 * columnSpacing + start.implicitWidth
+                    + Math.ceil(Math.max(name.implicitWidth, presence.visible ? presence.implicitWidth : 0)) > width
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 anchors.margins: pane.rem * 0.75
-                spacing: pane.rem * 0.75
+                columns: under ? 2 : 3
+                columnSpacing: pane.rem * 0.75
+                rowSpacing: pane.rem * 0.5
                 Item {
                     implicitWidth: 40
                     implicitHeight: 40
@@ -44,6 +50,7 @@ Card {
                     Layout.minimumWidth: 0
                     spacing: 0
                     Text {
+                        id: name
                         objectName: "friend-chat-name"
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
@@ -55,6 +62,7 @@ Card {
                         color: Theme.ink
                     }
                     Text {
+                        id: presence
                         objectName: "friend-chat-presence"
                         visible: text !== ""
                         Layout.fillWidth: true
@@ -67,7 +75,10 @@ Card {
                     }
                 }
                 Button {
+                    id: start
                     elementId: "friend-chat-start"
+                    Layout.columnSpan: head.under ? 2 : 1
+                    Layout.alignment: Qt.AlignRight
                     visible: !pane.chat.closed
                     size: "small"
                     variant: "primary"

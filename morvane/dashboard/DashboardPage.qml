@@ -9,7 +9,8 @@ import "../prompt_cards"
 import "../friends_strip"
 
 // The home dashboard: the welcome header, then the main column of tiles and game
-// sections beside the 300 px column of the new-game panel and the friends strip.
+// sections beside the 300 px column of the new-game panel and the friends strip, no
+// wider together than a readable width.
 // The page holds the keyboard focus while nothing inside it does; Escape drops the
 // pick.
 FocusScope {
@@ -28,11 +29,17 @@ FocusScope {
         e.accepted = false
     }
 
+    // On a wide screen the page keeps a readable width, centred: the rows' pills stay
+    // near their titles.
+    readonly property real widest: 80 * Theme.rem
+
     ScrollArea {
         id: scroll
         anchors.fill: parent
         ColumnLayout {
-            width: scroll.width
+            objectName: "dashboard-content"
+            width: Math.min(scroll.width, page.widest)
+            x: Math.round((scroll.width - width) / 2)
             spacing: Theme.rem
             Item { Layout.preferredHeight: 0.5 * Theme.rem }
             RowLayout {

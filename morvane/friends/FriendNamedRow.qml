@@ -16,6 +16,9 @@ RowLayout {
     property bool link: false
     property var picture: null
     signal nameClicked()
+    // As wide as the face, the whole name or line and the count need.
+    readonly property real whole: 32 + spacing + Math.ceil(Math.max(nameText.implicitWidth, lineText.implicitWidth))
+                                  + (unreadPill.visible ? spacing + unreadPill.implicitWidth : 0)
     spacing: 0.75 * Theme.rem
 
     Item {
@@ -79,6 +82,7 @@ RowLayout {
             }
         }
         Text {
+            id: lineText
             objectName: "friend-line-" + named.friendId
             visible: named.line !== ""
             Layout.fillWidth: true
@@ -93,6 +97,7 @@ RowLayout {
         Item { Layout.fillHeight: true }
     }
     Pill {
+        id: unreadPill
         objectName: "friend-unread-" + named.friendId
         visible: named.unread > 0
         label: String(named.unread)

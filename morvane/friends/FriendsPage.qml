@@ -8,9 +8,10 @@ import Morvane
 Item {
     id: root
     property Friends page
-    // The list column's width; the detail pane takes the rest.
-    property real listWidth: 344
-    implicitWidth: 940
+    // The list column's width, wider on a wide window; the detail pane takes the rest.
+    property real listWidth: Math.max(344, Math.min(480, Math.round(width * 0.34)))
+    // More room on a wide window, most of it for the list.
+    implicitWidth: Window.width >= 1600 ? 1240 : 940
 
     ColumnLayout {
         anchors.fill: parent

@@ -10,27 +10,30 @@ Item {
     property Friends page
     required property var row
     objectName: "request-" + row.id
-    implicitHeight: Math.max(named.implicitHeight, buttons.implicitHeight) + 0.5 * Theme.rem
+    // The name and its line take their whole width first; the buttons go under them,
+    // at the right, when the row has no room for both.
+    readonly property bool under: named.whole + 0.5 * Theme.rem + buttons.implicitWidth > width
+    implicitHeight: (under ? named.implicitHeight + 0.25 * Theme.rem + buttons.implicitHeight
+                           : Math.max(named.implicitHeight, buttons.implicitHeight)) + 0.5 * Theme.rem
 
-    ColumnLayout {
+    FriendNamedRow {
         id: named
+        objectName: "request-named-" + request.row.id
         anchors.left: parent.left
-        anchors.right: buttons.left
-        anchors.rightMargin: 0.5 * Theme.rem
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 0
-        FriendNamedRow {
-            Layout.fillWidth: true
-            friendId: request.row.playerId
-            name: request.row.name
-            line: request.row.line
-            picture: request.page.pictureOf(request.row.playerId, request.page.drawn)
-        }
+        anchors.right: request.under ? parent.right : buttons.left
+        anchors.rightMargin: request.under ? 0 : 0.5 * Theme.rem
+        y: request.under ? 0.25 * Theme.rem : (request.height - height) / 2
+        height: implicitHeight
+        friendId: request.row.playerId
+        name: request.row.name
+        line: request.row.line
+        picture: request.page.pictureOf(request.row.playerId, request.page.drawn)
     }
     Row {
         id: buttons
+        objectName: "request-buttons-" + request.row.id
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        y: request.under ? named.y + named.height + 0.25 * Theme.rem : (request.height - height) / 2
         spacing: 0.25 * Theme.rem
         Button {
             visible: request.row.incoming

@@ -10,6 +10,14 @@ Row {
     property GameScreenModel screen: null
     property bool compact: false
     spacing: 0.5 * Theme.rem
+    // As wide as it is with its labels shown, for a bar that weighs leaving them out.
+    readonly property real wordsWidth: {
+        let sum = 0
+        let items = 0
+        for (let i = 0; i < children.length; ++i)
+            if (children[i].wordsWidth !== undefined) { sum += children[i].wordsWidth; ++items }
+        return sum + Math.max(0, items - 1) * spacing
+    }
 
     Repeater {
         model: switcher.screen ? switcher.screen.panelList : null
@@ -26,6 +34,7 @@ Row {
             checked: selected
             implicitHeight: 34
             implicitWidth: content.implicitWidth + 2 * (switcher.compact ? 8 : 12)
+            readonly property real wordsWidth: 16 + content.spacing + Math.ceil(word.implicitWidth) + 2 * 12
             width: implicitWidth
             height: implicitHeight
             onActivated: switcher.screen.panel_item(modelData.page)
@@ -51,6 +60,7 @@ Row {
                     color: item.selected ? Theme.amber : Theme.ink
                 }
                 Text {
+                    id: word
                     textFormat: Text.PlainText
                     visible: !switcher.compact
                     anchors.verticalCenter: parent.verticalCenter

@@ -97,7 +97,8 @@ FocusScope {
         x: 16
         y: 12
         width: view.width - 32
-        height: view.sizes.panelOnlyH || 0
+        // No taller than the screen, which a small display can make lower than the floor.
+        height: Math.min(view.sizes.panelOnlyH || 0, view.height - 24)
         spacing: 0.75 * Theme.rem
         Button {
             elementId: "back-to-game"
@@ -178,15 +179,24 @@ FocusScope {
                 Layout.fillHeight: true
                 Layout.minimumHeight: 0
                 // The board stands at the top of the area, centred across it; the
-                // column's room left under it stays empty.
-                GameTableHost {
-                    id: host
-                    anchors.top: parent.top
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width
-                    height: host.boardHeight
-                    fitsItself: false
-                    bridge: view.screen ? view.screen.bridge : null
+                // column's room left under it stays empty. A window that a small screen
+                // keeps smaller than the table needs scrolls the board inside the area.
+                ScrollArea {
+                    id: tableScroll
+                    objectName: "table-scroll"
+                    anchors.fill: parent
+                    bothAxes: true
+                    readonly property bool overflows: contentWidth > width + 0.5 || contentHeight > height + 0.5
+                    clip: overflows
+                    contentWidth: Math.max(width, host.boardWidth)
+                    contentHeight: host.boardHeight
+                    GameTableHost {
+                        id: host
+                        width: tableScroll.contentWidth
+                        height: host.boardHeight
+                        fitsItself: false
+                        bridge: view.screen ? view.screen.bridge : null
+                    }
                 }
                 // Filled by the result banner and, while a win is celebrated, the confetti.
                 ResultBanner { objectName: "result-slot"; anchors.fill: parent; screen: view.screen }

@@ -16,6 +16,17 @@ Item {
     readonly property real pad: compact ? 8 : 12
     implicitHeight: content.implicitHeight + 2 * pad
     objectName: "player-" + row.id
+    // What the card's room decides (the pill, "(you)" after the own name) comes while
+    // the screen's layout arranges itself, and a change inside a layout's arranging is
+    // lost: the name's line takes it up right after.
+    property bool pillShown: false
+    property string nameShown: ""
+    function takeRoom() {
+        pillShown = row.pill === true
+        nameShown = row.suffix !== "" ? row.name + " " + row.suffix : row.name
+    }
+    onRowChanged: Qt.callLater(takeRoom)
+    Component.onCompleted: takeRoom()
 
     FrameAnimation {
         running: seat.row.glow === 2
@@ -72,12 +83,14 @@ Item {
                         Layout.minimumWidth: 0
                         spacing: 0.5 * Theme.rem
                         // The name, with "(you)" after the own one; it takes the line's
-                        // room and elides.
+                        // room and goes on to a second line before it elides.
                         Text {
                             Layout.fillWidth: true
                             Layout.minimumWidth: 0
-                            text: seat.row.suffix !== "" ? seat.row.name + " " + seat.row.suffix : seat.row.name
+                            text: seat.nameShown
                             textFormat: Text.PlainText
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             font.pixelSize: Theme.rem
                             font.weight: 600
@@ -101,7 +114,7 @@ Item {
                             onClicked: if (!seat.row.viewOn) seat.screen.view_seat_pressed(seat.row.seat)
                         }
                         Pill {
-                            visible: seat.row.pill === true
+                            visible: seat.pillShown
                             label: seat.screen?.seatWords.yourTurn ?? ""
                             rgb: 0xf0a13a
                         }
@@ -120,9 +133,10 @@ Item {
                         visible: seat.row.detail !== "" && !seat.row.opened
                         text: seat.row.detail
                         textFormat: Text.PlainText
+                        // The figures go on to more lines rather than be cut.
                         elide: Text.ElideRight
-                        maximumLineCount: seat.compact ? 2 : 1
-                        wrapMode: seat.compact ? Text.Wrap : Text.NoWrap
+                        maximumLineCount: 3
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         font.pixelSize: seat.compact ? 12 : 0.875 * Theme.rem
                         color: Theme.muted
                     }

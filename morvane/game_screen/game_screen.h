@@ -393,6 +393,8 @@ public:
     bool two_rows() const { return two_rows_; }
     Panel side_panel() const { return panel_; }
     bool has_rules() const { return rules_.has_value(); }
+    // The action whose question the bar asks now, if any.
+    const std::optional<std::string>& asking() const { return asking_; }
 
     bool loading() const { return !position_shown_; }
     QString error_text() const { return error_.value_or(QString()); }

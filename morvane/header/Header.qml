@@ -22,6 +22,10 @@ Rectangle {
     readonly property var words: header.words
     // A narrow bar keeps the icons and counts and leaves the labels to the tips.
     readonly property bool compact: width < 820
+    // The game's items give up their labels before the game's name is cut: the row
+    // as wide as it would be with them, beside the whole name.
+    readonly property bool itemIcons: compact || (switcher.item !== null && switcher.visible
+        && row.implicitWidth - switcher.implicitWidth + switcher.item.wordsWidth > row.width)
     implicitHeight: 56
     color: Theme.surface
 
@@ -54,17 +58,19 @@ Rectangle {
     }
 
     RowLayout {
+        id: row
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        spacing: Theme.rem * 0.75
+        spacing: Theme.rem * (bar.compact ? 0.5 : 0.75)
 
         Item {
             objectName: "wordmark"
             Layout.preferredWidth: mark.width
             Layout.preferredHeight: mark.height
             Layout.alignment: Qt.AlignVCenter
-            Wordmark { id: mark; height: 38 }
+            // Smaller on a narrow bar over a game, to leave the game's name its room.
+            Wordmark { id: mark; height: bar.compact && bar.header.gameTypeShown ? 26 : 38 }
             Reach {
                 objectName: "reach-wordmark"
                 anchors.fill: parent
@@ -101,9 +107,10 @@ Rectangle {
         }
 
         Later {
+            id: switcher
             shown: bar.header.gameItemsShown && bar.gameScreen !== null
             file: "../game_screen/GamePanelSwitcher.qml"
-            given: ({screen: () => bar.header.gameItemsShown ? bar.gameScreen : null, compact: () => bar.compact})
+            given: ({screen: () => bar.header.gameItemsShown ? bar.gameScreen : null, compact: () => bar.itemIcons})
             Layout.alignment: Qt.AlignVCenter
             Layout.minimumWidth: implicitWidth
         }

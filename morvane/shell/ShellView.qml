@@ -218,7 +218,7 @@ Rectangle {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width - 3 * Theme.rem, 940)
+                width: Math.min(parent.width - 3 * Theme.rem, item && item.implicitWidth > 0 ? item.implicitWidth : 940)
                 active: view.shell.friendsPage !== null
                 sourceComponent: Loader {
                     id: friendsLoader

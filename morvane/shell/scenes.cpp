@@ -52,6 +52,12 @@ std::optional<game_screen::Panel> scene_panel(const scene::GameAt& g) {
     return std::nullopt;
 }
 
+// The action a game scene asks the question of, when that is the first of its asks.
+std::optional<std::string> scene_question(const scene::GameAt& g) {
+    if (g.note || g.chat || g.display_a || g.display_b) return std::nullopt;
+    return g.question;
+}
+
 std::optional<QString> opponent_label(const scene::NewGame& g) {
     if (g.anyone) return texts::qtranslate("new_game.anyone");
     if (g.character) return new_game::ai_label(static_cast<types::Character>(*g.character));
@@ -234,7 +240,7 @@ bool Shell::scene_shown() const {
                 if (!screen_ready(g.game_id)) return false;
                 if (!screen->table().settled() || screen_scene_) return false;
                 const auto panel = scene_panel(g);
-                if (!panel) return true;
+                if (!panel) return !scene_question(g) || screen->asking() == scene_question(g);
                 if (screen->side_panel() != *panel) return false;
                 return *panel == game_screen::Panel::Chat ? screen->chat_loaded() : screen->has_rules();
             },
@@ -332,6 +338,15 @@ std::optional<std::string> Shell::scene_failure() const {
                 // Its answer decides: a failure is only known once the load has ended.
                 if (screen->replaying() || screen->replay_loading()) return std::nullopt;
                 return text(screen->replay_failure());
+            },
+            // A question the table does not offer now is never asked: the scene says so
+            // instead of showing the plain screen.
+            [&](const scene::GameAt& g) -> std::optional<std::string> {
+                const auto question = scene_question(g);
+                if (!question || !screen || screen->game_id() != g.game_id || screen->loading() || screen_scene_)
+                    return std::nullopt;
+                if (!screen->table().settled() || screen->asking() == question) return std::nullopt;
+                return "the game does not offer " + *question + " now";
             },
             [](const auto&) -> std::optional<std::string> { return std::nullopt; },
         },

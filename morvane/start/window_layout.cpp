@@ -46,19 +46,58 @@ bool mostly_on_screen(const Rect& window, std::span<const Rect> screens) {
     return corner && std::any_of(screens.begin(), screens.end(), [&](const Rect& s) { return overlap(window, s) >= half; });
 }
 
-Rect bounds(std::optional<Rect> saved, std::span<const Rect> displays, const Rect& primary, Size minimum) {
-    const auto raised = [&](Rect r) {
-        r.width = std::max(r.width, minimum.width);
-        r.height = std::max(r.height, minimum.height);
-        return r;
-    };
-    if (saved && mostly_on_screen(raised(*saved), displays)) return raised(*saved);
-    Rect out;
-    out.width = default_size.width;
-    out.height = default_size.height;
-    out.x = primary.x + (primary.width - out.width) / 2;
-    out.y = primary.y + (primary.height - out.height) / 2;
-    return raised(out);
+Size room(const Rect& area, Size frame) {
+    return {std::max(0.0, area.width - frame.width), std::max(0.0, area.height - frame.height)};
+}
+
+namespace {
+
+Size capped(Size size, Size room) { return {std::min(size.width, room.width), std::min(size.height, room.height)}; }
+
+Rect sized(Rect r, Size minimum, Size room) {
+    r.width = std::min(std::max(r.width, minimum.width), room.width);
+    r.height = std::min(std::max(r.height, minimum.height), room.height);
+    return r;
+}
+
+// The screen holding most of the window, else the one holding its top left corner.
+const Rect* screen_of(const Rect& window, std::span<const Rect> screens) {
+    const Rect* best = nullptr;
+    double most = 0;
+    for (const auto& s : screens) {
+        if (const double o = overlap(window, s); o > most) {
+            most = o;
+            best = &s;
+        }
+    }
+    if (best) return best;
+    for (const auto& s : screens)
+        if (window.x >= s.x && window.x < s.x + s.width && window.y >= s.y && window.y < s.y + s.height) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+Placement place(std::optional<Rect> saved, std::span<const Rect> displays, const Rect& primary, Size minimum,
+                Size frame) {
+    if (saved) {
+        if (const Rect* on = screen_of(*saved, displays)) {
+            const Size fits = room(*on, frame);
+            const Size least = capped(minimum, fits);
+            Rect r = sized(*saved, least, fits);
+            // A window as wide or as tall as the room has its place at the room's start.
+            if (r.width >= fits.width) r.x = on->x + frame.width / 2;
+            if (r.height >= fits.height) r.y = on->y + frame.height;
+            if (mostly_on_screen(r, displays)) return {r, least};
+        }
+    }
+    const Size fits = room(primary, frame);
+    const Size least = capped(minimum, fits);
+    Rect out = sized(Rect{0, 0, default_size.width, default_size.height}, least, fits);
+    // The frame is centred with the content; its title bar stands above the content.
+    out.x = primary.x + (primary.width - out.width - frame.width) / 2 + frame.width / 2;
+    out.y = primary.y + (primary.height - out.height - frame.height) / 2 + frame.height;
+    return {out, least};
 }
 
 }  // namespace morvane::window_layout

@@ -1,7 +1,8 @@
 #pragma once
 
 // The main window's size: large enough for the widest and tallest game table with
-// its row of seats, placed where it was last time when that is still on a display.
+// its row of seats where the screen has the room, placed where it was last time when
+// that is still on a display.
 
 #include <cstddef>
 #include <optional>
@@ -44,8 +45,25 @@ double overlap(const Rect& a, const Rect& b);
 // one. `screens` are the screens' available areas (without the desktop's panels).
 bool mostly_on_screen(const Rect& window, std::span<const Rect> screens);
 
+// What the desktop's title bar and borders add around the window's content. Qt knows
+// the real frame only once the window is shown, so the bounds keep this much free.
+inline constexpr Size frame_allowance{0, 40};
+
+// The largest content a window can have on a screen with this available area.
+Size room(const Rect& area, Size frame = frame_allowance);
+
+// The window's first bounds and its minimum size.
+struct Placement {
+    Rect bounds;
+    Size minimum;
+    bool operator==(const Placement&) const = default;
+};
+
 // The saved bounds, raised to the minimum, when that window lies mostly on a screen;
-// else the default size centred on the primary screen and then raised to the minimum.
-Rect bounds(std::optional<Rect> saved, std::span<const Rect> displays, const Rect& primary, Size minimum);
+// else the default size centred on the primary screen and raised to the minimum. On a
+// screen smaller than the tables need, the minimum and the bounds shrink to the room
+// of the screen the window is on, so that none of the window lies beyond its edges.
+Placement place(std::optional<Rect> saved, std::span<const Rect> displays, const Rect& primary, Size minimum,
+                Size frame = frame_allowance);
 
 }  // namespace morvane::window_layout

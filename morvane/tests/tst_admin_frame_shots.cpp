@@ -134,8 +134,8 @@ private slots:
         Page p(false);
         QTRY_VERIFY(p.admin->paid());
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_page.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
-        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_page_loading_dark.png" : "admin_page_loading_light.png");
+        TEXT_FIT_VERIFY(scene.window, .stubs = true);
         QVERIFY(shown(find(scene.root.get(), "adminLoading")));
         QVERIFY(!shown(find(scene.root.get(), "adminStats")));
         QCOMPARE(find(scene.root.get(), "adminLoading")->property("text").toString(), QString("Loading the stats"));
@@ -161,8 +161,8 @@ private slots:
         Page p(false, true);
         QTRY_VERIFY(p.admin->paid() && p.admin->stats_failure());
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_page.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
-        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_page_failed_dark.png" : "admin_page_failed_light.png");
+        TEXT_FIT_VERIFY(scene.window, .stubs = true);
         QVERIFY(!shown(find(scene.root.get(), "adminLoading")));
         QVERIFY(shown(find(scene.root.get(), "adminStatsFailed")));
         // Its own heading, right above it, so it never reads as the last section's.
@@ -207,8 +207,8 @@ private slots:
         auto* content = flick->property("contentItem").value<QQuickItem*>();
         flick->setProperty("contentY", activity->mapToItem(content, QPointF(0, 0)).y() - 80);
         QTest::qWait(80);
-        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_sections_failed_dark.png" : "admin_sections_failed_light.png");
+        TEXT_FIT_VERIFY(scene.window, .stubs = true);
 
         p.server.answer("GET", "/admin/money", no_data());
         QMetaObject::invokeMethod(money, "clicked");
@@ -229,8 +229,8 @@ private slots:
         p.admin->find();
         QTRY_VERIFY(p.admin->found());
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_page.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
-        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_page_found_dark.png" : "admin_page_found_light.png");
+        TEXT_FIT_VERIFY(scene.window, .stubs = true);
         QVERIFY(!shown(find(scene.root.get(), "adminLoading")));
         QVERIFY(shown(find(scene.root.get(), "adminStats")));
         QVERIFY(shown(find(scene.root.get(), "admin-give-month")));
@@ -265,8 +265,8 @@ private slots:
         QMetaObject::invokeMethod(find(scene.root.get(), "7d"), "clicked");
         QTRY_VERIFY(find(scene.root.get(), "7d")->property("highlighted").toBool());
         QTest::qWait(40);
-        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_page_game_dark.png" : "admin_page_game_light.png");
+        TEXT_FIT_VERIFY(scene.window, .stubs = true);
         QCOMPARE(find(scene.root.get(), "adminTitle")->property("text").toString(), QString("Chess"));
         QVERIFY(!shown(find(scene.root.get(), "admin-find")));
         QCOMPARE(find(scene.root.get(), "adminReport")->opacity(), 0.5);

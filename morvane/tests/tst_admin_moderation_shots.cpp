@@ -155,8 +155,8 @@ private slots:
         Page p;
         QTRY_VERIFY(p.admin->pictures() && p.admin->reports() && p.admin->decisions() && p.admin->stats());
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_moderation.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
-        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), "admin_moderation_sv_light.png");
+        TEXT_FIT_VERIFY(scene.window, .stubs = true);
     }
 
     void draws_the_moderation_cards_data() {
@@ -170,8 +170,8 @@ private slots:
         Page p;
         QTRY_VERIFY(p.admin->pictures() && p.admin->reports() && p.admin->decisions() && p.admin->stats());
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_moderation.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
-        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(scene.window->grabWindow(), dark ? "admin_moderation_dark.png" : "admin_moderation_light.png");
+        TEXT_FIT_VERIFY(scene.window, .stubs = true);
         QQuickItem* root = scene.window->contentItem();
 
         // The downloaded picture shows; the one that failed shows the avatar.

@@ -258,8 +258,8 @@ private slots:
         p.admin->pickGame(game);
         auto scene = scene_shot::open(engine_, PAGE, "qrc:/admin_game_type.qml", {{"admin", QVariant::fromValue(p.admin.get())}}, 80);
         const QImage shot = whole(scene);
-        TEXT_FIT_VERIFY(scene.window);
         scene_shot::save(shot, QString("admin_game_type_%1_%2.png").arg(game, dark ? "dark" : "light"));
+        TEXT_FIT_VERIFY(scene.window);
         QVERIFY(!find(scene.root.get(), "admin-health-online"));
     }
 

@@ -1,5 +1,6 @@
 // Every shown text of the dashboard is drawn whole, in the real main window offscreen,
-// in each of the five languages at the usual size and at the smallest: every section,
+// in each of the five languages at the usual size, at the smallest, at a laptop's
+// smallest and on two wide screens, where the page keeps a readable width: every section,
 // the what's-new card, the start column with its Play-alone rows (a game to go on with
 // and the day's puzzle), top to end; the Play-alone names are never cut. The same for
 // the update page in each of its steps. The pictures go to shots/.
@@ -144,7 +145,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         for (const auto language : morvane_kit::text::LANGUAGES)
-            for (const QSize size : {QSize(1120, 860), QSize(672, 480)}) {
+            // The usual size, the floor, the smallest on a 1366 × 768 laptop, and two wide screens.
+            for (const QSize size :
+                 {QSize(1120, 860), QSize(672, 480), QSize(1032, 688), QSize(1920, 1080), QSize(2560, 1440)}) {
                 const QString code = QString::fromUtf8(language.data(), qsizetype(language.size()));
                 QTest::newRow(qPrintable(code + " " + size_name(size))) << code << size;
             }
@@ -185,6 +188,27 @@ private slots:
         const QRectF done = box(w.item("whats-new-done")), title = box(w.item("whats-new-title"));
         QVERIFY2(done.top() < title.bottom() && title.top() < done.bottom(), "the button shares the title's row");
         QVERIFY2(done.bottom() <= box(w.item("whats-new-notes")).top() + 0.5, "the button stays above the notes");
+
+        // However wide the window, the page is one readable column pair, centred, and a
+        // row's pills stand near its title.
+        const QRectF content = box(w.item("dashboard-content"));
+        QVERIFY2(content.width() <= 1280.5, qPrintable(QString::number(content.width())));
+        QVERIFY(qAbs(content.left() - (size.width() - content.right())) <= 1);
+        if (size.width() > 1280) {
+            auto* flick = w.scroller("dashboard-main");
+            auto* turn = w.item("rows-turn");
+            QVERIFY(turn);
+            flick->setProperty("contentY", turn->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF()).y() - 48);
+            QVERIFY(quick_find::next_frame(w.window));
+            QTRY_VERIFY(w.item("row-title-t1"));
+            const QRectF title = box(w.item("row-title-t1"));
+            const QRectF row = box(w.item("row-title-t1")->parentItem()->parentItem());
+            QVERIFY2(row.width() < 920, qPrintable(QString::number(row.width())));
+            QVERIFY(title.left() >= content.left());
+            if (language == "en" || language == "fr")
+                w.shoot(QString("dashboard-rows-%1-%2.png").arg(language, size_name(size)));
+            flick->setProperty("contentY", 0.0);
+        }
 
         const QStringList unfit = w.unfit_top_to_end(w.scroller("dashboard-main"));
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));

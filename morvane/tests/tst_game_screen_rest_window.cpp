@@ -8,6 +8,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "game_screen_fixture.h"
+#include "game_screen_games.h"
 #include "game_screen_shell.h"
 #include "morvane-kit/tests/scene_shot.h"
 
@@ -34,34 +35,8 @@ private slots:
     void a_screen_left_alone_draws_nothing_data() {
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("fixture");
-        const auto row = [](const char* game, const char* folder, const char* fixture) {
-            QTest::newRow(game) << game << QString("%1/%2.json").arg(folder, fixture);
-        };
-        row("augurin", FIXTURES_AUGURIN, "middle");
-        row("backgammon", FIXTURES_BACKGAMMON, "start");
-        row("candlewold", FIXTURES_CANDLEWOLD, "auction");
-        row("chess", FIXTURES_CHESS, "middle");
-        row("chinese-checkers", FIXTURES_CHINESECHECKERS, "middle");
-        row("crest-count", FIXTURES_CRESTCOUNT, "decide");
-        row("draughts", FIXTURES_DRAUGHTS, "middle");
-        row("four-in-a-row", FIXTURES_FOURINAROW, "middle");
-        row("furrowmead", FIXTURES_FURROWMEAD, "start");
-        row("go", FIXTURES_GO, "middle");
-        row("kilnbrook", FIXTURES_KILNBROOK, "auction");
-        row("king", FIXTURES_KING, "play");
-        row("klondike", FIXTURES_KLONDIKE, "middle");
-        row("lastcard", FIXTURES_LASTCARD, "pair");
-        row("reversi", FIXTURES_REVERSI, "middle");
-        row("rodizid", FIXTURES_RODIZID, "middle");
-        row("runnelby", FIXTURES_RUNNELBY, "middle");
-        row("saltmere", FIXTURES_SALTMERE, "play");
-        row("sjuan", FIXTURES_SJUAN, "middle");
-        row("skitgubbe", FIXTURES_SKITGUBBE, "play");
-        row("sudoku", FIXTURES_SUDOKU, "middle");
-        row("sueca", FIXTURES_SUECA, "middle");
-        row("tile-rummy", FIXTURES_TILERUMMY, "runs");
-        row("velthorn", FIXTURES_VELTHORN, "start");
-        row("zovivove", FIXTURES_ZOVIVOVE, "middle");
+        for (const auto& g : game_screen_games::EVERY_GAME)
+            QTest::newRow(g.type) << g.type << QString("%1/%2.json").arg(g.folder, g.fixture);
     }
     void a_screen_left_alone_draws_nothing() {
         QFETCH(QString, game);

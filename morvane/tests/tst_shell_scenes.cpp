@@ -252,6 +252,53 @@ private slots:
         QVERIFY(!t.shell->open_screen()->replaying());
     }
 
+    // A game scene shows what it names: the rules, the gear, the question asked. A
+    // question the table does not offer now is told with its reason, not as shown.
+    void a_game_scene_shows_what_it_names_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("resignable");  // the state offers resigning
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<std::string>("failure");
+        QTest::newRow("rules") << "game_at g-41 display_a" << true << "rules" << std::string();
+        QTest::newRow("gear") << "game_at g-41 display_b" << true << "gear" << std::string();
+        QTest::newRow("question") << "game_at g-41 question=resign" << true << "question" << std::string();
+        QTest::newRow("question not offered now") << "game_at g-41 question=resign" << false << ""
+                                                  << std::string("failed=\"the game does not offer resign now\"");
+        QTest::newRow("question of no action") << "game_at g-41 question=castle" << true << ""
+                                               << std::string("failed=\"the game does not offer castle now\"");
+        QTest::newRow("rules come before the question") << "game_at g-41 display_a question=castle" << true << "rules"
+                                                        << std::string();
+    }
+    void a_game_scene_shows_what_it_names() {
+        QFETCH(QString, text);
+        QFETCH(bool, resignable);
+        QFETCH(QString, shows);
+        QFETCH(std::string, failure);
+        log_capture::Capture logs;
+        Staged t(scene::scene_from(text.toStdString()), false);
+        answer_lists(t.f, "{" + type_json("four-in-a-row", "Four in a Row") + "}");
+        const QByteArray four = R"({"id":"g-41","game_type":"four-in-a-row","players":[{"id":"me","name":"Me"},)"
+                                R"({"id":"bo","name":"Bo"}],"updated_at":5,"sequence":12,"current_player":"me"})";
+        t.f.server.answer("GET", "/games/active", data("{\"a\":" + four + "}"));
+        std::ifstream file(std::string(FIXTURES_FOURINAROW) + "/middle.json");
+        std::stringstream text_of_state;
+        text_of_state << file.rdbuf();
+        auto state = morvane_api::json::Json::parse(text_of_state.str());
+        state["players"][0]["id"] = "me";
+        state["current_player"] = "me";
+        if (!resignable) state["legal_moves"].erase(state["legal_moves"].size() - 1);
+        t.f.server.answer("POST", "/games/state", data(QByteArray::fromStdString(state.dump())));
+        t.f.server.answer("GET", "/games/g-41/replay", data(R"({"players":[],"steps":[]})"));
+        QVERIFY(t.load());
+        QVERIFY(t.shell->showing_game("g-41"));
+        QTRY_COMPARE(told(logs), 1);
+        QCOMPARE(told_failure(logs), failure);
+        auto* screen = t.shell->open_screen();
+        if (shows == "rules") QCOMPARE(screen->side_panel(), morvane::game_screen::Panel::Rules);
+        QCOMPARE(screen->property("gearOpen").toBool(), shows == "gear");
+        QCOMPARE(screen->asking(), shows == "question" ? std::optional<std::string>("resign") : std::nullopt);
+    }
+
     // What the kinds that only set fields leave behind.
     void what_the_scenes_set() {
         {

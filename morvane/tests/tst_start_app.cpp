@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QScreen>
 #include <QtTest>
 
 #include <cstdlib>
@@ -46,7 +47,11 @@ private slots:
         app.run_step();
         QVERIFY(app.window());
         QCOMPARE(app.window()->title(), QString("morvane"));
-        QVERIFY(app.window()->width() >= 1120 && app.window()->minimumWidth() >= 672);
+        // The default size where the screen has the room for it, never more than it has.
+        const QRect room = app.window()->screen()->availableGeometry();
+        QCOMPARE(app.window()->width(), std::min(1120, room.width()));
+        QVERIFY(app.window()->height() <= room.height() - 40 && app.window()->height() >= app.window()->minimumHeight());
+        QVERIFY(app.window()->minimumWidth() >= std::min(672, room.width()));
         QVERIFY(app.door());
 
         std::vector<Route> followed;

@@ -14,6 +14,7 @@ namespace service = morvane::service;
 
 Q_DECLARE_METATYPE(wl::Size)
 Q_DECLARE_METATYPE(wl::Rect)
+Q_DECLARE_METATYPE(std::optional<wl::Rect>)
 
 class StartWindowTest : public QObject {
     Q_OBJECT
@@ -52,13 +53,17 @@ private slots:
         const wl::Rect second{1920, 0, 1280, 1024};
         const wl::Rect displays[] = {display, second};
         const wl::Size minimum{672, 480};
-        QCOMPARE(wl::bounds(std::nullopt, displays, display, minimum), (wl::Rect{400, 110, 1120, 860}));
-        QCOMPARE(wl::bounds(wl::Rect{2000, 100, 800, 600}, displays, display, minimum), (wl::Rect{2000, 100, 800, 600}));
+        const auto bounds = [&](std::optional<wl::Rect> saved, wl::Size least) {
+            return wl::place(saved, displays, display, least).bounds;
+        };
+        // Centred with the title bar above it: 40 more pixels in the height.
+        QCOMPARE(bounds(std::nullopt, minimum), (wl::Rect{400, 130, 1120, 860}));
+        QCOMPARE(bounds(wl::Rect{2000, 100, 800, 600}, minimum), (wl::Rect{2000, 100, 800, 600}));
         // Off every display: the default, centred.
-        QCOMPARE(wl::bounds(wl::Rect{5000, 5000, 800, 600}, displays, display, minimum), (wl::Rect{400, 110, 1120, 860}));
+        QCOMPARE(bounds(wl::Rect{5000, 5000, 800, 600}, minimum), (wl::Rect{400, 130, 1120, 860}));
         // Raised to the minimum in each dimension.
-        QCOMPARE(wl::bounds(wl::Rect{10, 10, 500, 900}, displays, display, minimum), (wl::Rect{10, 10, 672, 900}));
-        QCOMPARE(wl::bounds(std::nullopt, displays, display, {1200, 480}), (wl::Rect{400, 110, 1200, 860}));
+        QCOMPARE(bounds(wl::Rect{10, 10, 500, 900}, minimum), (wl::Rect{10, 10, 672, 900}));
+        QCOMPARE(bounds(std::nullopt, {1200, 480}), (wl::Rect{360, 130, 1200, 860}));
     }
 
     // Two screens side by side, each without its panel: a 1920 × 1080 one whose top
@@ -83,19 +88,70 @@ private slots:
         const wl::Rect first{0, 32, 1920, 1048};
         const wl::Rect screens[] = {first, {1920, 0, 1280, 1024}};
         const wl::Size minimum{672, 480};
-        const wl::Rect got = wl::bounds(saved, screens, first, minimum);
+        const wl::Placement got = wl::place(saved, screens, first, minimum);
         const wl::Rect raised{saved.x, saved.y, std::max(saved.width, 672.0), std::max(saved.height, 480.0)};
         // The default: 1120 × 860 centred on the first screen's free area.
-        QCOMPARE(got, restored ? raised : (wl::Rect{400, 126, 1120, 860}));
+        QCOMPARE(got.bounds, restored ? raised : (wl::Rect{400, 146, 1120, 860}));
+        QCOMPARE(got.minimum, minimum);
     }
 
     void default_bounds_centre_on_the_primary_screen() {
         const wl::Rect screens[] = {{0, 0, 1280, 1024}, {1280, 0, 2560, 1440}};
-        QCOMPARE(wl::bounds(std::nullopt, screens, screens[1], {672, 480}), (wl::Rect{1280 + 720, 290, 1120, 860}));
-        // A screen smaller than the default: still the default, which the desktop then fits.
-        const wl::Rect small[] = {{0, 0, 1024, 600}};
-        QCOMPARE(wl::bounds(wl::Rect{0, 0, 1020, 590}, small, small[0], {672, 480}), (wl::Rect{0, 0, 1020, 590}));
-        QCOMPARE(wl::bounds(std::nullopt, small, small[0], {672, 480}), (wl::Rect{-48, -130, 1120, 860}));
+        QCOMPARE(wl::place(std::nullopt, screens, screens[1], {672, 480}).bounds, (wl::Rect{1280 + 720, 310, 1120, 860}));
+    }
+
+    // The minimum the largest tables ask for (Backgammon's height, Kilnbrook's width)
+    // and the first bounds, on screens that have that room and on screens that do not:
+    // neither is ever larger than the screen's available area less the title bar.
+    void screens_smaller_than_the_tables_data() {
+        QTest::addColumn<wl::Rect>("screen");  // its available area
+        QTest::addColumn<std::optional<wl::Rect>>("saved");
+        QTest::addColumn<wl::Rect>("bounds");
+        QTest::addColumn<wl::Size>("minimum");
+        const std::optional<wl::Rect> none;
+        QTest::newRow("1366 x 768 laptop, 40 px panel")
+            << wl::Rect{0, 0, 1366, 728} << none << wl::Rect{123, 40, 1120, 688} << wl::Size{1032, 688};
+        QTest::newRow("the same, the panel on top") << wl::Rect{0, 40, 1366, 728} << none
+                                                    << wl::Rect{123, 80, 1120, 688} << wl::Size{1032, 688};
+        QTest::newRow("the laptop, saved taller than it")
+            << wl::Rect{0, 0, 1366, 728} << std::optional(wl::Rect{100, 20, 1200, 900}) << wl::Rect{100, 40, 1200, 688}
+            << wl::Size{1032, 688};
+        QTest::newRow("the laptop, saved smaller than the minimum")
+            << wl::Rect{0, 0, 1366, 728} << std::optional(wl::Rect{10, 30, 700, 500}) << wl::Rect{10, 40, 1032, 688}
+            << wl::Size{1032, 688};
+        QTest::newRow("1024 x 600 netbook")
+            << wl::Rect{0, 0, 1024, 576} << none << wl::Rect{0, 40, 1024, 536} << wl::Size{1024, 536};
+        QTest::newRow("1280 x 800") << wl::Rect{0, 0, 1280, 770} << none << wl::Rect{80, 40, 1120, 730}
+                                    << wl::Size{1032, 730};
+        QTest::newRow("1920 x 1080: room for all") << wl::Rect{0, 0, 1920, 1048} << none
+                                                   << wl::Rect{400, 114, 1120, 860} << wl::Size{1032, 804};
+        QTest::newRow("2560 x 1440") << wl::Rect{0, 0, 2560, 1440} << none << wl::Rect{720, 310, 1120, 860}
+                                     << wl::Size{1032, 804};
+    }
+    void screens_smaller_than_the_tables() {
+        QFETCH(wl::Rect, screen);
+        QFETCH(std::optional<wl::Rect>, saved);
+        QFETCH(wl::Rect, bounds);
+        QFETCH(wl::Size, minimum);
+        const wl::Table tables[] = {{831, 552, 2}, {1000, 520, 6}, {258, 258, 2}};
+        QCOMPARE(wl::minimum_size(tables), (wl::Size{1032, 804}));
+        const wl::Rect screens[] = {screen};
+        const wl::Placement got = wl::place(saved, screens, screen, wl::minimum_size(tables));
+        QCOMPARE(got.bounds, bounds);
+        QCOMPARE(got.minimum, minimum);
+        // The framed window lies on the screen.
+        QVERIFY(got.bounds.x >= screen.x && got.bounds.x + got.bounds.width <= screen.x + screen.width);
+        QVERIFY(got.bounds.y - wl::frame_allowance.height >= screen.y);
+        QVERIFY(got.bounds.y + got.bounds.height <= screen.y + screen.height);
+    }
+
+    // The minimum follows the screen the saved window is on, not the primary one.
+    void the_minimum_of_a_saved_window_fits_its_own_screen() {
+        const wl::Rect screens[] = {{0, 0, 2560, 1400}, {2560, 0, 1366, 728}};
+        const wl::Placement got = wl::place(wl::Rect{2600, 40, 1100, 800}, screens, screens[0], {1032, 804});
+        QCOMPARE(got.bounds, (wl::Rect{2600, 40, 1100, 688}));
+        QCOMPARE(got.minimum, (wl::Size{1032, 688}));
+        QCOMPARE(wl::place(std::nullopt, screens, screens[0], {1032, 804}).minimum, (wl::Size{1032, 804}));
     }
 
     void assets_load_exact_paths() {

@@ -187,7 +187,7 @@ def sueca():
     state["last_hand"] = {"card_points": list(state["card_points"])}
     assert state["game_points"][0] >= state["target"]
     state["winner"] = 0
-    line.over(state, outcomes={"p-ann": "won", "p-cy": "won", "p-bob": "lost", "p-dee": "lost"})
+    line.over(state, winners=["p-ann", "p-cy"], outcomes={"p-ann": "won", "p-cy": "won", "p-bob": "lost", "p-dee": "lost"})
     line.write("sueca")
 
 

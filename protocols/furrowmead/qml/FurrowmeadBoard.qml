@@ -62,14 +62,23 @@ Item {
                         anchors.fill: parent
                         anchors.margins: 4
                         anchors.leftMargin: 8; anchors.rightMargin: 8
+                        // The tile keeps its size as the table scales down: the name
+                        // and the line under it grow smaller to stay whole, the name
+                        // beside the letters rather than under them.
                         Text {
                             id: seasonName
                             textFormat: Text.PlainText
+                            width: parent.width - seasonLetters.implicitWidth - 6
+                            anchors.baseline: seasonLetters.baseline
                             text: row.name
                             font.pixelSize: Theme.rem * 0.875; font.weight: Font.Bold
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 7
+                            elide: Text.ElideRight
                             color: "#2b2418"
                         }
                         Text {
+                            id: seasonLetters
                             textFormat: Text.PlainText
                             anchors.right: parent.right
                             text: row.letters
@@ -78,12 +87,14 @@ Item {
                         }
                         Text {
                             textFormat: Text.PlainText
-                            anchors.top: seasonName.bottom
+                            anchors.top: seasonLetters.bottom
                             anchors.topMargin: -2
                             width: parent.width
                             elide: Text.ElideRight
                             text: row.status
                             font.pixelSize: Theme.rem * 0.75
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 7
                             color: "#6b604c"
                         }
                         Rectangle {
@@ -466,10 +477,19 @@ Item {
                 radius: Theme.rem * 0.5
                 color: "#faf3e3"
                 border.width: 1; border.color: "#b5a687"
-                clip: true
+                // What does not fit the pane's room scrolls.
+                Flickable {
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    clip: true
+                    contentWidth: width
+                    contentHeight: paneLines.implicitHeight + 16
+                    interactive: contentHeight > height
+                    boundsBehavior: Flickable.StopAtBounds
                 Column {
-                    x: 8; y: 8
-                    width: parent.width - 16
+                    id: paneLines
+                    x: 7; y: 7
+                    width: parent.width - 14
                     spacing: 5
                     Repeater {
                         model: board.table ? board.table.pane : null
@@ -501,6 +521,7 @@ Item {
                             }
                         }
                     }
+                }
                 }
             }
         }

@@ -215,8 +215,11 @@ class LinesTest : public QObject {
     QCOMPARE(last.value("is_game_over", false), ends);
     if (ends) {
       QVERIFY(last.value("legal_moves", Json::array()).empty());
-      QVERIFY2(!last.value("winners", Json::array()).empty() || !last.value("outcomes", Json::object()).empty(),
-               "a finished game has its result");
+      // The result banner names the winners, or calls the game a draw when every
+      // outcome is one; anything else reads as a bare "Game over".
+      const Json outcomes = last.value("outcomes", Json::object());
+      const bool drawn = !outcomes.empty() && std::ranges::all_of(outcomes, [](const Json& o) { return o == "drawn"; });
+      QVERIFY2(!last.value("winners", Json::array()).empty() || drawn, "a finished game names its winners or is a draw");
     } else {
       QCOMPARE(last.value("current_player", ""), std::string(ME));
     }

@@ -103,7 +103,7 @@ const std::vector<Row>& rows() {
       {"lastcard", 1, 0, "drop 387,629>388,417", {}, "drop 424,647>412,434"},
       // Throw, then the one ringed pawn once the throw is back.
       {"rodizid", 2, 0, "click 509,171; wait 2500; click 208,502", {}, "click 509,171|click 338,458"},
-      {"runnelby", 1, 0, "click 187,254; wait 500; click 559,267", {}, "click 84,432; wait 500; click 559,308"},
+      {"runnelby", 1, 0, "click 187,267; wait 500; click 559,280", {}, "click 84,445; wait 500; click 559,321"},
       {"saltmere", 1, 0, "click 891,171", {}, "click 878,171"},
       {"skitgubbe", 1, 0, "double 412,640", {}, "double 368,660"},
       {"sueca", 1, 0, "double 390,633", {}, "double 423,640"},

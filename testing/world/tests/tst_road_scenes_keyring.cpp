@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "morvane-api/client/client.h"
 #include "morvane-api/types/game_state.h"
@@ -70,14 +71,18 @@ QStringList refused_requests(const QString& log) {
   return out;
 }
 
-// The program's log goes beside its picture, for a run that failed.
-void check(const Job& run, const QString& name) {
+// The program's log goes beside its picture, for a run that failed. A scene is told
+// shown with no failure, or with the one it is expected to end with.
+void check(const Job& run, const QString& name, const QString& failure = {}) {
   {
     QFile log(QDir(shots()).filePath("scene_" + name + ".log"));
     if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
   }
   QVERIFY2(run.process.exitCode() == 0, qPrintable(name + "\n" + run.err));
   QVERIFY2(run.err.count("msg=scene_ready") == 1, qPrintable(name + "\n" + run.err));
+  const QString told = failure.isEmpty() ? QString() : " failed=\"" + failure + "\"";
+  QVERIFY2(run.err.contains(QRegularExpression("msg=scene_ready" + QRegularExpression::escape(told) + "\n")),
+           qPrintable(name + "\n" + run.err));
   const QStringList refused = refused_requests(run.err);
   QVERIFY2(refused.isEmpty(), qPrintable(name + "\n" + refused.join('\n')));
   const QImage picture(run.shot);
@@ -112,6 +117,8 @@ private slots:
         {"game_at w-four-in-a-row display_a", "game_rules"},
         {"game_at w-four-in-a-row display_b", "game_gear"},
         {"game_at w-four-in-a-row question=resign", "game_question"},
+        {"game_at w-chess display_a", "game_rules_chess"},
+        {"game_at w-chess question=resign", "game_question_chess"},
         {"open_seats", "open_seats"},
         {"changes four-in-a-row", "info"},
         {"update_offer", "update_offer"},
@@ -182,7 +189,12 @@ private slots:
       QVERIFY(wait(batch));
       for (auto& job : batch) jobs.push_back(std::move(job));
     }
-    for (std::size_t i = 0; i < jobs.size(); ++i) check(*jobs[i], scenes[i].second);
+    // The world offers only its line's next move, so no question of resigning can be
+    // asked: those scenes end saying so instead of showing the plain game.
+    const std::map<QString, QString> failing = {{"game_question", "the game does not offer resign now"},
+                                                {"game_question_chess", "the game does not offer resign now"}};
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+      check(*jobs[i], scenes[i].second, failing.contains(scenes[i].second) ? failing.at(scenes[i].second) : QString());
     QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
     // Each was taken signed in: the lists were asked for with Ann's token.
     const auto& asked = world.server().requests();
