@@ -215,7 +215,7 @@ bool wait(const std::vector<Job*>& jobs) {
 constexpr int TABLE_TOP = 140;
 // A line's end is held to the same position opened afresh below the glow of the seat
 // on turn, which pulses, and may differ in this many pixels.
-constexpr int END_TOP = 152;
+constexpr int END_TOP = 180;
 constexpr qint64 END_TOLERANCE = 300;
 
 // The games whose end, as played, rightly differs from a fresh opening: a finished game

@@ -190,9 +190,11 @@ private slots:
       for (auto& job : batch) jobs.push_back(std::move(job));
     }
     // The world offers only its line's next move, so no question of resigning can be
-    // asked: those scenes end saying so instead of showing the plain game.
+    // asked: those scenes end saying so instead of showing the plain game. A replay with
+    // no step ends saying that.
     const std::map<QString, QString> failing = {{"game_question", "the game does not offer resign now"},
-                                                {"game_question_chess", "the game does not offer resign now"}};
+                                                {"game_question_chess", "the game does not offer resign now"},
+                                                {"replay_empty", "No Move has been made yet"}};
     for (std::size_t i = 0; i < jobs.size(); ++i)
       check(*jobs[i], scenes[i].second, failing.contains(scenes[i].second) ? failing.at(scenes[i].second) : QString());
     QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
@@ -219,10 +221,6 @@ private slots:
         }
       QVERIFY2(purple, "no picture beside Bob's name");
     }
-    // The finished game replays its steps; a game without any is told shown with why.
-    QVERIFY2(!job_of("replay_won").err.contains("msg=scene_ready failed="), qPrintable(job_of("replay_won").err));
-    QVERIFY2(job_of("replay_empty").err.contains(R"(msg=scene_ready failed="No Move has been made yet")"),
-             qPrintable(job_of("replay_empty").err));
 
     // Ann's recorded move and Bob's answer give the game a replay of two steps.
     world.set_answer_delay(0);
