@@ -68,8 +68,9 @@ struct Row {
   // The steps of each of the player's later moves, "|" between moves, in the line's
   // order; "-" for a move the table makes by itself (a roll).
   const char* rest = "";
-  // Keys alone that play whichever move the world offers; none where the row's moves
-  // take the pointer.
+  // Keys alone that play each of the player's moves of the whole line: one set for
+  // every move, or one per move with "|" between and "-" for a move the table makes by
+  // itself; none where the row's moves take the pointer.
   const char* keys = "";
 };
 
@@ -88,7 +89,8 @@ const std::vector<Row>& rows() {
       {"go", 1, 0, "click 353,421; click 353,421", {}, "click 353,561; click 353,561|click 517,251"},
       {"chinese-checkers", 1, 0, "click 439,586; click 424,559", {423, 344}, "click 408,586; click 439,532"},
       {"backgammon", 1, 1, "click 282,617; click 505,650; click 450,536; click 505,650; click 543,171", {114, 699},
-       "click 730,313; click 338,300; wait 300; click 338,272; click 58,300; wait 300; click 543,171"},
+       "click 730,313; click 338,300; wait 300; click 338,272; click 58,300; wait 300; click 543,171",
+       "key M; wait 400; key Return|-|key M; wait 400; key Return"},
       {"crest-count", 3, 1, "click 581,171; click 589,171", {}, "click 581,171"},
       {"sjuan", 1, 0, "double 415,650", {394, 515}, "double 262,650"},
       {"sudoku", 1, 0, "click 131,164; key 2", {}, "click 190,164; key 3|click 250,164; key 4"},
@@ -303,11 +305,14 @@ std::optional<morvane_api::types::GameState> state_now(const Game& g) { return s
 // picture, then time for the answers that follow it.
 QString key_steps(const Game& g) {
   const QString name = QStringLiteral("road_") + g.row.game;
+  const QStringList keys = QString::fromLatin1(g.row.keys).split('|');
   QStringList steps{QString("wait %1").arg(WALK_STEP_MS)};
   int k = 0;
   for (std::size_t at = 0; at + 1 < g.line.size(); ++at) {
     if (!g.line[at].contains("recorded_move") || g.line[at].value("current_player", "") != "p-ann") continue;
-    steps << QString("shot %1_key%2").arg(name).arg(++k) << QString::fromLatin1(g.row.keys);
+    const QString move = (keys.size() == 1 ? keys.front() : keys.value(k)).trimmed();
+    ++k;
+    if (move != "-") steps << QString("shot %1_key%2").arg(name).arg(k) << move;
     std::size_t answers = 0;
     for (std::size_t j = at + 1; j + 1 < g.line.size() && g.line[j].value("current_player", "") != "p-ann"; ++j)
       if (g.line[j].contains("recorded_move")) ++answers;
