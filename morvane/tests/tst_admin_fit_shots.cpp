@@ -61,7 +61,7 @@ private slots:
 
     // The operator's tables of fixed columns need at least the usual window's width;
     // the smallest window is not checked here.
-    void every_admin_text_fits_data() { fit_sweep::rows({QSize(1120, 860), QSize(1920, 1080)}); }
+    void every_admin_text_fits_data() { fit_sweep::rows(); }
     void every_admin_text_fits() {
         QFETCH(QString, language);
         QFETCH(QSize, size);
