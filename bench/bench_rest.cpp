@@ -42,10 +42,7 @@ using Json = morvane_api::json::Json;
 using morvane_api::client::Client;
 
 // The dashboard as tall as its every row, so that each game's row is in reach of a click.
-constexpr int FIRST_ROW = 699;
-constexpr int ROW_PITCH = 86;
-constexpr int FIRST_ALONE_ROW = 2708;
-constexpr auto SIZE = "1120x2900";
+constexpr auto SIZE = road_program::TALL_DASHBOARD;
 // The screen's own coming up (the click, the game's load, its pieces coming in) is
 // over by then; the five seconds after it are measured.
 constexpr int SETTLE_MS = 3000;
@@ -69,19 +66,7 @@ struct Stage {
         const auto ann = std::move(*Client::create(world.base())).signed_in(token);
         const auto types = await(ann.game_types());
         if (!types) qFatal("no game types");
-        // The dashboard's order: the recorded game, the others by name, then those played alone.
-        std::vector<const morvane_api::types::GameType*> turn, alone;
-        for (const auto& [key, type] : *types) {
-            if (key == "four-in-a-row") continue;
-            (type.max_players == 1 ? alone : turn).push_back(&type);
-        }
-        const auto by_name = [](const auto* a, const auto* b) { return a->name < b->name; };
-        std::ranges::sort(turn, by_name);
-        std::ranges::sort(alone, by_name);
-        rows.emplace_back("four-in-a-row", FIRST_ROW);
-        for (std::size_t i = 0; i < turn.size(); ++i) rows.emplace_back(turn[i]->key, FIRST_ROW + int(i + 1) * ROW_PITCH);
-        for (std::size_t i = 0; i < alone.size(); ++i)
-            rows.emplace_back(alone[i]->key, FIRST_ALONE_ROW + int(i) * ROW_PITCH);
+        rows = road_program::dashboard_rows(*types);
     }
 };
 

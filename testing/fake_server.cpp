@@ -299,8 +299,9 @@ void FakeServer::take_sockets() {
     sockets_.append(socket);
     session_of_.insert(socket, sessions_.back());
 
-    connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
       text_frames_.append(text);
+      if (text_heard_) text_heard_(session_of_.value(socket), text);
       emit frame_received();
     });
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& data) {

@@ -129,6 +129,8 @@ class FakeServer : public QObject {
   // Every upgrade accepted so far, in order, including closed ones.
   const QList<SocketSession>& socket_sessions() const { return sessions_; }
   const QStringList& received_frames() const { return text_frames_; }
+  // Told of each text frame as it arrives, with the upgrade of the socket it came on.
+  void on_text(std::function<void(const SocketSession&, const QString&)> heard) { text_heard_ = std::move(heard); }
   const QList<QByteArray>& received_binary_frames() const { return binary_frames_; }
 
   // True once at least one socket is connected.
@@ -164,6 +166,7 @@ class FakeServer : public QObject {
   std::function<std::optional<Reply>(const Request&)> upgrade_check_;
   QList<SocketSession> sessions_;
   QStringList text_frames_;
+  std::function<void(const SocketSession&, const QString&)> text_heard_;
   QList<QByteArray> binary_frames_;
 };
 

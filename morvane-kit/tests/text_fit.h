@@ -21,7 +21,8 @@ namespace text_fit {
 // mended for them.
 struct Checks {
     bool stubs = false;
-    // Texts side by side in one item whose glyphs run into each other.
+    // Texts side by side in one item whose glyphs run into each other, and texts in a
+    // layout's row drawn past the room it gave them.
     bool overlaps = false;
 };
 
@@ -86,6 +87,14 @@ inline void walk(QQuickItem* item, QStringList& found, Checks checks) {
                              .arg(qMax(-in_parent.left(), in_parent.right() - parent->width()), 0, 'f', 0) +
                              described(item);
         }
+        // In a row of a layout, past the room the layout gave it: drawn over what lies
+        // beside it.
+        if (auto* parent = item->parentItem();
+            checks.overlaps && parent && parent->inherits("QQuickLayout") &&
+            (glyphs.left() < -slack || glyphs.right() > item->width() + slack))
+            found << QString("runs past its room by %1 px: ")
+                         .arg(qMax(-glyphs.left(), glyphs.right() - item->width()), 0, 'f', 0) +
+                         described(item);
         // Past the side of a drawn box it sits in (a button running out of its card).
         // A box's item reaches past the box by its shadow's margin.
         // A button's label is named with its button, below; content scrolls past a box.

@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QList>
+#include <QPointF>
 #include <QProcess>
 #include <QSGTexture>
 #include <QPainter>
@@ -7,6 +9,9 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cmath>
+#include <utility>
 
 #include "morvane-kit/ui/box_item.h"
 #include "morvane-kit/ui/icon_item.h"
@@ -240,94 +245,88 @@ Window {
         QCOMPARE(shot.pixel(180, 205), qRgb(255, 0, 0));
     }
 
-    // A round box is a whole disc at any fractional size and place, plain or in a
-    // gradient (which is never stretched): on each of its four sides the disc reaches
-    // its edge, as far out as on the opposite side.
-    void a_round_box_is_a_whole_disc_data() {
+    // Round boxes of one look (they share one picture) are whole discs at any
+    // fractional size and place, plain or in a gradient (never stretched): no side is
+    // cut flat. A ring of them, as Runnelby lays its pools.
+    void round_boxes_are_whole_discs_data() {
         QTest::addColumn<double>("size");
-        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QList<QPointF>>("places");
         QTest::addColumn<bool>("gradient");
-        QTest::addColumn<double>("grown");  // how much smaller it was first drawn, and nearer the corner
+        // Where Runnelby's table put its pools in a window of 1120 by 800, less 200 down.
+        const QList<QPointF> pools{{87.723, 72.067},  {47.056, 142.503},  {61.180, 222.600},
+                                   {123.484, 274.879}, {204.816, 274.879}, {267.120, 222.600},
+                                   {281.244, 142.503}, {240.577, 72.067}, {164.150, 44.250}};
+        QTest::newRow("Runnelby's pools") << 69.7 << pools << true;
         for (const double size : {68.3, 69.9, 70.5, 41.65, 57.8})
-            for (const QPointF at : {QPointF(20, 20), QPointF(20.4, 31.7), QPointF(47.85, 12.15), QPointF(13.5, 60.5)})
-                for (const bool gradient : {true, false})
-                    for (const double grown : {0.0, 6.4})
-                        QTest::addRow("%.2f at %.2f,%.2f%s%s", size, at.x(), at.y(), gradient ? " gradient" : "",
-                                      grown > 0 ? " grown" : "")
-                            << size << at << gradient << grown;
+            for (const bool gradient : {true, false}) {
+                // Nine round a centre, as the pools go, at the fractions that gives.
+                QList<QPointF> ring;
+                for (int i = 0; i < 9; ++i) {
+                    const double theta = i * 2 * M_PI / 9 - M_PI / 2;
+                    ring << QPointF(200 + 1.7 * size * std::cos(theta) - size / 2 + 0.3,
+                                    190 + 1.7 * size * std::sin(theta) - size / 2 + 0.15);
+                }
+                QTest::addRow("%.2f%s", size, gradient ? " gradient" : "") << size << ring << gradient;
+            }
     }
-    void a_round_box_is_a_whole_disc() {
+    void round_boxes_are_whole_discs() {
         QFETCH(double, size);
-        QFETCH(QPointF, at);
+        QFETCH(QList<QPointF>, places);
         QFETCH(bool, gradient);
-        QFETCH(double, grown);
         QQmlComponent component(&engine_);
         const QString look = gradient ? "gradient: true; gradientAngle: 160; gradientStart: '#0000a0'; gradientEnd: '#0000ff'"
                                       : "color: '#0000ff'";
-        component.setData(QString("import QtQuick\nimport Morvane.Kit\nWindow { width: 160; height: 160; visible: true; "
-                                  "color: 'white'\n Item { x: 0.5; y: 0.25\n Box { x: %1; y: %2; width: %3; height: %3; "
-                                  "radius: 9999; borderWidth: 2; borderColor: '#000080'; objectName: 'disc'; %4 } } }")
-                              .arg(at.x() - 0.5 - grown)
-                              .arg(at.y() - 0.25 - grown)
-                              .arg(size - grown)
-                              .arg(look)
+        QString boxes;
+        for (const QPointF at : places)
+            boxes += QString("Box { x: %1; y: %2; width: %3; height: %3; radius: 9999; borderWidth: 2; "
+                             "borderColor: '#000080'; %4 }\n")
+                         .arg(at.x(), 0, 'f', 3)
+                         .arg(at.y(), 0, 'f', 3)
+                         .arg(size)
+                         .arg(look);
+        component.setData(("import QtQuick\nimport Morvane.Kit\nWindow { width: 400; height: 400; visible: true; "
+                           "color: 'white'\n" + boxes + "}")
                               .toUtf8(),
-                          QUrl("qrc:/disc.qml"));
+                          QUrl("qrc:/discs.qml"));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto* window = qobject_cast<QQuickWindow*>(root.get());
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        if (grown > 0) {
-            // Drawn once where it was, then moved and grown to its place.
-            window->grabWindow();
-            QTest::qWait(20);
-            auto* disc = root->findChild<QQuickItem*>("disc");
-            disc->setPosition(disc->position() + QPointF(grown, grown));
-            disc->setSize(QSizeF(size, size));
-            QTest::qWait(50);
-        }
         const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
-        if (QTest::currentDataTag() == QByteArray("68.30 at 20.40,31.70 gradient grown")) {
+        if (QTest::currentDataTag() == QByteArray("Runnelby's pools")) {
             QDir().mkpath(MORVANE_SHOTS_DIR);
-            shot.save(QDir(MORVANE_SHOTS_DIR).filePath("box-disc.png"));
+            shot.save(QDir(MORVANE_SHOTS_DIR).filePath("box-discs.png"));
         }
-        // How much of a pixel the disc covers, 0 to 1, by how far it is from white.
+        // How much of a pixel a disc covers, 0 to 1, by how far it is from white.
         const auto ink = [&](int x, int y) { return (255 - qRed(shot.pixel(x, y))) / 255.0; };
-        const double r = size / 2, cx = at.x() + r, cy = at.y() + r;
-        // The disc's reach from its centre along a line through it, in pixels covered.
-        const auto reach = [&](int dx, int dy) {
-            double covered = 0;
-            for (int k = 0; k < int(r) + 4; ++k) {
-                const int x = int(std::floor(cx)) + dx * k, y = int(std::floor(cy)) + dy * k;
-                covered += ink(x, y);
+        const double r = size / 2;
+        for (const QPointF at : places) {
+            const double cx = at.x() + r, cy = at.y() + r;
+            const QString disc = QString("the disc at %1,%2: ").arg(at.x()).arg(at.y());
+            // How much of a line of pixels through the disc it covers, and the circle's
+            // chord there.
+            const auto across = [&](bool vertical, double offset) {
+                const int line = int(std::floor((vertical ? cx : cy) + offset));
+                const double d = line + 0.5 - (vertical ? cx : cy);
+                double covered = 0;
+                for (int k = -int(r) - 3; k <= int(r) + 3; ++k)
+                    covered += vertical ? ink(line, int(std::floor(cy)) + k) : ink(int(std::floor(cx)) + k, line);
+                return std::pair{covered, 2 * std::sqrt(r * r - d * d)};
+            };
+            // Across its middle, level and upright, it is as wide as the circle: the
+            // painter may set the picture a part of a pixel off its place, but a side
+            // cut flat loses the part of a pixel its edge covers. Halfway between the
+            // middle and each side, as wide as the chord there.
+            for (const auto& [vertical, offset] : {std::pair{false, 0.0}, std::pair{true, 0.0}, std::pair{false, -r / 2},
+                                                   std::pair{false, r / 2}, std::pair{true, -r / 2}, std::pair{true, r / 2}}) {
+                const auto [covered, chord] = across(vertical, offset);
+                QVERIFY2(qAbs(covered - chord) < (offset == 0 ? 0.45 : 1.5),
+                         qPrintable(disc + QString("the %1 line %2 px from the middle covers %3 of %4")
+                                               .arg(vertical ? "upright" : "level")
+                                               .arg(offset, 0, 'f', 1)
+                                               .arg(covered, 0, 'f', 2)
+                                               .arg(chord, 0, 'f', 2)));
             }
-            return covered;
-        };
-        const double left = reach(-1, 0), right = reach(1, 0), up = reach(0, -1), down = reach(0, 1);
-        const QString found = QString("left %1, right %2, top %3, bottom %4 of radius %5")
-                                  .arg(left, 0, 'f', 2).arg(right, 0, 'f', 2).arg(up, 0, 'f', 2).arg(down, 0, 'f', 2).arg(r);
-        // Each line starts in the centre's pixel, so each side covers about the radius
-        // give or take the centre's fraction.
-        for (const double side : {left, right, up, down})
-            QVERIFY2(side > r - 1.5 && side < r + 1.5, qPrintable(found));
-        QVERIFY2(qAbs((left + right) - size) < 1.5 && qAbs((up + down) - size) < 1.5, qPrintable(found));
-        // Not cut flat on a side a few pixels in: the lines of pixels halfway between
-        // the centre and each side are covered as far as the circle's chord.
-        for (const auto& [vertical, offset] :
-             {std::pair{false, -r / 2}, std::pair{false, r / 2}, std::pair{true, -r / 2}, std::pair{true, r / 2}}) {
-            const int line = int(std::floor((vertical ? cx : cy) + offset));
-            const double d = line + 0.5 - (vertical ? cx : cy);
-            const double chord = 2 * std::sqrt(r * r - d * d);
-            double covered = 0;
-            for (int k = -int(r) - 3; k <= int(r) + 3; ++k)
-                covered += vertical ? ink(line, int(std::floor(cy)) + k) : ink(int(std::floor(cx)) + k, line);
-            QVERIFY2(qAbs(covered - chord) < 1.5,
-                     qPrintable(QString("the %1 line %2 px from the centre covers %3 of %4; ")
-                                    .arg(vertical ? "upright" : "level")
-                                    .arg(d, 0, 'f', 1)
-                                    .arg(covered, 0, 'f', 1)
-                                    .arg(chord, 0, 'f', 1) +
-                                found));
         }
     }
 

@@ -41,7 +41,7 @@ private slots:
         QTest::newRow("fits") << "Text { text: 'short' }" << "" << true;
         QTest::newRow("wider than the room its layout gave it")
             << "RowLayout { width: 60; Text { Layout.preferredWidth: 60; text: 'a line much wider than sixty' } }"
-            << "runs past its parent" << true;
+            << "runs past its parent" << false;
         QTest::newRow("partly inside a clipping item")
             << "Item { clip: true; width: 60; height: 40; Text { text: 'a line much wider than sixty' } }"
             << "cut by a clipping item" << true;
@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("a name and its letters apart")
             << "Item { width: 200; height: 40; Text { text: 'Primavera' } Text { anchors.right: parent.right; text: 'A + B' } }"
             << "" << true;
+        QTest::newRow("a title squeezed under the button beside it")
+            << "RowLayout { width: 90; Text { Layout.fillWidth: true; text: 'Suggerimenti' } Rectangle { implicitWidth: 50; implicitHeight: 20 } }"
+            << "runs past its room" << true;
         QTest::newRow("a line under another")
             << "Item { width: 200; height: 40; Text { id: a; text: 'Primavera' } Text { anchors.top: a.bottom; text: 'Tempo 0 de 6' } }"
             << "" << true;

@@ -377,7 +377,9 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Each span is (source from, to) and (target from, to), as points' x and y.
     using Spans = std::vector<std::pair<QPointF, QPointF>>;
     const auto spans = [](const Axis& a, double length, qreal ratio) {
-        if (!a.stretch) return Spans{{{0, a.logical * ratio}, {0, length}}};
+        // The whole picture, to its last whole pixel: past the box it is clear. A
+        // source cut inside a pixel is cut to a few pixels less by the smooth painter.
+        if (!a.stretch) return Spans{{{0, double(a.pixels)}, {0, a.pixels / ratio}}};
         const double end = a.fixed / ratio;
         return Spans{{{0, double(a.fixed)}, {0, end}},
                      {{double(a.fixed), a.fixed + 1.0}, {end, length - end}},

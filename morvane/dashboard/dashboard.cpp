@@ -14,6 +14,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/dashboard/computers.h"
+#include "morvane/dashboard/games_mark.h"
 #include "morvane/dashboard/requests.h"
 #include "morvane/dashboard/same.h"
 #include "morvane/pictures/pictures.h"
@@ -174,15 +175,10 @@ Dashboard::Dashboard(shell::Shell& shell, QObject* parent)
 }
 
 // Everything a game row is drawn from besides the surroundings and the delete under
-// way: the very lists (the shell's revision, and the vectors themselves, which tests
-// also set), the filters, who is online, the logos and the faces.
+// way: the lists, the filters, who is online, the logos and the faces.
 struct Dashboard::DrawnFrom {
     struct Basis {
-        std::uint64_t revision = 0;
-        const void* active = nullptr;
-        std::size_t active_size = 0;
-        const void* finished = nullptr;
-        std::size_t finished_size = 0;
+        GamesMark games;
         std::optional<ListFilter> list;
         std::optional<std::string> type_filter, friend_filter;
         bool every_finished = false;
@@ -290,9 +286,8 @@ bool Dashboard::rebuild() {
     const auto shows = [&](ListFilter list) { return !choice || *choice == list; };
     const bool every_finished = shell_->finished_expanded() || choice.has_value();
 
-    DrawnFrom::Basis basis{s.games_revision,    s.games.data(),  s.games.size(),  s.other_games.data(),
-                           s.other_games.size(), choice,          s.type_filter,   s.friend_filter,
-                           every_finished,       s.online,        {},              pictures::generation(context)};
+    DrawnFrom::Basis basis{games_mark(s), choice, s.type_filter, s.friend_filter, every_finished, s.online, {},
+                           pictures::generation(context)};
     basis.logos.reserve(all.size());
     for (const auto& t : all) basis.logos.push_back(logo_key(t.key));
     // Nothing a game row shows has changed: the rows stand as drawn.

@@ -131,8 +131,7 @@ bool RowAnswers::rebuild() {
         blocks_.clear();
         return true;
     }
-    Basis basis{s.games_revision,      s.games.data(),  s.games.size(), s.other_games.data(),
-                s.other_games.size(),  s.deleting_game, s.own_player->id, morvane_kit::text::language()};
+    Basis basis{games_mark(s), s.deleting_game, s.own_player->id, morvane_kit::text::language()};
     if (built_from_ == basis) return false;
     built_from_ = std::move(basis);
     blocks_.clear();

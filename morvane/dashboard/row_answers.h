@@ -16,6 +16,7 @@
 
 #include "morvane-api/types/game.h"
 #include "morvane-kit/base/view_model.h"
+#include "morvane/dashboard/games_mark.h"
 #include "morvane/invitation/reply.h"
 #include "morvane/start/swipe.h"
 
@@ -124,14 +125,10 @@ public:
 private:
     void run(const std::string& game_id, const Answer& answer);
 
-    // What the blocks were built from: the same lists (as the dashboard tells them
-    // apart), the delete under way, the player and the language.
+    // What the blocks were built from: the lists, the delete under way, the player
+    // and the language.
     struct Basis {
-        std::uint64_t revision = 0;
-        const void* active = nullptr;
-        std::size_t active_size = 0;
-        const void* finished = nullptr;
-        std::size_t finished_size = 0;
+        GamesMark games;
         std::optional<std::string> deleting;
         std::string me, language;
         bool operator==(const Basis&) const = default;

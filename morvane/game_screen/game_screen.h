@@ -281,6 +281,9 @@ public:
     const std::optional<Replaying>& replaying() const { return replaying_; }
     // A replay asked for and not yet answered.
     bool replay_loading() const { return replay_task_.running(); }
+    // Why the last replay asked for did not start (no steps, or no answer); kept after
+    // the screen has told it once, for whoever waits on the replay.
+    const std::optional<QString>& replay_failure() const { return replay_failure_; }
     std::optional<std::size_t> selected_turn() const {
         return log_open_ ? std::optional(log_open_row_) : std::nullopt;
     }
@@ -526,6 +529,7 @@ private:
     morvane_kit::Subscription moves_dismissed_;
     std::optional<std::string> pending_action_;
     std::optional<QString> error_;
+    std::optional<QString> replay_failure_;
     TaskSlot send_task_;
     TaskSlot fetch_task_;
     TaskSlot retry_task_;

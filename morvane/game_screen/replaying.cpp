@@ -39,6 +39,7 @@ void GameScreen::start_replay(bool from_start) {
 }
 
 void GameScreen::start_replay_at(replay::Pick pick) {
+    replay_failure_.reset();
     auto* task = replay_task_.start();
     Client client = client_;
     const std::string id = game_id_;
@@ -66,13 +67,9 @@ void GameScreen::start_replay_at(replay::Pick pick) {
 void GameScreen::replay_loaded(Result<types::Replay> loaded,
                                std::optional<std::vector<types::AIOpponentDecision>> decisions,
                                const replay::Pick& pick) {
-    if (!loaded) {
-        error_ = QString::fromStdString(errors::text(loaded.error()));
-        notify();
-        return;
-    }
-    if (loaded->steps.empty()) {
-        error_ = texts::qtranslate("replay.empty");
+    if (!loaded || loaded->steps.empty()) {
+        error_ = replay_failure_ =
+            loaded ? texts::qtranslate("replay.empty") : QString::fromStdString(errors::text(loaded.error()));
         notify();
         return;
     }

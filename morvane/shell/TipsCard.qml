@@ -18,21 +18,31 @@ Card {
         anchors.topMargin: 0.5 * Theme.rem
         anchors.bottomMargin: 0.5 * Theme.rem
         spacing: 0.5 * Theme.rem
-        RowLayout {
+        // The title keeps its room: where it and the button do not fit side by side,
+        // the button goes under it.
+        GridLayout {
+            id: head
             Layout.fillWidth: true
-            spacing: 0.5 * Theme.rem
+            readonly property bool apart: title.implicitWidth + gotIt.implicitWidth + columnSpacing > width
+            columns: apart ? 1 : 2
+            columnSpacing: 0.5 * Theme.rem
+            rowSpacing: 0.25 * Theme.rem
             Text {
+                id: title
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 Layout.alignment: Qt.AlignVCenter
+                wrapMode: Text.Wrap
                 text: card.content.title
                 color: Theme.ink
                 font.pixelSize: 0.875 * Theme.rem
                 font.weight: 600
             }
             Button {
+                id: gotIt
                 elementId: "tips-got-it"
-                Layout.alignment: Qt.AlignVCenter
+                Layout.alignment: head.apart ? Qt.AlignLeft : Qt.AlignVCenter
                 text: card.content.gotIt
                 onClicked: card.gotIt()
             }

@@ -331,12 +331,13 @@ std::optional<std::string> Shell::scene_failure() const {
                 if (!page || page->profile()) return std::nullopt;
                 return page->load_error();
             },
-            // A game without steps, or whose replay did not load, says so on its screen.
+            // A game without steps, or whose replay did not load, says so on its screen
+            // (told once there, and kept by the screen for this).
             [&](const scene::ReplayAt& r) -> std::optional<std::string> {
                 if (!screen || screen->game_id() != r.game_id || screen->loading() || screen_scene_) return std::nullopt;
                 // Its answer decides: a failure is only known once the load has ended.
                 if (screen->replaying() || screen->replay_loading()) return std::nullopt;
-                return text(screen->error());
+                return text(screen->replay_failure());
             },
             // A question the table does not offer now is never asked: the scene says so
             // instead of showing the plain screen.

@@ -118,6 +118,8 @@ private slots:
         screen->start_replay(false);
         QTRY_VERIFY(fx.asked(REPLAY) > before);
         QTRY_COMPARE(Probe::error(*screen).value_or(QString()), message);
+        // Kept for whoever waits on the replay, once the screen has told it.
+        QCOMPARE(screen->replay_failure().value_or(QString()), message);
         QCOMPARE(screen->replaying().has_value(), open_before);
         if (open_before) {
             QCOMPARE(screen->replaying()->at, std::size_t(1));

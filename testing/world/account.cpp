@@ -119,11 +119,21 @@ Json& World::account(const std::string& player) {
   Json& mine = all[player];
   if (!mine.is_object()) {
     mine = Json{{"game_emails", true}, {"paid", false}, {"picture", "initial"}};
+    // A picture world.json gives the player is one they uploaded.
+    if (const Player* p = this->player(player); p && !p->picture.empty()) {
+      mine["picture"] = "upload";
+      mine["picture_path"] = p->picture;
+    }
     // Paid time the operator's list shows is the player's own plan.
     for (const auto& paid : admin_.value("/admin/subscriptions", Json::object()).value("accounts", Json::array()))
       if (text(paid, "player_code") == player) paid_from(mine, paid);
   }
   return mine;
+}
+
+std::string World::picture_of(const std::string& player) {
+  const Json& a = account(player);
+  return a.value("picture", std::string()) == "upload" ? text(a, "picture_path") : std::string();
 }
 
 // The operator's record of paid time, as the player's own record says it.

@@ -1110,6 +1110,35 @@ def four_in_a_row():
     line.write("four-in-a-row")
 
 
+# The finished game the dashboard lists: Ann lays four along the bottom row while Bob
+# stacks on her first three discs. The game stands at its end, so its replay walks it all.
+@game("four-in-a-row-won")
+def four_in_a_row_won():
+    line = Line("four-in-a-row", ["p-ann", "p-bob"], 1)
+    state = {"variant": "four", "columns": 7, "rows": 6, "board": ["......."] * 6, "x": "p-ann", "next": "x"}
+    board = [list(r) for r in state["board"]]
+
+    def legal():
+        return [{"type": "drop", "column": c} for c in range(state["columns"]) if board[0][c] == "."] + [{"type": "resign"}]
+
+    columns = [3, 3, 4, 4, 5, 5, 6]
+    for k, column in enumerate(columns):
+        disc = "xo"[k % 2]
+        line.at(state, ["p-ann", "p-bob"][k % 2], legal())
+        line.play({"type": "drop", "column": column})
+        row = max(r for r in range(state["rows"]) if board[r][column] == ".")
+        board[row][column] = disc
+        state["board"] = ["".join(r) for r in board]
+        state["next"] = "o" if disc == "x" else "x"
+        state["last"] = {"column": column, "row": row}
+        won = four_wins(board, disc)
+        assert (won is not None) == (k == len(columns) - 1), k
+    state["line"] = won
+    state["result"] = {"winner": "x", "end": "line"}
+    line.over(state, winners=["p-ann"])
+    line.write("four-in-a-row-won")
+
+
 def main():
     global CHECKING
     args = sys.argv[1:]

@@ -43,6 +43,9 @@ os.makedirs(D + '/logos', exist_ok=True)
 os.makedirs(D + '/pictures', exist_ok=True)
 for i, (k, g) in enumerate(types.items()):
     png(D + '/logos/%s.png' % k, COLOURS[i % len(COLOURS)], g['name'][0].upper())
-# Round pictures: the radius is half the side.
-for i, (name, letter) in enumerate([('dee', 'D'), ('bob', 'B')]):
-    png(D + '/pictures/%s.png' % name, COLOURS[(i + 3) % len(COLOURS)], letter, W=96, r=48)
+# Round pictures of the players world.json gives one ("/pictures/NAME.png"), each with
+# the initial of its player's name: the radius is half the side.
+pictured = [p for p in world['players'] if p.get('picture')]
+for i, p in enumerate(sorted(pictured, key=lambda p: p['name'], reverse=True)):
+    name = os.path.splitext(os.path.basename(p['picture']))[0]
+    png(D + '/pictures/%s.png' % name, COLOURS[(i + 3) % len(COLOURS)], p['name'][0].upper(), W=96, r=48)

@@ -1,6 +1,7 @@
 // The world's circle and open seats: friend requests asked and answered, beta invites,
 // invite links, the player search, the chats of friends and groups, and seats taken.
 
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -103,7 +104,9 @@ void World::route_social() {
         Json seats = Json::array();
         for (const auto& open : pages_.value("open_games", Json::array()))
           if (text(open, "started_by") == p.id) seats.push_back(waiting_form(open));
-        found.push_back({{"id", p.id}, {"name", p.name}, {"plays", plays}, {"open_seats", seats}});
+        Json one{{"id", p.id}, {"name", p.name}, {"plays", plays}, {"open_seats", seats}};
+        if (const std::string picture = picture_of(p.id); !picture.empty()) one["picture"] = picture;
+        found.push_back(std::move(one));
       }
       return data(found);
     });
@@ -401,7 +404,8 @@ void World::route_chat(const std::string& id) {
       if (!member(p)) return refused("not_found", "There is no such chat.", 404);
       const Json messages = data_["chats"][id].value("messages", Json::array());
       return data(Json{{"messages", messages},
-                       {"read_position", messages.empty() ? 0 : messages.back().value("sequence", 0)}});
+                       {"read_position", read_up_to(id, p.id)},
+                       {"unread", unread(messages, id, p.id)}});
     });
   });
   server_.answer_with("POST", at, [this, id, member](const Request& r) {
@@ -410,19 +414,142 @@ void World::route_chat(const std::string& id) {
       Json& room = data_["chats"][id];
       Reply sent = said_in(room["messages"], p, body);
       if (sent.status == 200) {
+        read_[id][p.id] = room["messages"].back().value("sequence", std::uint64_t{0});
         std::vector<std::string> members;
         for (const auto& m : room.value("members", Json::array())) members.push_back(m.get<std::string>());
         tell(members, Json{{"type", "chat"}, {"chat_id", id}, {"sequence", room["messages"].back()["sequence"]}});
+        answer_in_chat(id, p.id);
       }
       return sent;
     });
   });
-  server_.answer_with("POST", at + QStringLiteral("/read"), [this, member](const Request& r) {
+  server_.answer_with("POST", at + QStringLiteral("/read"), [this, id, member](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) {
       if (!member(p)) return refused("not_found", "There is no such chat.", 404);
-      return data(Json{{"read_position", body.value("sequence", 0)}, {"unread", 0}});
+      return mark_read(data_["chats"][id].value("messages", Json::array()), id, p, body);
     });
   });
+}
+
+std::uint64_t World::read_up_to(const std::string& chat, const std::string& player) const {
+  const auto room = read_.find(chat);
+  if (room == read_.end()) return 0;
+  const auto mark = room->second.find(player);
+  return mark == room->second.end() ? 0 : mark->second;
+}
+
+// The others' messages after the read mark; one's own are read by writing them.
+std::uint32_t World::unread(const Json& messages, const std::string& chat, const std::string& player) const {
+  const std::uint64_t read = read_up_to(chat, player);
+  std::uint32_t count = 0;
+  for (const auto& m : messages.is_array() ? messages : Json::array())
+    count += m.value("sequence", std::uint64_t{0}) > read && text(m, "player_id") != player;
+  return count;
+}
+
+// Read up to the sequence given, never beyond the newest message nor back before a mark.
+World::Reply World::mark_read(const Json& messages, const std::string& chat, const Player& player, const Json& body) {
+  const std::uint64_t newest = messages.empty() ? 0 : messages.back().value("sequence", std::uint64_t{0});
+  const Json asked = body.value("sequence", Json());
+  if (!asked.is_number_unsigned()) return refused("bad_request", "A read mark needs the sequence read up to.");
+  std::uint64_t& mark = read_[chat][player.id];
+  mark = std::max(mark, std::min(asked.get<std::uint64_t>(), newest));
+  return data(Json{{"read_position", mark}, {"unread", unread(messages, chat, player.id)}});
+}
+
+Json World::with_unread(Json list, const std::string& player) const {
+  const Json chats = data_.value("chats", Json::object());
+  for (auto& entry : list) {
+    const std::string chat = text(entry, "chat_id");
+    if (chat.empty()) continue;
+    const auto room = chats.find(chat);
+    entry["chat_unread"] = room == chats.end() ? 0 : unread(room->value("messages", Json::array()), chat, player);
+  }
+  return list;
+}
+
+// Typing, as a client signals it: to the others of the chat or the game, with who types.
+void World::heard(const morvane_testing::SocketSession& session, const QString& frame) {
+  const QByteArray auth = session.header("authorization");
+  if (!auth.startsWith("Bearer ")) return;
+  const auto token = tokens_.find(auth.mid(7).toStdString());
+  if (token == tokens_.end()) return;
+  const std::string who = token->second;
+  const QByteArray bytes = frame.toUtf8();
+  const Json signal = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  if (!signal.is_object() || text(signal, "type") != "typing") return;
+  std::vector<std::string> others;
+  Json hint{{"type", "typing"}, {"player_id", who}};
+  if (const std::string chat = text(signal, "chat_id"); !chat.empty()) {
+    const Json members = data_.value("chats", Json::object()).value(chat, Json::object()).value("members", Json::array());
+    if (std::find(members.begin(), members.end(), Json(who)) == members.end()) return;
+    for (const auto& m : members)
+      if (m != Json(who)) others.push_back(m.get<std::string>());
+    hint["chat_id"] = chat;
+  } else if (const std::string game = text(signal, "game_id"); !game.empty()) {
+    const auto it = games_.find(game);
+    if (it == games_.end()) return;
+    bool seated = false;
+    for (const auto& seat : it->second.line[it->second.at].value("players", Json::array())) {
+      const std::string id = text(seat, "id");
+      seated |= id == who;
+      if (id != who) others.push_back(id);
+    }
+    if (!seated) return;
+    hint["game_id"] = game;
+  } else {
+    return;
+  }
+  tell(others, hint);
+}
+
+// The world's own players who answer in chats (world.json's "chat_answers") answer a
+// message of someone who does not: seen typing twice on the way, then one of their lines
+// in turn. One answer at a time in a chat, however many messages it answers.
+void World::answer_in_chat(const std::string& id, const std::string& writer) {
+  const Json answers = data_.value("chat_answers", Json::object());
+  if (answers.contains(writer)) return;
+  const Json members = data_["chats"][id].value("members", Json::array());
+  for (const auto& m : members) {
+    const std::string answerer = m.is_string() ? m.get<std::string>() : std::string();
+    if (answerer == writer || !answers.contains(answerer) || !answering_.insert(id + "|" + answerer).second) continue;
+    const auto still = [this, id, answerer, loads = loads_] {
+      if (loads != loads_ || !data_["chats"].contains(id)) return false;
+      const Json now = data_["chats"][id].value("members", Json::array());
+      return std::find(now.begin(), now.end(), Json(answerer)) != now.end();
+    };
+    const auto others = [this, id, answerer] {
+      std::vector<std::string> out;
+      for (const auto& m : data_["chats"][id].value("members", Json::array()))
+        if (m.is_string() && m != Json(answerer)) out.push_back(m.get<std::string>());
+      return out;
+    };
+    for (const int share : {1, 3})
+      QTimer::singleShot(chat_answer_delay_ms_ * share / 5, this, [this, id, answerer, still, others] {
+        if (still()) tell(others(), Json{{"type", "typing"}, {"chat_id", id}, {"player_id", answerer}});
+      });
+    QTimer::singleShot(chat_answer_delay_ms_, this, [this, id, answerer, still, others, loads = loads_] {
+      if (loads != loads_) return;
+      answering_.erase(id + "|" + answerer);
+      if (!still()) return;
+      const Player* who = player(answerer);
+      const Json lines = data_["chat_answers"][answerer];
+      if (!who || !lines.is_array() || lines.empty()) return;
+      Json& room = data_["chats"][id];
+      Json& messages = room["messages"];
+      if (!messages.is_array()) messages = Json::array();
+      std::size_t own = 0;
+      for (const auto& message : messages) own += text(message, "player_id") == answerer;
+      const Reply sent = said_in(messages, *who, Json{{"text", lines[own % lines.size()]}});
+      if (sent.status != 200) return;
+      const std::uint64_t sequence = messages.back().value("sequence", std::uint64_t{0});
+      read_[id][answerer] = sequence;
+      std::vector<std::string> told = others();
+      told.push_back(answerer);
+      tell(told, Json{{"type", "chat"}, {"chat_id", id}, {"sequence", sequence}});
+      emit said(QStringLiteral("%1 answered in %2").arg(QString::fromStdString(answerer), QString::fromStdString(id)));
+    });
+  }
 }
 
 World::Reply World::said_in(Json& messages, const Player& player, const Json& body) {

@@ -118,7 +118,7 @@ std::expected<void, QString> World::load(const QString& dir) {
   sign_ups_.clear();
   for (const auto& p : world->value("players", Json::array())) {
     players_.push_back({text(p, "id"), text(p, "name"), text(p, "email"), text(p, "password"),
-                        p.value("admin", false)});
+                        p.value("admin", false), text(p, "picture")});
     if (players_.back().id.empty()) return std::unexpected(QStringLiteral("world.json: a player without an id"));
   }
   for (const auto& g : world->value("games", Json::array())) {
@@ -143,9 +143,32 @@ std::expected<void, QString> World::load(const QString& dir) {
     }
     if (game.id.empty() || game.line.empty())
       return std::unexpected(QStringLiteral("world.json: a game without an id or a position"));
+    // An invitation runs from the loading, so it is never out of time while the world is up.
+    if (const auto invited = g.find("invitation"); invited != g.end() && invited->is_object()) {
+      game.invitation = *invited;
+      game.invitation["started_at"] = stamp(now() - 3600);
+      game.invitation["ends_at"] = stamp(now() + 7 * 24 * 3600);
+    }
+    // A game may stand further on its line, a finished one at its end: what came before
+    // is its replay.
+    if (const auto at = g.find("at"); at != g.end()) {
+      if (at->is_string() && at->get<std::string>() == "end") game.at = game.line.size() - 1;
+      else if (at->is_number_unsigned() && at->get<std::size_t>() < game.line.size()) game.at = at->get<std::size_t>();
+      else return std::unexpected(QString::fromStdString(game.id) + QStringLiteral(": \"at\" is not a position of its line"));
+    }
     games_[game.id] = std::move(game);
   }
   data_ = std::move(*world);
+  ++loads_;
+  answering_.clear();
+  read_.clear();
+  const Json chats = data_.value("chats", Json::object());
+  for (const auto& [id, chat] : chats.items()) {
+    const Json messages = chat.value("messages", Json::array());
+    const std::uint64_t last = messages.empty() ? 0 : messages.back().value("sequence", std::uint64_t{0});
+    for (const auto& member : chat.value("members", Json::array()))
+      if (member.is_string()) read_[id][member.get<std::string>()] = last;
+  }
   if (auto pages = load_pages(dir); !pages) return pages;
   route();
   return {};
@@ -196,6 +219,7 @@ void World::route() {
     if (!caller(r)) return refused("signed_out", SIGNED_OUT, 401);
     return std::nullopt;
   });
+  s.on_text([this](const morvane_testing::SocketSession& session, const QString& text) { heard(session, text); });
   s.answer_with("POST", "/sign-in/password", [this](const Request& r) { return sign_in(r); });
   s.answer_with("POST", "/sign-up/password", [this](const Request& r) { return sign_up(r); });
   s.answer_with("POST", "/sign-up/code", [this](const Request& r) { return sign_up_code(r); });
@@ -235,7 +259,9 @@ void World::route() {
       const std::string id = body.contains("player_id") ? text(body, "player_id") : p.id;
       const auto it = std::find_if(players_.begin(), players_.end(), [&](const Player& q) { return q.id == id; });
       if (it == players_.end()) return refused("not_found", "There is no such player.", 404);
+      const std::string picture = picture_of(it->id);
       return data(Json{{"name", it->name}, {"player_code", it->id}, {"own", it->id == p.id},
+                       {"picture", picture}, {"picture_uploaded", !picture.empty()},
                        {"shared_games", it->id == p.id ? Json::array() : shared_games(p.id, it->id)}});
     });
   });
@@ -243,9 +269,10 @@ void World::route() {
   own("/players/stats", [](const Player&) { return Json{{"stats", Json::array()}}; });
   own("/games/active", [this](const Player& p) { return games_of(p.id, false); });
   own("/games/completed", [this](const Player& p) { return games_of(p.id, true); });
-  own("/friends", [this](const Player& p) { return per_player("friends", p.id, Json::array()); });
-  own("/friends/former", [this](const Player& p) { return per_player("former_friends", p.id, Json::array()); });
-  own("/groups", [this](const Player& p) { return per_player("groups", p.id, Json::array()); });
+  own("/friends", [this](const Player& p) { return with_unread(per_player("friends", p.id, Json::array()), p.id); });
+  own("/friends/former",
+      [this](const Player& p) { return with_unread(per_player("former_friends", p.id, Json::array()), p.id); });
+  own("/groups", [this](const Player& p) { return with_unread(per_player("groups", p.id, Json::array()), p.id); });
   own("/blocks", [this](const Player& p) { return per_player("blocks", p.id, Json::array()); });
   own("/friend-requests", [this](const Player& p) { return per_player("friend_requests", p.id, Json::object()); });
   own("/beta-invites", [this](const Player& p) { return per_player("beta_invites", p.id, Json::array()); });
@@ -269,7 +296,7 @@ void World::route() {
   s.answer_with("POST", "/games/state", [this](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) {
       const auto it = games_.find(text(body, "game_id"));
-      if (it == games_.end()) return refused("game_unavailable", "There is no such game.", 404);
+      if (it == games_.end() || it->second.gone) return refused("game_unavailable", "There is no such game.", 404);
       return data(state_for(it->second, p.id));
     });
   });
@@ -346,34 +373,40 @@ void World::route_game(Game& game) {
     return as_player(r, [&](const Player&, const Json&) { return data(record(game)); });
   });
   for (const char* verb : {"accept", "decline", "withdraw"})
-    server_.answer_with("POST", at + QStringLiteral("/invitation/") + QLatin1String(verb), [this](const Request& r) {
-      return as_player(r, [](const Player&, const Json&) {
-        return refused("no_invitation", "This game has no invitation to answer.", 409);
-      });
-    });
+    server_.answer_with("POST", at + QStringLiteral("/invitation/") + QLatin1String(verb),
+                        [this, &game, verb = std::string(verb)](const Request& r) {
+                          return as_player(r, [&](const Player& p, const Json&) {
+                            return answer_invitation(p, game, verb);
+                          });
+                        });
   // The game's own chat: its players read and write it, others find none.
   const auto seated = [&game](const Player& p) {
     bool in = false;
     for (const auto& seat : game.line[game.at].value("players", Json::array())) in |= text(seat, "id") == p.id;
     return in;
   };
-  server_.answer_with("GET", at + QStringLiteral("/chat"), [this, &game, seated](const Request& r) {
+  const std::string chat = "game:" + game.id;
+  server_.answer_with("GET", at + QStringLiteral("/chat"), [this, &game, seated, chat](const Request& r) {
     return as_player(r, [&](const Player& p, const Json&) {
       if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
       return data(Json{{"messages", game.chat},
-                       {"read_position", game.chat.empty() ? 0 : game.chat.back().value("sequence", 0)}});
+                       {"read_position", read_up_to(chat, p.id)},
+                       {"unread", unread(game.chat, chat, p.id)}});
     });
   });
-  server_.answer_with("POST", at + QStringLiteral("/chat"), [this, &game, seated](const Request& r) {
+  server_.answer_with("POST", at + QStringLiteral("/chat"), [this, &game, seated, chat](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) {
       if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
-      return said_in(game.chat, p, body);
+      Reply sent = said_in(game.chat, p, body);
+      // One's own message is read.
+      if (sent.status == 200) read_[chat][p.id] = game.chat.back().value("sequence", std::uint64_t{0});
+      return sent;
     });
   });
-  server_.answer_with("POST", at + QStringLiteral("/chat/read"), [this, seated](const Request& r) {
+  server_.answer_with("POST", at + QStringLiteral("/chat/read"), [this, &game, seated, chat](const Request& r) {
     return as_player(r, [&](const Player& p, const Json& body) {
       if (!seated(p)) return refused("not_found", "There is no such chat.", 404);
-      return data(Json{{"read_position", body.value("sequence", 0)}, {"unread", 0}});
+      return mark_read(game.chat, chat, p, body);
     });
   });
   server_.answer_with("POST", at + QStringLiteral("/check"), [this, &game](const Request& r) {
@@ -432,7 +465,10 @@ World::Reply World::sign_up_code(const Request& request) {
 std::optional<std::pair<std::string, std::string>> World::refusal(const Player& player, const Game& game,
                                                                   const Json& move) const {
   const Json& position = game.line[game.at];
+  if (game.gone) return std::pair{"game_unavailable", "There is no such game."};
   if (position.value("is_game_over", false)) return std::pair{"game_over", "This game is over."};
+  if (!game.invitation.is_null())
+    return std::pair{"not_started", "This game starts once everyone has accepted the invitation."};
   if (text(position, "current_player") != player.id || game.answering)
     return std::pair{"not_your_turn", "It is not your turn."};
   const Json legal = position.value("legal_moves", Json::array());
@@ -517,7 +553,9 @@ Json World::state_for(const Game& game, const std::string& viewer) const {
   state.erase("recorded_move");
   state["game_id"] = game.id;
   state["players"] = named(state.value("players", Json::array()));
-  const bool mine = !game.answering && !state.value("is_game_over", false) && text(state, "current_player") == viewer;
+  const bool mine = !game.answering && game.invitation.is_null() && !state.value("is_game_over", false) &&
+                    text(state, "current_player") == viewer;
+  if (!game.invitation.is_null()) state["invitation"] = game.invitation;
   state["your_turn"] = mine;
   // Only the player to move is told the legal moves.
   if (!mine) state["legal_moves"] = Json::array();
@@ -525,7 +563,7 @@ Json World::state_for(const Game& game, const std::string& viewer) const {
   return state;
 }
 
-Json World::record(const Game& game) const {
+Json World::record(const Game& game, const std::string& viewer) const {
   const Json& position = game.line[game.at];
   Json r{{"id", game.id},
          {"game_type", text(position, "game_type")},
@@ -537,7 +575,47 @@ Json World::record(const Game& game) const {
          {"options", position.value("options", Json::object())}};
   for (const char* key : {"on_turn", "winners", "outcomes", "scores"})
     if (position.contains(key)) r[key] = position[key];
+  if (!viewer.empty()) r["chat_unread"] = unread(game.chat, "game:" + game.id, viewer);
+  if (!game.invitation.is_null()) r["invitation"] = game.invitation;
   return r;
+}
+
+// The invited accept, one by one, and the game starts once all have; one invited may
+// decline and the inviter withdraw, and then the game is gone for everyone.
+World::Reply World::answer_invitation(const Player& player, Game& game, const std::string& verb) {
+  if (game.invitation.is_null() || game.gone)
+    return refused("no_invitation", "This game has no invitation to answer.", 409);
+  std::vector<std::string> seated;
+  for (const auto& seat : game.line[game.at].value("players", Json::array())) seated.push_back(text(seat, "id"));
+  if (std::ranges::find(seated, player.id) == seated.end())
+    return refused("not_found", "There is no such game.", 404);
+  const bool inviter = text(game.invitation, "started_by") == player.id;
+  if ((verb == "withdraw") != inviter)
+    return refused("not_yours",
+                   inviter ? "You invited to this game: withdraw the invitation instead."
+                           : "Only who invited withdraws the invitation.",
+                   403);
+  if (verb == "accept") {
+    Json& accepted = game.invitation["accepted"];
+    if (!accepted.is_array()) accepted = Json::array();
+    if (std::ranges::find(accepted, Json(player.id)) == accepted.end()) accepted.push_back(player.id);
+    const bool all = std::ranges::all_of(seated, [&](const std::string& id) {
+      return id == text(game.invitation, "started_by") || std::ranges::find(accepted, Json(id)) != accepted.end();
+    });
+    if (all) game.invitation = Json();
+    game.updated_at = now();
+    emit said(QStringLiteral("invitation accepted: %1 by %2")
+                  .arg(QString::fromStdString(game.id), QString::fromStdString(player.id)));
+    tell(seated, Json{{"type", "game"}, {"game_id", game.id},
+                      {"sequence", game.line[game.at].value("sequence", std::uint64_t{0})}});
+    return data(record(game, player.id));
+  }
+  game.gone = true;
+  emit said(QStringLiteral("invitation %1: %2 by %3")
+                .arg(QString::fromStdString(verb), QString::fromStdString(game.id), QString::fromStdString(player.id)));
+  tell(seated, Json{{"type", "game_deleted"}, {"game_id", game.id},
+                    {"reason", verb == "decline" ? "declined" : "withdrawn"}, {"player_id", player.id}});
+  return data(Json::object());
 }
 
 Json World::replay(const Game& game) const {
@@ -560,10 +638,10 @@ Json World::games_of(const std::string& player, bool over) const {
   Json map = Json::object();
   for (const auto& [id, game] : games_) {
     const Json& position = game.line[game.at];
-    if (position.value("is_game_over", false) != over) continue;
+    if (game.gone || position.value("is_game_over", false) != over) continue;
     bool seated = false;
     for (const auto& seat : position.value("players", Json::array())) seated |= text(seat, "id") == player;
-    if (seated) map[id] = record(game);
+    if (seated) map[id] = record(game, player);
   }
   return map;
 }
@@ -748,10 +826,11 @@ void World::route_pages() {
     const Player* me = caller(r);
     Json list = Json::array();
     for (const auto& p : players_) {
-      if (me)
-        list.push_back({{"id", p.id}, {"name", p.name}, {"admin", p.admin}});
-      else if (!p.email.empty() && !p.password.empty())
-        list.push_back({{"id", p.id}, {"name", p.name}});
+      Json listed{{"id", p.id}, {"name", p.name}};
+      if (me) listed["admin"] = p.admin;
+      else if (p.email.empty() || p.password.empty()) continue;
+      if (const std::string picture = picture_of(p.id); !picture.empty()) listed["picture"] = picture;
+      list.push_back(std::move(listed));
     }
     return data(list);
   });
@@ -866,6 +945,9 @@ void World::route_admin() {
       const std::string code = text(body, "player_code");
       const Player* who = player(code);
       if (!who) return refused("not_found", "There is no such player.", 404);
+      Json& held = account(code);
+      held["picture"] = "initial";
+      held.erase("picture_path");
       Json& reported = admin_["/admin/pictures/reported"];
       if (reported.is_array())
         reported.erase(std::remove_if(reported.begin(), reported.end(),

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class World : public QObject {
   std::string base() const;
   // How long the other side takes to answer a move.
   void set_answer_delay(int ms) { answer_delay_ms_ = ms; }
+  // How long a player who answers in chats takes from another's message to the answer;
+  // they are seen typing on the way.
+  void set_chat_answer_delay(int ms) { chat_answer_delay_ms_ = ms; }
 
   morvane_testing::FakeServer& server() { return server_; }
 
@@ -56,6 +60,7 @@ class World : public QObject {
   struct Player {
     std::string id, name, email, password;
     bool admin = false;
+    std::string picture;  // the uploaded picture the world starts with; empty: the initial
   };
   struct Game {
     std::string id;
@@ -65,6 +70,10 @@ class World : public QObject {
     bool answering = false;  // the other side's move is on its way
     Json chat = Json::array();  // the game's own chat
     Json reported = Json::object();  // by reporter, the players they reported here
+    // The invitation still waiting for answers (an offer to play a finished game again
+    // names it in "follows"); null once every player accepted.
+    Json invitation;
+    bool gone = false;  // declined or withdrawn: no longer anyone's game
   };
 
   using Reply = morvane_testing::Reply;
@@ -85,12 +94,15 @@ class World : public QObject {
   std::optional<std::pair<std::string, std::string>> refusal(const Player& player, const Game& game,
                                                              const Json& move) const;
   void advance(Game& game);
+  // Accepting, declining or withdrawing the game's invitation.
+  Reply answer_invitation(const Player& player, Game& game, const std::string& verb);
   // A live hint to the connected clients of these players.
   void tell(const std::vector<std::string>& players, const Json& hint);
   void answer_later(Game& game, const std::string& mover);
 
   Json state_for(const Game& game, const std::string& viewer) const;
-  Json record(const Game& game) const;
+  // The game's record; with a viewer, it counts the viewer's unread chat messages too.
+  Json record(const Game& game, const std::string& viewer = {}) const;
   Json replay(const Game& game) const;
   Json games_of(const std::string& player, bool over) const;
   Json named(Json players) const;
@@ -117,6 +129,17 @@ class World : public QObject {
   void route_chat(const std::string& id);
   // A message the player wrote, kept in `messages` and answered as sent.
   Reply said_in(Json& messages, const Player& player, const Json& body);
+  // Read marks, by chat ("game:" and the id for a game's own) and player: the sequence
+  // read up to. Each member has read what a chat held when the world loaded.
+  std::uint64_t read_up_to(const std::string& chat, const std::string& player) const;
+  std::uint32_t unread(const Json& messages, const std::string& chat, const std::string& player) const;
+  Reply mark_read(const Json& messages, const std::string& chat, const Player& player, const Json& body);
+  // The list's entries, each with its chat's unread count for the player.
+  Json with_unread(Json list, const std::string& player) const;
+  // A frame a client sent on its live channel: typing is told to the others there.
+  void heard(const morvane_testing::SocketSession& session, const QString& text);
+  // The members of chat `id` who answer there answer `writer`'s message, typing first.
+  void answer_in_chat(const std::string& id, const std::string& writer);
   Reply ask_friend(const Player& player, const Json& body);
   Reply answer_friend_request(const Player& player, const std::string& id, const std::string& verb);
   void befriend(const Player& a, const Player& b);
@@ -152,6 +175,8 @@ class World : public QObject {
               std::uint64_t sequence, const std::string& emoji, bool add);
   // The account's state the world keeps beside the player: plan, choices, picture.
   Json& account(const std::string& player);
+  // The path of the player's picture as others fetch it; empty when they show an initial.
+  std::string picture_of(const std::string& player);
   static void paid_from(Json& account, const Json& paid);
   void route_gift_end(const std::string& id);
   Json own_record(const Player& player);
@@ -170,6 +195,10 @@ class World : public QObject {
   std::vector<std::function<std::optional<Reply>(const Request&)>> rest_;
   QString dir_;
   int answer_delay_ms_ = 800;
+  int chat_answer_delay_ms_ = 5000;
+  std::map<std::string, std::map<std::string, std::uint64_t>> read_;
+  std::set<std::string> answering_;  // chat and player of the answers on their way
+  unsigned loads_ = 0;  // what a timer set before the last load finds gone
 };
 
 }  // namespace morvane_world

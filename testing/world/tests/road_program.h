@@ -9,12 +9,41 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "morvane-api/json/reader.h"
 #include "testing/world/world.h"
 
 namespace road_program {
+
+// Ann's dashboard in a window 1120 wide and as tall as all its rows: the rows of her
+// turn under the open seats and the players met in games, then Bob's invitation to play
+// again (a taller row), then the games played alone under their heading.
+constexpr int FIRST_ROW = 699;
+constexpr int ROW_PITCH = 86;
+constexpr int FIRST_ALONE_ROW = 2860;
+constexpr const char* TALL_DASHBOARD = "1120x3100";
+
+// Each game type's row on that dashboard, in its order: the recorded game first, the
+// others by name, then those played alone by name. `types` maps keys to game types.
+template <class Types>
+std::vector<std::pair<std::string, int>> dashboard_rows(const Types& types) {
+  std::vector<std::pair<std::string, const typename Types::mapped_type*>> turn, alone;
+  for (const auto& [key, type] : types) {
+    if (key == "four-in-a-row") continue;
+    (type.max_players == 1 ? alone : turn).emplace_back(key, &type);
+  }
+  const auto by_name = [](const auto& a, const auto& b) { return a.second->name < b.second->name; };
+  std::ranges::sort(turn, by_name);
+  std::ranges::sort(alone, by_name);
+  std::vector<std::pair<std::string, int>> rows{{"four-in-a-row", FIRST_ROW}};
+  for (std::size_t i = 0; i < turn.size(); ++i) rows.emplace_back(turn[i].first, FIRST_ROW + int(i + 1) * ROW_PITCH);
+  for (std::size_t i = 0; i < alone.size(); ++i) rows.emplace_back(alone[i].first, FIRST_ALONE_ROW + int(i) * ROW_PITCH);
+  return rows;
+}
 
 struct Program {
   QTemporaryDir home;

@@ -58,12 +58,13 @@ Json read_file(const QString& path) {
   return Json::parse(file.readAll().toStdString());
 }
 
+Json world_games() { return read_file(QDir(morvane_world::default_data()).filePath("world.json"))["games"]; }
+
 // The games of world.json, each with the positions its line names.
 std::map<std::string, Json> lines() {
   const QDir dir(morvane_world::default_data());
   std::map<std::string, Json> out;
-  const Json world = read_file(dir.filePath("world.json"));
-  for (const auto& g : world["games"]) {
+  for (const auto& g : world_games()) {
     Json positions = Json::array();
     for (const auto& entry : g["line"]) {
       const Json read = read_file(dir.filePath(QString::fromStdString(entry.get<std::string>())));
@@ -132,9 +133,15 @@ class LinesTest : public QObject {
   void each_step_is_legal_data() {
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("ends");  // the line plays the game to its end
-    const std::set<std::string> ending{"w-four-in-a-row", "w-go", "w-sueca", "w-rodizid", "w-lastcard"};
+    const std::set<std::string> ending{"w-four-in-a-row", "w-four-in-a-row-won", "w-go", "w-sueca", "w-rodizid",
+                                       "w-lastcard"};
+    // A game that waits for an invitation's answers plays another game's line again.
+    std::set<std::string> invited;
+    for (const auto& g : world_games())
+      if (g.contains("invitation")) invited.insert(g.value("id", ""));
     for (const auto& [id, positions] : lines()) {
       if (positions.size() < 2) continue;  // a single position is a game to look at, not a line
+      if (invited.contains(id)) continue;
       QTest::newRow(id.c_str()) << QString::fromStdString(id) << ending.contains(id);
     }
   }
@@ -232,6 +239,13 @@ class LinesTest : public QObject {
     QVERIFY(kept);
     const auto ann = std::move(*anonymous).signed_in(kept->token);
     kit_fixture::Desk desk;
+    // The games that stand further on than their line's start, and those that wait for
+    // an answer to an invitation before they are played.
+    std::set<std::string> further, invited;
+    for (const auto& g : world_games()) {
+      if (g.contains("at")) further.insert(g.value("id", ""));
+      if (g.contains("invitation")) invited.insert(g.value("id", ""));
+    }
     for (const auto& [id, positions] : lines()) {
       const auto state = await(ann.game_state(id));
       QVERIFY2(state, id.c_str());
@@ -241,6 +255,16 @@ class LinesTest : public QObject {
       const auto shown = table->show(protocol::position(*state, ME));
       QVERIFY2(shown, qPrintable(QString::fromStdString(id) + ": " + (shown ? QString() : shown.error())));
       if (positions.size() < 2) continue;
+      if (further.contains(id)) {
+        // A finished game stands at its line's end, its result told.
+        QCOMPARE(state->sequence, positions.back().value("sequence", 0ULL));
+        QCOMPARE(state->is_game_over, positions.back().value("is_game_over", false));
+        continue;
+      }
+      if (invited.contains(id)) {
+        QVERIFY2(!state->your_turn && state->legal_moves.empty(), id.c_str());
+        continue;
+      }
       QVERIFY2(state->your_turn, id.c_str());
       QCOMPARE(state->legal_moves.size(), std::size_t(1));
       QVERIFY(morvane_api::json::same_json(state->legal_moves.front(), positions.front()["recorded_move"]));

@@ -15,6 +15,7 @@
 
 #include "morvane-api/client/client.h"
 #include "morvane-api/json/reader.h"
+#include "morvane-api/types/chat.h"
 #include "morvane-api/types/game_state.h"
 #include "morvane-api/types/game_type.h"
 #include "testing/world/world.h"
@@ -28,11 +29,7 @@ namespace {
 
 using world_call::await;
 
-// The dashboard of a window 1120 wide: rows of the player's turn under the open seats
-// and the players met in games, then the games played alone under their heading.
-constexpr int FIRST_ROW = 699;
-constexpr int ROW_PITCH = 86;
-constexpr int FIRST_ALONE_ROW = 2708;
+using road_program::FIRST_ROW;
 constexpr int COLUMN_3 = 423;  // Four in a Row's fourth column at 1120x800
 
 QString shots() { return QStringLiteral(MORVANE_SHOTS_DIR); }
@@ -261,23 +258,77 @@ private slots:
     QVERIFY(ann != bob && window != bob);
   }
 
+  // Ann writes to Bob in their chat: he is seen typing there, then his answer comes.
+  // Ann writes in the group and goes back to the dashboard: Bob's answer there raises
+  // the chat note and the badge.
+  void bob_types_and_answers() {
+    Road road;
+    // Each step of the program waits a second and a half first: Bob types for a while.
+    road.world.set_chat_answer_delay(9000);
+    const QString send = "click 700,772; type %1; click 980,772; ";
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(road.job(send.arg("See you at the board") + "wait 500; shot road_chat_typing; wait 6000",
+                            "road_chat_answer.png", "1120x800", "friends chat=p-bob"));
+    jobs.push_back(road.job("click 187,361; wait 500; shot road_chat_group; " + send.arg("Tuesday it is") +
+                                "click 147,105; wait 10000",
+                            "road_chat_left.png", "1120x800", "friends"));
+    QVERIFY(Road::wait(jobs));
+    for (const auto& job : jobs) {
+      QVERIFY2(job->process.exitCode() == 0, qPrintable(job->err));
+      QVERIFY2(job->errors().isEmpty(), qPrintable(job->errors().join('\n')));
+    }
+    QCOMPARE(road.asked("POST", "/chats/c-ann-bob"), 1);
+    QCOMPARE(road.asked("POST", "/chats/c-tuesday"), 1);
+    // Bob answered in each, his typing told first.
+    const Client ann = road.ann();
+    for (const char* chat : {"c-ann-bob", "c-tuesday"}) {
+      const auto page = await(ann.chat_room(chat));
+      QVERIFY2(page && !page->messages.empty() && page->messages.back().player_id == "p-bob", chat);
+    }
+    // "Bob is writing…" stands over the message field while he types, and is gone
+    // once his answer is in.
+    const auto written = [](const QImage& image) {
+      for (int y = 726; y < 746; ++y)
+        for (int x = 463; x < 620; ++x)
+          if (image.pixelColor(x, y).lightness() < 200) return true;
+      return false;
+    };
+    const QImage typing = shot("road_chat_typing.png"), answered = shot("road_chat_answer.png");
+    QVERIFY(!typing.isNull() && !answered.isNull());
+    QVERIFY2(written(typing), "no typing line");
+    QVERIFY2(!written(answered), "the typing line stayed");
+    const Job& left = *jobs[1];
+    QVERIFY2(left.err.contains("msg=notify kind=Chat"), qPrintable(left.err));
+    static const QRegularExpression badge(R"(msg=badge .*friend_chats=[1-9])");
+    QVERIFY2(badge.match(left.err).hasMatch(), qPrintable(left.err));
+  }
+
+  // Bob asks to play the finished game again; Ann accepts on its screen and the new
+  // game opens on her turn.
+  void playing_again() {
+    Road road;
+    std::vector<std::unique_ptr<Job>> jobs;
+    jobs.push_back(road.job("click 435,167; wait 2500", "road_again.png", "1120x800", "game_at w-four-in-a-row-won"));
+    QVERIFY(Road::wait(jobs));
+    const Job& run = *jobs.front();
+    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('\n')));
+    QCOMPARE(road.asked("POST", "/games/w-four-in-a-row-again/invitation/accept"), 1);
+    const auto& asked = road.world.server().requests();
+    QVERIFY(std::ranges::any_of(asked, [](const auto& r) {
+      return r.path == "/games/state" && r.body.contains("w-four-in-a-row-again");
+    }));
+    const auto state = await(road.ann().game_state("w-four-in-a-row-again"));
+    QVERIFY(state && state->your_turn && !state->invitation);
+    QVERIFY(!shot("road_again.png").isNull());
+  }
+
   // Every game of the world opens from the dashboard without an error.
   void every_game_opens() {
     Road road;
     const auto types = await(road.ann().game_types());
     QVERIFY(types);
-    // The dashboard's order: the recorded game, the others by name, then those played alone.
-    std::vector<const morvane_api::types::GameType*> turn, alone;
-    for (const auto& [key, type] : *types) {
-      if (key == "four-in-a-row") continue;
-      (type.max_players == 1 ? alone : turn).push_back(&type);
-    }
-    const auto by_name = [](const auto* a, const auto* b) { return a->name < b->name; };
-    std::ranges::sort(turn, by_name);
-    std::ranges::sort(alone, by_name);
-    std::vector<std::pair<std::string, int>> rows{{"four-in-a-row", FIRST_ROW}};
-    for (std::size_t i = 0; i < turn.size(); ++i) rows.emplace_back(turn[i]->key, FIRST_ROW + int(i + 1) * ROW_PITCH);
-    for (std::size_t i = 0; i < alone.size(); ++i) rows.emplace_back(alone[i]->key, FIRST_ALONE_ROW + int(i) * ROW_PITCH);
+    const auto rows = road_program::dashboard_rows(*types);
 
     // A few programs at a time, each in its own home.
     for (std::size_t from = 0; from < rows.size(); from += 5) {
@@ -288,7 +339,7 @@ private slots:
         // The dashboard scene holds the first step until the dashboard has its games, so
         // a slow start cannot leave the rows still moving under the click.
         jobs.push_back(road.job(QString("click 400,%1; wait 2500").arg(rows[i].second),
-                                "road_game_" + names.back() + ".png", "1120x2900", "dashboard"));
+                                "road_game_" + names.back() + ".png", road_program::TALL_DASHBOARD, "dashboard"));
       }
       QVERIFY(Road::wait(jobs));
       for (std::size_t i = 0; i < jobs.size(); ++i) {

@@ -239,7 +239,7 @@ private slots:
     QTest::addColumn<QStringList>("expected");  // names a walker must find on the screen
     QTest::addColumn<QString>("steps");
     QTest::newRow("dashboard") << "dashboard" << "ann"
-                               << QStringList{"radio button|All|checked", "check box|Your turn 23"} << "";
+                               << QStringList{"radio button|All|checked", "check box|Your turn 24"} << "";
     QTest::newRow("game") << "game_at w-four-in-a-row" << "ann" << QStringList{"panel|Your turn: drop a disc in a column|focused"} << "";
     // The open Moves menu: its search field holds the focus, the lit entry says so.
     QTest::newRow("moves") << "game_at w-four-in-a-row" << "ann"

@@ -8,10 +8,15 @@
 // From there a third start plays the rest of the line, the other seats answering
 // sooner, to the line's end: the world must take every recorded move of the player's
 // in order and stand at the line's last position (road_<game>_rest<k>.png before each
-// move, road_<game>_end.png at the end).
+// move, road_<game>_end.png at the end), and the end must look as the last position
+// opened afresh (road_<game>_final.png).
 //
-// A game joins with one row: the steps that play its first move at 1120x800, and
-// those that play each of its later moves.
+// Where the keyboard has a way to every move, a world of its own sees the whole line
+// played by keys alone (road_<game>_key<k>.png before each move, road_<game>_keys.png
+// at the end), which must end as the pointer's does.
+//
+// A game joins with one row: the steps that play its first move at 1120x800, those
+// that play each of its later moves, and the keys that play any of its moves.
 
 #include <QDir>
 #include <QFile>
@@ -63,20 +68,29 @@ struct Row {
   // The steps of each of the player's later moves, "|" between moves, in the line's
   // order; "-" for a move the table makes by itself (a roll).
   const char* rest = "";
+  // Keys alone that play each of the player's moves of the whole line: one set for
+  // every move, or one per move with "|" between and "-" for a move the table makes by
+  // itself; none where the row's moves take the pointer.
+  const char* keys = "";
 };
+
+// The Moves menu lists the moves offered, the line's one among them: M opens it on its
+// first row and Return plays that.
+constexpr const char* BY_MENU = "key M; wait 400; key Return";
 
 // Where each game's first move is played at 1120x800, as a person plays it there.
 const std::vector<Row>& rows() {
   static const std::vector<Row> all = {
-      {"four-in-a-row", 1, 0, "click 423,400", {422, 560}, "click 487,400|click 552,400|click 357,400|click 422,400|click 292,400|click 487,400"},
-      {"reversi", 1, 0, "click 395,368", {337, 368}, "click 337,426"},
-      {"chess", 1, 0, "click 452,597; click 452,483", {452, 318}, "click 566,654; click 509,540|click 509,654; click 281,426"},
-      {"draughts", 1, 0, "click 344,552; click 397,499", {503, 393}, "click 397,499; click 503,393|click 291,605; click 344,552"},
+      {"four-in-a-row", 1, 0, "click 423,400", {422, 560}, "click 487,400|click 552,400|click 357,400|click 422,400|click 292,400|click 487,400", BY_MENU},
+      {"reversi", 1, 0, "click 395,368", {337, 368}, "click 337,426", BY_MENU},
+      {"chess", 1, 0, "click 452,597; click 452,483", {452, 318}, "click 566,654; click 509,540|click 509,654; click 281,426", BY_MENU},
+      {"draughts", 1, 0, "click 344,552; click 397,499", {503, 393}, "click 397,499; click 503,393|click 291,605; click 344,552", BY_MENU},
       // The first click shows the stone, the second at the same point places it.
       {"go", 1, 0, "click 353,421; click 353,421", {}, "click 353,561; click 353,561|click 517,251"},
       {"chinese-checkers", 1, 0, "click 439,586; click 424,559", {423, 344}, "click 408,586; click 439,532"},
       {"backgammon", 1, 1, "click 282,617; click 505,650; click 450,536; click 505,650; click 543,171", {114, 699},
-       "click 730,313; click 338,300; wait 300; click 338,272; click 58,300; wait 300; click 543,171"},
+       "click 730,313; click 338,300; wait 300; click 338,272; click 58,300; wait 300; click 543,171",
+       "key M; wait 400; key Return|-|key M; wait 400; key Return"},
       {"crest-count", 3, 1, "click 581,171; click 589,171", {}, "click 581,171"},
       {"sjuan", 1, 0, "double 415,650", {394, 515}, "double 262,650"},
       {"sudoku", 1, 0, "click 131,164; key 2", {}, "click 190,164; key 3|click 250,164; key 4"},
@@ -91,7 +105,7 @@ const std::vector<Row>& rows() {
       {"lastcard", 1, 0, "drop 387,629>388,417", {}, "drop 424,647>412,434"},
       // Throw, then the one ringed pawn once the throw is back.
       {"rodizid", 2, 0, "click 509,171; wait 2500; click 208,502", {}, "click 509,171|click 338,458"},
-      {"runnelby", 1, 0, "click 187,254; wait 500; click 559,267", {}, "click 84,432; wait 500; click 559,308"},
+      {"runnelby", 1, 0, "click 187,267; wait 500; click 559,280", {}, "click 84,445; wait 500; click 559,321"},
       {"saltmere", 1, 0, "click 891,171", {}, "click 878,171"},
       {"skitgubbe", 1, 0, "double 412,640", {}, "double 368,660"},
       {"sueca", 1, 0, "double 390,633", {}, "double 423,640"},
@@ -201,6 +215,18 @@ bool wait(const std::vector<Job*>& jobs) {
 
 // The seat cards stand above this line; the table, its bar and the side panel below it.
 constexpr int TABLE_TOP = 140;
+// A line's end is held to the same position opened afresh below the glow of the seat
+// on turn, which pulses, and may differ in this many pixels.
+constexpr int END_TOP = 180;
+constexpr qint64 END_TOLERANCE = 300;
+
+// The games whose end, as played, rightly differs from a fresh opening: a finished game
+// opened afresh does not open the Rules panel the run opened with; Sudoku keeps the
+// cell last played picked; Crest Count rolls by itself on opening.
+bool end_held(const QString& game) {
+  static const QStringList differs{"four-in-a-row", "lastcard", "rodizid", "sudoku", "crest-count"};
+  return !differs.contains(game);
+}
 
 bool differ(QRgb p, QRgb q) {
   return std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 || std::abs(qBlue(p) - qBlue(q)) > 8;
@@ -208,9 +234,9 @@ bool differ(QRgb p, QRgb q) {
 
 // How many pixels of the tables of two pictures of one size differ by more than a
 // blend's rounding.
-qint64 apart(const QImage& a, const QImage& b) {
+qint64 apart(const QImage& a, const QImage& b, int top = TABLE_TOP) {
   if (a.size() != b.size()) return std::numeric_limits<qint64>::max();
-  const QRect table(0, TABLE_TOP, a.width(), a.height() - TABLE_TOP);
+  const QRect table(0, top, a.width(), a.height() - top);
   const QImage x = a.copy(table).convertToFormat(QImage::Format_RGB32);
   const QImage y = b.copy(table).convertToFormat(QImage::Format_RGB32);
   qint64 n = 0;
@@ -234,7 +260,12 @@ struct Game {
   std::unique_ptr<morvane_world::World> world;
   QStringList refused;
   std::string token;
-  std::unique_ptr<Job> play, fresh, rest;
+  std::unique_ptr<Job> play, fresh, rest, last;
+  // The whole line by keys, in a world of its own.
+  std::unique_ptr<morvane_world::World> keyed_world;
+  std::string keyed_token;
+  QStringList keyed_refused;
+  std::unique_ptr<Job> keyed;
   std::size_t first_sent = 0;        // the moves the world had taken before the rest run
   std::uint64_t first_stood = 0;     // and the sequence it then stood at
   std::vector<std::size_t> later;  // the positions the player moves from after `stands`
@@ -250,21 +281,53 @@ std::string sign_in(const morvane_world::World& world) {
   return (*kept)->token;
 }
 
-std::vector<Json> moves_sent(const Game& g) {
+std::vector<Json> moves_sent(morvane_world::World& world) {
   std::vector<Json> sent;
-  for (const auto& r : g.world->server().requests())
+  for (const auto& r : world.server().requests())
     if (r.method == "POST" && r.path == "/move") sent.push_back(Json::parse(r.body.toStdString()));
   return sent;
 }
 
-// The game's state as the world now gives it to the player.
-std::optional<morvane_api::types::GameState> state_now(const Game& g) {
-  const auto client = std::move(*Client::create(g.world->base())).signed_in(g.token);
+// The game's state as a world now gives it to the player.
+std::optional<morvane_api::types::GameState> state_now_in(const morvane_world::World& world, const std::string& token,
+                                                          const std::string& id) {
+  const auto client = std::move(*Client::create(world.base())).signed_in(token);
   std::optional<morvane_api::client::Result<morvane_api::types::GameState>> state;
   QObject context;
-  client.game_state(g.id).then(&context, [&](auto v) { state.emplace(std::move(v)); });
+  client.game_state(id).then(&context, [&](auto v) { state.emplace(std::move(v)); });
   if (!QTest::qWaitFor([&] { return state.has_value(); }, 10000) || !*state) return std::nullopt;
   return **state;
+}
+
+std::optional<morvane_api::types::GameState> state_now(const Game& g) { return state_now_in(*g.world, g.token, g.id); }
+
+// The keys run's steps: the row's keys for each of the player's moves, after a
+// picture, then time for the answers that follow it.
+QString key_steps(const Game& g) {
+  const QString name = QStringLiteral("road_") + g.row.game;
+  const QStringList keys = QString::fromLatin1(g.row.keys).split('|');
+  QStringList steps{QString("wait %1").arg(WALK_STEP_MS)};
+  int k = 0;
+  for (std::size_t at = 0; at + 1 < g.line.size(); ++at) {
+    if (!g.line[at].contains("recorded_move") || g.line[at].value("current_player", "") != "p-ann") continue;
+    const QString move = (keys.size() == 1 ? keys.front() : keys.value(k)).trimmed();
+    ++k;
+    if (move != "-") steps << QString("shot %1_key%2").arg(name).arg(k) << move;
+    std::size_t answers = 0;
+    for (std::size_t j = at + 1; j + 1 < g.line.size() && g.line[j].value("current_player", "") != "p-ann"; ++j)
+      if (g.line[j].contains("recorded_move")) ++answers;
+    steps << QString("wait %1").arg(int(answers) * (REST_DELAY_MS + WALK_STEP_MS) + 2000);
+  }
+  steps << "hover 1,799";
+  return steps.join("; ");
+}
+
+// The player's moves of the whole line, in order.
+std::vector<std::size_t> own_moves(const Game& g) {
+  std::vector<std::size_t> out;
+  for (std::size_t at = 0; at + 1 < g.line.size(); ++at)
+    if (g.line[at].contains("recorded_move") && g.line[at].value("current_player", "") == "p-ann") out.push_back(at);
+  return out;
 }
 
 std::vector<std::unique_ptr<Game>>& games() {
@@ -342,6 +405,18 @@ private slots:
       });
       g->token = sign_in(*g->world);
       if (g->token.empty()) qFatal("Ann not signed in");
+      if (*row.keys) {
+        g->keyed_world = std::make_unique<morvane_world::World>();
+        if (const auto loaded = g->keyed_world->load(morvane_world::default_data()); !loaded)
+          qFatal("%s", qPrintable(loaded.error()));
+        if (!g->keyed_world->start()) qFatal("the world did not start");
+        g->keyed_world->set_answer_delay(REST_DELAY_MS);
+        QObject::connect(g->keyed_world.get(), &morvane_world::World::said, [raw = g.get()](const QString& line) {
+          if (line.startsWith("move refused")) raw->keyed_refused << line;
+        });
+        g->keyed_token = sign_in(*g->keyed_world);
+        if (g->keyed_token.empty()) qFatal("Ann not signed in");
+      }
       games().push_back(std::move(g));
     }
     for (std::size_t from = 0; from < games().size(); from += AT_ONCE) {
@@ -379,7 +454,7 @@ private slots:
       for (std::size_t i = from; i < std::min(games().size(), from + AT_ONCE); ++i) {
         Game& g = *games()[i];
         if (!g.fresh) continue;
-        g.first_sent = moves_sent(g).size();
+        g.first_sent = moves_sent(*g.world).size();
         const auto stood = state_now(g);
         g.first_stood = stood ? stood->sequence : 0;
         if (g.later.empty()) continue;
@@ -387,6 +462,26 @@ private slots:
         g.rest = std::make_unique<Job>(*g.world, g.token, QString("game_at %1").arg(QString::fromStdString(g.id)),
                                        rest_steps(g), QStringLiteral("road_") + g.row.game + "_end");
         batch.push_back(g.rest.get());
+        // The same line by keys, in its own world, beside it.
+        if (g.keyed_world) {
+          g.keyed = std::make_unique<Job>(*g.keyed_world, g.keyed_token,
+                                          QString("game_at %1").arg(QString::fromStdString(g.id)), key_steps(g),
+                                          QStringLiteral("road_") + g.row.game + "_keys");
+          batch.push_back(g.keyed.get());
+        }
+      }
+      QVERIFY(wait(batch));
+      // The line's last position, opened afresh once the rest has been played.
+      batch.clear();
+      for (std::size_t i = from; i < std::min(games().size(), from + AT_ONCE); ++i) {
+        Game& g = *games()[i];
+        if (!g.rest) continue;
+        std::size_t walked = 0;
+        for (std::size_t j = g.later.back() + 1; j + 1 < g.line.size(); ++j) walked += g.line[j].contains("recorded_move");
+        g.last = std::make_unique<Job>(*g.world, g.token, QString("game_at %1").arg(QString::fromStdString(g.id)),
+                                       QString("wait %1; hover 1,799").arg(int(walked) * WALK_STEP_MS + 1500),
+                                       QStringLiteral("road_") + g.row.game + "_final");
+        batch.push_back(g.last.get());
       }
       QVERIFY(wait(batch));
     }
@@ -420,7 +515,7 @@ private slots:
 
     // The world took the recorded moves, each once, and refused nothing.
     QVERIFY2(g->refused.isEmpty(), qPrintable(g->refused.join('\n')));
-    const std::vector<Json> sent = moves_sent(*g);
+    const std::vector<Json> sent = moves_sent(*g->world);
     QCOMPARE(g->first_sent, g->own.size());
     for (std::size_t i = 0; i < g->first_sent; ++i) {
       QCOMPARE(sent[i].value("game_id", ""), g->id);
@@ -483,7 +578,7 @@ private slots:
     QVERIFY2(warned.isEmpty(), qPrintable(warned.join('\n')));
     QVERIFY2(g->refused.isEmpty(), qPrintable(g->refused.join('\n')));
 
-    const std::vector<Json> sent = moves_sent(*g);
+    const std::vector<Json> sent = moves_sent(*g->world);
     std::vector<std::size_t> own = g->own;
     own.insert(own.end(), g->later.begin(), g->later.end());
     for (std::size_t i = 0; i < own.size(); ++i) {
@@ -500,6 +595,63 @@ private slots:
     QVERIFY(state);
     QCOMPARE(state->sequence, g->line.back().value("sequence", std::uint64_t{0}));
     QCOMPARE(state->is_game_over, g->line.back().value("is_game_over", false));
+
+    // The table at the line's end, as played, draws what the same position opened
+    // afresh draws, up to a blend's rounding on a few edges.
+    QVERIFY2(g->last && g->last->process.exitCode() == 0, g->last ? qPrintable(g->last->err) : "no final run");
+    if (!end_held(game)) return;
+    const QImage end(shot_path("road_" + game + "_end")), opened(shot_path("road_" + game + "_final"));
+    QVERIFY(!end.isNull() && !opened.isNull());
+    const qint64 off = apart(end, opened, END_TOP);
+    qInfo("%s: the end %lld pixels from the position opened afresh", qPrintable(game), off);
+    QVERIFY2(off <= END_TOLERANCE, qPrintable(QString("%1 pixels differ").arg(off)));
+  }
+
+  void plays_its_line_by_keys_data() {
+    QTest::addColumn<QString>("game");
+    const auto here = rows_here();
+    if (std::ranges::none_of(here, [](const Row& row) { return *row.keys != 0; }))
+      QSKIP("no game of these rows is played by keys");
+    for (const Row& row : here)
+      if (*row.keys) QTest::newRow(row.game) << row.game;
+  }
+
+  // The whole line by keys alone: every move of the player's leaves once, as recorded,
+  // and the table ends as the pointer's run ends.
+  void plays_its_line_by_keys() {
+    QFETCH(QString, game);
+    Game* g = game_named(game);
+    QVERIFY(g && g->keyed_world);
+    QVERIFY2(g->keyed, "the runs before it did not end");
+    const Job& run = *g->keyed;
+    {
+      QFile log(shot_path(QStringLiteral("road_") + game + "_keys").replace(".png", ".log"));
+      if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
+    }
+    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+    QVERIFY2(run.lines_with("level=ERROR").isEmpty(), qPrintable(run.lines_with("level=ERROR").join('\n')));
+    const QStringList warned = run.warnings();
+    QVERIFY2(warned.isEmpty(), qPrintable(warned.join('\n')));
+    QVERIFY2(g->keyed_refused.isEmpty(), qPrintable(g->keyed_refused.join('\n')));
+    const std::vector<Json> sent = moves_sent(*g->keyed_world);
+    const std::vector<std::size_t> own = own_moves(*g);
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      QVERIFY2(i < sent.size(), qPrintable(QString("the keys stopped before the player's move %1 of %2")
+                                              .arg(i + 1)
+                                              .arg(own.size())));
+      QVERIFY2(morvane_api::json::same_json(sent[i]["data"], g->line[own[i]]["recorded_move"]),
+               qPrintable(QString("move %1: %2").arg(i + 1).arg(QString::fromStdString(sent[i]["data"].dump()))));
+    }
+    QCOMPARE(sent.size(), own.size());
+    const auto state = state_now_in(*g->keyed_world, g->keyed_token, g->id);
+    QVERIFY(state);
+    QCOMPARE(state->sequence, g->line.back().value("sequence", std::uint64_t{0}));
+    if (!end_held(game)) return;
+    const QImage end(shot_path("road_" + game + "_keys")), opened(shot_path("road_" + game + "_final"));
+    QVERIFY(!end.isNull() && !opened.isNull());
+    const qint64 off = apart(end, opened, END_TOP);
+    qInfo("%s: the end by keys %lld pixels from the position opened afresh", qPrintable(game), off);
+    QVERIFY2(off <= END_TOLERANCE, qPrintable(QString("%1 pixels differ").arg(off)));
   }
 
   void cleanupTestCase() { games().clear(); }

@@ -169,6 +169,11 @@ private slots:
         {"outdated", "outdated"},
         {"open_seats type=chess", "open_seats_chess"},
         {"open_seats name=Dee", "open_seats_dee"},
+        {"replay_at w-four-in-a-row-won", "replay_won"},
+        // Bob asks to play it again.
+        {"game_at w-four-in-a-row-won", "game_won"},
+        // Nothing played yet: the replay says so, and that is what the scene shows.
+        {"replay_at w-four-in-a-row", "replay_empty"},
     };
     // Crest Count rolls by itself on opening: the world takes that roll as the line's.
     QStringList refused;
@@ -185,9 +190,11 @@ private slots:
       for (auto& job : batch) jobs.push_back(std::move(job));
     }
     // The world offers only its line's next move, so no question of resigning can be
-    // asked: those scenes end saying so instead of showing the plain game.
+    // asked: those scenes end saying so instead of showing the plain game. A replay with
+    // no step ends saying that.
     const std::map<QString, QString> failing = {{"game_question", "the game does not offer resign now"},
-                                                {"game_question_chess", "the game does not offer resign now"}};
+                                                {"game_question_chess", "the game does not offer resign now"},
+                                                {"replay_empty", "No Move has been made yet"}};
     for (std::size_t i = 0; i < jobs.size(); ++i)
       check(*jobs[i], scenes[i].second, failing.contains(scenes[i].second) ? failing.at(scenes[i].second) : QString());
     QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
@@ -196,6 +203,24 @@ private slots:
     QVERIFY(std::ranges::count_if(asked, [](const auto& r) { return r.path == "/games/active"; }) >= 5);
     QVERIFY(QImage(jobs[0]->shot) != QImage(jobs[1]->shot));
     QVERIFY(QImage(jobs[0]->shot) != QImage(jobs[2]->shot));
+    const auto job_of = [&](const QString& name) -> const Job& {
+      const auto at = std::ranges::find(scenes, name, &std::pair<QString, QString>::second);
+      return *jobs[std::size_t(at - scenes.begin())];
+    };
+    // Bob's and Dee's pictures were fetched and Bob's shows beside his name among the
+    // friends: his colour, not the grey of an initial.
+    for (const char* path : {"/pictures/bob.png", "/pictures/dee.png"})
+      QVERIFY2(std::ranges::any_of(asked, [&](const auto& r) { return r.path == path; }), path);
+    {
+      const QImage friends(job_of("friends").shot);
+      bool purple = false;
+      for (int y = 425; y < 457 && !purple; ++y)
+        for (int x = 98; x < 130 && !purple; ++x) {
+          const QColor c = friends.pixelColor(x, y);
+          purple = qAbs(c.red() - 0x8a) < 12 && qAbs(c.green() - 0x4f) < 12 && qAbs(c.blue() - 0xc4) < 12;
+        }
+      QVERIFY2(purple, "no picture beside Bob's name");
+    }
 
     // Ann's recorded move and Bob's answer give the game a replay of two steps.
     world.set_answer_delay(0);

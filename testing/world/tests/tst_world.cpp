@@ -116,6 +116,28 @@ struct Hints {
   }
 };
 
+// Every hint one player's live channel brought, and a way to signal on it.
+struct Heard {
+  std::vector<live::Hint> hints;
+  bool connected = false;
+  QObject context;
+  live::Live channel;
+
+  explicit Heard(const Client& client) : channel(client.live()) {
+    channel.listen(&context, [this](live::LiveEvent e) {
+      if (std::holds_alternative<live::LiveEvent::Connected>(e.kind)) connected = true;
+      if (const auto* h = std::get_if<live::LiveEvent::Hint>(&e.kind)) hints.push_back(h->hint);
+    });
+  }
+  template <class K>
+  std::vector<K> of() const {
+    std::vector<K> out;
+    for (const auto& h : hints)
+      if (const auto* k = std::get_if<K>(&h.kind)) out.push_back(*k);
+    return out;
+  }
+};
+
 // What the client's own reader makes of a page's answer: empty when it reads, else why not.
 template <class T>
 std::string reads(const Client& client, const std::string& path) {
@@ -386,6 +408,7 @@ private slots:
     std::set<std::string> typed;
     for (const auto& [id, game] : *active) {
       QVERIFY2(kinds->contains(game.game_type), game.game_type.c_str());
+      if (game.invitation) continue;  // Bob's offer to play again, below
       typed.insert(game.game_type);
       QVERIFY(game.is_on_turn("p-ann"));
       const auto state = await(c.game_state(id));
@@ -430,6 +453,117 @@ private slots:
     const auto outside = await(as("cy@world.test", "cy-keeps-order").get<types::ChatPage>("/games/" + std::string(GAME) + "/chat"));
     QVERIFY(!outside);
     QCOMPARE(refusal_code(outside.error()), std::string("not_found"));
+  }
+
+  // A finished game replays every move of its line, each step leading to the next, the
+  // last one to the position the game stands at.
+  void the_finished_game_replays_its_line() {
+    const Client c = ann();
+    const auto state = await(c.game_state("w-four-in-a-row-won"));
+    QVERIFY(state && state->is_game_over);
+    const auto replay = await(c.replay("w-four-in-a-row-won"));
+    QVERIFY2(replay, replay ? "" : replay.error().debug().c_str());
+    QCOMPARE(replay->steps.size(), std::size_t(7));
+    QCOMPARE(replay->players.size(), std::size_t(2));
+    for (std::size_t i = 0; i < replay->steps.size(); ++i) {
+      const auto& step = replay->steps[i];
+      QCOMPARE(step.number, std::uint32_t(i + 1));
+      QCOMPARE(step.player_id, std::string(i % 2 ? "p-bob" : "p-ann"));
+      QCOMPARE(step.sequence, std::uint64_t(i + 2));
+      QVERIFY(step.move && step.move->data.value("type", "") == "drop");
+    }
+    QVERIFY(morvane_api::json::same_json(replay->steps.back().state, state->state));
+    QCOMPARE(replay->steps.back().sequence, state->sequence);
+    // Nothing more is played in it.
+    const Json more = drop(0);
+    const auto past = await(c.post<Json>("/move", types::MoveRequest<>{"w-four-in-a-row-won", "drop", std::cref(more)}));
+    QVERIFY(!past);
+    QCOMPARE(refusal_code(past.error()), std::string("game_over"));
+  }
+
+  // Bob and Dee have pictures of their own, listed with them and served where listed;
+  // the others show their initial. One the operator removes is gone from the list.
+  void players_have_pictures() {
+    const Client c = ann();
+    const auto pictures = [&] {
+      std::map<std::string, std::string> out;
+      const auto players = await(c.players());
+      for (const auto& p : *players)
+        if (!p.picture.empty()) out[p.id] = p.picture;
+      return out;
+    };
+    const auto listed = pictures();
+    QCOMPARE(listed.size(), std::size_t(2));
+    for (const char* who : {"p-bob", "p-dee"}) {
+      QVERIFY2(listed.contains(who), who);
+      const auto bytes = await(c.picture(listed.at(who)));
+      QVERIFY2(bytes && bytes->size() > 8, who);
+      QVERIFY(QByteArray(reinterpret_cast<const char*>(bytes->data()), 4) == "\x89PNG");
+    }
+    const auto bob = await(c.post<types::Profile>("/players/profile", Json{{"player_id", "p-bob"}}));
+    QVERIFY(bob);
+    QCOMPARE(bob->picture, listed.at("p-bob"));
+    QVERIFY(bob->picture_uploaded);
+    QVERIFY(await(c.post<types::Profile>("/players/profile", Json::object()))->picture.empty());
+    const auto found = await(c.get<std::vector<types::PlayerToAdd>>("/players/search?q=bo"));
+    QVERIFY(found && found->size() == 1 && found->front().picture == listed.at("p-bob"));
+    QVERIFY(await(as("cy@world.test", "cy-keeps-order")
+                      .post<Json>("/admin/players/picture/remove", Json{{"player_code", "p-dee"}})));
+    QCOMPARE(pictures().size(), std::size_t(1));
+  }
+
+  // Bob offers to play the finished game again: a game that follows it waits among
+  // Ann's games for her answer, not to be played before it. Accepting starts it on her
+  // turn; declining takes it away for both and tells Bob who declined.
+  void play_again_offered_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("declined") << false;
+  }
+  void play_again_offered() {
+    QFETCH(bool, accept);
+    const char* again = "w-four-in-a-row-again";
+    const Client a = ann();
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    Heard bob_heard(bob);
+    QTRY_VERIFY(bob_heard.connected);
+    const auto active = await(a.get<types::GameMap>("/games/active"));
+    QVERIFY(active && active->contains(again));
+    const auto& offer = active->at(again);
+    QVERIFY(offer.invitation);
+    QCOMPARE(offer.invitation->follows, std::optional<std::string>("w-four-in-a-row-won"));
+    QVERIFY(types::is_play_again(*offer.invitation, "w-four-in-a-row-won", "p-ann"));
+    QVERIFY(!types::is_play_again(*offer.invitation, "w-four-in-a-row-won", "p-bob"));
+    QVERIFY(offer.invitation->ends_at.has_value());
+    auto state = await(a.game_state(again));
+    QVERIFY(state && !state->your_turn && state->legal_moves.empty() && state->invitation);
+    const Json first = drop(3);
+    const auto early = await(a.post<Json>("/move", types::MoveRequest<>{again, "drop", std::cref(first)}));
+    QVERIFY(!early);
+    QCOMPARE(refusal_code(early.error()), std::string("not_started"));
+    // Each answers only their own part.
+    const std::string at = std::string("/games/") + again + "/invitation/";
+    QCOMPARE(refusal_code(await(a.post<Json>(at + "withdraw", types::NoBody{})).error()), std::string("not_yours"));
+    QCOMPARE(refusal_code(await(bob.post<Json>(at + "accept", types::NoBody{})).error()), std::string("not_yours"));
+
+    QVERIFY(await(a.post<Json>(at + (accept ? "accept" : "decline"), types::NoBody{})));
+    if (accept) {
+      state = await(a.game_state(again));
+      QVERIFY(state && state->your_turn && !state->invitation);
+      QCOMPARE(state->legal_moves.size(), std::size_t(1));
+      QVERIFY(await(a.post<Json>("/move", types::MoveRequest<>{again, "drop", std::cref(first)})));
+      QTRY_VERIFY(!bob_heard.of<live::Hint::Game>().empty());
+      QCOMPARE(bob_heard.of<live::Hint::Game>().front().game_id, std::string(again));
+    } else {
+      QVERIFY(!await(a.get<types::GameMap>("/games/active"))->contains(again));
+      QCOMPARE(refusal_code(await(a.game_state(again)).error()), std::string("game_unavailable"));
+      QTRY_VERIFY(!bob_heard.of<live::Hint::GameDeleted>().empty());
+      const auto gone = bob_heard.of<live::Hint::GameDeleted>().front();
+      QCOMPARE(gone.game_id, std::string(again));
+      QCOMPARE(gone.reason, std::optional(live::InvitationEnd::Declined));
+      QCOMPARE(gone.player_id, std::optional<std::string>("p-ann"));
+      QCOMPARE(refusal_code(await(a.post<Json>(at + "accept", types::NoBody{})).error()), std::string("no_invitation"));
+    }
   }
 
   // Bob sees the shared game but is not asked to move, and is told no moves.
@@ -951,6 +1085,113 @@ private slots:
     QCOMPARE(refusal_code(await(dee.get<types::ChatPage>(std::string("/games/") + GAME + "/chat")).error()),
              std::string("not_found"));
     QVERIFY(await(c.post<types::ChatRead>("/chats/c-tuesday/read", types::ChatReadRequest{2})));
+  }
+
+  // Each member counts the others' messages after their read mark, in the friends and
+  // groups lists, the chat's own page and the game's record; reading clears the count.
+  void chats_count_unread() {
+    const Client a = ann();
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    const Client cy = as("cy@world.test", "cy-keeps-order");
+    const auto friend_unread = [](const Client& c, const std::string& chat) {
+      const auto friends = await(c.get<std::vector<types::Friend>>("/friends"));
+      for (const auto& f : *friends)
+        if (f.chat_id == chat) return int(f.chat_unread);
+      return -1;
+    };
+    QCOMPARE(friend_unread(a, "c-ann-bob"), 0);  // what the world starts with is read
+    QVERIFY(await(bob.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Still there?"})));
+    QVERIFY(await(bob.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Your move."})));
+    QCOMPARE(friend_unread(a, "c-ann-bob"), 2);
+    QCOMPARE(friend_unread(bob, "c-ann-bob"), 0);  // his own are read
+    auto page = await(a.chat_room("c-ann-bob"));
+    QVERIFY(page);
+    QCOMPARE(page->unread, 2u);
+    QCOMPARE(page->read_position, 2u);
+    // Read up to the first of the two; a mark past the newest stops at it; one back
+    // before a mark changes nothing.
+    auto read = await(a.read_chat_room("c-ann-bob", 3));
+    QVERIFY(read);
+    QCOMPARE(read->unread, 1u);
+    QCOMPARE(friend_unread(a, "c-ann-bob"), 1);
+    read = await(a.read_chat_room("c-ann-bob", 99));
+    QCOMPARE(read->read_position, 4u);
+    QCOMPARE(read->unread, 0u);
+    QCOMPARE(await(a.read_chat_room("c-ann-bob", 1))->read_position, 4u);
+    QCOMPARE(friend_unread(a, "c-ann-bob"), 0);
+
+    // A group's message is unread for every other member.
+    QVERIFY(await(cy.post<types::ChatSent>("/chats/c-tuesday", types::ChatSendRequest{"Seven o'clock"})));
+    const auto groups = await(a.get<std::vector<types::Group>>("/groups"));
+    QVERIFY(groups && groups->size() == 1);
+    QCOMPARE(groups->front().chat_unread, 1u);
+    QCOMPARE(await(bob.chat_room("c-tuesday"))->unread, 1u);
+    QCOMPARE(await(cy.chat_room("c-tuesday"))->unread, 0u);
+
+    // A game's own chat is counted on its record.
+    const std::string game_chat = std::string("/games/") + GAME + "/chat";
+    QVERIFY(await(bob.post<types::ChatSent>(game_chat, types::ChatSendRequest{"Good luck"})));
+    const auto game_unread = [&] {
+      const auto active = await(a.get<types::GameMap>("/games/active"));
+      return active->at(GAME).chat_unread;
+    };
+    QCOMPARE(game_unread(), 1u);
+    QCOMPARE(await(a.get<types::ChatPage>(game_chat))->unread, 1u);
+    QCOMPARE(await(a.read_chat(GAME, 1))->unread, 0u);
+    QCOMPARE(game_unread(), 0u);
+  }
+
+  // Typing is told to the others of the chat or the game, with who types; not to the
+  // one typing, nor to anyone outside.
+  void typing_is_relayed() {
+    const Client a = ann();
+    Heard ann_heard(a);
+    Heard bob_heard(as("bob@world.test", "bob-plays-here"));
+    Heard dee_heard(as("dee@world.test", "dee-plays-here"));
+    QTRY_VERIFY(ann_heard.connected && bob_heard.connected && dee_heard.connected);
+    ann_heard.channel.typist().typing_in_chat("c-ann-bob");
+    ann_heard.channel.typist().typing(GAME);
+    // Not a member: nobody hears it.
+    dee_heard.channel.typist().typing_in_chat("c-ann-bob");
+    QTRY_COMPARE(bob_heard.of<live::Hint::Typing>().size(), std::size_t(2));
+    const auto typed = bob_heard.of<live::Hint::Typing>();
+    QCOMPARE(typed[0], (live::Hint::Typing{"", "c-ann-bob", "p-ann"}));
+    QCOMPARE(typed[1], (live::Hint::Typing{GAME, "", "p-ann"}));
+    // Dee's signal would have come by now, behind Ann's.
+    QTest::qWait(300);
+    QCOMPARE(bob_heard.of<live::Hint::Typing>().size(), std::size_t(2));
+    QVERIFY(ann_heard.of<live::Hint::Typing>().empty());
+    QVERIFY(dee_heard.of<live::Hint::Typing>().empty());
+  }
+
+  // Bob answers Ann's message in their chat: he is seen typing, then his line comes,
+  // unread for her. Two messages in a row get one answer.
+  void bob_answers_in_chat() {
+    world_->set_chat_answer_delay(400);
+    const Client a = ann();
+    Heard heard(a);
+    QTRY_VERIFY(heard.connected);
+    QVERIFY(await(a.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Your move!"})));
+    QVERIFY(await(a.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Take your time."})));
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.of<live::Hint::Chat>().empty() &&
+                                 heard.of<live::Hint::Chat>().back().sequence == 5u,
+                             10000);
+    const auto typing = heard.of<live::Hint::Typing>();
+    QVERIFY(!typing.empty());
+    QCOMPARE(typing.front(), (live::Hint::Typing{"", "c-ann-bob", "p-bob"}));
+    const auto page = await(a.chat_room("c-ann-bob"));
+    QVERIFY(page);
+    QCOMPARE(page->messages.size(), std::size_t(5));
+    QCOMPARE(page->messages.back().player_id, std::string("p-bob"));
+    QVERIFY(!page->messages.back().text.empty());
+    QCOMPARE(page->unread, 1u);
+    QTest::qWait(800);
+    QCOMPARE(await(a.chat_room("c-ann-bob"))->messages.size(), std::size_t(5));
+    // A message of Bob's, who answers others, is not answered.
+    const Client bob = as("bob@world.test", "bob-plays-here");
+    QVERIFY(await(bob.post<types::ChatSent>("/chats/c-ann-bob", types::ChatSendRequest{"Back soon."})));
+    QTest::qWait(800);
+    QCOMPARE(await(a.chat_room("c-ann-bob"))->messages.size(), std::size_t(6));
   }
 
   // Playing the day's puzzle starts one game on it; asking again goes back to that game.
