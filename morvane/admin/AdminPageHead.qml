@@ -11,10 +11,17 @@ ColumnLayout {
     // The whole-service Back: the shell closes the page.
     signal back()
     spacing: Theme.rem * 0.25
-    RowLayout {
+    // The period picker beside the title, or under it on a narrow page.
+    GridLayout {
+        id: top
+        readonly property bool wide: back.implicitWidth + title.implicitWidth + tags.implicitWidth
+                                     + periods.Layout.preferredWidth + 4 * columnSpacing <= head.width
         Layout.fillWidth: true
-        spacing: Theme.rem * 0.75
+        columns: wide ? 5 : 4
+        columnSpacing: Theme.rem * 0.75
+        rowSpacing: Theme.rem * 0.5
         Button {
+            id: back
             elementId: head.admin.head.backId
             text: head.admin.head.backLabel
             iconName: head.admin.head.backIcon
@@ -22,6 +29,7 @@ ColumnLayout {
             onClicked: head.admin.gameMode ? head.admin.backToReport() : head.back()
         }
         Text {
+            id: title
             objectName: "adminTitle"
             Layout.minimumWidth: 0
             textFormat: Text.PlainText
@@ -34,13 +42,16 @@ ColumnLayout {
             Accessible.name: text
         }
         AdminTags {
+            id: tags
             look: head.admin.head.tags
             Layout.alignment: Qt.AlignVCenter
         }
         Item { Layout.fillWidth: true }
         // The period picker: one button per period, the chosen one drawn as chosen.
         Rectangle {
+            id: periods
             objectName: "adminPeriods"
+            Layout.columnSpan: top.wide ? 1 : 4
             Layout.preferredWidth: picks.implicitWidth + Theme.rem * 0.25
             Layout.minimumWidth: Layout.preferredWidth
             Layout.maximumWidth: Layout.preferredWidth

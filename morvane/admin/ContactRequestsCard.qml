@@ -56,7 +56,12 @@ Card {
                 required property var row
                 objectName: "contact-row-" + key
                 width: ListView.view.width
-                implicitHeight: line.implicitHeight + Theme.rem
+                // The address, its topic and time keep their whole line; the buttons go
+                // under it, at the right, when the row cannot hold both.
+                readonly property bool beside: address.implicitWidth + topic.implicitWidth + ago.implicitWidth
+                                               + Theme.rem + 0.75 * Theme.rem + buttons.implicitWidth <= width
+                implicitHeight: (beside ? Math.max(line.implicitHeight, buttons.implicitHeight)
+                                        : line.implicitHeight + 0.5 * Theme.rem + buttons.implicitHeight) + Theme.rem
                 Rectangle {
                     width: parent.width
                     height: 1
@@ -65,7 +70,7 @@ Card {
                 RowLayout {
                     id: line
                     y: 0.5 * Theme.rem
-                    width: entry.width
+                    width: entry.beside ? entry.width - buttons.implicitWidth - 0.75 * Theme.rem : entry.width
                     spacing: 0.75 * Theme.rem
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -78,6 +83,7 @@ Card {
                             spacing: 0.5 * Theme.rem
                             // As wide as the address, shrinking when the line is short.
                             Text {
+                                id: address
                                 Layout.fillWidth: true
                                 Layout.minimumWidth: 0
                                 Layout.maximumWidth: Math.ceil(implicitWidth)
@@ -90,10 +96,12 @@ Card {
                                 font.weight: Font.DemiBold
                             }
                             Pill {
+                                id: topic
                                 label: entry.row.topic
                                 rgb: 0x5c6a7a
                             }
                             Text {
+                                id: ago
                                 text: entry.row.ago
                                 textFormat: Text.PlainText
                                 color: Theme.muted
@@ -123,25 +131,27 @@ Card {
                             Accessible.name: text
                         }
                     }
-                    Row {
-                        Layout.alignment: Qt.AlignTop
-                        spacing: 0.5 * Theme.rem
-                        Button {
-                            elementId: entry.row.copyId
-                            size: "small"
-                            variant: "link"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.view.copyText
-                            onClicked: root.view.copyClicked(entry.key)
-                        }
-                        Button {
-                            elementId: entry.row.answeredId
-                            size: "small"
-                            variant: "outline"
-                            text: root.view.answeredText
-                            disabled: entry.row.answering
-                            onClicked: root.view.answeredClicked(entry.key)
-                        }
+                }
+                Row {
+                    id: buttons
+                    x: entry.width - width
+                    y: entry.beside ? line.y : line.y + line.height + 0.5 * Theme.rem
+                    spacing: 0.5 * Theme.rem
+                    Button {
+                        elementId: entry.row.copyId
+                        size: "small"
+                        variant: "link"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.view.copyText
+                        onClicked: root.view.copyClicked(entry.key)
+                    }
+                    Button {
+                        elementId: entry.row.answeredId
+                        size: "small"
+                        variant: "outline"
+                        text: root.view.answeredText
+                        disabled: entry.row.answering
+                        onClicked: root.view.answeredClicked(entry.key)
                     }
                 }
             }

@@ -15,7 +15,7 @@ Row {
         let sum = 0
         let items = 0
         for (let i = 0; i < children.length; ++i)
-            if (children[i].wordsWidth !== undefined) { sum += children[i].wordsWidth; ++items }
+            if (children[i].visible && children[i].wordsWidth !== undefined) { sum += children[i].wordsWidth; ++items }
         return sum + Math.max(0, items - 1) * spacing
     }
 
@@ -34,7 +34,7 @@ Row {
             checked: selected
             implicitHeight: 34
             implicitWidth: content.implicitWidth + 2 * (switcher.compact ? 8 : 12)
-            readonly property real wordsWidth: 16 + content.spacing + Math.ceil(word.implicitWidth) + 2 * 12
+            readonly property real wordsWidth: 16 + content.spacing + word.implicitWidth + 2 * 12
             width: implicitWidth
             height: implicitHeight
             onActivated: switcher.screen.panel_item(modelData.page)

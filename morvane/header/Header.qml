@@ -23,9 +23,10 @@ Rectangle {
     // A narrow bar keeps the icons and counts and leaves the labels to the tips.
     readonly property bool compact: width < 820
     // The game's items give up their labels before the game's name is cut: the row
-    // as wide as it would be with them, beside the whole name.
+    // as wide as it would be with them, beside the whole name. Worked out the same with
+    // the labels shown or not, so that it does not flip between the two.
     readonly property bool itemIcons: compact || (switcher.item !== null && switcher.visible
-        && row.implicitWidth - switcher.implicitWidth + switcher.item.wordsWidth > row.width)
+        && row.implicitWidth - switcher.implicitWidth + switcher.item.wordsWidth > row.width + 0.5)
     implicitHeight: 56
     color: Theme.surface
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the window tests that check every shown text share (text_fit.h): a data table
-// of each language at the smallest window, the usual size and a large screen's, and a
+// of each language at the window sizes that matter, and a
 // scrolling page checked at each of its positions, top to end.
 
 #include <QQuickItem>
@@ -25,7 +25,9 @@ inline QSize smallest() {
 
 inline QString size_name(QSize size) { return QString("%1x%2").arg(size.width()).arg(size.height()); }
 
-inline QList<QSize> every_size() { return {smallest(), QSize(1120, 860), QSize(1920, 1080)}; }
+// The smallest window, the smallest on a 1366 × 768 laptop where the tables need more,
+// the usual size and a large screen's.
+inline QList<QSize> every_size() { return {smallest(), QSize(1032, 688), QSize(1120, 860), QSize(1920, 1080)}; }
 
 // "language" and "size" columns, a row "<language> <width>x<height>" for each.
 inline void rows(const QList<QSize>& sizes = every_size()) {

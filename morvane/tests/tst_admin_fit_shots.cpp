@@ -1,7 +1,7 @@
 // Every shown text of the operator's page is drawn whole, none elided to a stub, in the
-// real main window offscreen, in each of the five languages at the usual size and a
-// large screen's: the service's page with every section the local
-// world fills (the finder with a player found, moderation, the computer players, paid
+// real main window offscreen, in each of the five languages at the smallest window, a
+// laptop's, the usual size and a large screen's: the service's page with every section
+// the local world fills (the finder with a player found, moderation, the computer players, paid
 // time, invitations and the statistics), top to end, then a game type's own page. The
 // months of the computer players keep their whole labels. The pictures go to shots/.
 
@@ -59,9 +59,7 @@ private slots:
     }
     void cleanup() { morvane_kit::text::set_language("en"); }
 
-    // The operator's tables of fixed columns need at least the usual window's width;
-    // the smallest window is not checked here.
-    void every_admin_text_fits_data() { fit_sweep::rows({QSize(1120, 860), QSize(1920, 1080)}); }
+    void every_admin_text_fits_data() { fit_sweep::rows(); }
     void every_admin_text_fits() {
         QFETCH(QString, language);
         QFETCH(QSize, size);

@@ -1,7 +1,7 @@
 // Every shown text of the friends page is drawn whole, none elided to a stub, in the
-// real main window offscreen, in each of the five languages at the smallest window,
-// the usual size and a large screen's: requests received and sent, groups, friends and
-// a chat open beside them, the list top to end. A request's buttons stand beside its
+// real main window offscreen, in each of the five languages at the smallest window, a
+// laptop's, the usual size and a large screen's: requests received and sent, groups,
+// friends and a chat open beside them, the list top to end. A request's buttons stand beside its
 // lines where both fit and under them where they do not. The pictures go to shots/.
 
 #include <QQuickItem>

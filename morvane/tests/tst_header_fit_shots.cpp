@@ -1,8 +1,8 @@
 // The header over each of the 25 games, in the real main window offscreen, in each of
-// the five languages at the smallest window, the usual size and a large screen's: the
-// game's name is drawn whole, the chat and rules items giving up their words first (and
-// keeping their names for a screen reader), and no text of the bar is cut or elided to
-// a stub. The pictures of the longest names go to shots/.
+// the five languages at the smallest window, a laptop's, the usual size and a large
+// screen's: the game's name is drawn whole, the chat and rules items giving up their
+// words first (and keeping their names for a screen reader), and no text of the bar is
+// cut or elided to a stub. The pictures of the longest names go to shots/.
 
 #include <QDir>
 #include <QFile>
