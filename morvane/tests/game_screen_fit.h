@@ -113,14 +113,15 @@ inline void glow_reaches_out(QQuickItem* item, const QImage& shot) {
     for (auto* child : item->childItems()) glow_reaches_out(child, shot);
 }
 
-// A seat card's name and figures are never cut: they go on to a second line instead.
-inline QStringList cut_on_seats(QQuickItem* item, bool on_seat = false) {
+// The names and figures of a seat card, or of a table's score sheet, are never cut:
+// they go on to another line instead.
+inline QStringList cut_on_seats(QQuickItem* item, bool held = false) {
     QStringList found;
     if (!item->isVisible()) return found;
-    on_seat = on_seat || item->objectName().startsWith("player-");
-    if (on_seat && item->inherits("QQuickText") && item->property("truncated").toBool())
-        found << "cut on a seat card: " + text_fit::detail::described(item);
-    for (auto* child : item->childItems()) found << cut_on_seats(child, on_seat);
+    held = held || item->objectName().startsWith("player-") || item->objectName() == "sheet";
+    if (held && item->inherits("QQuickText") && item->property("truncated").toBool())
+        found << "cut on a seat card or score sheet: " + text_fit::detail::described(item);
+    for (auto* child : item->childItems()) found << cut_on_seats(child, held);
     return found;
 }
 

@@ -58,12 +58,15 @@ Card {
                         Layout.minimumWidth: 0
                         Layout.alignment: Qt.AlignVCenter
                         spacing: 0
+                        // The names of the sheet and its hands go on to a second line
+                        // rather than be cut beside the four columns.
                         Text {
                             Layout.fillWidth: true
                             text: line.entry.label
                             textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                            maximumLineCount: 2
                             font.pixelSize: Theme.rem * 0.75
                             font.weight: line.kind === 0 ? 600 : 400
                             color: Theme.ink
@@ -73,8 +76,9 @@ Card {
                             Layout.fillWidth: true
                             text: line.entry.second
                             textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                            maximumLineCount: 4
                             font.pixelSize: Theme.rem * 0.75
                             color: Theme.muted
                         }
@@ -83,8 +87,9 @@ Card {
                             Layout.fillWidth: true
                             text: line.entry.third
                             textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                            maximumLineCount: 4
                             font.pixelSize: Theme.rem * 0.75
                             color: Theme.muted
                         }
