@@ -365,6 +365,18 @@ QString rest_steps(const Game& g) {
 
 }  // namespace
 
+// A run's log kept beside the shots, and what every run must hold: it ended well and
+// logged no error. A colour or font Qt refuses draws black or in the wrong weight; a
+// failed binding draws nothing as meant: no warning either.
+void ran_clean(const Job& run, const QString& log_name) {
+  QFile log(shot_path(QStringLiteral("road_") + log_name).replace(".png", ".log"));
+  if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
+  QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+  QVERIFY2(run.lines_with("level=ERROR").isEmpty(), qPrintable(run.lines_with("level=ERROR").join('\n')));
+  const QStringList warned = run.warnings();
+  QVERIFY2(warned.isEmpty(), qPrintable(warned.join('\n')));
+}
+
 class RoadGamesTest : public QObject {
   Q_OBJECT
 private slots:
@@ -498,17 +510,11 @@ private slots:
     QVERIFY(g);
     QVERIFY2(g->problem.isEmpty(), qPrintable(g->problem));
     const Job& run = *g->play;
-    {
-      QFile log(shot_path(QStringLiteral("road_") + game + "_after").replace(".png", ".log"));
-      if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
-    }
-    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
-    QVERIFY2(run.lines_with("level=ERROR").isEmpty(), qPrintable(run.lines_with("level=ERROR").join('\n')));
-    // A colour or font Qt refuses draws black or in the wrong weight; a failed binding
-    // draws nothing as meant. Neither may be met anywhere in the screen's life.
-    for (const Job* job : {g->play.get(), g->fresh.get()}) {
-      if (!job) continue;
-      const QStringList warned = job->warnings();
+    ran_clean(run, game + "_after");
+    if (QTest::currentTestFailed()) return;
+    // Nor anywhere else in the screen's life.
+    if (g->fresh) {
+      const QStringList warned = g->fresh->warnings();
       QVERIFY2(warned.isEmpty(), qPrintable(warned.join('\n')));
     }
     QVERIFY2(run.err.count("msg=scene_ready") == 1, qPrintable(run.err));
@@ -568,14 +574,8 @@ private slots:
     if (g->later.empty()) return;
     QVERIFY2(g->rest, "the first move's runs did not end");
     const Job& run = *g->rest;
-    {
-      QFile log(shot_path(QStringLiteral("road_") + game + "_end").replace(".png", ".log"));
-      if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
-    }
-    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
-    QVERIFY2(run.lines_with("level=ERROR").isEmpty(), qPrintable(run.lines_with("level=ERROR").join('\n')));
-    const QStringList warned = run.warnings();
-    QVERIFY2(warned.isEmpty(), qPrintable(warned.join('\n')));
+    ran_clean(run, game + "_end");
+    if (QTest::currentTestFailed()) return;
     QVERIFY2(g->refused.isEmpty(), qPrintable(g->refused.join('\n')));
 
     const std::vector<Json> sent = moves_sent(*g->world);
@@ -624,14 +624,8 @@ private slots:
     QVERIFY(g && g->keyed_world);
     QVERIFY2(g->keyed, "the runs before it did not end");
     const Job& run = *g->keyed;
-    {
-      QFile log(shot_path(QStringLiteral("road_") + game + "_keys").replace(".png", ".log"));
-      if (log.open(QIODevice::WriteOnly)) log.write(run.err.toUtf8());
-    }
-    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
-    QVERIFY2(run.lines_with("level=ERROR").isEmpty(), qPrintable(run.lines_with("level=ERROR").join('\n')));
-    const QStringList warned = run.warnings();
-    QVERIFY2(warned.isEmpty(), qPrintable(warned.join('\n')));
+    ran_clean(run, game + "_keys");
+    if (QTest::currentTestFailed()) return;
     QVERIFY2(g->keyed_refused.isEmpty(), qPrintable(g->keyed_refused.join('\n')));
     const std::vector<Json> sent = moves_sent(*g->keyed_world);
     const std::vector<std::size_t> own = own_moves(*g);
