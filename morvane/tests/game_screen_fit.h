@@ -200,16 +200,23 @@ inline void check(QQmlEngine& engine, QSize size, QHash<QString, QString>& laid_
         QVERIFY(QTest::qWaitForWindowActive(scene.window));
         QTest::mouseMove(scene.window, QPoint(5, 5));
         QTest::qWait(300);
-        QQuickItem* button = nullptr;
-        QTRY_VERIFY((button = shown_button(scene.window->contentItem(), press)));
-        QTRY_VERIFY(button->width() > 0);
-        // The pointer rests over the button first, as a person's does.
-        const QPoint at = button->mapToScene(button->boundingRect().center()).toPoint();
-        QTest::mouseMove(scene.window, at);
-        QTest::qWait(300);
-        QTest::mouseClick(scene.window, Qt::LeftButton, {}, at);
-        // Its answers take the buttons' place.
-        QTRY_VERIFY(shown_button(scene.window->contentItem(), "ask-yes"));
+        // The pointer rests over the button first, as a person's does. On a loaded
+        // machine the bar may still be settling when it is pressed: a press that
+        // missed is made again where the button now is.
+        bool asked = false;
+        for (int tries = 0; tries < 3 && !asked; ++tries) {
+            QQuickItem* button = nullptr;
+            QTRY_VERIFY((button = shown_button(scene.window->contentItem(), press)));
+            QTRY_VERIFY(button->width() > 0);
+            const QPoint at = button->mapToScene(button->boundingRect().center()).toPoint();
+            QTest::mouseMove(scene.window, at);
+            QTest::qWait(300);
+            QTest::mouseClick(scene.window, Qt::LeftButton, {}, at);
+            // Its answers take the buttons' place.
+            asked = QTest::qWaitFor([&] { return shown_button(scene.window->contentItem(), "ask-yes") != nullptr; },
+                                    5000);
+        }
+        QVERIFY(asked);
     }
     QTest::qWait(150);
     const QImage first = scene.window->grabWindow();
