@@ -100,4 +100,19 @@ Placement place(std::optional<Rect> saved, std::span<const Rect> displays, const
     return {out, least};
 }
 
+std::optional<Placement> refit(const Rect& window, std::span<const Rect> screens, Size minimum, Size frame) {
+    const Rect* on = screen_of(window, screens);
+    if (!on) return std::nullopt;
+    const Size fits = room(*on, frame);
+    const Size least = capped(minimum, fits);
+    Rect r = sized(window, least, fits);
+    // Only a window whose size had to change is moved: its frame onto the screen, the
+    // title bar above the content as in `place`.
+    if (r.width != window.width || r.height != window.height) {
+        r.x = std::clamp(r.x, on->x + frame.width / 2, std::max(on->x + frame.width / 2, on->x + on->width - r.width - frame.width / 2));
+        r.y = std::clamp(r.y, on->y + frame.height, std::max(on->y + frame.height, on->y + on->height - r.height));
+    }
+    return Placement{r, least};
+}
+
 }  // namespace morvane::window_layout
