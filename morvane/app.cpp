@@ -244,9 +244,9 @@ void App::fit_window(bool frame_known) {
     const QMargins margins = window_->frameMargins();
     // No frame reported: the platform draws none, or has not said; the guess stands.
     if (frame_known && margins.isNull()) return;
-    const wl::Size frame = margins.isNull() ? wl::frame_allowance
-                                            : wl::Size{double(margins.left() + margins.right()),
-                                                       double(margins.top() + margins.bottom())};
+    const wl::Margins frame = margins.isNull() ? wl::Margins{0, wl::frame_allowance.height, 0, 0}
+                                               : wl::Margins{double(margins.left()), double(margins.top()),
+                                                             double(margins.right()), double(margins.bottom())};
     std::vector<wl::Rect> displays;
     for (const QScreen* screen : QGuiApplication::screens()) displays.push_back(rect_of(screen->availableGeometry()));
     const QRect now = window_->geometry();

@@ -71,6 +71,13 @@ Placement place(std::optional<Rect> saved, std::span<const Rect> displays, const
 // holding most of it; a window larger than that room shrinks to it and moves so that
 // its frame lies on the screen. A window that fits keeps its size and place, wherever
 // the person put it. Nothing when the window lies on no screen.
-std::optional<Placement> refit(const Rect& window, std::span<const Rect> screens, Size minimum, Size frame);
+struct Margins {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool operator==(const Margins&) const = default;
+};
+std::optional<Placement> refit(const Rect& window, std::span<const Rect> screens, Size minimum, Margins frame);
 
 }  // namespace morvane::window_layout
