@@ -139,6 +139,8 @@ WindowOptions window_options(const morvane_kit::settings::Store& store, const sc
     WindowOptions options;
     options.bounds = QRect(int(bounds.x), int(bounds.y), int(std::ceil(bounds.width)), int(std::ceil(bounds.height)));
     options.minimum = QSize(int(placed.minimum.width), int(placed.minimum.height));
+    options.wanted_minimum = QSize(int(minimum.width), int(minimum.height));
+    options.refits = !stage.window_size;
     options.show = options.focus = !smoke();
     return options;
 }
@@ -203,6 +205,18 @@ void App::run_step() {
     }
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
     home->set_window(window_);
+    if (options.refits && options.show) {
+        wanted_minimum_ = options.wanted_minimum;
+        // The bounds kept room for a guessed title bar; once the window is drawn Qt knows
+        // the real frame, and a window taken to another screen must fit that one.
+        auto framed = std::make_shared<QMetaObject::Connection>();
+        *framed = connect(window_, &QQuickWindow::frameSwapped, this, [this, framed] {
+            QObject::disconnect(*framed);
+            QMetaObject::invokeMethod(this, [this] { fit_window(true); }, Qt::QueuedConnection);
+        });
+        connect(window_, &QWindow::screenChanged, this,
+                [this] { QMetaObject::invokeMethod(this, [this] { fit_window(false); }, Qt::QueuedConnection); });
+    }
     connect(window_, &QQuickWindow::frameSwapped, this, [this] { drawn_ = true; });
     // For timing start-up. A hidden window (smoke mode) draws only when grabbed and
     // never swaps, so the end of the first rendering is what counts; it may come on the
@@ -223,6 +237,26 @@ void App::run_step() {
     });
     opened_first();
     emit window_opened();
+}
+
+void App::fit_window(bool frame_known) {
+    if (!window_ || window_->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QMargins margins = window_->frameMargins();
+    // No frame reported: the platform draws none, or has not said; the guess stands.
+    if (frame_known && margins.isNull()) return;
+    const wl::Margins frame = margins.isNull() ? wl::Margins{0, wl::frame_allowance.height, 0, 0}
+                                               : wl::Margins{double(margins.left()), double(margins.top()),
+                                                             double(margins.right()), double(margins.bottom())};
+    std::vector<wl::Rect> displays;
+    for (const QScreen* screen : QGuiApplication::screens()) displays.push_back(rect_of(screen->availableGeometry()));
+    const QRect now = window_->geometry();
+    const auto fitted = wl::refit(rect_of(now), displays,
+                                  wl::Size{double(wanted_minimum_.width()), double(wanted_minimum_.height())}, frame);
+    if (!fitted) return;
+    window_->setMinimumSize(QSize(int(fitted->minimum.width), int(fitted->minimum.height)));
+    const QRect to(int(fitted->bounds.x), int(fitted->bounds.y), int(std::ceil(fitted->bounds.width)),
+                   int(std::ceil(fitted->bounds.height)));
+    if (to != now) window_->setGeometry(to);
 }
 
 bool App::scene_ready() {

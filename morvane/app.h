@@ -33,6 +33,11 @@ struct WindowOptions {
     QString title = "morvane";
     QRect bounds{0, 0, 1120, 860};
     QSize minimum{672, 480};
+    // What the tables need, before any screen's room capped it.
+    QSize wanted_minimum{672, 480};
+    // Whether the window is fitted again to its real frame and to the screen it is
+    // moved to; the automation's pictures keep the size they asked for.
+    bool refits = true;
     bool show = true;
     bool focus = true;
 };
@@ -82,6 +87,7 @@ signals:
 
 private:
     void opened_first();
+    void fit_window(bool frame_known);
     void drain_links();
     void activate();
 
@@ -98,6 +104,7 @@ private:
     std::optional<links::Receiver> receiver_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
+    QSize wanted_minimum_;
     QPointer<RootView> root_;
     app_link::Claim claim_;  // let go of after the door has closed
     std::unique_ptr<app_link::Door> door_;

@@ -100,4 +100,18 @@ Placement place(std::optional<Rect> saved, std::span<const Rect> displays, const
     return {out, least};
 }
 
+std::optional<Placement> refit(const Rect& window, std::span<const Rect> screens, Size minimum, Margins frame) {
+    const Rect* on = screen_of(window, screens);
+    if (!on) return std::nullopt;
+    const Size fits = room(*on, {frame.left + frame.right, frame.top + frame.bottom});
+    const Size least = capped(minimum, fits);
+    Rect r = sized(window, least, fits);
+    // Only a window whose size had to change is moved: its whole frame onto the screen.
+    if (r.width != window.width || r.height != window.height) {
+        r.x = std::clamp(r.x, on->x + frame.left, std::max(on->x + frame.left, on->x + on->width - r.width - frame.right));
+        r.y = std::clamp(r.y, on->y + frame.top, std::max(on->y + frame.top, on->y + on->height - r.height - frame.bottom));
+    }
+    return Placement{r, least};
+}
+
 }  // namespace morvane::window_layout

@@ -66,4 +66,18 @@ struct Placement {
 Placement place(std::optional<Rect> saved, std::span<const Rect> displays, const Rect& primary, Size minimum,
                 Size frame = frame_allowance);
 
+// The window fitted again once Qt knows where it is: when its real frame is known and
+// when it comes onto another screen. The minimum is capped at the room of the screen
+// holding most of it; a window larger than that room shrinks to it and moves so that
+// its frame lies on the screen. A window that fits keeps its size and place, wherever
+// the person put it. Nothing when the window lies on no screen.
+struct Margins {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool operator==(const Margins&) const = default;
+};
+std::optional<Placement> refit(const Rect& window, std::span<const Rect> screens, Size minimum, Margins frame);
+
 }  // namespace morvane::window_layout

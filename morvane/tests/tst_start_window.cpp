@@ -14,6 +14,7 @@ namespace service = morvane::service;
 
 Q_DECLARE_METATYPE(wl::Size)
 Q_DECLARE_METATYPE(wl::Rect)
+Q_DECLARE_METATYPE(wl::Margins)
 Q_DECLARE_METATYPE(std::optional<wl::Rect>)
 
 class StartWindowTest : public QObject {
@@ -152,6 +153,45 @@ private slots:
         QCOMPARE(got.bounds, (wl::Rect{2600, 40, 1100, 688}));
         QCOMPARE(got.minimum, (wl::Size{1032, 688}));
         QCOMPARE(wl::place(std::nullopt, screens, screens[0], {1032, 804}).minimum, (wl::Size{1032, 804}));
+    }
+
+    // Fitted again with the frame Qt reports once the window is shown, or on the screen
+    // it was moved to: it shrinks only where it must, and its frame lands on that screen.
+    void refitted_to_the_real_frame_and_screen_data() {
+        QTest::addColumn<wl::Rect>("window");
+        QTest::addColumn<wl::Margins>("frame");
+        QTest::addColumn<std::optional<wl::Rect>>("bounds");
+        QTest::addColumn<wl::Size>("minimum");
+        // A large screen with a laptop to its right; the allowance was 40 px above.
+        const wl::Margins allowance{0, 40, 0, 0};
+        QTest::newRow("laptop, a 20 px title bar and a 5 px border below")
+            << wl::Rect{2683, 40, 1120, 688} << wl::Margins{1, 20, 1, 5} << std::optional(wl::Rect{2683, 20, 1120, 703})
+            << wl::Size{1032, 703};
+        QTest::newRow("laptop, a 64 px title bar") << wl::Rect{2683, 40, 1120, 688} << wl::Margins{4, 64, 4, 0}
+                                                   << std::optional(wl::Rect{2683, 64, 1120, 664}) << wl::Size{1032, 664};
+        QTest::newRow("a large window dragged onto the laptop")
+            << wl::Rect{2900, 100, 1600, 1200} << allowance << std::optional(wl::Rect{2560, 40, 1366, 688})
+            << wl::Size{1032, 688};
+        QTest::newRow("a fitting window put half off the laptop stays")
+            << wl::Rect{3400, 20, 1100, 688} << allowance << std::optional(wl::Rect{3400, 20, 1100, 688})
+            << wl::Size{1032, 688};
+        QTest::newRow("back on the large screen: the whole minimum")
+            << wl::Rect{300, 200, 1100, 700} << allowance << std::optional(wl::Rect{300, 200, 1100, 804})
+            << wl::Size{1032, 804};
+        QTest::newRow("on no screen") << wl::Rect{-3000, -3000, 1000, 800} << allowance << std::optional<wl::Rect>()
+                                      << wl::Size{};
+    }
+    void refitted_to_the_real_frame_and_screen() {
+        QFETCH(wl::Rect, window);
+        QFETCH(wl::Margins, frame);
+        QFETCH(std::optional<wl::Rect>, bounds);
+        QFETCH(wl::Size, minimum);
+        const wl::Rect screens[] = {{0, 0, 2560, 1400}, {2560, 0, 1366, 728}};
+        const auto got = wl::refit(window, screens, {1032, 804}, frame);
+        QCOMPARE(got.has_value(), bounds.has_value());
+        if (!got) return;
+        QCOMPARE(got->bounds, *bounds);
+        QCOMPARE(got->minimum, minimum);
     }
 
     void assets_load_exact_paths() {
