@@ -159,6 +159,8 @@ struct World {
         session.own_player = morvane_api::types::Player{.id = "me", .name = "Ann"};
         session.online = {"p1", "p2"};
         load();
+        // The dashboard takes the loaded games on its next turn of the event loop.
+        if (!until([&] { return !shell->dashboard_view()->turn_rows()->items().empty(); })) std::abort();
         for (const auto& row : shell->dashboard_view()->turn_rows()->items())
             if (row.values.value("gameType").toString() == "chess") {
                 turn_game = row.key.toStdString();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -42,6 +44,40 @@ Window {
 }
 )";
 
+// The same page with rows of differing heights: short ones first, so that the view's
+// guess from the rows made at the top is far off for the rows at the end.
+const char* UNEVEN = R"(
+import QtQuick
+import Morvane.Kit
+Window {
+    width: 400; height: 300; visible: true
+    ScrollArea {
+        id: scroll
+        objectName: "scroll"
+        anchors.fill: parent
+        Column {
+            width: scroll.width
+            Rectangle { width: parent.width; height: 100; color: "grey" }
+            PageList {
+                objectName: "list"
+                width: parent.width
+                scroller: scroll
+                spacing: 8
+                model: 500
+                delegate: Reach {
+                    required property int index
+                    objectName: "row-" + index
+                    key: "row-" + index
+                    width: ListView.view.width
+                    height: index < 250 ? 40 : index % 3 == 0 ? 64 : 130
+                }
+            }
+            Rectangle { objectName: "after"; width: parent.width; height: 100; color: "grey" }
+        }
+    }
+}
+)";
+
 // A made row, visible, by its name; rows live in the view's item tree only.
 QQuickItem* row_of(QQuickItem* item, const QString& name) {
     if (item->objectName() == name && item->isVisible()) return item;
@@ -71,7 +107,8 @@ private slots:
 
     void init() {
         QQmlComponent component(&engine_);
-        component.setData(PAGE, QUrl("qrc:/page_list.qml"));
+        const bool uneven = QString(QTest::currentTestFunction()).startsWith("uneven");
+        component.setData(uneven ? UNEVEN : PAGE, QUrl("qrc:/page_list.qml"));
         root_.reset(component.create());
         QVERIFY2(root_, qPrintable(component.errorString()));
         window_ = qobject_cast<QQuickWindow*>(root_.get());
@@ -127,6 +164,84 @@ private slots:
         QTest::qWait(100);
         QVERIFY(made(list_).contains(focused));
         QCOMPARE(window_->activeFocusItem(), focused);
+    }
+
+    // Rows taller at the end than those made at the top: a jump to the end of the page
+    // shows the last row whole above what follows the list, however the page gets
+    // there, and the way back to the top shows the first row in its place.
+    void uneven_rows_jump_to_the_end_and_back_data() {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("the handle's jump") << "handle";
+        QTest::newRow("the bar dragged to the bottom") << "bar";
+        QTest::newRow("the scroll set to its end") << "scroll";
+    }
+    void uneven_rows_jump_to_the_end_and_back() {
+        QFETCH(QString, by);
+        QTRY_VERIFY(!made(list_).isEmpty());
+        auto* handle = scroll_->property("handle").value<QObject*>();
+        if (by == "handle") {
+            QMetaObject::invokeMethod(handle, "scroll_to_bottom");
+        } else if (by == "scroll") {
+            scroll_->setProperty("contentY", scroll_->property("contentHeight").toDouble() - scroll_->height());
+        } else {
+            QQuickItem* bar = nullptr;
+            for (auto* child : scroll_->childItems())
+                if (child->inherits("QQuickScrollBar")) bar = child;
+            QVERIFY(bar);
+            auto* knob = bar->property("contentItem").value<QQuickItem*>();
+            QPoint at = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
+            QTest::mousePress(window_, Qt::LeftButton, {}, at);
+            for (; at.y() < window_->height() - 1; at.ry() = std::min(at.y() + 20, window_->height() - 1))
+                QTest::mouseMove(window_, at);
+            QTest::mouseRelease(window_, Qt::LeftButton, {}, at);
+        }
+        QQuickItem* last = nullptr;
+        QTRY_VERIFY((last = row_of(list_, "row-499")));
+        auto* after = root_->findChild<QQuickItem*>("after");
+        // The rows guessed above the last are made as the event loop goes on: the page
+        // stays at its end.
+        QTest::qWait(100);
+        QCOMPARE(after->mapToItem(scroll_, QPointF(0, after->height())).y(), scroll_->height());
+        QCOMPARE(last->mapToItem(scroll_, QPointF(0, last->height())).y(), scroll_->height() - after->height());
+        QVERIFY(handle->property("atBottom").toBool());
+        QVERIFY2(made(list_).size() < 30, qPrintable(QString::number(made(list_).size())));
+
+        handle->setProperty("offset", 0);
+        QQuickItem* first = nullptr;
+        QTRY_VERIFY((first = row_of(list_, "row-0")));
+        QCOMPARE(first->mapToItem(scroll_, QPointF(0, 0)).y(), 100.0);
+    }
+
+    // Scrolling up from the end, through rows whose heights were guessed, each step
+    // moves the rows in sight by the step and no more: a row made keeps its place.
+    void uneven_rows_scroll_by_their_steps() {
+        QTRY_VERIFY(!made(list_).isEmpty());
+        auto* handle = scroll_->property("handle").value<QObject*>();
+        QMetaObject::invokeMethod(handle, "scroll_to_bottom");
+        QTRY_VERIFY(row_of(list_, "row-499"));
+        // The page takes the list's new height when it lays itself out.
+        QTRY_COMPARE(scroll_->property("contentHeight").toDouble(), list_->height() + 200);
+        // Up past the tall rows into the short ones.
+        for (int step = 0; step < 130; ++step) {
+            // A row wholly in sight, and where it is.
+            QQuickItem* seen = nullptr;
+            for (auto* row : made(list_)) {
+                const double y = row->mapToItem(scroll_, QPointF(0, 0)).y();
+                if (y >= 0 && y + row->height() <= scroll_->height()) seen = row;
+            }
+            QVERIFY(seen);
+            const double y = seen->mapToItem(scroll_, QPointF(0, 0)).y();
+            const QString name = seen->objectName();
+            handle->setProperty("offset", handle->property("offset").toDouble() - 233);
+            QTest::qWait(step % 10 == 0 ? 50 : 0);
+            QVERIFY(row_of(list_, name));
+            QCOMPARE(row_of(list_, name)->mapToItem(scroll_, QPointF(0, 0)).y(), y + 233);
+            // The rows made lie one under the other.
+            auto rows = made(list_);
+            std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+            for (qsizetype i = 1; i < rows.size(); ++i)
+                QCOMPARE(rows[i]->y(), rows[i - 1]->y() + rows[i - 1]->height() + 8);
+        }
     }
 
 private:

@@ -135,7 +135,10 @@ double ScrollHandle::max_offset() const {
 }
 
 void ScrollHandle::set_offset(double offset) {
-    put("contentY", std::clamp(offset, 0.0, max_offset()) + number("originY") - number("topMargin"));
+    // A view past its end (its content's new height not laid out yet) is not pulled
+    // back by a move towards the start.
+    const double end = std::max(max_offset(), this->offset());
+    put("contentY", std::clamp(offset, 0.0, end) + number("originY") - number("topMargin"));
 }
 
 double ScrollHandle::offset_x() const { return number("contentX") - number("originX") + number("leftMargin"); }

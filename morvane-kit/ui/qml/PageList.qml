@@ -3,8 +3,9 @@ import Morvane.Kit
 
 // A list that grows with the data, inside a page's ScrollArea: it makes only the rows
 // the page shows, and a margin above and below, and reuses them as the page scrolls.
-// Its height is the rows' whole height (estimated for the rows not made); the view
-// inside covers the part of it that is in sight, so the page keeps one scroll.
+// Its height is the rows' whole height (guessed for the rows not made); the view
+// inside covers the part of it that is in sight, so the page keeps one scroll, and
+// the page's scroll follows the guesses as rows are made (see ShownPart).
 // A row that takes the keyboard focus stays made, and the focused element is
 // scrolled into view, and the rows made are kept in their order among the view's
 // children (the order Tab follows), so Tab walks the rows one by one.
@@ -24,25 +25,17 @@ Item {
     readonly property alias count: view.count
     readonly property alias view: view
     visible: view.count > 0
-    implicitHeight: view.contentHeight
 
-    // Where the area starts in the page's content, read again as the page scrolls
-    // or its content changes size.
-    readonly property real startsAt: {
-        if (!scroller) return 0
-        scroller.contentY, scroller.contentHeight, area.y, area.height
-        return area.mapToItem(scroller.contentItem, 0, 0).y
+    // Places the view over the part of the list in sight and gives the list its height.
+    ShownPart {
+        area: area
+        scroller: area.scroller
+        view: view
     }
-    readonly property real shownFrom: scroller ? Math.max(0, Math.min(area.height, scroller.contentY - startsAt)) : 0
-    readonly property real shownTo: scroller
-        ? Math.max(shownFrom, Math.min(area.height, scroller.contentY + scroller.height - startsAt))
-        : area.height
 
     ListView {
         id: view
         width: area.width
-        y: area.shownFrom
-        height: area.shownTo - area.shownFrom
         interactive: false
         reuseItems: true
         cacheBuffer: 320
@@ -52,23 +45,6 @@ Item {
         onContentYChanged: Qt.callLater(area.order)
         onCountChanged: { area.trims = 0; Qt.callLater(area.order); trimmer.restart() }
         onContentHeightChanged: trimmer.restart()
-        // Making rows may move the view's origin: place it again.
-        onOriginYChanged: area.place()
-        Component.onCompleted: area.place()
-    }
-
-    // The view shows the part of its content that lies where it stands in the area.
-    property bool placing: false
-    onShownFromChanged: place()
-    function place() {
-        if (placing) return
-        placing = true
-        for (let i = 0; i < 4; ++i) {
-            const y = view.originY + area.shownFrom
-            if (Math.abs(view.contentY - y) < 0.5) break
-            view.contentY = y
-        }
-        placing = false
     }
 
     // A row whose layout sizes itself only when polished is made with no height, so
