@@ -52,14 +52,8 @@ Card {
             // which its look caps: measured that way, a headline once wrapped could stay
             // wrapped with room to spare. In two rows the chip line is under it.
             readonly property real headlineRoom: {
-                let w = width
-                if (chipLine.parent !== headlineRow) return w
-                w -= spacing
-                for (let i = 0; i < chipLine.children.length; ++i) {
-                    const c = chipLine.children[i]
-                    if (c !== chipGroup && c.visible) w -= chipLine.spacing + c.width
-                }
-                return w
+                if (chipLine.parent !== headlineRow) return width
+                return width - spacing - chipLine.keptWidth
             }
             onHeadlineRoomChanged: headline.tell()
             Text {
@@ -97,9 +91,23 @@ Card {
                 Layout.column: 0
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
+                // Its chips need not fill it: the line still takes the bar's width.
+                Layout.maximumWidth: Number.POSITIVE_INFINITY
                 Layout.preferredHeight: 32
-                visible: !bar.twoRows || statusChips.count > 0 || chips.count > 0
+                visible: !bar.twoRows || statusChips.count > 0 || chips.count > 0 || againChip.count > 0
                 spacing: 0.75 * Theme.rem
+                // The chips shown whole whatever the room (the status chips and the offer
+                // to play again), each with the gap before it; the chip group gives way.
+                readonly property real keptWidth: {
+                    let w = 0
+                    for (const r of [statusChips, againChip])
+                        for (let i = 0; i < r.count; ++i) {
+                            const c = r.itemAt(i)
+                            if (c && c.visible) w += spacing + c.width
+                        }
+                    return w
+                }
+                onKeptWidthChanged: if (bar.screen) bar.screen.chips_measured(keptWidth)
                 Repeater {
                     id: statusChips
                     model: bar.screen ? bar.screen.barStatus : null
@@ -108,8 +116,19 @@ Card {
                 Item {
                     id: chipGroup
                     objectName: "bar-chips"
-                    Layout.fillWidth: true
+                    // Beside the headline it takes the room left; on a line of its own it
+                    // takes what its chips need, so the offer to play again follows them.
+                    Layout.fillWidth: !bar.twoRows
+                    Layout.preferredWidth: bar.twoRows ? Math.min(chipsWidth, Math.max(0, chipLine.width - chipLine.keptWidth - chipLine.spacing)) : 0
                     Layout.minimumWidth: 0
+                    readonly property real chipsWidth: {
+                        let w = 0
+                        for (let i = 0; i < chips.count; ++i) {
+                            const c = chips.itemAt(i)
+                            if (c) w += (i > 0 ? chipFlow.spacing : 0) + c.implicitWidth
+                        }
+                        return w
+                    }
                     Layout.preferredHeight: 32
                     visible: !bar.twoRows || chips.count > 0
                     clip: true
@@ -129,6 +148,17 @@ Card {
                         }
                     }
                 }
+                Repeater {
+                    id: againChip
+                    model: bar.screen ? bar.screen.barAgain : null
+                    delegate: BarChip {
+                        objectName: "bar-again"
+                        Layout.preferredHeight: 32
+                        Layout.minimumWidth: implicitWidth
+                    }
+                }
+                // The room the chips leave on a line of their own, at its end.
+                Item { Layout.fillWidth: bar.twoRows; visible: bar.twoRows }
             }
         }
 

@@ -201,11 +201,11 @@ Bar bar(const Input& in) {
 }
 
 bool two_rows(std::optional<float> bar_width, std::optional<float> buttons_width, double headline_width,
-              bool claim_confirm) {
+              double chips_width, bool claim_confirm) {
     if (!bar_width || !buttons_width || claim_confirm) return false;
     const double limit = double(*bar_width) - 44 - double(*buttons_width) + 0.5;
     // A width that cannot be compared counts as not fitting.
-    return !(headline_width <= limit);
+    return !(headline_width + chips_width <= limit);
 }
 
 float extra_height(double height, bool two) {

@@ -89,9 +89,10 @@ struct Bar {
 Bar bar(const Input& in);
 
 // Two rows only once both widths were measured, never while the claim confirmation
-// shows, and when the headline is wider than the bar leaves it.
+// shows, and when the headline with the chips shown whole beside it (`chips_width`,
+// their gaps included) is wider than the bar leaves it.
 bool two_rows(std::optional<float> bar_width, std::optional<float> buttons_width, double headline_width,
-              bool claim_confirm);
+              double chips_width, bool claim_confirm);
 // How much taller than 48 px a two-row bar is; 0 in one row.
 float extra_height(double height, bool two_rows);
 

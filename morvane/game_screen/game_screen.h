@@ -133,6 +133,7 @@ class GameScreen : public morvane_kit::ViewModel {
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* barApart READ bar_apart CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* barStatus READ bar_status CONSTANT)
     Q_PROPERTY(morvane_kit::ui::KeyedListModel* barChips READ bar_chips CONSTANT)
+    Q_PROPERTY(morvane_kit::ui::KeyedListModel* barAgain READ bar_again CONSTANT)
     // Where the moves menu opens, in window coordinates.
     Q_PROPERTY(QPointF movesAnchor READ moves_anchor NOTIFY changed)
     // The side panel: 0 chat, 1 rules, 2 closed.
@@ -350,6 +351,8 @@ public:
     // The bar's laid-out size, and its button group's width: stored only when changed.
     Q_INVOKABLE void bar_measured(double width, double height);
     Q_INVOKABLE void buttons_measured(double width);
+    // The width the chips that are shown whole take beside the headline, gaps included.
+    Q_INVOKABLE void chips_measured(double width);
     Q_INVOKABLE void column_measured(double x, double y, double width, double height);
     Q_INVOKABLE void moves_measured(double x, double y, double width, double height);
     // A bar button by its element id.
@@ -407,6 +410,7 @@ public:
     morvane_kit::ui::KeyedListModel* bar_apart() { return &bar_apart_; }
     morvane_kit::ui::KeyedListModel* bar_status() { return &bar_status_; }
     morvane_kit::ui::KeyedListModel* bar_chips() { return &bar_chips_; }
+    morvane_kit::ui::KeyedListModel* bar_again() { return &bar_again_; }
     QPointF moves_anchor() const;
     int panel_page() const { return static_cast<int>(panel_); }
     double panel_width() const { return panel_width_; }
@@ -589,6 +593,7 @@ private:
     float window_h_ = 0;
     std::optional<float> bar_width_;
     std::optional<float> buttons_width_;
+    float chips_width_ = 0;
     float actions_height_ = 0;
     std::optional<bar::Bounds> column_bounds_;
     bar::Bounds moves_bounds_;
@@ -618,6 +623,7 @@ private:
     morvane_kit::ui::KeyedListModel bar_apart_;
     morvane_kit::ui::KeyedListModel bar_status_;
     morvane_kit::ui::KeyedListModel bar_chips_;
+    morvane_kit::ui::KeyedListModel bar_again_;
     morvane_kit::ui::KeyedListModel panel_list_;
     morvane_kit::ui::KeyedListModel log_lines_;
     morvane_kit::settings_view::SettingsRows gear_rows_{context_};

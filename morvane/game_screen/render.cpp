@@ -151,7 +151,7 @@ void GameScreen::rebuild_bar() {
     const auto under = std::tuple(window_w_, window_h_, panel_, panel_width_);
     std::optional<float> room = bar_width_;
     if (one_row_width_ && one_row_width_->first == under) room = one_row_width_->second;
-    const bool two = bar::two_rows(room, buttons_width_, width, bar_.claim_confirm);
+    const bool two = bar::two_rows(room, buttons_width_, width, chips_width_, bar_.claim_confirm);
     const bool own_turn = state_ && !replaying_ && !step_label_ && !state_->is_game_over && !bar_.claim_confirm &&
                           state_->is_on_turn(own_id_);
     if (!own_turn) bar_hold_.reset();
@@ -165,9 +165,8 @@ void GameScreen::rebuild_bar() {
     bar_buttons_.set(button_rows(bar_.buttons, moves_menu_ != nullptr));
     bar_apart_.set(button_rows(bar_.apart, false));
     bar_status_.set(chip_rows(bar_.status, "status"));
-    auto group = bar_.group;
-    if (bar_.again) group.push_back(*bar_.again);
-    bar_chips_.set(chip_rows(group, "chip"));
+    bar_chips_.set(chip_rows(bar_.group, "chip"));
+    bar_again_.set(chip_rows(bar_.again ? std::vector{*bar_.again} : std::vector<bar::Chip>{}, "again"));
 }
 
 QVariantMap GameScreen::sizes_map() const {
@@ -218,6 +217,12 @@ void GameScreen::bar_measured(double width, double height) {
 void GameScreen::buttons_measured(double width) {
     if (buttons_width_ == float(width)) return;
     buttons_width_ = float(width);
+    notify();
+}
+
+void GameScreen::chips_measured(double width) {
+    if (chips_width_ == float(width)) return;
+    chips_width_ = float(width);
     notify();
 }
 

@@ -262,10 +262,15 @@ bool Shell::scene_shown() const {
             },
             [&](const scene::HouseRules&) { return s.house_rules_page.has_value(); },
             // The hosted views answer for themselves.
-            [&](const scene::Friends&) {
+            [&](const scene::Friends& f) {
                 const auto* page = qobject_cast<const friends::Friends*>(friends_page());
-                return !s.friends_at && page && page->settled() && page->circle_failure().isEmpty() &&
-                       page->invites_failure().isEmpty();
+                if (s.friends_at || !page || !page->settled() || !page->circle_failure().isEmpty() ||
+                    !page->invites_failure().isEmpty())
+                    return false;
+                // A chat is shown once it is open, not while the page still waits to open it.
+                const auto* chat = std::get_if<scene::FriendsAt::Chat>(&f.at.kind);
+                return !chat || (!page->pending_open() && (page->chatting_with() == chat->friend_id ||
+                                                           page->group_open() == chat->friend_id));
             },
             [&](const scene::Admin&) {
                 const auto* admin = qobject_cast<const admin::Admin*>(admin_view());
@@ -315,12 +320,22 @@ std::optional<std::string> Shell::scene_failure() const {
                 if (screen || !s.scores_page || s.scores_task.running()) return std::nullopt;
                 return text(s.scores_page->failure);
             },
-            [&](const scene::Friends&) -> std::optional<std::string> {
+            [&](const scene::Friends& f) -> std::optional<std::string> {
                 const auto* page = qobject_cast<const friends::Friends*>(friends_page());
                 if (s.friends_at || !page || !page->settled()) return std::nullopt;
                 const QString why = page->circle_failure().isEmpty() ? page->invites_failure() : page->circle_failure();
-                if (why.isEmpty()) return std::nullopt;
-                return why.toStdString();
+                if (!why.isEmpty()) return why.toStdString();
+                // A chat is asked for by a friend's player id or a group's id: one the
+                // loaded circle does not hold never opens.
+                const auto* chat = std::get_if<scene::FriendsAt::Chat>(&f.at.kind);
+                if (!chat || !s.circle_loaded || s.circle_task.running()) return std::nullopt;
+                const std::string& id = chat->friend_id;
+                const auto& c = s.circle;
+                const auto holds = [&id](const auto& list) {
+                    return std::ranges::any_of(list, [&id](const auto& one) { return one.id == id; });
+                };
+                if (holds(c.friends) || holds(c.former) || holds(c.groups)) return std::nullopt;
+                return "no friend or group has the id " + id;
             },
             [&](const scene::OpenSeats&) -> std::optional<std::string> {
                 if (s.seats_request || !s.seats_page || s.seats_page->loading) return std::nullopt;

@@ -62,7 +62,7 @@ inline QList<QQuickItem*> hidden_chips(QQuickWindow* window) {
 
 // Whether a chip of the bar shows this text, whole.
 inline bool chip_shown(QQuickWindow* window, const QString& text) {
-    auto* chips = window->findChild<QQuickItem*>("bar-chips");
+    auto* chips = window->findChild<QQuickItem*>("bar-chip-line");
     if (!chips || !text_fit::detail::shown(chips)) return false;
     const QList<QQuickItem*> hidden = hidden_chips(window);
     QList<QQuickItem*> open{chips};

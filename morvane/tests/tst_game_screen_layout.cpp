@@ -379,22 +379,26 @@ private slots:
         QTest::addColumn<float>("bar_w");     // <0: not measured
         QTest::addColumn<float>("buttons_w");
         QTest::addColumn<double>("headline_w");
+        QTest::addColumn<double>("chips_w");  // the chips kept whole beside the headline
         QTest::addColumn<bool>("claim");
         QTest::addColumn<bool>("two");
-        QTest::newRow("256.5 fits") << 800.f << 500.f << 256.5 << false << false;
-        QTest::newRow("257 does not") << 800.f << 500.f << 257.0 << false << true;
-        QTest::newRow("claim confirmation stays one row") << 800.f << 500.f << 900.0 << true << false;
-        QTest::newRow("not measured yet") << -1.f << 500.f << 900.0 << false << false;
-        QTest::newRow("buttons not measured yet") << 800.f << -1.f << 900.0 << false << false;
-        QTest::newRow("no number") << 800.f << 500.f << std::numeric_limits<double>::quiet_NaN() << false << true;
+        QTest::newRow("256.5 fits") << 800.f << 500.f << 256.5 << 0.0 << false << false;
+        QTest::newRow("257 does not") << 800.f << 500.f << 257.0 << 0.0 << false << true;
+        QTest::newRow("with its chips, fits") << 800.f << 500.f << 56.5 << 200.0 << false << false;
+        QTest::newRow("a short headline and the offer do not") << 800.f << 500.f << 100.0 << 200.0 << false << true;
+        QTest::newRow("claim confirmation stays one row") << 800.f << 500.f << 900.0 << 200.0 << true << false;
+        QTest::newRow("not measured yet") << -1.f << 500.f << 900.0 << 0.0 << false << false;
+        QTest::newRow("buttons not measured yet") << 800.f << -1.f << 900.0 << 0.0 << false << false;
+        QTest::newRow("no number") << 800.f << 500.f << std::numeric_limits<double>::quiet_NaN() << 0.0 << false << true;
     }
     void two_rows() {
         QFETCH(float, bar_w);
         QFETCH(float, buttons_w);
         QFETCH(double, headline_w);
+        QFETCH(double, chips_w);
         QFETCH(bool, claim);
         auto known = [](float v) { return v < 0 ? std::nullopt : std::optional(v); };
-        QTEST(bar::two_rows(known(bar_w), known(buttons_w), headline_w, claim), "two");
+        QTEST(bar::two_rows(known(bar_w), known(buttons_w), headline_w, chips_w, claim), "two");
     }
 
     void extra_height() {

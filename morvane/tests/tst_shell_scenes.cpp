@@ -17,6 +17,7 @@
 #include "morvane-kit/text/text.h"
 #include "morvane/app.h"
 #include "morvane/dashboard/house_rules.h"
+#include "morvane/friends/friends_page.h"
 #include "morvane/game_screen/game_screen.h"
 #include "morvane/pictures/marks.h"
 #include "morvane/start/service.h"
@@ -297,6 +298,49 @@ private slots:
         if (shows == "rules") QCOMPARE(screen->side_panel(), morvane::game_screen::Panel::Rules);
         QCOMPARE(screen->property("gearOpen").toBool(), shows == "gear");
         QCOMPARE(screen->asking(), shows == "question" ? std::optional<std::string>("resign") : std::nullopt);
+    }
+
+    // A chat scene opens the chat it names, a friend's by the player id and a group's by
+    // the group's id, and is told shown only once that chat is open. An id the circle
+    // does not hold (a group's chat has an id of its own) is told with its reason
+    // rather than shown as the page without the chat.
+    void a_chat_scene_opens_the_chat_it_names_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("friend_chat");
+        QTest::addColumn<QString>("group_chat");
+        QTest::addColumn<std::string>("failure");
+        QTest::newRow("a friend") << "bo" << "bo" << "" << std::string();
+        QTest::newRow("a group") << "g1" << "" << "g1" << std::string();
+        QTest::newRow("a group's chat") << "c-g1" << "" << "" << std::string("failed=\"no friend or group has the id c-g1\"");
+        QTest::newRow("nobody") << "zz" << "" << "" << std::string("failed=\"no friend or group has the id zz\"");
+    }
+    void a_chat_scene_opens_the_chat_it_names() {
+        QFETCH(QString, id);
+        QFETCH(QString, friend_chat);
+        QFETCH(QString, group_chat);
+        QFETCH(std::string, failure);
+        log_capture::Capture logs;
+        Staged t(scene::Scene{scene::Friends{{scene::FriendsAt::Chat{id.toStdString()}}}});
+        t.f.server.answer("GET", "/friends", data(R"([{"id":"bo","name":"Bo","chat_id":"c-bo"}])"));
+        t.f.server.answer("GET", "/friends/former", data("[]"));
+        t.f.server.answer("GET", "/groups",
+                          data(R"([{"id":"g1","name":"Thursday club","members":[{"id":"bo","name":"Bo"}],"chat_id":"c-g1"}])"));
+        t.f.server.answer("GET", "/blocks", data("[]"));
+        t.f.server.answer("GET", "/friend-requests", data(R"({"received":[],"sent":[],"declined":[]})"));
+        for (const char* chat : {"/chats/c-bo", "/chats/c-g1"})
+            t.f.server.answer("GET", chat, data(R"({"messages":[],"read_position":0,"unread":0,"games":[]})"));
+        QVERIFY(t.load());
+        QTRY_COMPARE(t.shell->page(), QString("friends"));
+        // The page is up before the circle that holds the chat.
+        QTest::qWait(200);
+        QCOMPARE(told(logs), 0);
+        t.shell->load_circle();
+        QTRY_COMPARE(told(logs), 1);
+        QCOMPARE(told_failure(logs), failure);
+        const auto* page = qobject_cast<const morvane::friends::Friends*>(t.shell->friends_page());
+        QVERIFY(page);
+        QCOMPARE(QString::fromStdString(page->chatting_with().value_or("")), friend_chat);
+        QCOMPARE(QString::fromStdString(page->group_open().value_or("")), group_chat);
     }
 
     // What the kinds that only set fields leave behind.

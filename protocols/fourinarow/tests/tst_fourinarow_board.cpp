@@ -233,6 +233,17 @@ private slots:
         QCOMPARE(cells_where(t->board(), [](const CellLook& c) { return c.glow; }), QString());
     }
 
+    // Ann's last move won: the steps handed in as recent are from before it, and the
+    // board marks nothing but the winning four.
+    void a_finished_board_marks_its_end_alone() {
+        fixture::Table t;
+        t->recent(fixture::steps());
+        const Board& board = t.shown("won");
+        QCOMPARE(cells_where(board, [](const CellLook& c) { return c.ring; }), QString("3,5 4,5 5,5 6,5"));
+        QCOMPARE(cells_where(board, [](const CellLook& c) { return c.glow || c.dot.has_value(); }), QString());
+        QCOMPARE(tip(board, {3, 4}), QString("A black disc."));
+    }
+
     void a_replayed_step_is_drawn_inert() {
         fixture::Table t;
         QSignalSpy played(t.table.get(), &InARowTable::played);

@@ -308,7 +308,7 @@ private slots:
   void playing_again() {
     Road road;
     std::vector<std::unique_ptr<Job>> jobs;
-    jobs.push_back(road.job("click 435,167; wait 2500", "road_again.png", "1120x800", "game_at w-four-in-a-row-won"));
+    jobs.push_back(road.job("click 427,247; wait 2500", "road_again.png", "1120x800", "game_at w-four-in-a-row-won"));
     QVERIFY(Road::wait(jobs));
     const Job& run = *jobs.front();
     QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));

@@ -165,7 +165,7 @@ private slots:
         {"new_game chess seat=Bob", "new_game_seat"},
         {"friends", "friends"},
         {"friends chat=p-bob", "friends_chat"},
-        {"friends chat=c-tuesday", "friends_group"},
+        {"friends chat=grp-tuesday", "friends_group"},
         {"outdated", "outdated"},
         {"open_seats type=chess", "open_seats_chess"},
         {"open_seats name=Dee", "open_seats_dee"},

@@ -131,7 +131,8 @@ Board draw(const Frame& frame) {
                 cell.edge = side == U'x' ? look.x_rim : look.o_rim;
                 // Fades belong to the live board.
                 cell.opacity = frame.replaying ? 1.0f : frame.glide.opacity(at, frame.now);
-                if (!frame.replaying) {
+                // A finished board marks its end alone: the winning four, or the newest disc.
+                if (!frame.replaying && !view.result) {
                     if (const auto* mark = frame.since.find(at)) {
                         cell.glow = true;
                         // A step without a known mover glows without naming anyone.
