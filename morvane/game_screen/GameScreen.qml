@@ -48,6 +48,17 @@ FocusScope {
         }
         function onFocus_asked() { keyTarget.forceActiveFocus() }
     }
+    // What held the focus may go with the position (a card played, a button of the
+    // turn): the focus falls to the scope around it, where keys reach nothing. It goes
+    // back to where they reach the table, as on opening.
+    function refocus() {
+        const at = view.Window.activeFocusItem
+        if (at === view || (at !== null && at === host.loader)) keyTarget.forceActiveFocus()
+    }
+    Connections {
+        target: view.Window.window
+        function onActiveFocusItemChanged() { Qt.callLater(view.refocus) }
+    }
 
     // ---- the loading view
     Column {

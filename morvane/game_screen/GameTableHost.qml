@@ -12,6 +12,8 @@ Item {
     // What the game's board takes, once loaded.
     readonly property real boardWidth: board.item ? board.item.width : 0
     readonly property real boardHeight: board.item ? board.item.height : 0
+    // The board's scope, which holds the focus when the focused piece goes.
+    readonly property alias loader: board
 
     function fitted() {
         if (host.fitsItself && host.bridge && width > 0 && height > 0) host.bridge.fit(width, height)

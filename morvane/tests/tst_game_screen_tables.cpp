@@ -5,25 +5,21 @@
 // leaves for the server, once.
 
 #include <QDeadlineTimer>
-#include <QEventPoint>
-#include <QJSValue>
-#include <QWheelEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <cmath>
-#include <memory>
-
 #include "game_screen_fixture.h"
 #include "game_screen_shell.h"
 #include "morvane-kit/tests/scene_shot.h"
+#include "table_gestures.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace game_screen_fixture;
+using namespace table_gestures;
 using game_screen_shell::StandInShell;
 
 namespace {
@@ -31,306 +27,6 @@ namespace {
 constexpr auto STATE = "/games/state";
 
 const std::string SCENE = game_screen_fixture::game_window(1280, 900);
-
-// A property by a dotted path ("row.place"), through objects and maps.
-QVariant property_at(QObject* object, const QString& path) {
-    QVariant value = QVariant::fromValue(object);
-    for (const auto& part : path.split('.')) {
-        if (value.canConvert<QJSValue>()) value = value.value<QJSValue>().toVariant();
-        if (auto* o = value.value<QObject*>()) value = o->property(part.toUtf8());
-        else if (value.canConvert<QVariantMap>()) value = value.toMap().value(part);
-        else return {};
-    }
-    if (value.canConvert<QJSValue>()) value = value.value<QJSValue>().toVariant();
-    return value;
-}
-
-// "name[prop=value][prop=value]": the name ("*" for any) and what its properties hold.
-struct Wanted {
-    QString name;
-    QList<std::pair<QString, QString>> holds;
-    bool matches(QQuickItem* item) const {
-        if (name != "*" && item->objectName() != name) return false;
-        for (const auto& [path, value] : holds)
-            if (property_at(item, path).toString() != value) return false;
-        return true;
-    }
-};
-
-Wanted wanted(QString text) {
-    Wanted w;
-    const auto open = text.indexOf('[');
-    w.name = text.left(open);
-    if (open < 0) return w;
-    for (auto part : text.mid(open + 1).chopped(1).split("][")) {
-        const auto eq = part.indexOf('=');
-        w.holds.push_back({part.left(eq), part.mid(eq + 1)});
-    }
-    return w;
-}
-
-// The shown items that match under the item, in the order they are drawn.
-void collect(QQuickItem* item, const Wanted& w, QList<QQuickItem*>& out) {
-    if (!item->isVisible()) return;
-    if (w.matches(item)) out.push_back(item);
-    for (auto* child : item->childItems()) collect(child, w, out);
-}
-
-// A target: "name", "name[prop=value]", "name#2" (the third shown that matches),
-// "outer/inner" (inner within outer), with "@fx,fy" for a point other than the middle,
-// in fractions of the item's size.
-struct Target {
-    QQuickItem* item = nullptr;
-    QPointF at;
-};
-
-Target find_target(QQuickItem* root, QString text) {
-    QPointF fraction(0.5, 0.5);
-    if (const auto at = text.indexOf('@'); at >= 0) {
-        const auto parts = text.mid(at + 1).split(',');
-        fraction = {parts.value(0).toDouble(), parts.value(1).toDouble()};
-        text = text.left(at);
-    }
-    QQuickItem* item = root;
-    for (const auto& part : text.split('/')) {
-        QString name = part;
-        int index = 0;
-        if (const auto hash = part.lastIndexOf('#'); hash >= 0 && !part.mid(hash).contains(']')) {
-            name = part.left(hash);
-            index = part.mid(hash + 1).toInt();
-        }
-        QList<QQuickItem*> found;
-        collect(item, wanted(name), found);
-        if (index >= found.size()) return {};
-        item = found[index];
-    }
-    return {item, item->mapToScene(QPointF(item->width() * fraction.x(), item->height() * fraction.y()))};
-}
-
-// The names under the item, for a failure's message.
-void names(QQuickItem* item, QStringList& out) {
-    if (!item->isVisible()) return;
-    if (!item->objectName().isEmpty()) out.push_back(item->objectName());
-    for (auto* child : item->childItems()) names(child, out);
-}
-
-// Pointer gestures the way a person makes them, at the window: the pointer comes over
-// the place first, presses and releases there, or carries the press along the way.
-void move_to(QQuickWindow* window, QPointF p) { QTest::mouseMove(window, p.toPoint()); }
-
-void drag(QQuickWindow* window, QPointF from, QPointF to) {
-    move_to(window, from);
-    QTest::mousePress(window, Qt::LeftButton, {}, from.toPoint());
-    constexpr int steps = 12;
-    for (int i = 1; i <= steps; ++i) {
-        const QPointF p = from + (to - from) * (double(i) / steps);
-        // With the button held: QTest keeps the pressed buttons.
-        QTest::mouseMove(window, p.toPoint(), 15);
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to.toPoint());
-}
-
-// Where the focused element's ring does not show: the ring is 2 pixels wide, 1 to 3
-// pixels outside the element (the renderer may place it a pixel either way); just
-// outside the middle of each side its blue must be drawn, not a neighbour laid over it.
-QString ring_covered(QQuickWindow* window, QQuickItem* focused) {
-    const QImage image = window->grabWindow();
-    const qreal dpr = image.devicePixelRatio();
-    const QRectF r = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
-    const int cx = int(r.center().x()), cy = int(r.center().y());
-    const int top = int(std::floor(r.top())), bottom = int(std::ceil(r.bottom()));
-    const int left = int(std::floor(r.left())), right = int(std::ceil(r.right()));
-    const QList<std::pair<const char*, QList<QPoint>>> sides = {{"top", {{cx, top - 1}, {cx, top - 2}, {cx, top - 3}}},
-                                                                {"bottom", {{cx, bottom}, {cx, bottom + 1}, {cx, bottom + 2}}},
-                                                                {"left", {{left - 1, cy}, {left - 2, cy}, {left - 3, cy}}},
-                                                                {"right", {{right, cy}, {right + 1, cy}, {right + 2, cy}}}};
-    for (const auto& [side, points] : sides) {
-        QStringList seen;
-        for (const auto& p : points) {
-            const QColor c = image.pixelColor((QPointF(p) * dpr).toPoint());
-            if (c.blue() > c.red() + 60 && c.blue() > c.green() + 30) {
-                seen.clear();
-                break;
-            }
-            seen.push_back(c.name());
-        }
-        if (!seen.isEmpty())
-            return QString("the ring of %1 is covered on its %2 side (%3 there)")
-                .arg(focused->property("key").toString(), side, seen.join(' '));
-    }
-    return {};
-}
-
-// The gestures of one row, ";" between them: "click T", "double T", "drag T>T",
-// "key K" (a key name as Qt spells it, or one character), "tab T" (Tab until T holds
-// the focus), "backtab T" (Shift+Tab until it does), "holds T" (T still holds it),
-// "ringed" (the focused element's ring shows whole), "inview" (no frame hides it),
-// "framed" (a frame hides it, and no ring is drawn outside), "zoom T" (Control and the
-// wheel over T), "wait".
-QString play(QQuickWindow* window, QQuickItem* board, const QString& script) {
-    for (const auto& raw : script.split(';', Qt::SkipEmptyParts)) {
-        const QString gesture = raw.trimmed();
-        const auto space = gesture.indexOf(' ');
-        const QString verb = gesture.left(space);
-        const QString arg = space < 0 ? QString() : gesture.mid(space + 1).trimmed();
-        const auto where = [&](const QString& name) -> std::optional<QPointF> {
-            Target t;
-            // The board may still be laying out what the last gesture changed.
-            // A busy machine can take seconds over it.
-            QDeadlineTimer deadline(10000);
-            for (;;) {
-                t = find_target(board, name);
-                if (t.item || deadline.hasExpired()) break;
-                QTest::qWait(10);
-            }
-            if (!t.item) return std::nullopt;
-            // A piece still gliding to its place after the last gesture is aimed at once
-            // it stands still.
-            for (;;) {
-                const QPointF at = t.at;
-                QTest::qWait(40);
-                const Target again = find_target(board, name);
-                if (!again.item) return at;
-                t = again;
-                if (t.at == at || deadline.hasExpired()) break;
-            }
-            return t.at;
-        };
-        const auto missing = [&](const QString& name) {
-            QStringList all;
-            names(board, all);
-            all.removeDuplicates();
-            return "no " + name + " among: " + all.join(' ');
-        };
-        if (verb == "click" || verb == "double") {
-            auto p = where(arg);
-            if (!p) return missing(arg);
-            move_to(window, *p);
-            if (verb == "click") QTest::mouseClick(window, Qt::LeftButton, {}, p->toPoint());
-            else QTest::mouseDClick(window, Qt::LeftButton, {}, p->toPoint());
-        } else if (verb == "drag") {
-            const auto ends = arg.split('>');
-            auto a = where(ends.value(0).trimmed());
-            if (!a) return missing(ends.value(0));
-            auto b = where(ends.value(1).trimmed());
-            if (!b) return missing(ends.value(1));
-            drag(window, *a, *b);
-        } else if (verb == "key") {
-            const int key = QKeySequence::fromString(arg)[0].toCombined();
-            QTest::keyClick(window, Qt::Key(key & ~Qt::KeyboardModifierMask),
-                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
-        } else if (verb == "tab" || verb == "backtab") {
-            // Tab on (or back, as X11 and Wayland send Shift+Tab) through the window's
-            // stops until the named one holds the focus.
-            const Qt::Key step = verb == "tab" ? Qt::Key_Tab : Qt::Key_Backtab;
-            const Wanted w = wanted(arg);
-            int presses = 0;
-            for (; presses < 120; ++presses) {
-                auto* focused = window->activeFocusItem();
-                if (focused && w.matches(focused)) break;
-                QTest::keyClick(window, step, step == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-            }
-            if (presses == 120) {
-                // Where the walk went, to say which stop is missing.
-                QStringList seen;
-                for (int i = 0; i < 60; ++i) {
-                    QTest::keyClick(window, step, step == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-                    auto* at = window->activeFocusItem();
-                    const QString key = at ? at->property("key").toString() : QString();
-                    seen << (at ? (key.isEmpty() ? at->objectName() : key) : QString("-"));
-                }
-                seen.removeDuplicates();
-                return verb + " never reached " + arg + "; the stops: " + seen.join(' ');
-            }
-        } else if (verb == "holds") {
-            // The focus stays where the player left it, across the redraw a key made.
-            auto* focused = window->activeFocusItem();
-            if (!focused || !wanted(arg).matches(focused)) {
-                const QString now = focused ? focused->objectName() + " (" + focused->metaObject()->className() + ")"
-                                            : QString("nothing");
-                return "the focus left " + arg + " for " + now;
-            }
-        } else if (verb == "ringed") {
-            auto* focused = window->activeFocusItem();
-            if (!focused) return QString("ringed: nothing holds the focus");
-            QString covered;
-            // A piece that just moved may be a frame away from its place.
-            for (QDeadlineTimer deadline(10000);;) {
-                covered = ring_covered(window, focused);
-                if (covered.isEmpty() || deadline.hasExpired()) break;
-                QTest::qWait(50);
-            }
-            if (!covered.isEmpty()) return covered;
-        } else if (verb == "framed" || verb == "inview") {
-            // "inview": the focused piece lies whole inside every frame that clips it.
-            // "framed": a frame hides it, and the ring drawn above the board stays away
-            // rather than float over what lies outside the frame.
-            auto* focused = window->activeFocusItem();
-            if (!focused) return verb + ": nothing holds the focus";
-            const auto hidden = [&] {
-                const QRectF piece = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
-                for (auto* i = focused->parentItem(); i; i = i->parentItem())
-                    if (i->clip() && !i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).contains(piece)) return true;
-                return false;
-            };
-            if (verb == "inview") {
-                // The pan lands with the table's next frame.
-                for (QDeadlineTimer deadline(10000); hidden() && !deadline.hasExpired();) QTest::qWait(50);
-                if (hidden()) return QString("inview: the focused piece lies outside its frame");
-            } else {
-                if (!hidden()) return QString("framed: the focused piece lies inside its frames");
-                // The ring follows with the table's next frame, as the pan does.
-                QList<QQuickItem*> rings;
-                for (QDeadlineTimer deadline(10000);;) {
-                    rings.clear();
-                    collect(window->contentItem(), wanted("keyRing"), rings);
-                    if (rings.isEmpty() || deadline.hasExpired()) break;
-                    QTest::qWait(50);
-                }
-                if (!rings.isEmpty()) return QString("framed: the ring is drawn over what lies outside the frame");
-            }
-        } else if (verb == "zoom") {
-            // Control and the wheel, two notches up, with the pointer over the place.
-            auto p = where(arg);
-            if (!p) return missing(arg);
-            move_to(window, *p);
-            QWheelEvent wheel(*p, window->mapToGlobal(*p), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::ControlModifier,
-                              Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(window, &wheel);
-        } else if (verb == "over") {
-            // "over A>B": A's middle lies inside one of the shown B; a click on A taps A
-            // alone, none of the tap handlers of the B under it.
-            const auto ends = arg.split('>');
-            auto a = where(ends.value(0).trimmed());
-            if (!a) return missing(ends.value(0));
-            QList<QQuickItem*> shown;
-            collect(board, wanted(ends.value(1).trimmed()), shown);
-            std::vector<std::unique_ptr<QSignalSpy>> taps;
-            for (auto* b : shown)
-                if (QRectF(0, 0, b->width(), b->height()).contains(b->mapFromScene(*a)))
-                    for (auto* handler : b->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
-                        if (handler->inherits("QQuickTapHandler"))
-                            taps.push_back(std::make_unique<QSignalSpy>(handler, SIGNAL(tapped(QEventPoint, Qt::MouseButton))));
-            if (taps.empty()) return ends.value(0) + " does not lie over a tap handler of any " + ends.value(1);
-            move_to(window, *a);
-            QTest::mouseClick(window, Qt::LeftButton, {}, a->toPoint());
-            QTest::qWait(100);
-            for (const auto& spy : taps)
-                if (!spy->isEmpty()) return ends.value(1) + " under " + ends.value(0) + " was tapped too";
-        } else if (verb == "size") {
-            // "size W,H": the window at that size, once the board has laid itself out.
-            const auto wh = arg.split(',');
-            window->resize(wh.value(0).toInt(), wh.value(1).toInt());
-            QTest::qWait(300);
-        } else if (verb == "wait") {
-            QTest::qWait(arg.isEmpty() ? 100 : arg.toInt());
-        } else {
-            return "a gesture not understood: " + gesture;
-        }
-        QTest::qWait(30);
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -361,27 +57,6 @@ private slots:
     // Return, and on to the place or the button that completes the move.
     void board_keys_data() { board_key_rows(); }
     void board_keys() { played(); }
-
-    // Each game's recorded line, its first move of the player's own made by keys alone
-    // on the position the world serves: that move the one offered, as the world offers it.
-    void the_line_by_keys_data() { line_rows(); }
-    void the_line_by_keys() {
-        QFETCH(QString, game);
-        QFETCH(int, at);
-        QFETCH(QString, gestures);
-        const Json line = read_json(QString("%1/lines/%2.json").arg(WORLD_DATA, game));
-        std::vector<Json> mine;
-        for (const auto& p : line)
-            if (p.value("current_player", "") == "p-ann" && p.contains("recorded_move")) mine.push_back(p);
-        QVERIFY(at < int(mine.size()));
-        Json state = mine[std::size_t(at)];
-        const Json move = state["recorded_move"];
-        state.erase("recorded_move");
-        state["game_id"] = "w-" + game.toStdString();
-        state["your_turn"] = true;
-        state["legal_moves"] = Json::array({move});
-        played(game, state, gestures, QString::fromStdString(move.dump()));
-    }
 
     // The bar keeps its height through the player's turn: the tallest state a turn's
     // gestures give the bar (a staged move, a lifted card, a refused check) leaves the
@@ -638,47 +313,6 @@ private:
             "tab *[key=tile-41]; zoom frame@0.95,0.95; framed; tab *[elementId=draw]; key Return", R"({"type":"draw"})");
         row("tile rummy: Tab to Draw", "tile-rummy", FIXTURES_TILERUMMY, "runs", "tab *[key=tile-1]; ringed; tab *[elementId=draw]; key Return",
             R"({"type":"draw"})");
-    }
-
-    // The line's first move, Tab to what a click would pick and on to where it goes.
-    static void line_rows() {
-        QTest::addColumn<QString>("game");
-        QTest::addColumn<int>("at");  // which of the player's moves in the line
-        QTest::addColumn<QString>("gestures");
-        const auto add = [](const char* game, int at, const char* gestures) { QTest::newRow(game) << QString(game) << at << QString(gestures); };
-        add("four-in-a-row", 0, "tab *[key=cell-50003]; key Return");
-        add("augurin", 0, "tab *[elementId=bid_1]; key Return");
-        // Its first card: Return lifts it, Return again on it plays it.
-        QTest::newRow("augurin: a card") << QString("augurin") << 1
-                                         << QString("tab *[key=Joker]; key Return; holds *[key=Joker]; key Return");
-        add("backgammon", 0, "tab *[key=point-8]; key Return; tab *[key=point-5]; key Return; tab *[key=point-6]; key Return; tab *[key=point-5]; key Return; tab *[elementId=submit]; key Return");
-        add("candlewold", 0, "tab *[elementId=add]; key Return");
-        add("chess", 0, "tab *[key=e2]; key Return; tab *[key=e4]; key Return");
-        add("chinese-checkers", 0, "tab *[key=hole-113]; key Return; tab *[key=hole-104]; key Return");
-        // The first roll is the table's own on opening.
-        add("crest-count", 1, "tab *[elementId=split_0]; key Return");
-        add("draughts", 0, "tab *[key=square-42]; key Return; tab *[key=square-35]; key Return");
-        add("furrowmead", 0, "tab *[key=square-24]; key Return; tab *[elementId=draw]; key Return");
-        add("go", 0, "tab *[key=cell-30003]; key Return; key Return");
-        add("kilnbrook", 0, "tab *[key=fuel-coal]; key Return; tab *[elementId=buy]; key Return");
-        add("king", 0, "tab *[key=4 of spades]; key Return; holds *[key=4 of spades]; key Return");
-        add("klondike", 0, "tab *[key=card-600]; key Return");
-        add("lastcard", 0, "tab hand-11; key Return; tab *[elementId=play]; key Return");
-        add("reversi", 0, "tab *[key=square-19]; key Return");
-        add("rodizid", 0, "tab *[elementId=throw]; key Return");
-        add("runnelby", 0, "tab *[key=pick-pool-0-0]; key Return; tab *[key=row-0-0]; key Return");
-        add("saltmere", 0, "tab *[elementId=option_0]; key Return");
-        add("sjuan", 0, "tab *[key=7 of hearts]; key Return; tab *[elementId=lay]; key Return");
-        add("skitgubbe", 0, "tab *[key=7 of spades]; key Return; tab *[elementId=play]; key Return");
-        add("sudoku", 0, "tab *[key=cell-1]; key Return; key 2");
-        add("sueca", 0, "tab *[key=7 of hearts]; key Return; tab *[elementId=play]; key Return");
-        // A tile marked by Return and laid as a new set, the next two marked and laid
-        // after it, then Play.
-        add("tile-rummy", 0, "tab *[key=tile-4]; key Return; tab *[key=new-set]; ringed; key Return;"
-                             "tab *[key=tile-5]; key Return; tab *[key=lay-end:0]; ringed; key Return;"
-                             "tab *[key=tile-6]; key Return; tab *[key=lay-end:0]; key Return; tab *[elementId=play]; key Return");
-        add("velthorn", 0, "tab *[key=square-0]; key Return; wait 300; key Return");
-        add("zovivove", 0, "tab *[key=stock]; key Return; tab *[key=pile-0]; key Return");
     }
 
     static void rows() {
