@@ -102,6 +102,31 @@ private slots:
         QCOMPARE(morvane_kit::ui::wheel_travel(angle, pixel, shift, lines), travel);
     }
 
+    // A view takes a wheel's travel only when it can move along its main axis.
+    void takes_travel_data() {
+        QTest::addColumn<QPointF>("travel");
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<QPointF>("max");
+        QTest::addColumn<bool>("takes");
+        const QPointF sideways_only(400, 0), both(400, 300);
+        QTest::newRow("down, in a view that scrolls only sideways") << QPointF(0, 60) << QPointF(10, 0) << sideways_only << false;
+        QTest::newRow("down with a wobble, sideways only") << QPointF(-2, 40) << QPointF(10, 0) << sideways_only << false;
+        QTest::newRow("sideways, sideways only") << QPointF(60, 0) << QPointF(10, 0) << sideways_only << true;
+        QTest::newRow("back sideways at the start") << QPointF(-60, 0) << QPointF(0, 0) << sideways_only << false;
+        QTest::newRow("sideways past the end") << QPointF(60, 0) << QPointF(400, 0) << sideways_only << false;
+        QTest::newRow("down, both ways") << QPointF(0, 60) << QPointF(0, 0) << both << true;
+        QTest::newRow("a slant, both ways") << QPointF(30, 40) << QPointF(0, 0) << both << true;
+        QTest::newRow("up at the top") << QPointF(0, -60) << QPointF(0, 0) << both << false;
+        QTest::newRow("down at the bottom") << QPointF(5, 60) << QPointF(0, 300) << both << false;
+        QTest::newRow("no travel") << QPointF() << QPointF(10, 10) << both << false;
+    }
+    void takes_travel() {
+        QFETCH(QPointF, travel);
+        QFETCH(QPointF, offset);
+        QFETCH(QPointF, max);
+        QTEST(morvane_kit::ui::takes_travel(travel, offset, max), "takes");
+    }
+
     void gallery_shots_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;

@@ -1,6 +1,7 @@
 #include "morvane-kit/ui/scroll_handle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QGuiApplication>
 #include <QHash>
@@ -33,6 +34,15 @@ QPointF wheel_travel(QPoint angle_delta, QPoint pixel_delta, bool shift, int lin
     travel = -travel;
     if (shift && qFuzzyIsNull(travel.x())) travel = QPointF(travel.y(), 0);
     return travel;
+}
+
+bool takes_travel(QPointF travel, QPointF offset, QPointF max_offset) {
+    const bool upright = std::abs(travel.y()) >= std::abs(travel.x());
+    const double along = upright ? travel.y() : travel.x();
+    const double at = upright ? offset.y() : offset.x(), end = upright ? max_offset.y() : max_offset.x();
+    if (along > 0) return at < end - 0.5;
+    if (along < 0) return at > 0.5;
+    return false;
 }
 
 ScrollHandle::ScrollHandle(QObject* parent) : QObject(parent) {}
@@ -165,6 +175,7 @@ bool ScrollHandle::wheel(QPoint angle_delta, QPoint pixel_delta, Qt::KeyboardMod
     const QPointF travel = wheel_travel(angle_delta, pixel_delta, modifiers & Qt::ShiftModifier,
                                         QGuiApplication::styleHints()->wheelScrollLines());
     const double y = offset(), x = offset_x();
+    if (!takes_travel(travel, {x, y}, {max_offset_x(), max_offset()})) return false;
     set_offset(y + travel.y());
     set_offset_x(x + travel.x());
     return offset() != y || offset_x() != x;

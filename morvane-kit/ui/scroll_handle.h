@@ -21,6 +21,12 @@ namespace morvane_kit::ui {
 // per notch of 120. Shift turns a vertical wheel into a horizontal one.
 QPointF wheel_travel(QPoint angle_delta, QPoint pixel_delta, bool shift, int lines);
 
+// Whether a view takes a wheel's travel: only when it can move along the travel's main
+// axis, given where it stands and how far it can go. A view that scrolls only
+// sideways so hands a downward turn (a touchpad's sideways wobble and all) to the
+// page around it, and a view at its end hands on the turn that would go past it.
+bool takes_travel(QPointF travel, QPointF offset, QPointF max_offset);
+
 class ScrollHandle : public QObject {
     Q_OBJECT
     QML_ELEMENT

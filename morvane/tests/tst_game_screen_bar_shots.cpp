@@ -57,7 +57,6 @@ private slots:
         fx.desk.languages = {language.toStdString()};
         morvane_kit::text::set_language(language.toStdString());
         const std::string me = fx.serve(state, "four-in-a-row");
-        if (rules) fx.desk.edit().record({"app", "tips_seen", "four-in-a-row"}, Json(false));
         StandInShell shell(fx.client(), fx.desk.context, gs::ScreenServices{&fx.timers, &fx.clock});
         shell.me = me;
         shell.offers[id] = morvane::invitation::Again{"g-again", "four-in-a-row", "Bob"};
@@ -72,6 +71,11 @@ private slots:
         auto* loader = scene.window->findChild<QQuickItem*>("game-board");
         QVERIFY(loader);
         QTRY_VERIFY(qvariant_cast<QQuickItem*>(loader->property("item")));
+        // The Rules panel beside the table leaves the bar less room.
+        if (rules) {
+            screen.panel_item(int(gs::Panel::Rules));
+            QCOMPARE(screen.side_panel(), gs::Panel::Rules);
+        }
 
         // The offer, whole, and both its answers.
         QTRY_VERIFY2(chip_shown(scene.window, offer), qPrintable(offer + " is not on the bar"));
