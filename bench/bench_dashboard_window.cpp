@@ -206,28 +206,34 @@ struct Step {
     }
 };
 
+void open_window() {
+    world->engine = std::make_unique<QQmlApplicationEngine>();
+    world->engine->addImageProvider("assets", new morvane::assets::ImageProvider);
+    morvane::WindowOptions options;
+    options.bounds = QRect(0, 0, 1280, 800);
+    QString error;
+    if (!morvane::open_main_window(*world->engine, options, &error, world->shell.get())) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::abort();
+    }
+    world->window = qobject_cast<QQuickWindow*>(world->engine->rootObjects().first());
+    world->shell->set_window(world->window);
+    if (!until([] { return find(world->root(), "turn-0") != nullptr; })) std::abort();
+    frame(world->window);
+}
+
+// The cases after the first picture need its window, also when a filter left it out.
+void with_window() {
+    if (!world->window) open_window();
+}
+
 void first_picture(benchmark::State& state) {
     Step step(state);
-    for (auto _ : state) {
-        step.run([] {
-            world->engine = std::make_unique<QQmlApplicationEngine>();
-            world->engine->addImageProvider("assets", new morvane::assets::ImageProvider);
-            morvane::WindowOptions options;
-            options.bounds = QRect(0, 0, 1280, 800);
-            QString error;
-            if (!morvane::open_main_window(*world->engine, options, &error, world->shell.get())) {
-                std::fprintf(stderr, "%s\n", qPrintable(error));
-                std::abort();
-            }
-            world->window = qobject_cast<QQuickWindow*>(world->engine->rootObjects().first());
-            world->shell->set_window(world->window);
-            if (!until([] { return find(world->root(), "turn-0") != nullptr; })) std::abort();
-            frame(world->window);
-        });
-    }
+    for (auto _ : state) step.run(open_window);
 }
 
 void refresh_unchanged(benchmark::State& state) {
+    with_window();
     Step step(state);
     world->serve(world->active);
     world->load();
@@ -240,6 +246,7 @@ void refresh_unchanged(benchmark::State& state) {
 }
 
 void refresh_one_changed(benchmark::State& state) {
+    with_window();
     Step step(state);
     int turn = 0;
     for (auto _ : state) {
@@ -256,6 +263,7 @@ void refresh_one_changed(benchmark::State& state) {
 // The main thread's part of a refresh alone: the shell's change over the lists it
 // holds, the rows' diff, the bindings and the frame, without the wire.
 void change_only(benchmark::State& state) {
+    with_window();
     Step step(state);
     for (auto _ : state)
         step.run([] {
@@ -266,6 +274,7 @@ void change_only(benchmark::State& state) {
 }
 
 void back_from_a_game(benchmark::State& state) {
+    with_window();
     Step step(state);
     for (auto _ : state) {
         state.PauseTiming();
@@ -287,6 +296,7 @@ void back_from_a_game(benchmark::State& state) {
 }
 
 void scroll_step(benchmark::State& state) {
+    with_window();
     Step step(state);
     auto* scroll = world->scroll();
     if (!scroll) std::abort();
@@ -313,6 +323,7 @@ void scroll_step(benchmark::State& state) {
 }
 
 void hover(benchmark::State& state) {
+    with_window();
     Step step(state);
     auto* a = find(world->root(), "turn-0");
     auto* b = find(world->root(), "turn-1");
