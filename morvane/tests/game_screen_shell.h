@@ -15,7 +15,10 @@
 #include <vector>
 
 #include <QObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
+#include <QTest>
 
 #include "morvane-api/client/client.h"
 #include "morvane-api/client/live/live.h"
@@ -156,5 +159,18 @@ private:
     morvane_kit::Context& context_;
     gs::ScreenServices services_;
 };
+
+// The screen's board in its window once the screen has loaded and the board is made and
+// laid out, the window active and the pointer resting in it as a person's comes in;
+// null when that did not come in time.
+inline QQuickItem* board_shown(QQuickWindow* window, const gs::GameScreen& screen) {
+    auto* loader = window->findChild<QQuickItem*>("game-board");
+    const auto board = [&] { return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr; };
+    if (!QTest::qWaitFor([&] { return !screen.loading() && board() && board()->width() > 0; }, 15000)) return nullptr;
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window)) return nullptr;
+    QTest::mouseMove(window, QPoint(5, 5));
+    return board();
+}
 
 }  // namespace game_screen_shell

@@ -149,13 +149,7 @@ private slots:
         auto& screen = *shell.open_screen;
         auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/tables/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
-        QTRY_VERIFY_WITH_TIMEOUT(!screen.loading(), 15000);
-        auto* loader = scene.window->findChild<QQuickItem*>("game-board");
-        QVERIFY(loader);
-        QTRY_VERIFY_WITH_TIMEOUT(qvariant_cast<QQuickItem*>(loader->property("item")), 15000);
-        scene.window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(scene.window));
-        QTest::mouseMove(scene.window, QPoint(5, 5));
+        QVERIFY(game_screen_shell::board_shown(scene.window, screen));
         const auto sequence = [&](std::size_t i) { return line[i].value("sequence", std::uint64_t{0}); };
         const auto showing = [&](std::size_t i) { return screen.state() && screen.state()->sequence == sequence(i); };
 

@@ -117,14 +117,10 @@ private slots:
         auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/tables/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
         scene.window->resize(1120, 800);
-        QTRY_VERIFY_WITH_TIMEOUT(!screen.loading(), 15000);
+        QVERIFY(game_screen_shell::board_shown(scene.window, screen));
         auto* loader = scene.window->findChild<QQuickItem*>("game-board");
         auto* area = scene.window->findChild<QQuickItem*>("table-area");
         QVERIFY(loader && area);
-        QTRY_VERIFY_WITH_TIMEOUT(qvariant_cast<QQuickItem*>(loader->property("item")), 15000);
-        scene.window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(scene.window));
-        QTest::mouseMove(scene.window, QPoint(5, 5));
         // Where the table stands once the screen has settled: it stays there a while.
         const auto where = [&] {
             const QPointF top = area->mapToScene(QPointF(0, 0));
@@ -186,17 +182,8 @@ private:
         auto& screen = *shell.open_screen;
         auto scene = scene_shot::open(engine_, SCENE.c_str(), "qrc:/tables/game.qml",
                                       {{"model", QVariant::fromValue(static_cast<QObject*>(&screen))}});
-        QTRY_VERIFY_WITH_TIMEOUT(!screen.loading(), 15000);
-        auto* loader = scene.window->findChild<QQuickItem*>("game-board");
-        QVERIFY(loader);
-        QTRY_VERIFY_WITH_TIMEOUT(qvariant_cast<QQuickItem*>(loader->property("item")), 15000);
-        auto* board = qvariant_cast<QQuickItem*>(loader->property("item"));
-        QTRY_VERIFY(board->width() > 0);
-        // The pointer comes into the window and rests there a while before the first
-        // gesture, as a person's does.
-        scene.window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(scene.window));
-        QTest::mouseMove(scene.window, QPoint(5, 5));
+        QVERIFY(game_screen_shell::board_shown(scene.window, screen));
+        // The pointer rests a while before the first gesture, as a person's does.
         QTest::qWait(700);
 
         const QString failed = play(scene.window, scene.window->contentItem(), gestures);
