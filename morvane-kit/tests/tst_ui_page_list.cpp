@@ -11,8 +11,9 @@ Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 namespace {
 
-// A page of a heading and 400 rows of 40 px (and 8 between) in a 300 px window.
-const char* PAGE = R"(
+// A page of a heading, a list of rows (8 px between) and a footing in a 300 px window.
+QByteArray page(int rows, const char* row_height) {
+    return QString(R"(
 import QtQuick
 import Morvane.Kit
 Window {
@@ -29,54 +30,30 @@ Window {
                 width: parent.width
                 scroller: scroll
                 spacing: 8
-                model: 400
+                model: %1
                 delegate: Reach {
                     required property int index
                     objectName: "row-" + index
                     key: "row-" + index
                     width: ListView.view.width
-                    height: 40
+                    height: %2
                 }
             }
             Rectangle { objectName: "after"; width: parent.width; height: 100; color: "grey" }
         }
     }
 }
-)";
+)")
+        .arg(rows)
+        .arg(QLatin1String(row_height))
+        .toUtf8();
+}
 
-// The same page with rows of differing heights: short ones first, so that the view's
-// guess from the rows made at the top is far off for the rows at the end.
-const char* UNEVEN = R"(
-import QtQuick
-import Morvane.Kit
-Window {
-    width: 400; height: 300; visible: true
-    ScrollArea {
-        id: scroll
-        objectName: "scroll"
-        anchors.fill: parent
-        Column {
-            width: scroll.width
-            Rectangle { width: parent.width; height: 100; color: "grey" }
-            PageList {
-                objectName: "list"
-                width: parent.width
-                scroller: scroll
-                spacing: 8
-                model: 500
-                delegate: Reach {
-                    required property int index
-                    objectName: "row-" + index
-                    key: "row-" + index
-                    width: ListView.view.width
-                    height: index < 250 ? 40 : index % 3 == 0 ? 64 : 130
-                }
-            }
-            Rectangle { objectName: "after"; width: parent.width; height: 100; color: "grey" }
-        }
-    }
-}
-)";
+// 400 rows of 40 px.
+const QByteArray PAGE = page(400, "40");
+// Rows of differing heights: short ones first, so that the view's guess from the rows
+// made at the top is far off for the rows at the end.
+const QByteArray UNEVEN = page(500, "index < 250 ? 40 : index % 3 == 0 ? 64 : 130");
 
 // A made row, visible, by its name; rows live in the view's item tree only.
 QQuickItem* row_of(QQuickItem* item, const QString& name) {
