@@ -2,8 +2,6 @@
 // sideways, a vertical wheel still scrolls the page, while a sideways wheel (or Shift
 // with the wheel) scrolls the table across, in the real main window offscreen.
 
-#include <QDir>
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWheelEvent>
@@ -12,36 +10,16 @@
 
 #include "morvane-kit/text/text.h"
 #include "morvane/tests/fit_sweep.h"
+#include "morvane/tests/admin_window.h"
 #include "morvane/tests/shell_window.h"
 
 Q_IMPORT_QML_PLUGIN(MorvanePlugin)
 Q_IMPORT_QML_PLUGIN(Morvane_KitPlugin)
 
 using namespace shell_window;
+using admin_window::Window;
 
 namespace {
-
-Json world_admin() {
-    QFile file(QDir::cleanPath(QStringLiteral(FIXTURES_DIR "/../../../testing/world/data/admin.json")));
-    if (!file.open(QIODevice::ReadOnly)) return Json::object();
-    return Json::parse(file.readAll().toStdString(), nullptr, false);
-}
-
-struct Window : ShellWindow {
-    explicit Window(const QString& language) {
-        f.desk.languages = {language.toStdString()};
-        morvane_kit::text::set_language(language.toStdString());
-        answer(Lists{.types = R"({"chess":{"key":"chess","name":"Chess","description":"","min_players":2,"max_players":2}})"});
-        const Json admin = world_admin();
-        QVERIFY(admin.is_object() && admin.contains("/admin/stats"));
-        for (const auto& [path, payload] : admin.items())
-            f.server.answer("GET", QString::fromStdString(path), data(QByteArray::fromStdString(payload.dump())));
-        QVERIFY(start("tok"));
-        QVERIFY(sign_in(Player{.id = "me", .name = "Ann", .admin = true}));
-        shell->show_admin(true);
-        shell->notify();
-    }
-};
 
 // The shown scrolling views under the item that scroll sideways now.
 void across(QQuickItem* item, QList<QQuickItem*>& found) {
